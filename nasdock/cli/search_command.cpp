@@ -1,0 +1,109 @@
+#include "cli/search_command.h"
+
+#include "discovery/device_registry.h"
+#include "discovery/search.h"
+
+#include <QCommandLineParser>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <algorithm>
+#include <array>
+
+namespace nasdock {
+
+namespace {
+
+const QString kSearchHelp = QStringLiteral(
+    "Usage: nasdock-cli search [--json]\n"
+    "\n"
+    "Searches the local networks for Corvantis appliances, the way the device list does,\n"
+    "and prints what it found: device name, IP address, MAC address and whether another\n"
+    "appliance has the same name.\n"
+    "\n"
+    "Options:\n"
+    "  --json      print a JSON array of objects with the keys deviceName, ipText,\n"
+    "              macAddress and conflict\n"
+    "  -h, --help  show this help\n"
+    "\n"
+    "Exit status: 0 when at least one appliance was found, 1 when none, 2 on a usage error.\n");
+
+} // namespace
+
+QString FormatDeviceTable(const std::vector<ApplianceInfo> &deviceList)
+{
+    const std::vector<bool> conflicts = NameConflicts(deviceList);
+    std::vector<std::array<QString, 4>> rows;
+    rows.push_back({QStringLiteral("Device Name"), QStringLiteral("IP Address"), QStringLiteral("MAC Address"),
+                    QStringLiteral("Conflict")});
+    for (size_t i = 0; i < deviceList.size(); ++i) {
+        rows.push_back({deviceList[i].deviceName, deviceList[i].ipText, FormatMacAddress(deviceList[i].macAddress),
+                        conflicts[i] ? QStringLiteral("yes") : QStringLiteral("no")});
+    }
+    std::array<qsizetype, 4> widths{};
+    for (const auto &row : rows) {
+        for (size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    }
+    QString text;
+    for (const auto &row : rows) {
+        QString line;
+        for (size_t c = 0; c < row.size(); ++c)
+            line += c + 1 < row.size() ? row[c].leftJustified(widths[c] + 2) : row[c];
+        text += line + u'\n';
+    }
+    return text;
+}
+
+QByteArray FormatDeviceJson(const std::vector<ApplianceInfo> &deviceList)
+{
+    const std::vector<bool> conflicts = NameConflicts(deviceList);
+    QJsonArray array;
+    for (size_t i = 0; i < deviceList.size(); ++i) {
+        array.append(QJsonObject{
+            {QStringLiteral("deviceName"), deviceList[i].deviceName},
+            {QStringLiteral("ipText"), deviceList[i].ipText},
+            {QStringLiteral("macAddress"), FormatMacAddress(deviceList[i].macAddress)},
+            {QStringLiteral("conflict"), bool(conflicts[i])},
+        });
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+int RunSearchCommand(const QStringList &arguments, ApplianceSearch &search, QTextStream &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption json(QStringLiteral("json"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOption(json);
+    parser.addOption(help);
+    if (!parser.parse(arguments)) {
+        err << "nasdock-cli search: " << parser.errorText() << "\n\n" << kSearchHelp;
+        return kExitUsage;
+    }
+    if (parser.isSet(help)) {
+        out << kSearchHelp;
+        return kExitFound;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        err << "nasdock-cli search: unexpected argument '" << parser.positionalArguments().first() << "'\n\n"
+            << kSearchHelp;
+        return kExitUsage;
+    }
+
+    DeviceRegistry registry;
+    search.SearchAppliances(registry);
+    const std::vector<ApplianceInfo> deviceList = registry.deviceList();
+
+    if (parser.isSet(json))
+        out << QString::fromUtf8(FormatDeviceJson(deviceList));
+    else if (!deviceList.empty())
+        out << FormatDeviceTable(deviceList);
+    else
+        err << "Corvantis not found.\n";
+    return deviceList.empty() ? kExitNotFound : kExitFound;
+}
+
+} // namespace nasdock

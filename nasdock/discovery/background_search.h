@@ -1,0 +1,39 @@
+#pragma once
+
+#include <mutex>
+#include <thread>
+
+namespace nasdock {
+
+class ApplianceSearch;
+class DeviceRegistry;
+class NetworkDrives;
+class SearchView;
+
+// The search in the background: at most one at a time, guarded by the registry's
+// searching flag.
+class BackgroundSearch {
+public:
+    BackgroundSearch(ApplianceSearch &search, DeviceRegistry &registry, NetworkDrives &drives, SearchView &view);
+    // Waits for a search that still runs.
+    ~BackgroundSearch();
+    BackgroundSearch(const BackgroundSearch &) = delete;
+    BackgroundSearch &operator=(const BackgroundSearch &) = delete;
+
+    // Starts a search unless one runs; returns whether it started.
+    bool StartSearch(bool showSearchingIcon);
+    // Blocks until the search started last has ended.
+    void WaitForSearch();
+
+private:
+    void SearchThread();
+
+    ApplianceSearch &search_;
+    DeviceRegistry &registry_;
+    NetworkDrives &drives_;
+    SearchView &view_;
+    std::mutex threadMutex_;
+    std::thread thread_;
+};
+
+} // namespace nasdock

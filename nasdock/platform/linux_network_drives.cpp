@@ -1,0 +1,34 @@
+#include "platform/linux_network_drives.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace nasdock {
+
+namespace {
+// A letter table is a few dozen short lines; anything far larger is not ours.
+constexpr qint64 kMaxTableBytes = 1024 * 1024;
+} // namespace
+
+LinuxNetworkDrives::LinuxNetworkDrives(QString tablePath)
+    : tablePath_(tablePath.isEmpty() ? DefaultTablePath() : std::move(tablePath))
+{
+}
+
+QString LinuxNetworkDrives::DefaultTablePath()
+{
+    // GenericConfigLocation follows $XDG_CONFIG_HOME and falls back to ~/.config.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/corvantis/drive-letters");
+}
+
+std::vector<DriveLetterEntry> LinuxNetworkDrives::Connections()
+{
+    QFile file(tablePath_);
+    if (!file.open(QIODevice::ReadOnly))
+        return {}; // no table yet: no letters
+    return ParseDriveLetterTable(file.read(kMaxTableBytes));
+}
+
+} // namespace nasdock

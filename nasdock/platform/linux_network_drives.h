@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/network_drives.h"
+
+#include <QString>
+
+namespace nasdock {
+
+// Drive letters kept in the letter table of the user's profile
+// ($XDG_CONFIG_HOME/corvantis/drive-letters).
+class LinuxNetworkDrives final : public NetworkDrives {
+public:
+    // tablePath empty: the table in the user's configuration folder.
+    explicit LinuxNetworkDrives(QString tablePath = {});
+
+    std::vector<DriveLetterEntry> Connections() override;
+
+    static QString DefaultTablePath();
+
+private:
+    QString tablePath_;
+};
+
+} // namespace nasdock
