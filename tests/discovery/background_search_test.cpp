@@ -1,0 +1,109 @@
+#include "discovery/background_search.h"
+#include "discovery/device_registry.h"
+#include "discovery/search.h"
+#include "discovery/search_view.h"
+#include "fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace nasdock {
+namespace {
+
+using namespace nasdock::testing;
+
+// Notes every view step together with what the registry said at that moment.
+class RecordingView final : public SearchView {
+public:
+    explicit RecordingView(DeviceRegistry &registry) : registry_(registry) {}
+
+    void ShowSearchingIcon() override { Note("icon"); }
+    void SetBusyAnimation(bool on) override { Note(on ? "busy on" : "busy off"); }
+    void ShowSearchingRow(const QString &) override { Note("searching row"); }
+    void RefreshDeviceView() override
+    {
+        Note(QStringLiteral("refresh count=%1 selected=%2 searching=%3")
+                 .arg(registry_.deviceCount())
+                 .arg(registry_.selectedIndex())
+                 .arg(registry_.searching()));
+    }
+    void NudgeCursor() override { Note(QStringLiteral("nudge searching=%1").arg(registry_.searching())); }
+
+    QStringList steps() const
+    {
+        std::lock_guard lock(mutex_);
+        return steps_;
+    }
+
+private:
+    void Note(const QString &step)
+    {
+        std::lock_guard lock(mutex_);
+        steps_.append(step);
+    }
+
+    DeviceRegistry &registry_;
+    mutable std::mutex mutex_;
+    QStringList steps_;
+};
+
+struct BackgroundSearchFixture : ::testing::Test {
+    FakeUdp udp{NetworkOf({{Ipv4(192, 0, 2, 20), "Office", Mac(1)}})};
+    FakeResolver resolver;
+    FakeLocalAddresses local{{Ipv4(192, 0, 2, 255)}};
+    FakeNetworkDrives drives;
+    DeviceRegistry registry;
+    RecordingView view{registry};
+    ApplianceSearch search{udp, resolver, local, std::chrono::milliseconds(1)};
+};
+
+TEST_F(BackgroundSearchFixture, StepsInOrder)
+{
+    drives.entries = {{u'Z', QStringLiteral("\\\\Office\\Music"), {}}, {u'M', QStringLiteral("\\\\Office\\Data"), {}}};
+    registry.SetSelectedIndex(3);
+    BackgroundSearch background(search, registry, drives, view);
+
+    ASSERT_TRUE(background.StartSearch(true));
+    background.WaitForSearch();
+    EXPECT_EQ(view.steps(), QStringList({"icon", "busy on", "searching row", "refresh count=1 selected=-1 searching=1",
+                                         "nudge searching=0", "busy off"}));
+    EXPECT_EQ(drives.calls, 1);
+    EXPECT_EQ(registry.mappedDrives(), (std::vector<MappedDrive>{{u'M', QStringLiteral("\\\\Office\\Data")},
+                                                                  {u'Z', QStringLiteral("\\\\Office\\Music")}}));
+    EXPECT_FALSE(registry.searching());
+
+    // Without the searching icon this time.
+    ASSERT_TRUE(background.StartSearch(false));
+    background.WaitForSearch();
+    EXPECT_EQ(view.steps().count(QStringLiteral("icon")), 1);
+}
+
+TEST_F(BackgroundSearchFixture, OnlyOneSearchAtATime)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::promise<void> entered;
+    udp.duringExchange = [&, first = true]() mutable {
+        if (std::exchange(first, false)) {
+            entered.set_value();
+            released.wait();
+        }
+    };
+    BackgroundSearch background(search, registry, drives, view);
+    ASSERT_TRUE(background.StartSearch(true));
+    entered.get_future().wait();
+
+    EXPECT_TRUE(registry.searching());
+    EXPECT_FALSE(background.StartSearch(true));
+    EXPECT_EQ(registry.deviceCount(), 0);
+
+    release.set_value();
+    background.WaitForSearch();
+    EXPECT_EQ(udp.exchanges().size(), 1u);
+    EXPECT_EQ(registry.deviceCount(), 1);
+    EXPECT_TRUE(background.StartSearch(true));
+}
+
+} // namespace
+} // namespace nasdock

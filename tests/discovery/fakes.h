@@ -1,0 +1,177 @@
+#pragma once
+
+// Recording fakes of the platform services the discovery search uses.
+
+#include "discovery/appliance_info.h"
+#include "discovery/datagrams.h"
+#include "platform/local_addresses.h"
+#include "platform/network_drives.h"
+#include "platform/resolver.h"
+#include "platform/udp.h"
+
+#include <QHash>
+
+#include <functional>
+#include <mutex>
+
+namespace nasdock::testing {
+
+struct RecordedExchange {
+    QByteArray request;
+    std::vector<quint32> addresses;
+    std::chrono::milliseconds receiveWindow;
+};
+
+// Answers every exchange through a responder: (request, destination address) -> datagrams.
+class FakeUdp final : public Udp {
+public:
+    using Responder = std::function<std::vector<Datagram>(const QByteArray &request, quint32 address)>;
+
+    explicit FakeUdp(Responder responder = {}) : responder_(std::move(responder)) {}
+
+    UdpExchangeResult Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
+                               std::chrono::milliseconds receiveWindow) override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            exchanges_.push_back({request, addresses, receiveWindow});
+            ports_.push_back(port);
+        }
+        if (duringExchange)
+            duringExchange();
+        UdpExchangeResult result;
+        result.sent = sendSucceeds;
+        if (!sendSucceeds || !responder_)
+            return result;
+        for (quint32 address : addresses) {
+            for (Datagram &datagram : responder_(request, address))
+                result.datagrams.push_back(std::move(datagram));
+        }
+        return result;
+    }
+
+    std::vector<RecordedExchange> exchanges() const
+    {
+        std::lock_guard lock(mutex_);
+        return exchanges_;
+    }
+    std::vector<quint16> ports() const
+    {
+        std::lock_guard lock(mutex_);
+        return ports_;
+    }
+
+    bool sendSucceeds = true;
+    std::function<void()> duringExchange;
+
+private:
+    Responder responder_;
+    mutable std::mutex mutex_;
+    std::vector<RecordedExchange> exchanges_;
+    std::vector<quint16> ports_;
+};
+
+class FakeResolver final : public Resolver {
+public:
+    std::optional<quint32> LookupIpv4(const QString &hostName) override
+    {
+        std::lock_guard lock(mutex_);
+        forwardLookups.append(hostName);
+        if (const auto it = forward.constFind(hostName.toLower()); it != forward.constEnd())
+            return *it;
+        return std::nullopt;
+    }
+
+    std::optional<QString> ReverseLookup(quint32 address) override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            reverseLookups.push_back(address);
+        }
+        if (beforeReverseAnswer)
+            beforeReverseAnswer();
+        std::lock_guard lock(mutex_);
+        if (const auto it = reverse.constFind(address); it != reverse.constEnd())
+            return *it;
+        return std::nullopt;
+    }
+
+    QHash<QString, quint32> forward; // keys in lower case
+    QHash<quint32, QString> reverse;
+    QStringList forwardLookups;
+    std::vector<quint32> reverseLookups;
+    std::function<void()> beforeReverseAnswer;
+
+private:
+    std::mutex mutex_;
+};
+
+class FakeLocalAddresses final : public LocalAddresses {
+public:
+    explicit FakeLocalAddresses(std::vector<quint32> addresses = {}) : addresses(std::move(addresses)) {}
+    std::vector<quint32> BroadcastAddresses() override { return addresses; }
+    std::vector<quint32> addresses;
+};
+
+class FakeNetworkDrives final : public NetworkDrives {
+public:
+    std::vector<DriveLetterEntry> Connections() override
+    {
+        ++calls;
+        return entries;
+    }
+    std::vector<DriveLetterEntry> entries;
+    int calls = 0;
+};
+
+// A simulated appliance for the fake network.
+struct FakeAppliance {
+    quint32 address = 0;
+    QString name;
+    std::array<quint8, 6> mac{};
+    quint32 flags = kRequiredServiceFlags;
+    bool answersBroadcast = true;
+};
+
+inline Datagram ReplyFrom(const FakeAppliance &appliance)
+{
+    ApplianceInfo record;
+    record.macAddress = appliance.mac;
+    record.serviceFlags = appliance.flags;
+    record.deviceName = appliance.name;
+    return {appliance.address, BuildDiscoveryReply(record)};
+}
+
+inline bool IsBroadcastOf(quint32 broadcast, quint32 address)
+{
+    // The fake networks are /24: the broadcast address ends in 255.
+    const auto *b = reinterpret_cast<const quint8 *>(&broadcast);
+    const auto *a = reinterpret_cast<const quint8 *>(&address);
+    if (broadcast == 0xffffffffu)
+        return true;
+    return b[3] == 255 && a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+}
+
+// Responder for a set of appliances answering discovery queries: broadcasts reach every
+// appliance of the subnet that answers broadcasts, a unicast reaches its appliance.
+inline FakeUdp::Responder NetworkOf(std::vector<FakeAppliance> appliances)
+{
+    return [appliances = std::move(appliances)](const QByteArray &request, quint32 address) {
+        std::vector<Datagram> replies;
+        if (HeaderMessageType(request) != quint16(MessageType::DiscoveryQuery))
+            return replies;
+        for (const FakeAppliance &appliance : appliances) {
+            const bool unicast = appliance.address == address;
+            if (unicast || (appliance.answersBroadcast && IsBroadcastOf(address, appliance.address)))
+                replies.push_back(ReplyFrom(appliance));
+        }
+        return replies;
+    };
+}
+
+inline std::array<quint8, 6> Mac(quint8 last)
+{
+    return {0x02, 0x00, 0x00, 0x12, 0x34, last};
+}
+
+} // namespace nasdock::testing

@@ -1,0 +1,291 @@
+#include "discovery/device_registry.h"
+#include "discovery/search.h"
+#include "fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+
+namespace nasdock {
+namespace {
+
+using namespace nasdock::testing;
+
+constexpr std::chrono::milliseconds kTestWindow{7};
+
+const quint32 kSubnet2 = Ipv4(192, 0, 2, 255);
+const quint32 kSubnet3 = Ipv4(198, 51, 100, 255);
+
+QStringList Listed(const std::vector<ApplianceInfo> &list)
+{
+    QStringList rows;
+    for (const ApplianceInfo &record : list)
+        rows.append(record.deviceName + u'@' + record.ipText);
+    return rows;
+}
+
+struct SearchFixture : ::testing::Test {
+    void Network(std::vector<FakeAppliance> appliances) { udp = std::make_unique<FakeUdp>(NetworkOf(std::move(appliances))); }
+    ApplianceSearch Search() { return ApplianceSearch(*udp, resolver, local, kTestWindow); }
+
+    std::unique_ptr<FakeUdp> udp = std::make_unique<FakeUdp>();
+    FakeResolver resolver;
+    FakeLocalAddresses local{{kSubnet2}};
+};
+
+TEST_F(SearchFixture, AllLocalNetworksShareOneReceiveWindow)
+{
+    local.addresses = {kSubnet2, kSubnet3, kSubnet2};
+    Network({{Ipv4(192, 0, 2, 20), "Office", Mac(1)}, {Ipv4(198, 51, 100, 7), "KX-Corvantis", Mac(2)}});
+    const std::vector<ApplianceInfo> found = Search().CollectAppliances();
+
+    ASSERT_EQ(udp->exchanges().size(), 1u);
+    const RecordedExchange exchange = udp->exchanges().front();
+    EXPECT_EQ(exchange.request, BuildDiscoveryQuery());
+    EXPECT_EQ(exchange.addresses, (std::vector<quint32>{kSubnet2, kSubnet3, kSubnet2}));
+    EXPECT_EQ(exchange.receiveWindow, kTestWindow);
+    EXPECT_EQ(udp->ports(), std::vector<quint16>{15582});
+    // The host has two addresses on 192.0.2.0/24: Office answers twice and is listed once.
+    EXPECT_EQ(Listed(found), QStringList({"KX-Corvantis@198.51.100.7", "Office@192.0.2.20"}));
+}
+
+TEST_F(SearchFixture, LocalAddressTableStopsAtZeroAndAt259)
+{
+    local.addresses = {kSubnet2, 0, kSubnet3};
+    EXPECT_EQ(Search().LocalBroadcastAddresses(), std::vector<quint32>{kSubnet2});
+    local.addresses.assign(300, kSubnet3);
+    EXPECT_EQ(Search().LocalBroadcastAddresses().size(), 259u);
+}
+
+TEST_F(SearchFixture, LimitedBroadcastOnlyWhenTheLocalNetworksListedNothing)
+{
+    struct Case {
+        const char *what;
+        std::vector<quint32> localAddresses;
+        quint32 flags;
+        size_t exchanges;
+        qsizetype listed;
+    };
+    const Case cases[] = {
+        {"an appliance answered the directed broadcast", {kSubnet2}, kRequiredServiceFlags, 1, 1},
+        {"no local address", {}, kRequiredServiceFlags, 1, 1},
+        // An answer without the required flags counts as an answer but lists nothing.
+        {"only an invalid answer", {kSubnet2}, kFlagBit30, 2, 0},
+        {"no answer", {kSubnet3}, kRequiredServiceFlags, 2, 1},
+    };
+    for (const Case &c : cases) {
+        local.addresses = c.localAddresses;
+        Network({{Ipv4(192, 0, 2, 20), "KX-Corvantis", Mac(1), c.flags}});
+        const std::vector<ApplianceInfo> found = Search().CollectAppliances();
+        EXPECT_EQ(udp->exchanges().size(), c.exchanges) << c.what;
+        EXPECT_EQ(udp->exchanges().back().addresses, c.exchanges == 2 || c.localAddresses.empty()
+                                                         ? std::vector<quint32>{kLimitedBroadcast}
+                                                         : c.localAddresses)
+            << c.what;
+        EXPECT_EQ(qsizetype(found.size()), c.listed) << c.what;
+    }
+}
+
+TEST_F(SearchFixture, FactoryNameFallback)
+{
+    const quint32 office = Ipv4(192, 0, 2, 20);
+    const quint32 hidden = Ipv4(192, 0, 2, 21);
+
+    // Listed under the factory name already: no lookup, no unicast.
+    Network({{office, "kx-corvantis", Mac(1)}});
+    EXPECT_EQ(Listed(Search().CollectAppliances()), QStringList{"kx-corvantis@192.0.2.20"});
+    EXPECT_TRUE(resolver.forwardLookups.isEmpty());
+    EXPECT_EQ(udp->exchanges().size(), 1u);
+
+    // The name leads to an appliance that is listed under another name: no unicast.
+    resolver.forward.insert("kx-corvantis", office);
+    Network({{office, "Office", Mac(1)}});
+    EXPECT_EQ(Listed(Search().CollectAppliances()), QStringList{"Office@192.0.2.20"});
+    EXPECT_EQ(resolver.forwardLookups.last(), QStringLiteral("KX-Corvantis"));
+    EXPECT_EQ(udp->exchanges().size(), 1u);
+
+    // The name leads to an appliance that ignores broadcasts: one unicast, and the
+    // appliance is listed under the factory name whatever it calls itself.
+    resolver.forward.insert("kx-corvantis", hidden);
+    Network({{office, "Office", Mac(1)}, {hidden, "Renamed", Mac(2), kRequiredServiceFlags, false}});
+    EXPECT_EQ(Listed(Search().CollectAppliances()), QStringList({"KX-Corvantis@192.0.2.21", "Office@192.0.2.20"}));
+    ASSERT_EQ(udp->exchanges().size(), 2u);
+    EXPECT_EQ(udp->exchanges().back().addresses, std::vector<quint32>{hidden});
+    EXPECT_EQ(udp->exchanges().back().request, BuildDiscoveryQuery());
+
+    // Only the unicast finds anything: limited broadcast first, then the unicast.
+    local.addresses = {kSubnet2};
+    Network({{hidden, "", Mac(2), kRequiredServiceFlags, false}});
+    EXPECT_EQ(Listed(Search().CollectAppliances()), QStringList{"KX-Corvantis@192.0.2.21"});
+    ASSERT_EQ(udp->exchanges().size(), 3u);
+    EXPECT_EQ(udp->exchanges()[1].addresses, std::vector<quint32>{kLimitedBroadcast});
+
+    // The name does not resolve: the search ends with what the broadcasts found.
+    resolver.forward.clear();
+    Network({{office, "Office", Mac(1)}, {hidden, "Renamed", Mac(2), kRequiredServiceFlags, false}});
+    EXPECT_EQ(Listed(Search().CollectAppliances()), QStringList{"Office@192.0.2.20"});
+    EXPECT_EQ(udp->exchanges().size(), 1u);
+}
+
+TEST_F(SearchFixture, UnnamedAppliancesTakeTheirHostNameOrAddress)
+{
+    const quint32 named = Ipv4(192, 0, 2, 30);
+    const quint32 anonymous = Ipv4(192, 0, 2, 31);
+    const quint32 longName = Ipv4(192, 0, 2, 32);
+    resolver.reverse.insert(named, QStringLiteral("nas.example"));
+    resolver.reverse.insert(longName, QString(100, u'n'));
+    Network({{named, "", Mac(1)}, {anonymous, "", Mac(2)}, {longName, "", Mac(3)}, {Ipv4(192, 0, 2, 33), "Named", Mac(4)}});
+    const std::vector<ApplianceInfo> found = Search().CollectAppliances();
+    EXPECT_EQ(Listed(found), QStringList({"192.0.2.31@192.0.2.31", "Named@192.0.2.33", "nas.example@192.0.2.30",
+                                          QString(63, u'n') + "@192.0.2.32"}));
+    // Only the unnamed ones are looked up.
+    EXPECT_EQ(resolver.reverseLookups.size(), 3u);
+}
+
+TEST_F(SearchFixture, ReverseLookupsRunSideBySide)
+{
+    // Each lookup waits until all four are under way; one after the other they would never
+    // all be, and each would give up and answer nothing.
+    std::mutex mutex;
+    std::condition_variable allThere;
+    int underWay = 0;
+    resolver.beforeReverseAnswer = [&] {
+        std::unique_lock lock(mutex);
+        ++underWay;
+        allThere.notify_all();
+        allThere.wait_for(lock, std::chrono::seconds(10), [&] { return underWay >= 4; });
+    };
+    std::vector<FakeAppliance> appliances;
+    for (quint8 i = 1; i <= 4; ++i) {
+        resolver.reverse.insert(Ipv4(192, 0, 2, i), QStringLiteral("host%1").arg(i));
+        appliances.push_back({Ipv4(192, 0, 2, i), "", Mac(i)});
+    }
+    Network(appliances);
+    const QStringList listed = Listed(Search().CollectAppliances());
+    EXPECT_EQ(listed, QStringList({"host1@192.0.2.1", "host2@192.0.2.2", "host3@192.0.2.3", "host4@192.0.2.4"}));
+}
+
+TEST_F(SearchFixture, SortedDeduplicatedWithConflicts)
+{
+    local.addresses = {kSubnet2, kSubnet2};
+    Network({{Ipv4(192, 0, 2, 40), "beta", Mac(1)},
+             {Ipv4(192, 0, 2, 41), "Alpha", Mac(2)},
+             {Ipv4(192, 0, 2, 42), "ALPHA", Mac(3)}});
+    const std::vector<ApplianceInfo> found = Search().CollectAppliances();
+    EXPECT_EQ(Listed(found), QStringList({"Alpha@192.0.2.41", "ALPHA@192.0.2.42", "beta@192.0.2.40"}));
+    EXPECT_EQ(NameConflicts(found), (std::vector<bool>{true, true, false}));
+}
+
+TEST_F(SearchFixture, EveryOneOf250AnswersIsListed)
+{
+    std::vector<FakeAppliance> appliances;
+    for (int i = 1; i <= 250; ++i)
+        appliances.push_back({Ipv4(192, 0, 2, quint8(i)), QStringLiteral("nas-%1").arg(i, 3, 10, QLatin1Char('0')),
+                              Mac(quint8(i))});
+    Network(appliances);
+    const std::vector<ApplianceInfo> found = Search().CollectAppliances();
+    ASSERT_EQ(found.size(), 250u);
+    EXPECT_EQ(found.front().deviceName, QStringLiteral("nas-001"));
+    EXPECT_EQ(found.back().deviceName, QStringLiteral("nas-250"));
+}
+
+TEST_F(SearchFixture, BadDatagramsFromAnywhereAreIgnored)
+{
+    const quint32 good = Ipv4(192, 0, 2, 20);
+    udp = std::make_unique<FakeUdp>([&](const QByteArray &, quint32) {
+        QByteArray valid = ReplyFrom({good, "Office", Mac(1)}).bytes;
+        QByteArray otherType = valid;
+        otherType[6] = 4;
+        return std::vector<Datagram>{
+            {Ipv4(192, 0, 2, 66), QByteArray("KXNS")},
+            {Ipv4(192, 0, 2, 67), QByteArray(1500, 'K')},
+            {Ipv4(192, 0, 2, 68), otherType},
+            {Ipv4(192, 0, 2, 69), valid.first(17)},
+            {Ipv4(192, 0, 2, 70), valid + QByteArray(kReplyBufferBytes, '\0')},
+            {good, valid},
+            {Ipv4(192, 0, 2, 71), QByteArray()},
+        };
+    });
+    EXPECT_EQ(Listed(Search().CollectAppliances()), QStringList{"Office@192.0.2.20"});
+}
+
+TEST_F(SearchFixture, QueryAppliancesReportsWhetherTheProtocolAnswered)
+{
+    std::vector<ApplianceInfo> list;
+    udp = std::make_unique<FakeUdp>([](const QByteArray &, quint32) {
+        return std::vector<Datagram>{{Ipv4(192, 0, 2, 9), QByteArray("HTTP/1.0 200 OK")}};
+    });
+    EXPECT_FALSE(Search().QueryAppliances({kSubnet2}, BuildDiscoveryQuery(), list));
+    Network({{Ipv4(192, 0, 2, 20), "Office", Mac(1), kFlagBit17}});
+    EXPECT_TRUE(Search().QueryAppliances({kSubnet2}, BuildDiscoveryQuery(), list));
+    EXPECT_TRUE(list.empty());
+    Network({{Ipv4(192, 0, 2, 20), "Office", Mac(1)}});
+    udp->sendSucceeds = false;
+    EXPECT_FALSE(Search().QueryAppliances({kSubnet2}, BuildDiscoveryQuery(), list));
+    EXPECT_FALSE(Search().QueryAppliances({}, BuildDiscoveryQuery(), list));
+}
+
+TEST_F(SearchFixture, StatusQueryUpdatesTheRecordOfTheSender)
+{
+    const quint32 office = Ipv4(192, 0, 2, 20);
+    StatusReply reply{7, 0, 0, true};
+    udp = std::make_unique<FakeUdp>([&](const QByteArray &request, quint32 address) {
+        EXPECT_EQ(request, BuildStatusQuery());
+        EXPECT_EQ(address, office);
+        return std::vector<Datagram>{{address, BuildStatusReply(reply)},
+                                     {Ipv4(192, 0, 2, 99), BuildStatusReply({7, 1, 0, true})}};
+    });
+    DeviceRegistry registry;
+    ApplianceInfo record;
+    record.ipAddress = office;
+    record.ipText = QStringLiteral("192.0.2.20");
+    record.serviceFlags = record.statusFlags = kRequiredServiceFlags & ~kFlagBit30;
+    ApplianceInfo other = record;
+    other.ipAddress = Ipv4(192, 0, 2, 21);
+    other.ipText = QStringLiteral("192.0.2.21");
+    registry.PublishSearchResult({other, record});
+
+    // Item 7 in state 0 only sets the language bit.
+    EXPECT_TRUE(Search().QueryStatus(office, registry));
+    std::vector<ApplianceInfo> list = registry.deviceList();
+    EXPECT_EQ(list[1].statusFlags, record.statusFlags);
+    EXPECT_EQ(list[1].languageSet, 1u);
+    EXPECT_EQ(list[0], other); // the reply of an unknown sender changed nothing
+
+    reply = {10, 1, 15582, false};
+    EXPECT_TRUE(Search().QueryStatus(office, registry));
+    list = registry.deviceList();
+    EXPECT_EQ(list[1].statusFlags, record.statusFlags | kFlagBit17);
+    EXPECT_EQ(list[1].servicePort, 15582);
+    EXPECT_EQ(list[1].languageSet, 0u);
+}
+
+TEST_F(SearchFixture, ReadersSeeNoListWhileASearchRuns)
+{
+    DeviceRegistry registry;
+    ApplianceInfo old;
+    old.deviceName = QStringLiteral("Old");
+    registry.PublishSearchResult({old});
+    registry.SetAdminCredentials(QStringLiteral("admin"), QStringLiteral("secret"));
+
+    Network({{Ipv4(192, 0, 2, 20), "Office", Mac(1)}, {Ipv4(192, 0, 2, 21), "Cellar", Mac(2)}});
+    std::vector<std::vector<ApplianceInfo>> seen;
+    std::vector<int> counts;
+    udp->duringExchange = [&] {
+        seen.push_back(registry.deviceList());
+        counts.push_back(registry.deviceCount());
+    };
+    Search().SearchAppliances(registry);
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].empty());
+    EXPECT_EQ(counts[0], 0);
+    EXPECT_EQ(Listed(registry.deviceList()), QStringList({"Cellar@192.0.2.21", "Office@192.0.2.20"}));
+    EXPECT_EQ(registry.deviceCount(), 2);
+    EXPECT_GT(registry.lastSearchTime(), 0);
+    EXPECT_TRUE(registry.adminUser().isEmpty());
+    EXPECT_TRUE(registry.adminPassword().isEmpty());
+}
+
+} // namespace
+} // namespace nasdock
