@@ -1,5 +1,6 @@
 #include "platform/linux_local_addresses.h"
 
+#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -24,12 +25,14 @@ std::vector<quint32> LinuxLocalAddresses::BroadcastAddresses()
         if ((entry->ifa_flags & IFF_BROADCAST) && entry->ifa_broadaddr != nullptr
             && entry->ifa_broadaddr->sa_family == AF_INET) {
             broadcast = reinterpret_cast<const sockaddr_in *>(entry->ifa_broadaddr)->sin_addr.s_addr;
-        } else if (entry->ifa_netmask != nullptr && entry->ifa_netmask->sa_family == AF_INET) {
-            // No broadcast flag (point-to-point links): the top address of the own network,
-            // unless the network is a single host.
+        }
+        // An address added without a broadcast address (ip address add A/24 without "brd +")
+        // reports none, or its own address; the kernel still routes the top address of the
+        // network as broadcast, so take that, unless the network is too small to have one.
+        if ((broadcast == 0 || broadcast == own) && entry->ifa_netmask != nullptr
+            && entry->ifa_netmask->sa_family == AF_INET) {
             const quint32 mask = reinterpret_cast<const sockaddr_in *>(entry->ifa_netmask)->sin_addr.s_addr;
-            if (mask != 0xffffffffu)
-                broadcast = own | ~mask;
+            broadcast = ntohl(mask) < 0xfffffffeu ? (own | ~mask) : 0;
         }
         if (broadcast != 0)
             addresses.push_back(broadcast);
