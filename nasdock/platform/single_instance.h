@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+namespace nasdock {
+
+// Keeps one instance of the program per user and carries commands from a
+// later start to the running instance.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Claims the instance for this user. True for the first instance, which
+    // from then on receives commands; false while another instance runs.
+    // When no claim can be made at all, the caller goes on as the first instance.
+    virtual bool Claim() = 0;
+
+    // In a later instance: passes one command to the running instance. Nothing
+    // is sent when the running instance cannot be reached.
+    virtual void SendCommand(int commandId) = 0;
+
+signals:
+    // In the first instance: a command arrived from a later start.
+    void CommandReceived(int commandId);
+};
+
+}  // namespace nasdock

@@ -1,0 +1,15 @@
+#include <QByteArrayView>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && QByteArrayView(argv[1]) == "--hold-instance")
+        return nasdock::test::HoldInstance(QString::fromLocal8Bit(argv[2]));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

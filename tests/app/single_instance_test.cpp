@@ -1,0 +1,201 @@
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "app/commands.h"
+#include "platform/linux_single_instance.h"
+#include "test_support.h"
+
+namespace nasdock {
+
+// Helper process: claims the instance in runtimeDirectory, reports "first" or
+// "second", then prints each command it receives and ends on ID_EXIT_PROGRAM.
+int test::HoldInstance(const QString& runtimeDirectory)
+{
+    LinuxSingleInstance instance(runtimeDirectory);
+    const bool first = instance.Claim();
+    std::printf("%s\n", first ? "first" : "second");
+    std::fflush(stdout);
+    if (!first)
+        return 1;
+    QObject::connect(&instance, &SingleInstance::CommandReceived, [](int commandId) {
+        std::printf("%d\n", commandId);
+        std::fflush(stdout);
+        if (commandId == ID_EXIT_PROGRAM)
+            QCoreApplication::exit(0);
+    });
+    return QCoreApplication::exec();
+}
+
+namespace {
+
+class LinuxSingleInstanceTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(runtimeDir.isValid()); }
+
+    // Starts the helper process holding the instance and waits for its report.
+    void StartHolder(QProcess& holder)
+    {
+        holder.start(QCoreApplication::applicationFilePath(), {"--hold-instance", runtimeDir.path()});
+        ASSERT_TRUE(holder.waitForStarted());
+        EXPECT_EQ(ReadLine(holder), "first");
+    }
+
+    static QByteArray ReadLine(QProcess& process)
+    {
+        while (!process.canReadLine() && process.waitForReadyRead(5000)) {
+        }
+        return process.readLine().trimmed();
+    }
+
+    QTemporaryDir runtimeDir;
+};
+
+TEST_F(LinuxSingleInstanceTest, SecondInstancePassesItsCommandToTheFirst)
+{
+    for (const int command : {ID_SHOW_MAIN_WINDOW, ID_EXIT_PROGRAM}) {
+        SCOPED_TRACE(command);
+        LinuxSingleInstance first(runtimeDir.path());
+        std::vector<int> received;
+        QObject::connect(&first, &SingleInstance::CommandReceived,
+                         [&](int commandId) { received.push_back(commandId); });
+        ASSERT_TRUE(first.Claim());
+
+        LinuxSingleInstance second(runtimeDir.path());
+        ASSERT_FALSE(second.Claim());
+        second.SendCommand(command);
+        EXPECT_TRUE(test::WaitUntil([&] { return !received.empty(); }));
+        EXPECT_EQ(received, std::vector<int>{command});
+    }
+}
+
+TEST_F(LinuxSingleInstanceTest, EndedFirstInstanceLeavesTheClaimFree)
+{
+    {
+        LinuxSingleInstance first(runtimeDir.path());
+        ASSERT_TRUE(first.Claim());
+    }
+    LinuxSingleInstance next(runtimeDir.path());
+    EXPECT_TRUE(next.Claim());
+    LinuxSingleInstance another(runtimeDir.path());
+    EXPECT_FALSE(another.Claim());
+}
+
+TEST_F(LinuxSingleInstanceTest, SocketIsOpenOnlyToTheUser)
+{
+    LinuxSingleInstance first(runtimeDir.path());
+    ASSERT_TRUE(first.Claim());
+    const QFileInfo socket(first.serverPath());
+    ASSERT_TRUE(socket.exists());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_EQ(socket.permissions() & others, QFile::Permissions());
+}
+
+TEST_F(LinuxSingleInstanceTest, OnlyWellFormedCommandsArrive)
+{
+    LinuxSingleInstance first(runtimeDir.path());
+    std::vector<int> received;
+    QObject::connect(&first, &SingleInstance::CommandReceived,
+                     [&](int commandId) { received.push_back(commandId); });
+    ASSERT_TRUE(first.Claim());
+
+    // A later instance sends nothing but the two commands.
+    LinuxSingleInstance second(runtimeDir.path());
+    second.SendCommand(ID_SHOW_ABOUT);
+    second.SendCommand(0);
+
+    const QByteArray malformed[] = {
+        "9002\n", "9001", "19001\n", "9001 \n", " 9001\n", "9001\r\n", "0x2329\n",
+        "9003garbage-that-goes-on-and-on\n", QByteArray(4096, '9'), QByteArray("9001\0\n", 6),
+    };
+    for (const QByteArray& data : malformed) {
+        QLocalSocket socket;
+        socket.connectToServer(first.serverPath());
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write(data);
+        socket.waitForBytesWritten(2000);
+        socket.disconnectFromServer();
+    }
+    // The channel still works afterwards, and only this command came through.
+    second.SendCommand(ID_SHOW_MAIN_WINDOW);
+    EXPECT_TRUE(test::WaitUntil([&] { return !received.empty(); }));
+    test::WaitUntil([] { return false; }, 200);
+    EXPECT_EQ(received, std::vector<int>{ID_SHOW_MAIN_WINDOW});
+}
+
+TEST_F(LinuxSingleInstanceTest, CommandsReachAnotherProcess)
+{
+    QProcess holder;
+    StartHolder(holder);
+
+    LinuxSingleInstance second(runtimeDir.path());
+    ASSERT_FALSE(second.Claim());
+    second.SendCommand(ID_SHOW_MAIN_WINDOW);
+    EXPECT_EQ(ReadLine(holder), "9001");
+    second.SendCommand(ID_EXIT_PROGRAM);
+    EXPECT_EQ(ReadLine(holder), "9003");
+    EXPECT_TRUE(holder.waitForFinished(5000));
+    EXPECT_EQ(holder.exitCode(), 0);
+}
+
+TEST_F(LinuxSingleInstanceTest, LongRunningInstanceStaysTheOnlyOne)
+{
+    QProcess holder;
+    StartHolder(holder);
+    const QStringList locks = QDir(runtimeDir.path()).entryList({"*.lock"}, QDir::Files);
+    ASSERT_EQ(locks.size(), 1);
+    QFile lock(QDir(runtimeDir.path()).filePath(locks.first()));
+    ASSERT_TRUE(lock.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    lock.close();
+
+    LinuxSingleInstance second(runtimeDir.path());
+    EXPECT_FALSE(second.Claim());
+    second.SendCommand(ID_EXIT_PROGRAM);
+    EXPECT_EQ(ReadLine(holder), "9003");
+    EXPECT_TRUE(holder.waitForFinished(5000));
+}
+
+TEST_F(LinuxSingleInstanceTest, CrashedInstanceIsReplaced)
+{
+    {
+        QProcess holder;
+        StartHolder(holder);
+        holder.kill();  // SIGKILL: lock file and socket stay behind
+        ASSERT_TRUE(holder.waitForFinished(5000));
+    }
+    LinuxSingleInstance first(runtimeDir.path());
+    ASSERT_EQ(QDir(runtimeDir.path()).entryList(QDir::Files | QDir::System).size(), 2)
+        << "the crash should have left the lock and the socket";
+
+    std::vector<int> received;
+    QObject::connect(&first, &SingleInstance::CommandReceived,
+                     [&](int commandId) { received.push_back(commandId); });
+    ASSERT_TRUE(first.Claim());
+
+    LinuxSingleInstance second(runtimeDir.path());
+    ASSERT_FALSE(second.Claim());
+    second.SendCommand(ID_EXIT_PROGRAM);
+    EXPECT_TRUE(test::WaitUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(received, std::vector<int>{ID_EXIT_PROGRAM});
+}
+
+TEST_F(LinuxSingleInstanceTest, NoRunningInstanceMeansNothingIsSent)
+{
+    LinuxSingleInstance lone(runtimeDir.path());
+    lone.SendCommand(ID_SHOW_MAIN_WINDOW);  // must neither block nor fail
+    EXPECT_TRUE(lone.Claim());
+}
+
+}  // namespace
+}  // namespace nasdock
