@@ -1,11 +1,14 @@
 #include "widgets/about_box.h"
 
+#include "widgets/dialog_font.h"
 #include "widgets/pictures.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 #ifndef NASDOCK_VERSION
 #define NASDOCK_VERSION "0.0.0"
@@ -24,7 +27,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
   //% "Corvantis Quorvale Version %1"
   auto* name = new QLabel(qtTrId("dlg118.version").arg(Version()), this);
-  //% "Connects this computer with the Corvantis network storage on your local network."
+  //% "Finds your Corvantis on the network and connects its shared folders."
   auto* more = new QLabel(qtTrId("dlg118.line2"), this);
   more->setWordWrap(true);
 
@@ -41,8 +44,11 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
   grid->addWidget(more, 1, 1);
   grid->addWidget(ok, 0, 2, Qt::AlignTop);
   grid->setColumnStretch(1, 1);
-  grid->setSizeConstraint(QLayout::SetFixedSize);
-  more->setMinimumWidth(250);
+  // The template's size, 230 x 53 dialog units, unless the texts need more.
+  const QSize size = DialogUnitsToPixels(QSize(230, 53), BaseUnitsOf(font()));
+  const int width = std::max(size.width(), grid->minimumSize().width());
+  const int height = grid->hasHeightForWidth() ? grid->totalHeightForWidth(width) : grid->sizeHint().height();
+  setFixedSize(width, std::max(size.height(), height));
 }
 
 AboutBox::~AboutBox() = default;

@@ -1,5 +1,6 @@
 #include "widgets/help_window.h"
 
+#include "widgets/dialog_font.h"
 #include "widgets/help_page.h"
 #include "widgets/pictures.h"
 #include "widgets/rtf_reader.h"
@@ -18,14 +19,8 @@ namespace nasdock {
 
 namespace {
 
-// The first size of the window, 186 x 94 dialog units of the dialog font.
-QSize TemplateSize(const QFont& font) {
-  const QFontMetrics fm(font);
-  const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  const int baseX = (fm.horizontalAdvance(sample) / 26 + 1) / 2;
-  const int baseY = fm.height();
-  return {186 * baseX / 4, 94 * baseY / 8};
-}
+// The first size of the window (its template): 186 x 94 dialog units.
+constexpr QSize kTemplateSize(186, 94);
 
 // Frame of a sizing window with a caption and a sunken client edge, in the proportions the
 // placement rule was made for: the client area is the outer size less these.
@@ -40,7 +35,7 @@ HelpWindow::HelpWindow(int pageId, const QString& language, QWidget* owner)
   setWindowTitle(qtTrId("dlg175.title"));
   setWindowIcon(ProgramIcon(160));
   setModal(false);
-  resize(TemplateSize(font()));
+  resize(DialogUnitsToPixels(kTemplateSize, BaseUnitsOf(font())));
 
   text_ = new QTextBrowser(this);
   text_->setReadOnly(true);

@@ -123,3 +123,22 @@ TEST(IconButtonLayout, PressedButtonHasFlatShadowFrame) {
 
 }  // namespace
 }  // namespace nasdock
+
+#include "widgets/dialog_units.h"
+
+namespace nasdock {
+namespace {
+
+TEST(DialogUnits, TemplateRectanglesInPixels) {
+  const DialogBaseUnits msSansSerif8{6, 13};
+  // The wizard's banner and buttons in the classic dialog font.
+  EXPECT_EQ(DialogUnitsToPixels(QRect(6, 5, 292, 33), msSansSerif8), QRect(9, 8, 438, 54));
+  EXPECT_EQ(DialogUnitsToPixels(QRect(233, 195, 63, 24), msSansSerif8), QRect(350, 317, 94, 39));
+  EXPECT_EQ(DialogUnitsToPixels(QSize(186, 94), msSansSerif8), QSize(279, 153));
+  // A larger font: 7 x 17.
+  EXPECT_EQ(DialogUnitsToPixels(QSize(63, 24), DialogBaseUnits{7, 17}), QSize(110, 51));
+  EXPECT_EQ(DialogUnitsToPixelsX(-2, msSansSerif8), -3);
+}
+
+}  // namespace
+}  // namespace nasdock

@@ -2,6 +2,7 @@
 //   xvfb-run -a build/debug/tests/widgets/widgets_gallery OUTDIR
 // buttons.png (the icon button in each state), help176.png, help180.png, about.png.
 #include "widgets/about_box.h"
+#include "widgets/dialog_font.h"
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
 #include "widgets/pictures.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
 
   // Buttons at the wizard's size (63 x 24 dialog units) in every state.
   QWidget panel;
+  const QSize buttonSize = DialogUnitsToPixels(QSize(63, 24), BaseUnitsOf(panel.font()));
   auto* grid = new QGridLayout(&panel);
   struct Row {
     const char* label;
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
   for (const Row& row : rows) {
     grid->addWidget(new QLabel(QString::fromLatin1(row.label)), r, 0);
     auto* b = new IconButton(QString::fromLatin1(row.caption));
-    b->setFixedSize(94, 39);
+    b->setFixedSize(buttonSize);
     b->SetButtonIcon(row.icon);
     b->setDefault(row.isDefault);
     b->setEnabled(row.enabled);

@@ -12,7 +12,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg118.line2">
-        <source>Connects this computer with the Corvantis network storage on your local network.</source>
+        <source>Finds your Corvantis on the network and connects its shared folders.</source>
+        <oldsource>Connects this computer with the Corvantis network storage on your local network.</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg118.ok">
