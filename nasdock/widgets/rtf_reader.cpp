@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <vector>
 
 namespace nasdock {
 
@@ -237,9 +237,11 @@ class Parser {
       case Destination::Skip:
         return;
       case Destination::ColourTable:
-        if (word == "red") colour_.r = std::clamp(param, 0, 255), colour_.set = true;
-        else if (word == "green") colour_.g = std::clamp(param, 0, 255), colour_.set = true;
-        else if (word == "blue") colour_.b = std::clamp(param, 0, 255), colour_.set = true;
+        if (word == "red" || word == "green" || word == "blue") {
+          int& component = word == "red" ? colour_.r : word == "green" ? colour_.g : colour_.b;
+          component = std::clamp(param, 0, 255);
+          colour_.set = true;
+        }
         return;
       case Destination::Pn:
         if (word == "pnlvlblt") para_.listBullet = true;

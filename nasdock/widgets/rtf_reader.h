@@ -10,6 +10,9 @@
 // (\emdash, \lquote, ...), groups. Everything else is ignored: unknown control words, the font table,
 // style sheet, info and picture groups, every {\* ...} destination, \binN data.
 //
+// Paragraph formatting holds from where it is set until \pard, also past the end of a group, as
+// word processors write it; character formatting belongs to its group.
+//
 // The reader never fails: unbalanced or truncated input gives whatever was read so far, nesting
 // deeper than kMaxGroupDepth shares the innermost tracked state, and nothing recurses.
 

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   for (int page : {176, 180, 177, 178}) {
     HelpWindow help(page, QStringLiteral("en"));
     help.show();
-    app.processEvents();
+    for (int i = 0; i < 5; ++i) app.processEvents();
     help.grab().save(out.filePath(QStringLiteral("help%1.png").arg(page)));
     qInfo("help %d: window %dx%d at %d,%d", page, help.width(), help.height(), help.x(), help.y());
   }
