@@ -134,7 +134,7 @@ int main(int argc, char **argv) {
         // Before any thread: the private mount namespace applies to this thread only otherwise.
         if (smb) {
             samba = std::make_unique<sim::SambaHost>(stateDir);
-            samba->isolateAccounts();
+            samba->isolate();
         }
         discovery.bind();
         web.bind();

@@ -118,7 +118,7 @@ std::map<pid_t, char> ownChildren() {
 SambaHost::SambaHost(std::string stateDir)
     : stateDir_(std::move(stateDir)), passwdPath_(stateDir_ + "/etc/passwd"), groupPath_(stateDir_ + "/etc/group") {}
 
-void SambaHost::isolateAccounts() {
+void SambaHost::isolate() {
     smbd_ = findProgram("smbd");
     smbpasswd_ = findProgram("smbpasswd");
     hostPasswd_ = readFile("/etc/passwd");
@@ -139,6 +139,18 @@ void SambaHost::isolateAccounts() {
         throw sysError("cannot bind " + passwdPath_ + " over /etc/passwd");
     if (::mount(groupPath_.c_str(), "/etc/group", nullptr, MS_BIND, nullptr) != 0)
         throw sysError("cannot bind " + groupPath_ + " over /etc/group");
+    // samba looks up this machine's own name; answer it locally and send no DNS query anywhere.
+    char host[256] = "localhost";
+    ::gethostname(host, sizeof host - 1);
+    const std::pair<std::string, std::string> resolver[] = {
+        {"/etc/hosts", std::string("127.0.0.1 localhost ") + host + "\n::1 localhost ip6-localhost\n"},
+        {"/etc/resolv.conf", "# no name servers inside the appliance simulator\n"}};
+    for (const auto &[target, text] : resolver) {
+        std::string file = stateDir_ + target;
+        overwrite(file, text);
+        if (::access(target.c_str(), F_OK) == 0 && ::mount(file.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            throw sysError("cannot bind " + file + " over " + target);
+    }
     // Orphaned samba helpers (samba-dcerpcd detaches) come back to us, so stop() finds them.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
 }

@@ -12,8 +12,8 @@
 
 // Runs one smbd per appliance, owns its configuration, its share directories and
 // the unix accounts behind private shares. The accounts live in a private mount
-// namespace (a generated /etc/passwd and /etc/group bound over the real ones),
-// so nothing on the host changes.
+// namespace (generated /etc/passwd, /etc/group, /etc/hosts and /etc/resolv.conf
+// bound over the real ones), so nothing on the host changes.
 
 namespace sim {
 
@@ -23,8 +23,9 @@ public:
     SambaHost(const SambaHost &) = delete;
     SambaHost &operator=(const SambaHost &) = delete;
 
-    // Makes the private mount namespace. Must run before the process starts threads.
-    void isolateAccounts();
+    // Makes the private mount namespace with the share accounts and a local-only
+    // name resolution. Must run before the process starts threads.
+    void isolate();
     // Writes every appliance's configuration, directories and accounts, starts the smbds.
     void start(const World &world);
     // Waits until every smbd accepts connections on its address, port 445.
