@@ -31,7 +31,6 @@ void DiscoveryService::bind() {
     wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (sock_ < 0 || wake_ < 0) throw std::runtime_error(std::string("cannot make the UDP socket: ") + std::strerror(errno));
     int on = 1;
-    ::setsockopt(sock_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     ::setsockopt(sock_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
     ::setsockopt(sock_, IPPROTO_IP, IP_PKTINFO, &on, sizeof on);
     sockaddr_in sa{};

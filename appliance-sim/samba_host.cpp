@@ -119,6 +119,12 @@ SambaHost::SambaHost(std::string stateDir)
     : stateDir_(std::move(stateDir)), passwdPath_(stateDir_ + "/etc/passwd"), groupPath_(stateDir_ + "/etc/group") {}
 
 void SambaHost::isolate() {
+    // smbd changes its supplementary groups when it becomes a user; it aborts where that is refused.
+    std::ifstream setgroups("/proc/self/setgroups");
+    std::string policy;
+    if (setgroups >> policy && policy == "deny")
+        throw std::runtime_error("smbd cannot run in a user namespace that denies setgroups (as made by unshare -r); "
+                                 "run as root, or use --no-smb");
     smbd_ = findProgram("smbd");
     smbpasswd_ = findProgram("smbpasswd");
     hostPasswd_ = readFile("/etc/passwd");
