@@ -352,11 +352,14 @@ void SambaHost::apply(const Appliance &a) {
 }
 
 void SambaHost::reap() {
-    std::lock_guard helpers(helpersMutex_);
-    for (const auto &[pid, state] : ownChildren()) {
-        if (state != 'Z' || helpers_.count(pid)) continue;
-        ::waitpid(pid, nullptr, WNOHANG);
-        std::lock_guard lock(mutex_);
+    std::vector<pid_t> reaped;
+    {
+        std::lock_guard helpers(helpersMutex_);  // helpers are waited for by whoever started them
+        for (const auto &[pid, state] : ownChildren())
+            if (state == 'Z' && !helpers_.count(pid) && ::waitpid(pid, nullptr, WNOHANG) == pid) reaped.push_back(pid);
+    }
+    std::lock_guard lock(mutex_);
+    for (pid_t pid : reaped) {
         for (auto &[address, inst] : instances_) {
             if (inst.pid == pid) {
                 std::cerr << "appliance-sim: smbd for " << address << " exited (see " << inst.paths.log() << ")\n";

@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <iostream>
 #include <optional>
 
@@ -79,6 +80,11 @@ void WebService::bind() {
 
 void WebService::start() {
     for (auto &l : listeners_) l->thread = std::thread([&s = l->server] { s.listen_after_bind(); });
+    // Until a server runs, stop() would not reach it.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (auto &l : listeners_)
+        while (!l->server.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void WebService::stop() {
