@@ -27,10 +27,11 @@ sb_die() {
 
 # --- options shared by start and run ---------------------------------------
 
-# sb_parse_options ARGS... : sets SB_WORLD, SB_GVFS, SB_SIM and SB_ARGS (the rest).
+# sb_parse_options ARGS... : sets SB_WORLD, SB_GVFS, SB_SIM, SB_NO_SMB and
+# SB_ARGS (the rest).
 # Options end at "--" or at the first argument that is not one of ours.
 sb_parse_options() {
-  SB_WORLD= SB_GVFS=0 SB_SIM=
+  SB_WORLD= SB_GVFS=0 SB_SIM= SB_NO_SMB=0
   while (($#)); do
     case $1 in
       --world) (($# >= 2)) || sb_die "--world needs a file"; SB_WORLD=$2; shift 2 ;;
@@ -38,6 +39,7 @@ sb_parse_options() {
       --sim) (($# >= 2)) || sb_die "--sim needs a path"; SB_SIM=$2; shift 2 ;;
       --sim=*) SB_SIM=${1#*=}; shift ;;
       --gvfs) SB_GVFS=1; shift ;;
+      --no-smb) SB_NO_SMB=1; shift ;;
       --) shift; break ;;
       -*) sb_die "unknown option $1" ;;
       *) break ;;
@@ -222,20 +224,25 @@ sb_setup_names() {
 }
 
 sb_start_sim() {
-  local pid rc=0
+  local pid rc=0 hint= args=(--world "$SB_WORLD_PATH" --state-dir "$SB_STATE/sim")
+  ((SB_NO_SMB)) && args+=(--no-smb)
   mkdir "$SB_STATE/sim"
   sb_nsenter_argv "$SB_APID"
-  sb_spawn "$SB_STATE/sim.log" "${SB_NS[@]}" -n -m --wd="$SB_STATE" -- \
-    "$SB_SIM_PATH" --world "$SB_WORLD_PATH" --state-dir "$SB_STATE/sim"
+  sb_spawn "$SB_STATE/sim.log" "${SB_NS[@]}" -n -m --wd="$SB_STATE" -- "$SB_SIM_PATH" "${args[@]}"
   pid=$SB_PID
   sb_set SB_SIM_PID "$pid"
   sb_wait_for "$SB_READY_TIMEOUT" "$pid" test -e "$SB_STATE/sim/ready" || rc=$?
+  if ((SB_USERNS && !SB_NO_SMB)); then
+    hint="
+  As a normal user, smbd cannot run here: it needs setgroups(), which a user
+  namespace made without subordinate ids refuses. Run as root, or pass --no-smb."
+  fi
   case $rc in
     0) ;;
     2) sb_die "appliance-sim exited before it was ready:
-$(sed 's/^/  /' "$SB_STATE/sim.log")" ;;
+$(sed 's/^/  /' "$SB_STATE/sim.log")$hint" ;;
     *) sb_die "appliance-sim was not ready after $SB_READY_TIMEOUT s:
-$(sed 's/^/  /' "$SB_STATE/sim.log")" ;;
+$(sed 's/^/  /' "$SB_STATE/sim.log")$hint" ;;
   esac
 }
 
