@@ -157,6 +157,8 @@ sb_prepare_state() {
     [[ -d $state && -z $(ls -A -- "$state") ]] || sb_die "state directory $state exists and is not empty"
   fi
   mkdir -p -- "$state"
+  # The simulator's service users (smbd guests) must be able to pass through.
+  chmod 755 "$state"
   SB_STATE=$(realpath -- "$state")
   : >"$SB_STATE/sandbox.env"
 }
