@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared code of sandbox/start, exec, stop and run. Sourced, not executed.
 #
 # A sandbox is two network namespaces joined by a veth pair:
@@ -31,7 +32,7 @@ sb_die() {
 # SB_ARGS (the rest).
 # Options end at "--" or at the first argument that is not one of ours.
 sb_parse_options() {
-  SB_WORLD= SB_GVFS=0 SB_SIM= SB_NO_SMB=0
+  SB_WORLD='' SB_GVFS=0 SB_SIM='' SB_NO_SMB=0
   while (($#)); do
     case $1 in
       --world) (($# >= 2)) || sb_die "--world needs a file"; SB_WORLD=$2; shift 2 ;;
@@ -45,6 +46,7 @@ sb_parse_options() {
       *) break ;;
     esac
   done
+  # shellcheck disable=SC2034 # used by the scripts
   SB_ARGS=("$@")
 }
 
@@ -116,7 +118,7 @@ sb_set() {
 sb_load() {
   SB_STATE=$(realpath -- "$1" 2>/dev/null) || return 1
   [[ -f $SB_STATE/sandbox.env ]] || return 1
-  SB_CPID= SB_APID= SB_RUNTIME= SB_USERNS=0
+  SB_CPID='' SB_APID='' SB_RUNTIME='' SB_USERNS=0
   # shellcheck disable=SC1091
   source "$SB_STATE/sandbox.env"
 }
@@ -226,7 +228,7 @@ sb_setup_names() {
 }
 
 sb_start_sim() {
-  local pid rc=0 hint= args=(--world "$SB_WORLD_PATH" --state-dir "$SB_STATE/sim")
+  local pid rc=0 hint='' args=(--world "$SB_WORLD_PATH" --state-dir "$SB_STATE/sim")
   ((SB_NO_SMB)) && args+=(--no-smb)
   mkdir "$SB_STATE/sim"
   sb_nsenter_argv "$SB_APID"
@@ -384,7 +386,7 @@ sb_kill_wait() {
 # namespaces, veth pair and mounts with it, then removes its files.
 # Idempotent; a missing or foreign STATE is left alone.
 sb_stop() {
-  local state=$1 ns=() holders=() pids left side pid
+  local state=$1 ns=() holders=() pids roots left side pid
   (
     sb_load "$state" || exit 0
     for side in computer appliance; do
@@ -398,7 +400,8 @@ sb_stop() {
     # bus, gvfs) get to end their own children; then the rest; then the holders.
     mapfile -t pids < <(sb_pids_in "${ns[@]}" | grep -vxF -f <(printf '%s\n' "${holders[@]}"))
     if ((${#pids[@]})); then
-      sb_kill_wait TERM 3 $(sb_roots "${pids[@]}") >/dev/null
+      mapfile -t roots < <(sb_roots "${pids[@]}")
+      sb_kill_wait TERM 3 "${roots[@]}" >/dev/null
       mapfile -t pids < <(sb_pids_in "${ns[@]}" | grep -vxF -f <(printf '%s\n' "${holders[@]}"))
       sb_kill_wait TERM 2 "${pids[@]}" >/dev/null
     fi

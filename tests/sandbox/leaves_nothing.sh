@@ -99,7 +99,7 @@ case $case in
     wait "$pb" || fail "$case: start b failed"
     expect_status 0 "$sandbox/exec" "$a" "${record[@]}" # both sandboxes' namespaces
     expect_status 5 "$sandbox/exec" "$b" sh -c 'exit 5'
-    out=$(cd "$work" && echo in | SANDBOX_TEST_VAR=env "$sandbox/exec" "$b" sh -c 'echo "$(cat) $SANDBOX_TEST_VAR $PWD $XDG_RUNTIME_DIR"')
+    out=$(cd "$work" && echo in | SANDBOX_TEST_VAR="env" "$sandbox/exec" "$b" sh -c 'echo "$(cat) $SANDBOX_TEST_VAR $PWD $XDG_RUNTIME_DIR"')
     read -r input env cwd runtime <<<"$out"
     [[ $input == in && $env == env && $cwd == "$work" ]] || fail "$case: stdin/environment/cwd not passed: $out"
     [[ $(stat -c %a "$runtime") == 700 ]] || fail "$case: runtime dir $runtime is not private"
