@@ -1,0 +1,168 @@
+// appliance-sim: simulated Corvantis appliances for trials and tests, inside a
+// private network namespace. See README.md.
+
+#include "discovery_service.h"
+#include "samba_host.h"
+#include "web_service.h"
+#include "world.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char *const kUsage =
+    "usage:\n"
+    "  appliance-sim --world FILE --state-dir DIR [--no-smb]\n"
+    "      Serve every appliance of the world (discovery on UDP 15582, web pages on port 80,\n"
+    "      shares through smbd on port 445) until SIGTERM or SIGINT. Everything it makes lives\n"
+    "      under DIR; DIR/ready appears once every service listens.\n"
+    "  appliance-sim --world FILE --print addresses|computer|hosts\n"
+    "      addresses: the appliance-side addresses with prefix, one a line\n"
+    "      computer:  the computer-side addresses with prefix, one a line\n"
+    "      hosts:     /etc/hosts lines for the computer side\n"
+    "  appliance-sim --help\n";
+
+int usageError(const std::string &what) {
+    std::cerr << "appliance-sim: " << what << "\n" << kUsage;
+    return 1;
+}
+
+void print(const sim::World &world, const std::string &what) {
+    if (what == "addresses") {
+        for (const auto &a : world.appliances) std::cout << a.address << "/" << a.prefix << "\n";
+    } else if (what == "computer") {
+        for (const auto &c : world.computer) std::cout << c.text << "\n";
+    } else {
+        for (const auto &a : world.appliances) {
+            std::string line;
+            if (sim::isValidHostName(a.deviceName)) line += " " + a.deviceName;
+            for (const auto &alias : a.hostAliases)
+                if (sim::isValidHostName(alias)) line += " " + alias;
+            if (!line.empty()) std::cout << a.address << line << "\n";
+        }
+    }
+}
+
+void writeReady(const std::string &dir) {
+    std::string tmp = dir + "/ready.tmp";
+    {
+        std::ofstream out(tmp);
+        out << getpid() << "\n";
+        if (!out) throw std::runtime_error("cannot write " + tmp);
+    }
+    fs::rename(tmp, dir + "/ready");
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    std::string worldPath, stateDir, printWhat;
+    bool noSmb = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--world" || arg == "--state-dir" || arg == "--print") {
+            auto v = value();
+            if (!v) return usageError(arg + " needs a value");
+            (arg == "--world" ? worldPath : arg == "--state-dir" ? stateDir : printWhat) = *v;
+        } else if (arg == "--no-smb") {
+            noSmb = true;
+        } else {
+            return usageError("unknown argument " + arg);
+        }
+    }
+    if (worldPath.empty()) return usageError("--world is required");
+    if (!printWhat.empty() && printWhat != "addresses" && printWhat != "computer" && printWhat != "hosts")
+        return usageError("--print takes addresses, computer or hosts");
+    if (printWhat.empty() && stateDir.empty()) return usageError("--state-dir is required");
+
+    sim::SharedWorld shared;
+    try {
+        shared.world = sim::loadWorld(worldPath);
+    } catch (const sim::WorldError &e) {
+        std::cerr << "appliance-sim: " << e.what() << "\n";
+        return 1;
+    }
+    if (!printWhat.empty()) {
+        print(shared.world, printWhat);
+        return 0;
+    }
+
+    std::error_code ec;
+    fs::create_directories(stateDir, ec);
+    stateDir = fs::absolute(stateDir).string();
+    fs::remove(stateDir + "/ready", ec);
+    if (!fs::is_directory(stateDir)) {
+        std::cerr << "appliance-sim: cannot make the state directory " << stateDir << "\n";
+        return 1;
+    }
+
+    // Signals are taken synchronously by this thread; every later thread inherits the mask.
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int s : {SIGTERM, SIGINT, SIGCHLD, SIGHUP}) sigaddset(&signals, s);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    const bool smb = shared.world.smb && !noSmb;
+    std::unique_ptr<sim::SambaHost> samba;
+    sim::DiscoveryService discovery(shared);
+    sim::WebService web(shared, [&samba](const sim::Appliance &a) {
+        if (samba) samba->apply(a);
+    });
+
+    try {
+        // Before any thread: the private mount namespace applies to this thread only otherwise.
+        if (smb) {
+            samba = std::make_unique<sim::SambaHost>(stateDir);
+            samba->isolate();
+        }
+        discovery.bind();
+        web.bind();
+        if (smb) {
+            samba->start(shared.world);
+            samba->waitListening(std::chrono::seconds(30));
+        }
+        discovery.start();
+        web.start();
+        writeReady(stateDir);
+    } catch (const std::exception &e) {
+        std::cerr << "appliance-sim: " << e.what() << "\n";
+        web.stop();
+        discovery.stop();
+        if (samba) samba->stop();
+        return 1;
+    }
+
+    for (;;) {
+        timespec second{1, 0};
+        int sig = sigtimedwait(&signals, nullptr, &second);
+        if (sig == SIGTERM || sig == SIGINT) break;
+        if (samba) samba->reap();
+    }
+
+    web.stop();
+    discovery.stop();
+    if (samba) samba->stop();
+    fs::remove(stateDir + "/ready", ec);
+    return 0;
+}

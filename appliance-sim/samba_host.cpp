@@ -1,0 +1,397 @@
+#include "samba_host.h"
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace sim {
+
+namespace {
+
+const uint32_t kFirstId = 61000;
+
+std::runtime_error sysError(const std::string &what) {
+    return std::runtime_error(what + ": " + std::strerror(errno));
+}
+
+std::string readFile(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Replaces the file's content in place: the file may be bind-mounted, a rename
+// would leave the mount on the old file.
+void overwrite(const std::string &path, const std::string &text) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw sysError("cannot write " + path);
+    ssize_t n = ::write(fd, text.data(), text.size());
+    ::close(fd);
+    if (n != static_cast<ssize_t>(text.size())) throw std::runtime_error("cannot write " + path);
+}
+
+void writeAtomically(const std::string &path, const std::string &text) {
+    std::string tmp = path + ".tmp";
+    overwrite(tmp, text);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) throw sysError("cannot replace " + path);
+}
+
+std::set<uint32_t> idsInColumn(const std::string &table) {
+    std::set<uint32_t> ids;
+    std::istringstream in(table);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string name, pw, id;
+        if (std::getline(fields, name, ':') && std::getline(fields, pw, ':') && std::getline(fields, id, ':'))
+            try {
+                ids.insert(static_cast<uint32_t>(std::stoul(id)));
+            } catch (...) {
+            }
+    }
+    return ids;
+}
+
+std::string findProgram(const std::string &name) {
+    std::string path = getenv("PATH") ? getenv("PATH") : "";
+    path += ":/usr/sbin:/sbin:/usr/bin:/bin";
+    std::istringstream dirs(path);
+    std::string dir;
+    while (std::getline(dirs, dir, ':'))
+        if (!dir.empty() && ::access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
+    throw std::runtime_error(name + " not found (is samba installed?)");
+}
+
+std::vector<char *> cArgv(std::vector<std::string> &argv) {
+    std::vector<char *> out;
+    for (auto &a : argv) out.push_back(a.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+// Children of this process (smbd, and samba's helpers that were orphaned and
+// came to us as their subreaper), with their state letter.
+std::map<pid_t, char> ownChildren() {
+    std::map<pid_t, char> out;
+    DIR *d = ::opendir("/proc");
+    if (!d) return out;
+    pid_t self = ::getpid();
+    while (dirent *e = ::readdir(d)) {
+        if (!std::isdigit(static_cast<unsigned char>(e->d_name[0]))) continue;
+        std::ifstream in(std::string("/proc/") + e->d_name + "/stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        long ppid = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %ld", &state, &ppid) == 2 && ppid == self)
+            out[static_cast<pid_t>(std::atol(e->d_name))] = state;
+    }
+    ::closedir(d);
+    return out;
+}
+
+}  // namespace
+
+SambaHost::SambaHost(std::string stateDir)
+    : stateDir_(std::move(stateDir)), passwdPath_(stateDir_ + "/etc/passwd"), groupPath_(stateDir_ + "/etc/group") {}
+
+void SambaHost::isolate() {
+    // smbd changes its supplementary groups when it becomes a user; it aborts where that is refused.
+    std::ifstream setgroups("/proc/self/setgroups");
+    std::string policy;
+    if (setgroups >> policy && policy == "deny")
+        throw std::runtime_error("smbd cannot run in a user namespace that denies setgroups (as made by unshare -r); "
+                                 "run as root, or use --no-smb");
+    smbd_ = findProgram("smbd");
+    smbpasswd_ = findProgram("smbpasswd");
+    hostPasswd_ = readFile("/etc/passwd");
+    hostGroup_ = readFile("/etc/group");
+    if (!hostPasswd_.empty() && hostPasswd_.back() != '\n') hostPasswd_ += '\n';
+    if (!hostGroup_.empty() && hostGroup_.back() != '\n') hostGroup_ += '\n';
+    usedUids_ = idsInColumn(hostPasswd_);
+    std::set<uint32_t> usedGids = idsInColumn(hostGroup_);
+    for (gid_ = kFirstId; usedGids.count(gid_); ++gid_) {
+    }
+    fs::create_directories(stateDir_ + "/etc");
+    ensureAccount(kGuestAccount);  // also writes both files
+
+    if (::unshare(CLONE_NEWNS) != 0)
+        throw sysError("cannot make a private mount namespace for the share accounts (run as root, or use --no-smb)");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) throw sysError("cannot make mounts private");
+    if (::mount(passwdPath_.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0)
+        throw sysError("cannot bind " + passwdPath_ + " over /etc/passwd");
+    if (::mount(groupPath_.c_str(), "/etc/group", nullptr, MS_BIND, nullptr) != 0)
+        throw sysError("cannot bind " + groupPath_ + " over /etc/group");
+    // samba looks up this machine's own name; answer it locally and send no DNS query anywhere.
+    char host[256] = "localhost";
+    ::gethostname(host, sizeof host - 1);
+    const std::pair<std::string, std::string> resolver[] = {
+        {"/etc/hosts", std::string("127.0.0.1 localhost ") + host + "\n::1 localhost ip6-localhost\n"},
+        {"/etc/resolv.conf", "# no name servers inside the appliance simulator\n"}};
+    for (const auto &[target, text] : resolver) {
+        std::string file = stateDir_ + target;
+        overwrite(file, text);
+        if (::access(target.c_str(), F_OK) == 0 && ::mount(file.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
+            throw sysError("cannot bind " + file + " over " + target);
+    }
+    // Orphaned samba helpers (samba-dcerpcd detaches) come back to us, so stop() finds them.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+}
+
+uint32_t SambaHost::ensureAccount(const std::string &name) {
+    auto it = accounts_.find(name);
+    if (it != accounts_.end()) return it->second;
+    uint32_t uid = kFirstId;
+    while (usedUids_.count(uid)) ++uid;
+    usedUids_.insert(uid);
+    accounts_[name] = uid;
+    writeAccountFiles();
+    return uid;
+}
+
+void SambaHost::writeAccountFiles() {
+    std::string passwd = hostPasswd_;
+    std::string members;
+    for (const auto &[name, uid] : accounts_) {
+        passwd += name + ":x:" + std::to_string(uid) + ":" + std::to_string(gid_) +
+                  ":appliance-sim share account:/nonexistent:/usr/sbin/nologin\n";
+        members += (members.empty() ? "" : ",") + name;
+    }
+    overwrite(passwdPath_, passwd);
+    overwrite(groupPath_, hostGroup_ + kAccountGroup + ":x:" + std::to_string(gid_) + ":" + members + "\n");
+}
+
+int SambaHost::runHelper(const std::vector<std::string> &args, const std::string &input) {
+    std::vector<std::string> argv = args;
+    std::vector<char *> cargv = cArgv(argv);
+    std::string logPath = stateDir_ + "/log/helpers.log";
+    int in[2];
+    if (::pipe2(in, O_CLOEXEC) != 0) throw sysError("pipe");
+    pid_t pid;
+    {
+        std::lock_guard lock(helpersMutex_);
+        pid = ::fork();
+        if (pid == 0) {
+            int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            ::dup2(in[0], 0);
+            if (log >= 0) {
+                ::dup2(log, 1);
+                ::dup2(log, 2);
+            }
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            ::execv(cargv[0], cargv.data());
+            ::_exit(127);
+        }
+        if (pid > 0) helpers_.insert(pid);
+    }
+    ::close(in[0]);
+    if (pid < 0) {
+        ::close(in[1]);
+        throw sysError("fork");
+    }
+    // The password reaches the helper on its standard input, never on a command line.
+    (void)!::write(in[1], input.data(), input.size());
+    ::close(in[1]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::lock_guard lock(helpersMutex_);
+    helpers_.erase(pid);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+pid_t SambaHost::spawnSmbd(const Instance &inst) {
+    std::vector<std::string> argv = {smbd_, "--foreground", "--no-process-group", "--configfile=" + inst.paths.config()};
+    std::vector<char *> cargv = cArgv(argv);
+    std::string out = inst.paths.root + "/smbd.out";
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setpgid(0, 0);                       // its own group: stop() signals it with its workers
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);    // and it goes when we go
+        int null = ::open("/dev/null", O_RDONLY);
+        int log = ::open(out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        ::dup2(null, 0);
+        ::dup2(log, 1);
+        ::dup2(log, 2);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::execv(cargv[0], cargv.data());
+        ::_exit(127);
+    }
+    if (pid < 0) throw sysError("cannot start smbd");
+    return pid;
+}
+
+void SambaHost::syncShares(const Appliance &a, Instance &inst) {
+    std::map<int, Share> now;
+    for (const Share &s : a.shares) now[s.id] = s;
+    for (const auto &[id, old] : inst.shares) {
+        // A deleted share takes its data with it; a safely removed disk keeps it.
+        if (!now.count(id) && !old.onUsbDisk()) fs::remove_all(inst.paths.shareDirectory(old));
+    }
+    for (const auto &[id, s] : now) {
+        std::string dir = inst.paths.shareDirectory(s);
+        fs::create_directories(dir);
+        std::vector<std::string> dirs = {dir};
+        for (const auto &f : s.folders) {
+            fs::create_directories(dir + "/" + f);
+            dirs.push_back(dir + "/" + f);
+        }
+        if (s.isPrivate()) {
+            std::string account = accountName(s);
+            uint32_t uid = ensureAccount(account);
+            for (const auto &d : dirs) {
+                if (::chown(d.c_str(), uid, gid_) != 0) throw sysError("cannot hand " + d + " to " + account);
+                ::chmod(d.c_str(), 0770);
+            }
+            if (inst.passwords[account] != s.password) {
+                if (runHelper({smbpasswd_, "-c", inst.paths.config(), "-s", "-a", account},
+                              s.password + "\n" + s.password + "\n") != 0)
+                    throw std::runtime_error("smbpasswd could not set the password of share \"" + s.name + "\" (see " +
+                                             stateDir_ + "/log/helpers.log)");
+                inst.passwords[account] = s.password;
+            }
+        } else {
+            for (const auto &d : dirs) ::chmod(d.c_str(), 0777);
+        }
+    }
+    inst.shares = std::move(now);
+}
+
+void SambaHost::writeConfig(const Appliance &a, Instance &inst) {
+    writeAtomically(inst.paths.config(), smbConf(a, inst.paths));
+    writeAtomically(inst.paths.usernameMap(), usernameMap(a));
+}
+
+void SambaHost::start(const World &world) {
+    std::lock_guard lock(mutex_);
+    fs::create_directories(stateDir_ + "/log");
+    // Guests and share accounts must be able to walk down to the share directories.
+    struct stat st{};
+    if (::stat(stateDir_.c_str(), &st) == 0) ::chmod(stateDir_.c_str(), (st.st_mode & 07777) | 0111);
+    for (const Appliance &a : world.appliances) {
+        Instance inst(SambaPaths(stateDir_, a));
+        for (const auto &d : inst.paths.sambaDirs()) fs::create_directories(d);
+        fs::create_directories(inst.paths.sharesRoot);
+        for (const std::string &d : {stateDir_ + "/shares", inst.paths.sharesRoot}) ::chmod(d.c_str(), 0755);
+        writeConfig(a, inst);  // smbpasswd reads it
+        syncShares(a, inst);
+        inst.pid = spawnSmbd(inst);
+        instances_.emplace(a.address, std::move(inst));
+    }
+}
+
+void SambaHost::waitListening(std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::vector<std::string> waiting;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto &[address, inst] : instances_) waiting.push_back(address);
+    }
+    while (!waiting.empty()) {
+        std::string address = waiting.back();
+        sockaddr_in sa{};
+        sa.sin_family = AF_INET;
+        sa.sin_port = htons(445);
+        inet_pton(AF_INET, address.c_str(), &sa.sin_addr);
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        bool up = ::connect(fd, reinterpret_cast<sockaddr *>(&sa), sizeof sa) == 0;
+        ::close(fd);
+        if (up) {
+            waiting.pop_back();
+            continue;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            const Instance &inst = instances_.at(address);
+            int status;
+            if (::waitpid(inst.pid, &status, WNOHANG) == inst.pid)
+                throw std::runtime_error("smbd for " + address + " exited at start (see " + inst.paths.root + "/smbd.out and " +
+                                         inst.paths.log() + ")");
+        }
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("smbd for " + address + " does not listen on port 445");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void SambaHost::apply(const Appliance &a) {
+    std::lock_guard lock(mutex_);
+    auto it = instances_.find(a.address);
+    if (it == instances_.end()) return;
+    Instance &inst = it->second;
+    syncShares(a, inst);
+    writeConfig(a, inst);
+    if (inst.pid > 0) ::kill(inst.pid, SIGHUP);
+}
+
+void SambaHost::reap() {
+    std::vector<pid_t> reaped;
+    {
+        std::lock_guard helpers(helpersMutex_);  // helpers are waited for by whoever started them
+        for (const auto &[pid, state] : ownChildren())
+            if (state == 'Z' && !helpers_.count(pid) && ::waitpid(pid, nullptr, WNOHANG) == pid) reaped.push_back(pid);
+    }
+    std::lock_guard lock(mutex_);
+    for (pid_t pid : reaped) {
+        for (auto &[address, inst] : instances_) {
+            if (inst.pid == pid) {
+                std::cerr << "appliance-sim: smbd for " << address << " exited (see " << inst.paths.log() << ")\n";
+                inst.pid = -1;
+            }
+        }
+    }
+}
+
+void SambaHost::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        for (auto &[address, inst] : instances_) {
+            if (inst.pid > 0) ::kill(-inst.pid, SIGTERM);
+            inst.pid = -1;
+        }
+    }
+    // smbd's RPC helpers detach from it; as subreaper we hold them now.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        std::map<pid_t, char> children = ownChildren();
+        auto now = std::chrono::steady_clock::now();
+        if (children.empty() || now > deadline + std::chrono::seconds(2)) break;
+        bool late = now > deadline;
+        for (const auto &[pid, state] : children) {
+            if (state == 'Z')
+                ::waitpid(pid, nullptr, WNOHANG);
+            else
+                ::kill(pid, late ? SIGKILL : SIGTERM);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+}  // namespace sim

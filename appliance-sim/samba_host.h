@@ -1,0 +1,70 @@
+#pragma once
+
+#include "smb_config.h"
+#include "world.h"
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <sys/types.h>
+
+// Runs one smbd per appliance, owns its configuration, its share directories and
+// the unix accounts behind private shares. The accounts live in a private mount
+// namespace (generated /etc/passwd, /etc/group, /etc/hosts and /etc/resolv.conf
+// bound over the real ones), so nothing on the host changes.
+
+namespace sim {
+
+class SambaHost {
+public:
+    explicit SambaHost(std::string stateDir);
+    SambaHost(const SambaHost &) = delete;
+    SambaHost &operator=(const SambaHost &) = delete;
+
+    // Makes the private mount namespace with the share accounts and a local-only
+    // name resolution. Must run before the process starts threads.
+    void isolate();
+    // Writes every appliance's configuration, directories and accounts, starts the smbds.
+    void start(const World &world);
+    // Waits until every smbd accepts connections on its address, port 445.
+    void waitListening(std::chrono::milliseconds timeout);
+    // Follows a change of an appliance's shares: directories, accounts, configuration, reload.
+    void apply(const Appliance &a);
+    // Reaps exited children; reports an smbd that went away.
+    void reap();
+    // Stops every smbd and whatever they started.
+    void stop();
+
+private:
+    struct Instance {
+        explicit Instance(SambaPaths p) : paths(std::move(p)) {}
+        SambaPaths paths;
+        pid_t pid = -1;
+        std::map<int, Share> shares;                    // by id, as last applied
+        std::map<std::string, std::string> passwords;   // account -> password in its passdb
+    };
+
+    void writeConfig(const Appliance &a, Instance &inst);
+    void syncShares(const Appliance &a, Instance &inst);
+    uint32_t ensureAccount(const std::string &name);
+    void writeAccountFiles();
+    int runHelper(const std::vector<std::string> &argv, const std::string &input);
+    pid_t spawnSmbd(const Instance &inst);
+
+    std::string stateDir_;
+    std::string passwdPath_, groupPath_;
+    std::string hostPasswd_, hostGroup_;
+    std::set<uint32_t> usedUids_;
+    uint32_t gid_ = 0;
+    std::map<std::string, uint32_t> accounts_;
+    std::string smbd_, smbpasswd_;
+
+    std::mutex mutex_;                          // instances and accounts
+    std::map<std::string, Instance> instances_; // by address
+    std::mutex helpersMutex_;                   // children waited for by their starter
+    std::set<pid_t> helpers_;
+};
+
+}  // namespace sim

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The simulated appliances and everything they serve, as read from a world file
+// (see README.md for the file format). Plain data; callers guard it with a mutex.
+
+namespace sim {
+
+struct WorldError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Share {
+    int id = 0;               // unique in the world: names the directory and the samba account
+    std::string name;
+    std::string volume;
+    std::string password;     // empty: a public share
+    std::string disk;         // identifier of the external USB disk it lies on; empty: internal
+    std::vector<std::string> folders;
+
+    bool isPrivate() const { return !password.empty(); }
+    bool onUsbDisk() const { return !disk.empty(); }
+};
+
+struct StatusItem {
+    uint8_t code = 0;
+    uint8_t state = 0;
+    uint16_t port = 0;
+};
+
+// Misbehaviour of the discovery service, for client tests.
+struct DiscoveryFaults {
+    int delayMs = 0;
+    bool noReply = false;
+    bool wrongMagic = false;
+    bool withoutBit30 = false;
+    bool withoutBit17 = false;
+    int longName = 0;         // > 0: the name in replies is stretched with 'x' to this many bytes
+    bool unterminatedName = false;  // the datagram ends inside the name
+};
+
+// Misbehaviour of the web server. An empty page matches every page.
+struct HttpFault {
+    std::string page;         // path without the leading "/"
+    int status = 0;           // answer every request with this status
+    int redirect = 0;         // 301, 302 or 303 ...
+    std::string location;     // ... to this absolute URL
+    bool emptyBody = false;   // 200 without a body
+    bool hang = false;        // never answer
+};
+
+struct Appliance {
+    std::string address;      // dotted IPv4
+    uint32_t ip = 0;          // host byte order
+    int prefix = 24;          // from the computer subnet that contains the address
+    std::string deviceName;
+    std::array<uint8_t, 6> mac{};
+    uint32_t flags = 0x40020000;
+    bool answersBroadcast = true;
+    bool answersUnicast = true;
+    bool languageSet = false;
+    std::string language;
+    std::vector<StatusItem> statusItems;
+    std::string adminUser;
+    std::string adminPassword;
+    std::vector<std::string> volumes;
+    std::vector<Share> shares;
+    std::vector<std::string> hostAliases;
+    std::vector<int> extraHttpPorts;
+    DiscoveryFaults discoveryFaults;
+    std::vector<HttpFault> httpFaults;
+
+    uint32_t broadcast() const;
+    Share *findShare(const std::string &name);
+    bool hasVolume(const std::string &name) const;
+};
+
+struct ComputerAddress {
+    uint32_t ip = 0;
+    int prefix = 24;
+    std::string text;         // "192.0.2.1/24"
+};
+
+struct World {
+    std::vector<ComputerAddress> computer;
+    bool smb = true;
+    std::vector<Appliance> appliances;
+    int nextShareId = 1;
+};
+
+// The world as the services share it: the UDP thread and the web server threads
+// read and change it under `mutex`; a change of shares also holds `adminMutex`
+// until the SMB side has followed, so changes reach samba in order.
+struct SharedWorld {
+    std::mutex mutex;
+    std::mutex adminMutex;
+    World world;
+};
+
+// Parses a world file's text; throws WorldError naming the offending entry.
+World parseWorld(const std::string &json);
+World loadWorld(const std::string &path);
+
+// Name rules shared by the world file and the web pages.
+bool isValidShareName(const std::string &name);
+bool isValidHostName(const std::string &name);
+bool sameName(const std::string &a, const std::string &b);  // case-insensitive, UTF-8 aware
+
+std::string ipToText(uint32_t ip);
+bool parseIp(const std::string &text, uint32_t &ip);
+std::string macToText(const std::array<uint8_t, 6> &mac);
+
+}  // namespace sim

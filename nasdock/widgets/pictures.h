@@ -1,0 +1,23 @@
+#pragma once
+
+// The program's pictures by resource id (see nasdock/resources/pictures/README.md for the list).
+// Each id has a main image :/pictures/<id>.png and may have other sizes as <id>_16.png,
+// <id>_32.png, <id>_48.png.
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace nasdock {
+
+// All sizes of picture `id` as one icon; a null icon when the id is unknown.
+QIcon ProgramIcon(int id);
+
+// The main image of picture `id`; a null pixmap when the id is unknown.
+QPixmap ProgramPixmap(int id);
+
+// Image `index` (0..9) of the 16 x 16 strip 114 used by the device list and the share tree.
+QPixmap DeviceImage(int index);
+
+inline constexpr int kDeviceImageCount = 10;
+
+}  // namespace nasdock

@@ -1,0 +1,417 @@
+# shellcheck shell=bash
+# Shared code of sandbox/start, exec, stop and run. Sourced, not executed.
+#
+# A sandbox is two network namespaces joined by a veth pair:
+#   computer side   net + mount namespace: lo, corv0 with the computer addresses,
+#                   default route over corv0, private /etc/hosts and /etc/resolv.conf,
+#                   optionally a session bus with gvfsd and gvfsd-fuse
+#   appliance side  net + mount namespace: lo, corv1 with every appliance address,
+#                   appliance-sim (which runs smbd itself)
+# Each side is held open by a "holder" process (sleep) whose argv[0] names the
+# state directory. Everything a sandbox runs is found again through the
+# namespaces of its holders, so stop removes it even if it was started by a
+# command inside the sandbox. A normal user gets the same through a user
+# namespace in which they are root (as with `unshare -r`).
+#
+# State directory (STATE): sandbox.env (shell assignments, appended while
+# starting), hosts, resolv.conf, sim/ (the simulator's state dir), logs.
+
+SB_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+SB_READY_TIMEOUT=${SANDBOX_READY_TIMEOUT:-20}
+SB_GVFSD=${SANDBOX_GVFSD:-/usr/libexec/gvfsd}
+SB_GVFSD_FUSE=${SANDBOX_GVFSD_FUSE:-/usr/libexec/gvfsd-fuse}
+
+sb_die() {
+  echo "sandbox: $*" >&2
+  exit 1
+}
+
+# --- options shared by start and run ---------------------------------------
+
+# sb_parse_options ARGS... : sets SB_WORLD, SB_GVFS, SB_SIM, SB_NO_SMB and
+# SB_ARGS (the rest).
+# Options end at "--" or at the first argument that is not one of ours.
+sb_parse_options() {
+  SB_WORLD='' SB_GVFS=0 SB_SIM='' SB_NO_SMB=0
+  while (($#)); do
+    case $1 in
+      --world) (($# >= 2)) || sb_die "--world needs a file"; SB_WORLD=$2; shift 2 ;;
+      --world=*) SB_WORLD=${1#*=}; shift ;;
+      --sim) (($# >= 2)) || sb_die "--sim needs a path"; SB_SIM=$2; shift 2 ;;
+      --sim=*) SB_SIM=${1#*=}; shift ;;
+      --gvfs) SB_GVFS=1; shift ;;
+      --no-smb) SB_NO_SMB=1; shift ;;
+      --) shift; break ;;
+      -*) sb_die "unknown option $1" ;;
+      *) break ;;
+    esac
+  done
+  # shellcheck disable=SC2034 # used by the scripts
+  SB_ARGS=("$@")
+}
+
+sb_find_sim() {
+  local sim=${SB_SIM:-${APPLIANCE_SIM:-}} c
+  if [[ -z $sim ]]; then
+    for c in "$SB_ROOT"/build/{release,debug}/appliance-sim/appliance-sim; do
+      [[ -x $c ]] && { sim=$c; break; }
+    done
+    [[ -n $sim ]] || sb_die "no appliance-sim found: build it (scripts/build), or pass --sim PATH or set APPLIANCE_SIM"
+  fi
+  if [[ $sim != */* ]]; then
+    sim=$(command -v -- "$sim") || sb_die "appliance-sim '$sim' not found in PATH"
+  fi
+  [[ -x $sim && ! -d $sim ]] || sb_die "appliance-sim '$sim' is not an executable file"
+  realpath -- "$sim"
+}
+
+sb_find_world() {
+  local world=${SB_WORLD:-$SB_ROOT/appliance-sim/worlds/default.json}
+  [[ -f $world && -r $world ]] || sb_die "world file '$world' not found or not readable"
+  realpath -- "$world"
+}
+
+# --- small process helpers -------------------------------------------------
+
+# Is PID a live (not zombie) process?
+sb_running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [[ ${stat%% *} != Z ]]
+}
+
+# Is PID a live holder of this sandbox (argv[0] = TAG)?
+sb_is_holder() {
+  local pid=$1 tag=$2 argv0
+  [[ -n $pid ]] && sb_running "$pid" || return 1
+  IFS= read -r -d '' argv0 <"/proc/$pid/cmdline" 2>/dev/null || true
+  [[ $argv0 == "$tag" ]]
+}
+
+sb_holder_tag() { printf 'corvantis-sandbox:%s:%s' "$1" "$SB_STATE"; }
+
+# nsenter into the namespaces of PID; a normal user also enters the user
+# namespace and becomes its root (uid/gid 0 without setgroups, which a user
+# namespace made by a normal user refuses).
+sb_nsenter_argv() {
+  SB_NS=(nsenter -t "$1")
+  if ((SB_USERNS)); then
+    SB_NS+=(-U --preserve-credentials -S 0 -G 0)
+  fi
+}
+
+# Starts COMMAND in its own session, detached from this shell (no job of ours,
+# reaped by init), output appended to LOG; sets SB_PID.
+sb_spawn() {
+  local log=$1
+  shift
+  SB_PID=$(setsid "$@" </dev/null >>"$log" 2>&1 & echo $!)
+}
+
+# Appends NAME=VALUE to the state file and sets it here.
+sb_set() {
+  printf -v "$1" '%s' "$2"
+  printf '%s=%q\n' "$1" "$2" >>"$SB_STATE/sandbox.env"
+}
+
+sb_load() {
+  SB_STATE=$(realpath -- "$1" 2>/dev/null) || return 1
+  [[ -f $SB_STATE/sandbox.env ]] || return 1
+  SB_CPID='' SB_APID='' SB_RUNTIME='' SB_USERNS=0
+  # shellcheck disable=SC1091
+  source "$SB_STATE/sandbox.env"
+}
+
+# Waits up to SECONDS for COMMAND to succeed; fails early when PID dies.
+sb_wait_for() {
+  local seconds=$1 pid=$2 deadline
+  shift 2
+  deadline=$((SECONDS + seconds))
+  until "$@"; do
+    if [[ -n $pid ]] && ! sb_running "$pid"; then return 2; fi
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+# --- start -----------------------------------------------------------------
+
+sb_check_tools() {
+  local t
+  for t in unshare nsenter ip setsid mount; do
+    command -v "$t" >/dev/null || sb_die "'$t' is missing (install util-linux and iproute2: scripts/install-deps)"
+  done
+}
+
+# Makes STATE ready for a new sandbox: absent or empty, or the leftovers of a
+# sandbox that is no longer running (cleaned up first).
+sb_prepare_state() {
+  local state=$1
+  if [[ -f $state/sandbox.env ]]; then
+    (
+      sb_load "$state" || exit 1
+      ! sb_is_holder "$SB_CPID" "$(sb_holder_tag computer)"
+    ) || sb_die "a sandbox is already running in $state (stop it with sandbox/stop $state)"
+    sb_stop "$state"
+  fi
+  if [[ -e $state ]]; then
+    [[ -d $state && -z $(ls -A -- "$state") ]] || sb_die "state directory $state exists and is not empty"
+  fi
+  mkdir -p -- "$state"
+  # The simulator's service users (smbd guests) must be able to pass through.
+  chmod 755 "$state"
+  SB_STATE=$(realpath -- "$state")
+  : >"$SB_STATE/sandbox.env"
+}
+
+# Starts a holder for SIDE (computer|appliance) with the given unshare/nsenter
+# prefix; sets SB_CPID or SB_APID.
+sb_spawn_holder() {
+  local side=$1 var=$2 tag pid err rc=0
+  shift 2
+  tag=$(sb_holder_tag "$side")
+  err=$SB_STATE/$side-holder.err
+  sb_spawn "$err" "$@" -- bash -c 'exec -a "$0" sleep infinity' "$tag"
+  pid=$SB_PID
+  sb_set "$var" "$pid"
+  sb_wait_for 5 "$pid" sb_is_holder "$pid" "$tag" || rc=$?
+  if ((rc)); then
+    local why
+    why=$(cat "$err" 2>/dev/null)
+    if ((SB_USERNS)); then
+      sb_die "cannot create the $side side as a normal user: ${why:-no answer from unshare}
+  The kernel must allow unprivileged user namespaces (check: unshare -r -n -m true).
+  Either run as root, or allow them (e.g. sysctl kernel.unprivileged_userns_clone=1,
+  user.max_user_namespaces > 0, or an AppArmor profile permitting 'userns')."
+    fi
+    sb_die "cannot create the $side side: ${why:-no answer from unshare}"
+  fi
+}
+
+sb_setup_network() {
+  local computer addresses cmds a
+  computer=$("$SB_SIM_PATH" --world "$SB_WORLD_PATH" --print computer) \
+    || sb_die "appliance-sim --print computer failed"
+  addresses=$("$SB_SIM_PATH" --world "$SB_WORLD_PATH" --print addresses) \
+    || sb_die "appliance-sim --print addresses failed"
+  [[ -n $computer ]] || computer=192.0.2.1/24
+  [[ -n $addresses ]] || sb_die "the world $SB_WORLD_PATH has no appliance addresses"
+
+  sb_nsenter_argv "$SB_CPID"
+  "${SB_NS[@]}" -n -- ip link add corv0 type veth peer name corv1 netns "$SB_APID" \
+    || sb_die "cannot create the veth pair"
+  cmds=$'link set lo up\nlink set corv0 up\n'
+  for a in $computer; do cmds+="address add $a dev corv0"$'\n'; done
+  cmds+=$'route add default dev corv0\n'
+  "${SB_NS[@]}" -n -- ip -batch - <<<"$cmds" || sb_die "cannot configure the computer side"
+
+  sb_nsenter_argv "$SB_APID"
+  cmds=$'link set lo up\nlink set corv1 up\n'
+  for a in $addresses; do cmds+="address add $a dev corv1"$'\n'; done
+  cmds+=$'route add default dev corv1\n'
+  "${SB_NS[@]}" -n -- ip -batch - <<<"$cmds" || sb_die "cannot configure the appliance side"
+}
+
+# /etc/hosts and /etc/resolv.conf of the computer side. DNS goes to loopback,
+# where nothing listens, so names outside the world fail at once.
+sb_setup_names() {
+  local hosts
+  hosts=$("$SB_SIM_PATH" --world "$SB_WORLD_PATH" --print hosts) \
+    || sb_die "appliance-sim --print hosts failed"
+  printf '127.0.0.1\tlocalhost\n::1\tlocalhost ip6-localhost ip6-loopback\n%s\n' "$hosts" >"$SB_STATE/hosts"
+  printf 'nameserver 127.0.0.1\noptions timeout:1 attempts:1\n' >"$SB_STATE/resolv.conf"
+  chmod 644 "$SB_STATE/hosts" "$SB_STATE/resolv.conf"
+  sb_nsenter_argv "$SB_CPID"
+  "${SB_NS[@]}" -m -- mount --bind "$SB_STATE/hosts" /etc/hosts || sb_die "cannot mount /etc/hosts"
+  "${SB_NS[@]}" -m -- mount --bind "$SB_STATE/resolv.conf" /etc/resolv.conf || sb_die "cannot mount /etc/resolv.conf"
+}
+
+sb_start_sim() {
+  local pid rc=0 hint='' args=(--world "$SB_WORLD_PATH" --state-dir "$SB_STATE/sim")
+  ((SB_NO_SMB)) && args+=(--no-smb)
+  mkdir "$SB_STATE/sim"
+  sb_nsenter_argv "$SB_APID"
+  sb_spawn "$SB_STATE/sim.log" "${SB_NS[@]}" -n -m --wd="$SB_STATE" -- "$SB_SIM_PATH" "${args[@]}"
+  pid=$SB_PID
+  sb_set SB_SIM_PID "$pid"
+  sb_wait_for "$SB_READY_TIMEOUT" "$pid" test -e "$SB_STATE/sim/ready" || rc=$?
+  if ((SB_USERNS && !SB_NO_SMB)); then
+    hint="
+  As a normal user, smbd cannot run here: it needs setgroups(), which a user
+  namespace made without subordinate ids refuses. Run as root, or pass --no-smb."
+  fi
+  case $rc in
+    0) ;;
+    2) sb_die "appliance-sim exited before it was ready:
+$(sed 's/^/  /' "$SB_STATE/sim.log")$hint" ;;
+    *) sb_die "appliance-sim was not ready after $SB_READY_TIMEOUT s:
+$(sed 's/^/  /' "$SB_STATE/sim.log")$hint" ;;
+  esac
+}
+
+sb_bus_has() {
+  "${SB_NS[@]}" -n -m -- env "${SB_GVFS_ENV[@]}" dbus-send --session --print-reply \
+    --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
+    "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+sb_fuse_mounted() {
+  awk -v mp="$SB_RUNTIME/gvfs" '$5 == mp { found = 1 } END { exit !found }' "/proc/$SB_CPID/mountinfo" 2>/dev/null
+}
+
+# A private session bus with gvfsd and gvfsd-fuse on the computer side. Their
+# data and cache folders live in the private runtime dir too.
+sb_start_gvfs() {
+  local rt pid log=$SB_STATE/gvfs.log
+  command -v dbus-daemon >/dev/null || sb_die "dbus-daemon is missing (scripts/install-deps)"
+  [[ -x $SB_GVFSD && -x $SB_GVFSD_FUSE ]] || sb_die "gvfsd/gvfsd-fuse missing (install gvfs-backends gvfs-fuse)"
+  rt=$(mktemp -d -t corvantis-sandbox-run.XXXXXX)
+  chmod 700 "$rt"
+  sb_set SB_RUNTIME "$rt"
+  mkdir "$rt/gvfs" "$rt/data" "$rt/cache" "$rt/config"
+  SB_GVFS_ENV=(XDG_RUNTIME_DIR="$rt" DBUS_SESSION_BUS_ADDRESS="unix:path=$rt/bus")
+  local daemon_env=("${SB_GVFS_ENV[@]}" XDG_DATA_HOME="$rt/data" XDG_CACHE_HOME="$rt/cache" XDG_CONFIG_HOME="$rt/config")
+  sb_nsenter_argv "$SB_CPID"
+
+  sb_spawn "$log" "${SB_NS[@]}" -n -m -- env "${daemon_env[@]}" \
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$rt/bus"
+  pid=$SB_PID
+  sb_wait_for 10 "$pid" test -S "$rt/bus" || sb_die "the session bus did not start:
+$(cat "$log")"
+
+  sb_spawn "$log" "${SB_NS[@]}" -n -m -- env "${daemon_env[@]}" "$SB_GVFSD" --no-fuse
+  pid=$SB_PID
+  sb_wait_for 10 "$pid" sb_bus_has org.gtk.vfs.Daemon || sb_die "gvfsd did not start:
+$(cat "$log")"
+
+  sb_spawn "$log" "${SB_NS[@]}" -n -m -- env "${daemon_env[@]}" "$SB_GVFSD_FUSE" -f "$rt/gvfs"
+  pid=$SB_PID
+  sb_wait_for 10 "$pid" sb_fuse_mounted || sb_die "gvfsd-fuse did not mount $rt/gvfs:
+$(cat "$log")"
+}
+
+# sb_start STATE : uses SB_WORLD, SB_GVFS, SB_SIM from sb_parse_options.
+# On failure it dies; the caller's trap runs sb_stop.
+sb_start() {
+  sb_check_tools
+  SB_USERNS=0
+  (($(id -u) == 0)) || SB_USERNS=1
+  local sim world
+  sim=$(sb_find_sim) || exit 1
+  world=$(sb_find_world) || exit 1
+  sb_prepare_state "$1"
+  sb_set SB_USERNS "$SB_USERNS"
+  sb_set SB_SIM_PATH "$sim"
+  sb_set SB_WORLD_PATH "$world"
+
+  if ((SB_USERNS)); then
+    sb_spawn_holder computer SB_CPID unshare -r -n -m --propagation private
+    sb_nsenter_argv "$SB_CPID"
+    sb_spawn_holder appliance SB_APID "${SB_NS[@]}" -- unshare -n -m --propagation private
+  else
+    sb_spawn_holder computer SB_CPID unshare -n -m --propagation private
+    sb_spawn_holder appliance SB_APID unshare -n -m --propagation private
+  fi
+  sb_setup_network
+  sb_setup_names
+  sb_start_sim
+  if ((SB_GVFS)); then sb_start_gvfs; fi
+}
+
+# --- exec ------------------------------------------------------------------
+
+# sb_exec_argv STATE COMMAND... : sets SB_CMD to the command line that runs
+# COMMAND on the computer side with the caller's environment and cwd.
+sb_exec_argv() {
+  local state=$1
+  shift
+  sb_load "$state" || sb_die "no sandbox in $state (start one with sandbox/start $state)"
+  sb_is_holder "$SB_CPID" "$(sb_holder_tag computer)" || sb_die "the sandbox in $state is not running"
+  sb_nsenter_argv "$SB_CPID"
+  SB_CMD=("${SB_NS[@]}" -n -m --wd="$PWD" --)
+  if [[ -n $SB_RUNTIME ]]; then
+    SB_CMD+=(env XDG_RUNTIME_DIR="$SB_RUNTIME" DBUS_SESSION_BUS_ADDRESS="unix:path=$SB_RUNTIME/bus")
+  fi
+  SB_CMD+=("$@")
+}
+
+# --- stop ------------------------------------------------------------------
+
+# Prints the pids of every process in the namespaces named (net:[…], mnt:[…]).
+sb_pids_in() {
+  (($#)) || return 0
+  local want=" $* "
+  find /proc -mindepth 3 -maxdepth 3 \( -path '/proc/[0-9]*/ns/net' -o -path '/proc/[0-9]*/ns/mnt' \) \
+    -printf '%h %l\n' 2>/dev/null |
+    while read -r dir ns; do
+      [[ $want == *" $ns "* ]] && { dir=${dir#/proc/}; echo "${dir%/ns}"; }
+    done | sort -un
+}
+
+# Prints those of PIDS whose parent is not among PIDS.
+sb_roots() {
+  local p stat set=" $* "
+  for p in "$@"; do
+    stat=$(cat "/proc/$p/stat" 2>/dev/null) || continue
+    stat=${stat##*) }
+    read -r _ stat _ <<<"$stat"
+    [[ $set == *" $stat "* ]] || echo "$p"
+  done
+}
+
+# Sends SIGNAL to PIDS (skipping this shell) and waits up to SECONDS for them
+# to end; prints the ones still running.
+sb_kill_wait() {
+  local sig=$1 seconds=$2 p deadline left
+  shift 2
+  for p in "$@"; do
+    [[ $p == "$$" || $p == "$BASHPID" ]] && continue
+    kill -"$sig" "$p" 2>/dev/null || true
+  done
+  deadline=$((SECONDS + seconds))
+  while :; do
+    left=()
+    for p in "$@"; do
+      [[ $p == "$$" || $p == "$BASHPID" ]] && continue
+      sb_running "$p" && left+=("$p")
+    done
+    ((${#left[@]} == 0 || SECONDS >= deadline)) && break
+    sleep 0.05
+  done
+  echo "${left[@]}"
+}
+
+# sb_stop STATE : ends every process of the sandbox, which takes its
+# namespaces, veth pair and mounts with it, then removes its files.
+# Idempotent; a missing or foreign STATE is left alone.
+sb_stop() {
+  local state=$1 ns=() holders=() pids roots left side pid
+  (
+    sb_load "$state" || exit 0
+    for side in computer appliance; do
+      [[ $side == computer ]] && pid=$SB_CPID || pid=$SB_APID
+      if sb_is_holder "$pid" "$(sb_holder_tag "$side")"; then
+        holders+=("$pid")
+        ns+=("$(readlink "/proc/$pid/ns/net" || true)" "$(readlink "/proc/$pid/ns/mnt" || true)")
+      fi
+    done
+    # The processes whose parent is not in the sandbox (command, simulator,
+    # bus, gvfs) get to end their own children; then the rest; then the holders.
+    mapfile -t pids < <(sb_pids_in "${ns[@]}" | grep -vxF -f <(printf '%s\n' "${holders[@]}"))
+    if ((${#pids[@]})); then
+      mapfile -t roots < <(sb_roots "${pids[@]}")
+      sb_kill_wait TERM 3 "${roots[@]}" >/dev/null
+      mapfile -t pids < <(sb_pids_in "${ns[@]}" | grep -vxF -f <(printf '%s\n' "${holders[@]}"))
+      sb_kill_wait TERM 2 "${pids[@]}" >/dev/null
+    fi
+    # Whatever is left or started meanwhile goes with the holders.
+    mapfile -t pids < <(sb_pids_in "${ns[@]}")
+    read -ra left <<<"$(sb_kill_wait KILL 3 "${pids[@]}" "${holders[@]}")"
+    ((${#left[@]} == 0)) || echo "sandbox: processes ${left[*]} did not end" >&2
+    if [[ -n $SB_RUNTIME && -d $SB_RUNTIME ]]; then
+      rm -rf -- "$SB_RUNTIME" || echo "sandbox: cannot remove $SB_RUNTIME" >&2
+    fi
+    rm -rf -- "$SB_STATE" || echo "sandbox: cannot remove $SB_STATE" >&2
+  )
+}

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# gvfs_mount.sh ADDRESS SHARE — runs inside the sandbox started with --gvfs: a
+# share mounted through GVfs is a real folder under $XDG_RUNTIME_DIR/gvfs, and
+# a file written there lands in the appliance's Samba share.
+set -euo pipefail
+address=$1 share=$2
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[[ -n ${XDG_RUNTIME_DIR:-} && -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus environment"
+
+uri="smb://$address/${share// /%20}"
+timeout 30 gio mount -a "$uri" 2>/dev/null || fail "gio mount $uri failed"
+trap 'timeout 30 gio mount -u "$uri" 2>/dev/null || true' EXIT
+lower=${share,,}
+folder="$XDG_RUNTIME_DIR/gvfs/smb-share:server=$address,share=${lower// /%20}"
+[[ -d $folder ]] || fail "no folder $folder"
+
+name="gvfs-test-$$.txt"
+echo "written through gvfs $$" >"$folder/$name"
+got=$(smbclient -N "//$address/$share" -c "get $name /dev/stdout" 2>/dev/null)
+smbclient -N "//$address/$share" -c "del $name" >/dev/null 2>&1 || true
+[[ $got == "written through gvfs $$" ]] || fail "the share holds '$got'"
+echo ok

@@ -1,0 +1,106 @@
+// Reply layouts checked against byte vectors written out by hand from the
+// protocol tables, and recognition of the two queries.
+
+#include "datagrams.h"
+
+#include <gtest/gtest.h>
+
+using sim::Datagram;
+
+namespace {
+
+sim::Appliance office() {
+    sim::Appliance a;
+    a.address = "192.0.2.20";
+    a.deviceName = "Office";
+    a.mac = {0x02, 0x00, 0x00, 0x12, 0x34, 0xAB};
+    a.flags = 0x40020000;
+    a.statusItems = {{7, 1, 0}, {10, 1, 80}};
+    return a;
+}
+
+const Datagram kOfficeReply = {
+    'K', 'X', 'N', 'S',                  // magic
+    0x00, 0x13,                          // payload length 19, big-endian
+    0x02, 0x00,                          // type 2, little-endian
+    0x00, 0x00,                          // bytes 8-9
+    0x02, 0x00, 0x00, 0x12, 0x34, 0xAB,  // MAC, first byte first
+    0x00, 0x00, 0x02, 0x40,              // flags 0x40020000, little-endian
+    'O', 'f', 'f', 'i', 'c', 'e', 0x00,  // name and terminator
+    'E', 'N', 'D', 'P',
+};
+
+TEST(DiscoveryReply, MatchesTheTableByteForByte) { EXPECT_EQ(sim::discoveryReply(office()), kOfficeReply); }
+
+TEST(DiscoveryReply, FaultsChangeOnlyTheirPart) {
+    struct Case {
+        const char *what;
+        void (*fault)(sim::Appliance &);
+        void (*expect)(Datagram &);
+    };
+    const Case cases[] = {
+        {"without bit 30", [](sim::Appliance &a) { a.discoveryFaults.withoutBit30 = true; },
+         [](Datagram &d) { d[19] = 0x00; }},
+        {"without bit 17", [](sim::Appliance &a) { a.discoveryFaults.withoutBit17 = true; },
+         [](Datagram &d) { d[18] = 0x00; }},
+        {"wrong magic", [](sim::Appliance &a) { a.discoveryFaults.wrongMagic = true; },
+         [](Datagram &d) { d[3] = 'T'; }},
+        {"unterminated name", [](sim::Appliance &a) { a.discoveryFaults.unterminatedName = true; },
+         [](Datagram &d) {
+             d.resize(26);  // ends with the name's last letter
+             d[5] = 0x12;
+         }},
+        {"long name", [](sim::Appliance &a) { a.discoveryFaults.longName = 64; },
+         [](Datagram &d) {
+             d.insert(d.begin() + 26, 58, 'x');  // "Office" + 58 x = 64 bytes
+             d[5] = 0x13 + 58;
+         }},
+    };
+    for (const Case &c : cases) {
+        sim::Appliance a = office();
+        c.fault(a);
+        Datagram expected = kOfficeReply;
+        c.expect(expected);
+        EXPECT_EQ(sim::discoveryReply(a), expected) << c.what;
+    }
+}
+
+TEST(StatusReply, OneDatagramPerItemWithTheLanguageBit) {
+    sim::Appliance a = office();
+    a.languageSet = true;
+    const std::vector<Datagram> expected = {
+        {'K', 'X', 'N', 'S', 0x00, 0x08, 0x04, 0x00, 0x07, 0x01, 0x00, 0x00, 0x01, 0, 0, 0, 'E', 'N', 'D', 'P'},
+        {'K', 'X', 'N', 'S', 0x00, 0x08, 0x04, 0x00, 0x0A, 0x01, 0x00, 0x50, 0x01, 0, 0, 0, 'E', 'N', 'D', 'P'},
+    };
+    EXPECT_EQ(sim::statusReplies(a), expected);
+
+    a.languageSet = false;
+    a.statusItems = {{10, 0, 0x1234}};
+    EXPECT_EQ(sim::statusReplies(a),
+              (std::vector<Datagram>{{'K', 'X', 'N', 'S', 0x00, 0x08, 0x04, 0x00, 0x0A, 0x00, 0x12, 0x34, 0x00, 0, 0, 0,
+                                      'E', 'N', 'D', 'P'}}));
+}
+
+TEST(QueryRecognition, OnlyTheExactQueriesCount) {
+    const Datagram discovery = {'K', 'X', 'N', 'S', 0x00, 0x00, 0x01, 0x00, 'E', 'N', 'D', 'P'};
+    const Datagram status = {'K', 'X', 'N', 'S', 0x00, 0x04, 0x03, 0x00, 0x00, 0x00, 0x02, 0x00, 'E', 'N', 'D', 'P'};
+    EXPECT_EQ(sim::classifyQuery(discovery.data(), discovery.size()), sim::Query::Discovery);
+    EXPECT_EQ(sim::classifyQuery(status.data(), status.size()), sim::Query::Status);
+
+    std::vector<Datagram> ignored = {
+        {},
+        {'K', 'X', 'N', 'S', 0x00, 0x00, 0x01, 0x00, 'E', 'N', 'D', 'P', 0x00},  // one byte too many
+        {'K', 'X', 'N', 'T', 0x00, 0x00, 0x01, 0x00, 'E', 'N', 'D', 'P'},        // wrong magic
+        {'K', 'X', 'N', 'S', 0x00, 0x00, 0x02, 0x00, 'E', 'N', 'D', 'P'},        // a reply's type
+        {'K', 'X', 'N', 'S', 0x00, 0x00, 0x00, 0x01, 'E', 'N', 'D', 'P'},        // type in the wrong byte order
+        {'K', 'X', 'N', 'S', 0x00, 0x00, 0x01, 0x00, 'E', 'N', 'D', 'X'},        // wrong trailer
+        {'K', 'X', 'N', 'S', 0x00, 0x04, 0x03, 0x00, 0x00, 0x00, 0x03, 0x00, 'E', 'N', 'D', 'P'},  // other payload
+        kOfficeReply,
+    };
+    for (size_t n = 0; n < discovery.size(); ++n) ignored.push_back(Datagram(discovery.begin(), discovery.begin() + n));
+    for (size_t n = 0; n < status.size(); ++n) ignored.push_back(Datagram(status.begin(), status.begin() + n));
+    for (const Datagram &d : ignored)
+        EXPECT_EQ(sim::classifyQuery(d.data(), d.size()), sim::Query::None) << "datagram of " << d.size() << " bytes";
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// World files: the default world, defaults, "count" groups, subnets, and the
+// errors a broken world file must give.
+
+#include "smb_config.h"
+#include "world.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+std::vector<std::string> names(const sim::Appliance &a) {
+    std::vector<std::string> out;
+    for (const auto &s : a.shares) out.push_back(s.name);
+    return out;
+}
+
+std::string appliance(const std::string &extra) {
+    return R"({"address": "192.0.2.20", "deviceName": "Office", "mac": "02-00-00-12-34-AB",
+               "admin": {"user": "admin", "password": "pw"})" +
+           extra + "}";
+}
+
+std::string worldOf(const std::string &appliances, const std::string &extra = "") {
+    return "{" + extra + R"("appliances": [)" + appliances + "]}";
+}
+
+TEST(World, DefaultWorldHasTheTwoAppliances) {
+    sim::World w = sim::loadWorld(DEFAULT_WORLD);
+    ASSERT_EQ(w.appliances.size(), 2u);
+    const sim::Appliance &office = w.appliances[0];
+    EXPECT_EQ(office.address, "192.0.2.20");
+    EXPECT_EQ(office.deviceName, "Office");
+    EXPECT_EQ(sim::macToText(office.mac), "02-00-00-12-34-AB");
+    EXPECT_EQ(office.flags, 0x40020000u);
+    EXPECT_EQ(office.volumes.size(), 2u);
+    EXPECT_FALSE(office.adminPassword.empty());
+    bool usb = false, priv = false;
+    for (const auto &s : office.shares) {
+        usb = usb || s.onUsbDisk();
+        priv = priv || s.isPrivate();
+    }
+    EXPECT_TRUE(usb);
+    EXPECT_TRUE(priv);
+    EXPECT_EQ(w.appliances[1].address, "192.0.2.21");
+    EXPECT_EQ(w.appliances[1].deviceName, "KX-Corvantis");
+    for (const auto &a : w.appliances) {
+        EXPECT_EQ(a.prefix, 24);
+        std::vector<std::string> shares = names(a);
+        EXPECT_EQ(std::vector<std::string>(shares.begin(), shares.begin() + 4),
+                  (std::vector<std::string>{"Shared Files", "Shared Media", "Shared Data", "config"}));
+        EXPECT_EQ(a.shares[1].folders, (std::vector<std::string>{"Music", "Video", "Photo"}));
+        EXPECT_EQ(a.shares[2].folders, (std::vector<std::string>{"Program", "Document", "Others"}));
+    }
+}
+
+TEST(World, CountDeclaresConsecutiveAppliances) {
+    sim::World w = sim::parseWorld(worldOf(R"({"address": "192.0.2.10", "deviceName": "Bench", "count": 12,
+        "mac": "02-00-00-00-00-FE", "hostAliases": ["KX-Corvantis"], "admin": {"user": "a", "password": "b"}})"));
+    ASSERT_EQ(w.appliances.size(), 12u);
+    EXPECT_EQ(w.appliances[0].deviceName, "Bench-01");
+    EXPECT_EQ(w.appliances[11].deviceName, "Bench-12");
+    EXPECT_EQ(w.appliances[11].address, "192.0.2.21");
+    EXPECT_EQ(sim::macToText(w.appliances[2].mac), "02-00-00-00-01-00");
+    EXPECT_EQ(w.appliances[0].hostAliases.size(), 1u);
+    EXPECT_TRUE(w.appliances[1].hostAliases.empty());
+    std::set<int> ids;
+    for (const auto &a : w.appliances)
+        for (const auto &s : a.shares) ids.insert(s.id);
+    EXPECT_EQ(ids.size(), 12u * 4u);
+}
+
+TEST(World, PrefixFollowsTheComputerSubnetHoldingTheAppliance) {
+    sim::World w = sim::parseWorld(R"({"computer": {"addresses": ["192.0.2.1/26", "192.0.2.65/26", "192.0.2.129/26"]},
+        "smb": false, "appliances": [
+        {"address": "192.0.2.70", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}},
+        {"address": "198.51.100.7", "deviceName": "B", "mac": "02-00-00-00-00-02", "admin": {"user": "a", "password": "b"}}]})");
+    EXPECT_FALSE(w.smb);
+    EXPECT_EQ(w.appliances[0].prefix, 26);
+    EXPECT_EQ(sim::ipToText(w.appliances[0].broadcast()), "192.0.2.127");
+    EXPECT_EQ(w.appliances[1].prefix, 24);  // in no computer subnet
+    EXPECT_EQ(sim::ipToText(w.appliances[1].broadcast()), "198.51.100.255");
+}
+
+TEST(World, SharesOverrideOrReplaceTheStandardOnes) {
+    sim::World w = sim::parseWorld(worldOf(appliance(R"(, "shares": [{"name": "shared files", "password": "x"}])")));
+    EXPECT_EQ(w.appliances[0].shares.size(), 4u);
+    EXPECT_TRUE(w.appliances[0].shares[0].isPrivate());
+    w = sim::parseWorld(worldOf(appliance(R"(, "standardShares": false, "shares": [{"name": "Only"}])")));
+    EXPECT_EQ(names(w.appliances[0]), std::vector<std::string>{"Only"});
+}
+
+TEST(World, BrokenWorldsAreRefusedWithTheReason) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{", "offset"},
+        {"{}", "appliances"},
+        {worldOf(appliance(R"(, "deviceNmae": "x")")), "unknown key \"deviceNmae\""},
+        {worldOf(R"({"address": "192.0.2.20", "deviceName": "A", "mac": "02-00-00-00-00-01"})"), "admin"},
+        {worldOf(R"({"address": "192.0.2.20", "deviceName": "A", "mac": "02:00:00:12:34", "admin": {"user": "a", "password": "b"}})"), "mac"},
+        {worldOf(R"({"address": "10.0.0.5", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}})"), "only 192.0.2.0/24"},
+        {worldOf(appliance("") + "," + appliance("")), "used twice"},
+        {worldOf(appliance(R"(, "shares": [{"name": "A", "volume": "Volume7"}])")), "not one of the appliance's volumes"},
+        {worldOf(appliance(R"(, "shares": [{"name": "A/B"}])")), "not a valid share name"},
+        {worldOf(appliance(R"(, "shares": [{"name": "A"}, {"name": "a"}])")), "appears twice"},
+        {worldOf(appliance(R"(, "faults": {"http": [{"redirect": 302}]})")), "location"},
+        {worldOf(appliance(R"(, "faults": {"http": [{"status": 500, "hang": true}]})")), "exactly one"},
+        {worldOf(appliance(R"(, "faults": {"discovery": {"delayMs": "soon"}})")), "delayMs"},
+        {worldOf(appliance(""), R"("computer": {"addresses": ["192.0.2.1/33"]}, )"), "prefix"},
+    };
+    for (const auto &[json, reason] : cases) {
+        try {
+            sim::parseWorld(json);
+            ADD_FAILURE() << "accepted: " << json;
+        } catch (const sim::WorldError &e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(SmbConfig, PrivateSharesGetAnAccountMappedFromTheShareName) {
+    sim::World w = sim::loadWorld(DEFAULT_WORLD);
+    const sim::Appliance &office = w.appliances[0];
+    sim::SambaPaths paths("/state", office);
+    const sim::Share *priv = nullptr;
+    for (const auto &s : office.shares)
+        if (s.isPrivate()) priv = &s;
+    ASSERT_NE(priv, nullptr);
+    EXPECT_EQ(sim::usernameMap(office), sim::accountName(*priv) + " = \"" + priv->name + "\"\n");
+    std::string conf = sim::smbConf(office, paths);
+    EXPECT_NE(conf.find("interfaces = 192.0.2.20\n"), std::string::npos);
+    EXPECT_NE(conf.find("[" + priv->name + "]\n  path = " + paths.shareDirectory(*priv) + "\n  read only = no\n  guest ok = no\n  valid users = " +
+                        sim::accountName(*priv) + "\n"),
+              std::string::npos);
+    EXPECT_NE(conf.find("[Shared Files]\n  path = /state/shares/192.0.2.20/"), std::string::npos);
+    EXPECT_EQ(conf.find(priv->password), std::string::npos);  // share passwords never reach the config
+}
+
+}  // namespace
