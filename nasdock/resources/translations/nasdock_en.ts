@@ -24,5 +24,9 @@
         <source>Corvantis Quorvale Help</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="15">
+        <source>Searching for Corvantis...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
