@@ -1,6 +1,13 @@
 // nasdock-cli: the companion program's core without a window, for scripts and headless machines.
 
+#include "admin/operations_worker.h"
+#include "app/companion_app.h"
+#include "cli/admin_commands.h"
 #include "cli/search_command.h"
+#include "widgets/translations.h"
+#include "platform/linux_http_client.h"
+#include "platform/linux_network_drives.h"
+#include "platform/linux_system_locale.h"
 #include "discovery/search.h"
 #include "platform/linux_local_addresses.h"
 #include "platform/linux_resolver.h"
@@ -8,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -18,8 +26,34 @@ const char kUsage[] =
     "\n"
     "Commands:\n"
     "  search [--json]   find the Corvantis appliances on the local networks\n"
+    "  add-share DEVICE NAME [--volume V] [--private] [--letter X]\n"
+    "                    create a shared folder (and map it to a drive letter)\n"
+    "  delete-share DEVICE NAME\n"
+    "                    delete a shared folder (or safely remove its USB disk)\n"
+    "  unique-name DEVICE\n"
+    "                    give the appliance its unique default device name\n"
+    "  push-language DEVICE\n"
+    "                    tell the appliance this computer's language\n"
     "\n"
     "Run 'nasdock-cli COMMAND --help' for the options of a command.\n";
+
+// Drive letters for the administration commands.
+class CliShareDrives final : public nasdock::ShareDrives {
+public:
+    explicit CliShareDrives(nasdock::NetworkDrives &drives) : drives_(drives) {}
+
+    QStringList FreeDriveLetters() override { return nasdock::FreeDriveLetters(drives_.Connections()); }
+    int ConnectDrive(QChar, const QString &, const QString &, const QString &) override
+    {
+        return 1; // ERROR_INVALID_FUNCTION: this build cannot map letters yet
+    }
+    void UnmapSelectedShare() override {}
+    void CreateDesktopShortcut(const QString &, const QString &) override {}
+    void RefreshMappedDrives() override {}
+
+private:
+    nasdock::NetworkDrives &drives_;
+};
 
 } // namespace
 
@@ -43,6 +77,25 @@ int main(int argc, char *argv[])
         nasdock::LinuxLocalAddresses localAddresses;
         nasdock::ApplianceSearch search(udp, resolver, localAddresses);
         return nasdock::RunSearchCommand(arguments.mid(1), search, out, err);
+    }
+    if (nasdock::IsAdminCommand(command)) {
+        QTranslator translator;
+        nasdock::LoadTranslation(translator, QStringLiteral("en"));
+        QCoreApplication::installTranslator(&translator);
+        nasdock::LinuxUdp udp;
+        nasdock::LinuxResolver resolver;
+        nasdock::LinuxLocalAddresses localAddresses;
+        nasdock::ApplianceSearch search(udp, resolver, localAddresses);
+        nasdock::LinuxHttpClient httpClient;
+        nasdock::LinuxNetworkDrives networkDrives;
+        CliShareDrives shareDrives(networkDrives);
+        nasdock::TerminalInput input;
+        const nasdock::LinuxSystemLocale locale;
+        nasdock::AdminCliContext context{search, httpClient, networkDrives, shareDrives, input,
+                                         nasdock::LanguageNameFromLcid(locale.DefaultLcid()), {}};
+        if (const QByteArray ms = qgetenv("NASDOCK_NO_DATA_TIMEOUT_MS"); !ms.isEmpty())
+            context.timeouts.noData = std::chrono::milliseconds(ms.toLongLong());
+        return nasdock::RunAdminCommand(arguments.mid(1), context, out, err);
     }
     if (command.isEmpty())
         err << "nasdock-cli: a command is missing\n\n" << kUsage;

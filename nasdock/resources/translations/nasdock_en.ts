@@ -28,5 +28,186 @@
         <source>Searching for Corvantis...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="57368">
+        <source>Enter a name for the shared folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57388">
+        <source>A shared folder name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57387">
+        <source>Shared folder %1 is reserved. Choose a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57370">
+        <source>Password should not be blank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57369">
+        <source>Passwords do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57373">
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57364">
+        <source>Enter administrator username/password for Corvantis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57363">
+        <source>Enter password to connect to the private shared folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg182.public">
+        <source>Public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg182.private">
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg182.title">
+        <source>Add a Shared Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg182.name">
+        <source>New Share Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg182.volume">
+        <source>Select Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg182.letter">
+        <source>Map Network Drive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg182.security">
+        <source>Set Security:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg182.password">
+        <source>Share Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg182.confirm">
+        <source>Confirm Pasword:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg182.ok">
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg182.cancel">
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57344">
+        <source>Corvantis Quorvale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57367">
+        <source>Could not get the device information from the Corvantis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57365">
+        <source>Invalid username or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57383">
+        <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57371">
+        <source>Shared folder %1 successfully created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57372">
+        <source>Could not create the share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="11">
+        <source>Cannot map the drive letter now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57351">
+        <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57361">
+        <source>%1 on %2 (Corvantis) (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57380">
+        <source>This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted here.
+
+Do you want to safely remove the disk instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57381">
+        <source>The external USB drive is safely removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57382">
+        <source>Could not safely remove the external USB drive now. Try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57379">
+        <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart Windows to flush out the shared information from the cache buffer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57378">
+        <source>Could not find the volume information for the shared folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57377">
+        <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57384">
+        <source>Are you really sure you want to delete the shared folder now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57375">
+        <source>Shared folder %1 successfully deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57376">
+        <source>Could not delete shared folder %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57386">
+        <source>No changes to be made. The device name %1 is already a unique name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57389">
+        <source>Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.
+
+Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg159.title">
+        <source>Enter Corvantis Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg159.user">
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg159.password">
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg159.ok">
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg159.cancel">
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

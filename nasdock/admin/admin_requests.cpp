@@ -1,0 +1,72 @@
+#include "admin/admin_requests.h"
+
+#include "discovery/appliance_info.h"
+
+namespace nasdock {
+
+namespace {
+
+QByteArray Param(const QByteArray &bytes)
+{
+    return bytes.toPercentEncoding();
+}
+
+} // namespace
+
+QString AdminRequest::HostOf(const ApplianceInfo &record) const
+{
+    return host == RequestHost::IpText ? record.ipText : record.deviceName;
+}
+
+QByteArray AdminRequest::Encode(const QString &credential) const
+{
+    return credentials == CredentialForm::Utf8 ? credential.toUtf8() : LocalText(credential);
+}
+
+QByteArray LocalText(const QString &text)
+{
+    return text.toLocal8Bit();
+}
+
+AdminRequest LanguageUpdateRequest(const QString &languageName)
+{
+    return {"/generalsetup/processlangupdate.asp?language=" + Param(LocalText(languageName)) + "&submit=update",
+            RequestHost::IpText, CredentialForm::Utf8};
+}
+
+AdminRequest DeviceNameUpdateRequest(const QString &newName)
+{
+    return {"/generalsetup/processnetworkname.asp?machine_name=" + Param(LocalText(newName)) + "&submit=update",
+            RequestHost::IpText, CredentialForm::Utf8};
+}
+
+AdminRequest VolumeListRequest()
+{
+    return {"drivemgt/pool_info.asp", RequestHost::DeviceName, CredentialForm::AsIs};
+}
+
+AdminRequest CreateShareRequest(const QString &shareName, const QString &volume, const QString &sharePassword)
+{
+    return {"filesharing/addshare_process.asp?new_share_name=" + Param(shareName.toUtf8()) + "&new_share_pool="
+                + Param(LocalText(volume)) + "&share_password=" + Param(LocalText(sharePassword)),
+            RequestHost::DeviceName, CredentialForm::AsIs};
+}
+
+AdminRequest ShareInfoRequest()
+{
+    return {"filesharing/share_info.asp", RequestHost::IpText, CredentialForm::AsIs};
+}
+
+AdminRequest DeleteShareRequest(const QByteArray &shareKey, const QByteArray &volume)
+{
+    return {"filesharing/delete_share_result.asp?share=" + Param(shareKey) + "&pool=" + Param(volume),
+            RequestHost::IpText, CredentialForm::AsIs};
+}
+
+AdminRequest SafeRemovalRequest(const QByteArray &disk)
+{
+    return {"drivemgt/safely_remove_disk_result.asp?disk=" + Param(disk), RequestHost::IpText,
+            CredentialForm::AsIs};
+}
+
+} // namespace nasdock

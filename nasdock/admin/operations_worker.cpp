@@ -1,0 +1,359 @@
+#include "admin/operations_worker.h"
+
+#include "admin/reply_scanner.h"
+#include "discovery/device_registry.h"
+
+#include <QCoreApplication>
+
+#include <thread>
+
+namespace nasdock {
+
+namespace {
+
+// Ends the busy animation and the wait cursor however an operation ends.
+class OperationFrame {
+public:
+    explicit OperationFrame(AdminView &view) : view_(view) { view_.BeginWaitCursor(); }
+    ~OperationFrame()
+    {
+        view_.SetBusyAnimation(false);
+        view_.EndWaitCursor();
+    }
+    OperationFrame(const OperationFrame &) = delete;
+    OperationFrame &operator=(const OperationFrame &) = delete;
+
+private:
+    AdminView &view_;
+};
+
+bool SameRecord(const ApplianceInfo &a, const ApplianceInfo &b)
+{
+    return a.macAddress == b.macAddress && a.ipText == b.ipText;
+}
+
+QString CouldNotGetDeviceInformation()
+{
+    //% "Could not get the device information from the Corvantis."
+    return qtTrId("57367");
+}
+
+} // namespace
+
+QString AgentName()
+{
+    //% "Corvantis Quorvale"
+    return qtTrId("57344");
+}
+
+AdminOperations::AdminOperations(DeviceRegistry &registry, HttpFetcher &fetcher, AdminView &view, ShareDrives &drives)
+    : registry_(registry), fetcher_(fetcher), view_(view), drives_(drives)
+{
+}
+
+void AdminOperations::OperationWorker(int code)
+{
+    switch (code) {
+    case kAddSharedFolder:
+        AddSharedFolder();
+        break;
+    case kDeleteSharedFolder:
+        DeleteSharedFolder();
+        break;
+    case kSetUniqueDeviceName:
+        SetUniqueDeviceName();
+        break;
+    default:
+        break;
+    }
+}
+
+int AdminOperations::PlainFetch(const AdminRequest &request, const ApplianceInfo &record)
+{
+    return fetcher_.Fetch(AgentName(), request.HostOf(record), kAdminPort, request.target,
+                          request.Encode(registry_.adminUser()), request.Encode(registry_.adminPassword()));
+}
+
+QByteArray AdminOperations::Scan(const char *marker, bool *missing) const
+{
+    return ScanReply(fetcher_.replyFilePath(), marker, missing);
+}
+
+bool AdminOperations::AuthenticatedFetch(std::unique_lock<std::mutex> &unit, const AdminRequest &request,
+                                         const ApplianceInfo &record, const QString &promptName)
+{
+    unit.lock();
+    int status = PlainFetch(request, record);
+    if (status == 401) {
+        // Nobody waits on the reply file while the user types.
+        unit.unlock();
+        const std::optional<AdminCredentials> credentials = view_.AskAdminCredentials(AdminPasswordPrompt(promptName));
+        if (!credentials)
+            return false;
+        registry_.SetAdminCredentials(credentials->user, credentials->password);
+        unit.lock();
+        status = PlainFetch(request, record);
+    }
+    if (status == 200) {
+        StoreCredentials(record);
+        return true;
+    }
+    unit.unlock();
+    if (status == 401) {
+        //% "Invalid username or password."
+        view_.ShowErrorText(qtTrId("57365"));
+    } else {
+        view_.ShowErrorText(CouldNotGetDeviceInformation());
+    }
+    return false;
+}
+
+void AdminOperations::StoreCredentials(const ApplianceInfo &record, const QString *newName)
+{
+    // The pair is kept as the record keeps it: at most kCredentialBytes each, memory only.
+    const QString user = FitUtf8(registry_.adminUser(), kCredentialBytes);
+    const QString password = FitUtf8(registry_.adminPassword(), kCredentialBytes);
+    registry_.UpdateDeviceList([&](std::vector<ApplianceInfo> &deviceList) {
+        for (ApplianceInfo &entry : deviceList) {
+            if (!SameRecord(entry, record))
+                continue;
+            entry.adminUser = user;
+            entry.adminPassword = password;
+            if (newName)
+                entry.deviceName = *newName;
+            break;
+        }
+    });
+}
+
+void AdminOperations::AddSharedFolder()
+{
+    const std::optional<ApplianceInfo> selected = registry_.SelectedRecord();
+    if (!selected)
+        return;
+    const ApplianceInfo record = *selected;
+    OperationFrame frame(view_);
+    registry_.SetAdminCredentials(record.adminUser, record.adminPassword);
+
+    std::unique_lock unit(fetcher_.unitMutex(), std::defer_lock);
+    if (!AuthenticatedFetch(unit, VolumeListRequest(), record, record.deviceName))
+        return;
+    bool missing = false;
+    const QByteArray volumeList = Scan(kPoolNamesMarker, &missing);
+    unit.unlock();
+    if (missing) {
+        view_.ShowErrorText(CouldNotGetDeviceInformation());
+        return;
+    }
+    if (volumeList.isEmpty()) {
+        //% "Could not get the volume information from your Corvantis. If you recently changed the Corvantis's device name, you may need to turn off your Corvantis and back on."
+        view_.ShowErrorText(qtTrId("57383"));
+        return;
+    }
+
+    const std::optional<AddShareChoice> choice = view_.AskNewShare(VolumeEntries(volumeList), drives_.FreeDriveLetters());
+    if (!choice)
+        return;
+
+    unit.lock();
+    PlainFetch(CreateShareRequest(choice->shareName, choice->volume, choice->sharePassword), record);
+    const bool created = !Scan(kCreateShareSuccessMarker).isEmpty();
+    unit.unlock();
+    const QString path = NetworkPath(record.deviceName, choice->shareName);
+    if (created) {
+        //% "Shared folder %1 successfully created."
+        view_.ShowMessage(qtTrId("57371").arg(path), MessageIcon::Information);
+    } else {
+        //% "Could not create the share."
+        view_.ShowMessage(qtTrId("57372"), MessageIcon::Exclamation);
+    }
+
+    // The letter is tried whether or not the share was created.
+    if (choice->driveLetter.compare(NoDriveLetterText(), Qt::CaseInsensitive) != 0 && !choice->driveLetter.isEmpty()) {
+        const QChar letter = choice->driveLetter.at(0).toUpper();
+        if (drives_.ConnectDrive(letter, record.deviceName, choice->shareName, choice->sharePassword) != 0) {
+            //% "Cannot map the drive letter now."
+            view_.ShowErrorText(qtTrId("11"));
+        } else {
+            //% "Do you want to create Desktop shortcut(s) to the drive letter(s)?"
+            if (view_.AskYesNo(qtTrId("57351"), MessageIcon::Question)) {
+                //% "%1 on %2 (Corvantis) (%3)"
+                drives_.CreateDesktopShortcut(qtTrId("57361").arg(choice->shareName, record.deviceName, QString(letter)),
+                                              QString(letter) + QStringLiteral(":\\"));
+            }
+            drives_.RefreshMappedDrives();
+        }
+    }
+    view_.StartShareListRefresh();
+}
+
+void AdminOperations::DeleteSharedFolder()
+{
+    const std::optional<ApplianceInfo> selected = registry_.SelectedRecord();
+    if (!selected)
+        return;
+    const ApplianceInfo record = *selected;
+    OperationFrame frame(view_);
+
+    const QString itemText = view_.SelectedShareText();
+    if (itemText.isEmpty())
+        return;
+    const bool mapped = itemText.contains(u":)");
+    QString shareName = itemText.left(itemText.indexOf(u'(') < 0 ? itemText.size() : itemText.indexOf(u'('));
+    while (!shareName.isEmpty() && shareName.back().isSpace())
+        shareName.chop(1);
+    const QByteArray key = shareName.toUtf8();
+    const QString path = NetworkPath(record.deviceName, shareName);
+
+    registry_.SetAdminCredentials(record.adminUser, record.adminPassword);
+    std::unique_lock unit(fetcher_.unitMutex(), std::defer_lock);
+    if (!AuthenticatedFetch(unit, ShareInfoRequest(), record, record.deviceName))
+        return;
+    // Every value of the share information is read before anything is asked.
+    bool missing = false;
+    const QByteArray foreignShares = Scan(kForeignSharesMarker, &missing);
+    const QByteArray foreignDisks = Scan(kForeignShareDisksMarker);
+    const QByteArray shares = Scan(kSharesMarker);
+    const QByteArray pools = Scan(kSharePoolsMarker);
+    const QByteArray disconnectedAlready = Scan(kDisconnectSuccessMarker);
+    unit.unlock();
+    if (missing) {
+        view_.ShowErrorText(CouldNotGetDeviceInformation());
+        return;
+    }
+
+    const int k = ListIndexOf(foreignShares, key);
+    if (k >= 0) {
+        //% "This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted here.\n\nDo you want to safely remove the disk instead?"
+        if (!view_.AskYesNo(qtTrId("57380"), MessageIcon::Question))
+            return;
+        const QByteArray disk = ListItemAt(foreignDisks, k);
+        bool removed = !disconnectedAlready.isEmpty();
+        if (!disk.isEmpty()) {
+            unit.lock();
+            PlainFetch(SafeRemovalRequest(disk), record);
+            removed = !Scan(kDisconnectSuccessMarker).isEmpty();
+            unit.unlock();
+        }
+        if (removed) {
+            //% "The external USB drive is safely removed."
+            view_.ShowMessage(qtTrId("57381"), MessageIcon::Information);
+            view_.StartShareListRefresh();
+        } else {
+            //% "Could not safely remove the external USB drive now. Try again later."
+            view_.ShowMessage(qtTrId("57382"), MessageIcon::Exclamation);
+        }
+        return;
+    }
+
+    const int i = ListIndexOf(shares, key);
+    if (i < 0) {
+        //% "The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart Windows to flush out the shared information from the cache buffer."
+        view_.ShowErrorText(qtTrId("57379"));
+        return;
+    }
+    const QByteArray volume = ListItemAt(pools, i);
+    if (volume.isEmpty()) {
+        //% "Could not find the volume information for the shared folder."
+        view_.ShowErrorText(qtTrId("57378"));
+        return;
+    }
+    //% "Deleting shared folder %1 will erase all data in that folder. Are you sure?"
+    if (!view_.AskYesNo(qtTrId("57377").arg(path), MessageIcon::None))
+        return;
+    //% "Are you really sure you want to delete the shared folder now?"
+    if (!view_.AskYesNo(qtTrId("57384"), MessageIcon::Question))
+        return;
+    if (mapped)
+        drives_.UnmapSelectedShare();
+
+    unit.lock();
+    PlainFetch(DeleteShareRequest(key, volume), record);
+    const bool deleted = !Scan(kDeleteShareSuccessMarker).isEmpty();
+    unit.unlock();
+    if (deleted) {
+        //% "Shared folder %1 successfully deleted."
+        view_.ShowMessage(qtTrId("57375").arg(path), MessageIcon::Information);
+        view_.StartShareListRefresh();
+    } else {
+        //% "Could not delete shared folder %1."
+        view_.ShowMessage(qtTrId("57376").arg(path), MessageIcon::Exclamation);
+    }
+}
+
+void AdminOperations::SetUniqueDeviceName()
+{
+    const std::optional<ApplianceInfo> selected = registry_.SelectedRecord();
+    if (!selected)
+        return;
+    const ApplianceInfo record = *selected;
+    OperationFrame frame(view_);
+    registry_.SetAdminCredentials(record.adminUser, record.adminPassword);
+
+    const QString newName = UniqueDeviceName(record);
+    if (SameText(newName, record.deviceName)) {
+        //% "No changes to be made. The device name %1 is already a unique name."
+        view_.ShowMessage(qtTrId("57386").arg(newName), MessageIcon::Information);
+        return;
+    }
+    //% "Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.\n\nDo you want to continue?"
+    if (!view_.AskYesNo(qtTrId("57389"), MessageIcon::Question))
+        return;
+
+    std::unique_lock unit(fetcher_.unitMutex(), std::defer_lock);
+    if (!AuthenticatedFetch(unit, DeviceNameUpdateRequest(newName), record, record.deviceName))
+        return;
+    unit.unlock();
+    std::this_thread::sleep_for(renamePause_);
+    registry_.StopSearching();
+    StoreCredentials(record, &newName);
+    view_.RefreshDeviceView();
+}
+
+bool StartWorker(WorkerSlot &slot, AdminOperations &operations, int code)
+{
+    const WorkerSlot::Ticket ticket = slot.TryTake();
+    if (ticket == 0)
+        return false;
+    std::thread([&slot, &operations, code, ticket] {
+        operations.OperationWorker(code);
+        slot.Release(ticket);
+    }).detach();
+    return true;
+}
+
+void PushLanguage(DeviceRegistry &registry, const StatusQuery &queryStatus, HttpFetcher &fetcher, AdminView &view,
+                  const QString &languageName)
+{
+    view.BeginWaitCursor();
+    const std::optional<ApplianceInfo> selected = registry.SelectedRecord();
+    if (selected && queryStatus)
+        queryStatus(selected->ipAddress);
+    // The status reply may have changed languageSet.
+    const std::optional<ApplianceInfo> record = registry.SelectedRecord();
+    if (record && !record->languageSet && languageName.compare(u"English", Qt::CaseInsensitive) != 0) {
+        registry.SetAdminCredentials(record->adminUser, record->adminPassword);
+        const AdminRequest request = LanguageUpdateRequest(languageName);
+        std::lock_guard unit(fetcher.unitMutex());
+        const int status = fetcher.Fetch(AgentName(), request.HostOf(*record), kAdminPort, request.target,
+                                         request.Encode(registry.adminUser()), request.Encode(registry.adminPassword()));
+        if (status != 200)
+            view.ShowErrorText(CouldNotGetDeviceInformation());
+    }
+    view.EndWaitCursor();
+}
+
+void StartPushLanguage(DeviceRegistry &registry, StatusQuery queryStatus, HttpFetcher &fetcher, AdminView &view,
+                       QString languageName, std::function<void()> afterwards)
+{
+    view.BeginWaitCursor();
+    std::thread([&registry, queryStatus = std::move(queryStatus), &fetcher, &view,
+                 languageName = std::move(languageName), afterwards = std::move(afterwards)] {
+        PushLanguage(registry, queryStatus, fetcher, view, languageName);
+        if (afterwards)
+            afterwards();
+        view.EndWaitCursor();
+    }).detach();
+}
+
+} // namespace nasdock

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace nasdock {
+
+// One header line of a request: name and value, without the line break.
+struct HttpHeader {
+    QByteArray name;
+    QByteArray value;
+
+    bool operator==(const HttpHeader &) const = default;
+};
+
+// One GET request as the HTTP layer sends it: HTTP/1.0, no body, redirects never followed.
+struct HttpRequest {
+    QString host;                 // dotted address or host name
+    quint16 port = 80;
+    QByteArray target;            // path and query, already encoded, starting with "/"
+    QString agent;                // User-Agent when the headers carry none
+    std::vector<HttpHeader> headers;
+    // Basic authentication; neither is sent when both are empty.
+    QByteArray user;
+    QByteArray password;
+    std::chrono::milliseconds connectTimeout{30000};
+    // The exchange ends when no byte arrives for this long once connected.
+    std::chrono::milliseconds noDataTimeout{30000};
+
+    // Adds each "Name: value" line of block (lines end in CR LF) unless the request already
+    // carries a header of that name (compared without regard to case).
+    void AddHeadersIfNew(QByteArrayView block);
+    bool HasHeader(QByteArrayView name) const;
+};
+
+struct HttpResponse {
+    int status = 0;               // 0: no usable response (transport failure)
+    QByteArray rawHeaders;        // the response header block, lines ending in CR LF
+};
+
+// The platform's HTTP client.
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+
+    // Called once the response headers are in: whether the body is wanted.
+    using WantBody = std::function<bool(int status)>;
+    // Called for each piece of the body in order; false stops the transfer.
+    using BodyPiece = std::function<bool(QByteArrayView piece)>;
+
+    // Sends the request and blocks until the exchange is over. A body that is not wanted is
+    // not read; the status is still returned. A transport failure at any point gives status 0.
+    virtual HttpResponse Get(const HttpRequest &request, const WantBody &wantBody, const BodyPiece &onPiece) = 0;
+};
+
+} // namespace nasdock

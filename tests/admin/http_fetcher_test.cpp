@@ -1,0 +1,196 @@
+#include "admin/http_fetcher.h"
+#include "fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace nasdock {
+namespace {
+
+using testing::FakeHttpClient;
+using testing::RecordingAdminView;
+using testing::ScriptedReply;
+
+class FetchTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString replyPath = dir.filePath(QStringLiteral("Corvantis.tmp"));
+    RecordingAdminView view;
+
+    int Fetch(FakeHttpClient &client, const QString &server = QStringLiteral("192.0.2.20"),
+              const QByteArray &path = "drivemgt/pool_info.asp")
+    {
+        HttpFetcher fetcher(client, replyPath, view);
+        return fetcher.Fetch(QStringLiteral("Corvantis Quorvale"), server, 80, path, "admin", "secret");
+    }
+
+    QByteArray Reply() const
+    {
+        QFile file(replyPath);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    void LeaveOldReply()
+    {
+        QFile file(replyPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old reply");
+    }
+};
+
+QByteArray HeaderValue(const HttpRequest &request, const QByteArray &name)
+{
+    for (const HttpHeader &header : request.headers) {
+        if (header.name.compare(name, Qt::CaseInsensitive) == 0)
+            return header.value;
+    }
+    return "<none>";
+}
+
+TEST_F(FetchTest, FirstRequestCarriesAcceptTypesAndBlockBAndTheBodyLandsInTheReplyFile)
+{
+    const QByteArray body = QByteArray(5000, 'a') + "pool_names()\r\n\r\n[\"V\"]\r\n" + QByteArray(3000, 'b');
+    FakeHttpClient client([&](const HttpRequest &) { return ScriptedReply{200, "HTTP/1.1 200 OK\r\n\r\n", body, 4096}; });
+    EXPECT_EQ(Fetch(client), 200);
+    EXPECT_EQ(Reply(), body);
+
+    ASSERT_EQ(client.requests().size(), 1u);
+    const HttpRequest r = client.requests()[0];
+    EXPECT_EQ(r.host, u"192.0.2.20");
+    EXPECT_EQ(r.port, 80);
+    EXPECT_EQ(r.target, "/drivemgt/pool_info.asp"); // requested from the server's root
+    EXPECT_EQ(r.user, "admin");
+    EXPECT_EQ(r.password, "secret");
+    // The accept-type list came first, so block A's Accept is not added.
+    EXPECT_EQ(HeaderValue(r, "Accept"), "*.*");
+    EXPECT_EQ(HeaderValue(r, "Accept-Language"), "fr");
+    EXPECT_EQ(HeaderValue(r, "Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(HeaderValue(r, "User-Agent"), "VadEvoZura/1.0");
+    EXPECT_EQ(r.headers.size(), 4u);
+    EXPECT_EQ(r.connectTimeout, std::chrono::milliseconds(30000));
+    EXPECT_EQ(r.noDataTimeout, std::chrono::milliseconds(30000));
+    // The busy animation and the wait cursor are on for the call and off after it.
+    EXPECT_EQ(view.busyOn, 1);
+    EXPECT_EQ(view.busyOff, 1);
+    EXPECT_EQ(view.cursorDepth, 0);
+}
+
+TEST_F(FetchTest, StatusesWithoutReplyFile)
+{
+    struct Case {
+        const char *name;
+        ScriptedReply reply;
+        int result;
+    } const cases[] = {
+        {"empty body", {200, "HTTP/1.1 200 OK\r\n\r\n", ""}, 200},
+        {"404", {404, "HTTP/1.1 404 Not Found\r\n\r\n", "not here"}, 404},
+        {"500", {500, "HTTP/1.1 500 Oops\r\n\r\n", "oops"}, 500},
+        {"401 returned as is", {401, "HTTP/1.1 401 Unauthorized\r\n\r\n", "no"}, 401},
+        {"transport failure", {0, {}, {}}, 0},
+        {"302 without Location", {302, "HTTP/1.1 302 Found\r\nlocation: http://192.0.2.20/x\r\n\r\n", {}}, 0},
+        {"Location that is not http://", {302, "HTTP/1.1 302 Found\r\nLocation: https://192.0.2.20/x\r\n\r\n", {}}, 0},
+        {"Location with user information", {301, "HTTP/1.1 301 Moved\r\nLocation: http://u:p@192.0.2.20/x\r\n\r\n", {}}, 0},
+    };
+    for (const Case &c : cases) {
+        LeaveOldReply();
+        FakeHttpClient client([&](const HttpRequest &r) {
+            return r.target == "/drivemgt/pool_info.asp" ? c.reply : ScriptedReply{200, {}, "second"};
+        });
+        EXPECT_EQ(Fetch(client), c.result) << c.name;
+        EXPECT_FALSE(QFile::exists(replyPath)) << c.name;
+        EXPECT_EQ(client.requests().size(), 1u) << c.name;
+    }
+    EXPECT_EQ(view.busyOn, view.busyOff);
+}
+
+TEST_F(FetchTest, PartOfABodyStaysWhenTheTransferBreaks)
+{
+    FakeHttpClient client([](const HttpRequest &) {
+        ScriptedReply reply{200, {}, "partial", 0, true};
+        return reply;
+    });
+    EXPECT_EQ(Fetch(client), 0);
+    EXPECT_EQ(Reply(), "partial");
+}
+
+TEST_F(FetchTest, OneRedirectWithoutBlockBAndCredentialsOnlyForTheSameHost)
+{
+    struct Case {
+        const char *name;
+        QString server;
+        QByteArray location;
+        QString host;
+        quint16 port;
+        QByteArray target;
+        bool credentials;
+    } const cases[] = {
+        {"same host, other port", QStringLiteral("10.0.0.5"), "http://10.0.0.5:81/x.asp?a=1", QStringLiteral("10.0.0.5"),
+         81, "/x.asp?a=1", true},
+        {"same host name in other case", QStringLiteral("Office"), "http://OFFICE/y.asp", QStringLiteral("OFFICE"), 80,
+         "/y.asp", true},
+        {"another host", QStringLiteral("192.0.2.21"), "http://192.0.2.20:8080/filesharing/share_info.asp",
+         QStringLiteral("192.0.2.20"), 8080, "/filesharing/share_info.asp", false},
+        {"no path", QStringLiteral("192.0.2.20"), "http://192.0.2.20", QStringLiteral("192.0.2.20"), 80, "/", true},
+    };
+    for (const Case &c : cases) {
+        FakeHttpClient client([&](const HttpRequest &r) {
+            if (client.requests().size() == 1)
+                return ScriptedReply{302, "HTTP/1.1 302 Found\r\nServer: s\r\nLocation: " + c.location + "\r\n\r\n", {}};
+            return ScriptedReply{200, {}, "moved " + r.target};
+        });
+        EXPECT_EQ(Fetch(client, c.server), 200) << c.name;
+        EXPECT_EQ(Reply(), "moved " + c.target) << c.name;
+        ASSERT_EQ(client.requests().size(), 2u) << c.name;
+        const HttpRequest second = client.requests()[1];
+        EXPECT_EQ(second.host, c.host) << c.name;
+        EXPECT_EQ(second.port, c.port) << c.name;
+        EXPECT_EQ(second.target, c.target) << c.name;
+        EXPECT_EQ(second.user, c.credentials ? "admin" : "") << c.name;
+        EXPECT_EQ(second.password, c.credentials ? "secret" : "") << c.name;
+        EXPECT_EQ(HeaderValue(second, "Accept"), "*.*") << c.name;
+        EXPECT_EQ(HeaderValue(second, "Accept-Language"), "<none>") << c.name;
+        EXPECT_EQ(HeaderValue(second, "Content-Type"), "<none>") << c.name;
+        EXPECT_EQ(HeaderValue(second, "User-Agent"), "<none>") << c.name;
+        EXPECT_EQ(second.agent, u"Corvantis Quorvale") << c.name;
+    }
+}
+
+TEST_F(FetchTest, ASecondRedirectIsNotFollowed)
+{
+    FakeHttpClient client([](const HttpRequest &) {
+        return ScriptedReply{303, "HTTP/1.1 303 See Other\r\nLocation: http://192.0.2.20/again\r\n\r\n", "x"};
+    });
+    EXPECT_EQ(Fetch(client), 303);
+    EXPECT_EQ(client.requests().size(), 2u);
+    EXPECT_FALSE(QFile::exists(replyPath));
+}
+
+TEST(HeaderBlocks, AddOnlyIfAbsent)
+{
+    HttpRequest request;
+    request.headers.push_back({"accept", "*.*"});
+    request.AddHeadersIfNew("Accept: text/html\r\nX-One: 1\r\nX-One: 2\r\nbroken line\r\n");
+    const std::vector<HttpHeader> expected{{"accept", "*.*"}, {"X-One", "1"}};
+    EXPECT_EQ(request.headers, expected);
+}
+
+TEST(RedirectUrl, Parsing)
+{
+    EXPECT_FALSE(ParseRedirectUrl("ftp://h/x"));
+    EXPECT_FALSE(ParseRedirectUrl("/relative"));
+    EXPECT_FALSE(ParseRedirectUrl("http://:80/x"));
+    EXPECT_FALSE(ParseRedirectUrl("http://h:0/x"));
+    EXPECT_FALSE(ParseRedirectUrl("http://h:99999/x"));
+    EXPECT_FALSE(ParseRedirectUrl("http://h:8a/x"));
+    const auto t = ParseRedirectUrl("HTTP://h:8080?q=1#frag");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->host, u"h");
+    EXPECT_EQ(t->port, 8080);
+    EXPECT_EQ(t->target, "/?q=1");
+    EXPECT_EQ(LocationOf("HTTP/1.0 302 x\r\nLocation: http://a/b\r\nX: y\r\n\r\n"), QByteArray("http://a/b"));
+}
+
+} // namespace
+} // namespace nasdock
