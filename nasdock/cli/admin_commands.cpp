@@ -303,7 +303,7 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
         err << "nasdock-cli " << command << ": wrong number of arguments\n\n" << kAdminHelp;
         return kExitUsageError;
     }
-    const QString letterText = parser.value(letter);
+    const QString letterText = command == u"add-share" ? parser.value(letter) : QString();
     if (!letterText.isEmpty() && (letterText.size() != 1 || !letterText.at(0).isLetter())) {
         err << "nasdock-cli add-share: --letter takes one letter\n";
         return kExitUsageError;
@@ -334,6 +334,18 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
                         context.timeouts);
 
     if (command == u"push-language") {
+        // The push never prompts; the window uses the pair the appliance last accepted. Here that
+        // pair is asked for first, and only when a push may follow.
+        if (context.languageName.compare(u"English", Qt::CaseInsensitive) != 0) {
+            const std::optional<AdminCredentials> credentials =
+                view.AskAdminCredentials(AdminPasswordPrompt(deviceList[size_t(index)].deviceName));
+            if (!credentials)
+                return kExitFailed;
+            registry.UpdateDeviceList([&](std::vector<ApplianceInfo> &list) {
+                list[size_t(index)].adminUser = FitUtf8(credentials->user, kCredentialBytes);
+                list[size_t(index)].adminPassword = FitUtf8(credentials->password, kCredentialBytes);
+            });
+        }
         PushLanguage(
             registry, [&](quint32 ip) { return context.search.QueryStatus(ip, registry); }, fetcher, view,
             context.languageName);
