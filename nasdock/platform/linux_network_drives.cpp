@@ -31,4 +31,36 @@ std::vector<DriveLetterEntry> LinuxNetworkDrives::Connections()
     return ParseDriveLetterTable(file.read(kMaxTableBytes));
 }
 
+// Connecting comes with the GVfs mounts; until then a letter in the table is remembered only.
+std::uint32_t LinuxNetworkDrives::LogicalDrives()
+{
+    return 0;
+}
+
+NetworkDrives::UniversalName LinuxNetworkDrives::GetUniversalName(QChar letter)
+{
+    if (letter < u'A' || letter > u'Z')
+        return {win_error::kBadDevice, {}};
+    for (const DriveLetterEntry &entry : Connections()) {
+        if (entry.letter == letter)
+            return {win_error::kConnectionUnavail, entry.uncPath};
+    }
+    return {win_error::kNotConnected, {}};
+}
+
+int LinuxNetworkDrives::AddConnection(QChar, const QString &, const std::optional<QString> &, bool)
+{
+    return win_error::kNoNetwork;
+}
+
+int LinuxNetworkDrives::CancelConnection(QChar, bool, bool)
+{
+    return win_error::kNotConnected;
+}
+
+QString LinuxNetworkDrives::LocalPath(QChar)
+{
+    return {};
+}
+
 } // namespace nasdock

@@ -14,6 +14,12 @@ public:
     explicit LinuxNetworkDrives(QString tablePath = {});
 
     std::vector<DriveLetterEntry> Connections() override;
+    std::uint32_t LogicalDrives() override;
+    UniversalName GetUniversalName(QChar letter) override;
+    int AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &password,
+                      bool updateProfile) override;
+    int CancelConnection(QChar letter, bool updateProfile, bool force) override;
+    QString LocalPath(QChar letter) override;
 
     static QString DefaultTablePath();
 

@@ -120,6 +120,14 @@ public:
         ++calls;
         return entries;
     }
+    std::uint32_t LogicalDrives() override { return 0; }
+    UniversalName GetUniversalName(QChar) override { return {}; }
+    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool) override
+    {
+        return win_error::kNoNetwork;
+    }
+    int CancelConnection(QChar, bool, bool) override { return win_error::kNotConnected; }
+    QString LocalPath(QChar) override { return {}; }
     std::vector<DriveLetterEntry> entries;
     int calls = 0;
 };
