@@ -1,10 +1,12 @@
 #include "admin/add_share_checks.h"
 
 #include "admin/reply_scanner.h"
+#include "platform/network_drives.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <thread>
 
 namespace nasdock {
 
@@ -48,14 +50,19 @@ QStringList VolumeEntries(QByteArray volumeList)
     return entries;
 }
 
-QStringList FreeDriveLetters(const std::vector<DriveLetterEntry> &connections)
+QStringList FreeDriveLetters(NetworkDrives &drives, int pendingTries, std::chrono::milliseconds pendingPause)
 {
     QStringList letters;
+    const std::uint32_t present = drives.LogicalDrives();
     for (char16_t letter = u'Z'; letter >= u'D'; --letter) {
-        const bool held = std::any_of(connections.begin(), connections.end(), [letter](const DriveLetterEntry &e) {
-            return e.letter.toUpper() == QChar(letter);
-        });
-        if (!held)
+        if (present & (1u << (letter - u'A')))
+            continue;
+        int answer = drives.GetUniversalName(QChar(letter)).error;
+        for (int tries = 0; answer == win_error::kIoPending && tries < pendingTries; ++tries) {
+            std::this_thread::sleep_for(pendingPause);
+            answer = drives.GetUniversalName(QChar(letter)).error;
+        }
+        if (answer == win_error::kNotConnected)
             letters.append(QString(QChar(letter)));
     }
     return letters;

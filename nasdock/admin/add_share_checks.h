@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drive_letter_table.h"
+#include <chrono>
 
 #include <QByteArray>
 #include <QString>
@@ -39,9 +39,13 @@ inline constexpr char16_t kForbiddenShareChars[] = u"\\/:*?\"<>|";
 // too), sorted without regard to case.
 QStringList VolumeEntries(QByteArray volumeList);
 
-// The letters Z down to D that no connection of the letter table holds (connected or
-// remembered).
-QStringList FreeDriveLetters(const std::vector<DriveLetterEntry> &connections);
+class NetworkDrives;
+
+// The letters Z down to D that are no drive now and that the network names as not connected
+// (a remembered connection keeps its letter); an answer still pending is asked again every
+// 500 ms, at most pendingTries times, then the letter is left out.
+QStringList FreeDriveLetters(NetworkDrives &drives, int pendingTries = 10,
+                             std::chrono::milliseconds pendingPause = std::chrono::milliseconds(500));
 
 // "None": the drive-letter choice that maps nothing.
 QString NoDriveLetterText();

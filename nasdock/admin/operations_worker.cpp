@@ -1,6 +1,7 @@
 #include "admin/operations_worker.h"
 
 #include "admin/reply_scanner.h"
+#include "admin/share_drives.h"
 #include "discovery/device_registry.h"
 
 #include <QCoreApplication>
@@ -177,9 +178,7 @@ void AdminOperations::AddSharedFolder()
         } else {
             //% "Do you want to create Desktop shortcut(s) to the drive letter(s)?"
             if (view_.AskYesNo(qtTrId("57351"), MessageIcon::Question)) {
-                //% "%1 on %2 (Corvantis) (%3)"
-                drives_.CreateDesktopShortcut(qtTrId("57361").arg(choice->shareName, record.deviceName, QString(letter)),
-                                              QString(letter) + QStringLiteral(":\\"));
+                drives_.CreateDesktopShortcut(ShortcutName(choice->shareName, record.deviceName, letter), letter);
             }
             drives_.RefreshMappedDrives();
         }

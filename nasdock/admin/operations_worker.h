@@ -60,7 +60,8 @@ public:
                              const QString &password) = 0;
     // Removes the letter and desktop shortcut of the share tree's selected folder (no tree refresh).
     virtual void UnmapSelectedShare() = 0;
-    virtual void CreateDesktopShortcut(const QString &name, const QString &target) = 0;
+    // A desktop link with this name to the root of the letter's drive.
+    virtual void CreateDesktopShortcut(const QString &name, QChar letter) = 0;
     virtual void RefreshMappedDrives() = 0;
 };
 

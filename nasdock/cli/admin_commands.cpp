@@ -1,6 +1,8 @@
 #include "cli/admin_commands.h"
 
 #include "admin/operations_worker.h"
+#include "admin/share_drives.h"
+#include "discovery/mapped_drive.h"
 #include "cli/search_command.h"
 #include "discovery/device_registry.h"
 #include "discovery/search.h"
@@ -198,15 +200,15 @@ private:
     QTextStream &err_;
 };
 
-// The tree text of a share: "Name (X:)" when a letter leads to it.
-QString ShareItemText(const QString &deviceName, const QString &shareName, NetworkDrives &drives)
+// The letter that leads to a share, if any.
+QChar LetterOf(const QString &deviceName, const QString &shareName, NetworkDrives &drives)
 {
     const QString path = NetworkPath(deviceName, shareName);
     for (const DriveLetterEntry &entry : drives.Connections()) {
         if (entry.uncPath.compare(path, Qt::CaseInsensitive) == 0)
-            return QStringLiteral("%1 (%2:)").arg(shareName, entry.letter);
+            return entry.letter;
     }
-    return shareName;
+    return {};
 }
 
 QString ReadTerminalLine(bool echo)
@@ -352,12 +354,20 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
         return view.failed ? kExitFailed : kExitDone;
     }
 
-    AdminOperations operations(registry, fetcher, view, context.shareDrives);
+    NetworkShareDrives shareDrives(
+        context.networkDrives, context.shortcuts, [&] { RefreshMappedDrives(context.networkDrives, registry); },
+        [&](const QString &text) { view.ShowErrorText(text); });
+    AdminOperations operations(registry, fetcher, view, shareDrives);
     if (command == u"add-share") {
         view.addShare = {positional[1], parser.value(volume), parser.isSet(privateAccess), letterText};
         operations.OperationWorker(kAddSharedFolder);
     } else if (command == u"delete-share") {
-        view.selectedShare = ShareItemText(deviceList[size_t(index)].deviceName, positional[1], context.networkDrives);
+        // The item text the share tree would show: "Name (X:)" for a mapped folder.
+        const QString deviceName = deviceList[size_t(index)].deviceName;
+        const QChar mappedLetter = LetterOf(deviceName, positional[1], context.networkDrives);
+        view.selectedShare = mappedLetter.isNull() ? positional[1]
+                                                   : QStringLiteral("%1 (%2:)").arg(positional[1], mappedLetter);
+        shareDrives.SelectShare(mappedLetter, deviceName, positional[1]);
         operations.OperationWorker(kDeleteSharedFolder);
     } else {
         operations.OperationWorker(kSetUniqueDeviceName);

@@ -14,7 +14,7 @@ namespace nasdock {
 class ApplianceSearch;
 class HttpClient;
 class NetworkDrives;
-class ShareDrives;
+class Shortcuts;
 
 // Where the CLI reads answers and secrets: the terminal (secrets without echo) when standard
 // input is one, else lines of standard input in the order they are asked for.
@@ -40,7 +40,7 @@ struct AdminCliContext {
     ApplianceSearch &search;
     HttpClient &httpClient;
     NetworkDrives &networkDrives;
-    ShareDrives &shareDrives;
+    Shortcuts *shortcuts;          // null: no desktop links
     CliInput &input;
     QString languageName;          // the system's language as the appliance names it
     FetchTimeouts timeouts;

@@ -1,6 +1,5 @@
 // nasdock-cli: the companion program's core without a window, for scripts and headless machines.
 
-#include "admin/operations_worker.h"
 #include "app/companion_app.h"
 #include "cli/admin_commands.h"
 #include "cli/search_command.h"
@@ -37,24 +36,6 @@ const char kUsage[] =
     "\n"
     "Run 'nasdock-cli COMMAND --help' for the options of a command.\n";
 
-// Drive letters for the administration commands.
-class CliShareDrives final : public nasdock::ShareDrives {
-public:
-    explicit CliShareDrives(nasdock::NetworkDrives &drives) : drives_(drives) {}
-
-    QStringList FreeDriveLetters() override { return nasdock::FreeDriveLetters(drives_.Connections()); }
-    int ConnectDrive(QChar, const QString &, const QString &, const QString &) override
-    {
-        return 1; // ERROR_INVALID_FUNCTION: this build cannot map letters yet
-    }
-    void UnmapSelectedShare() override {}
-    void CreateDesktopShortcut(const QString &, const QString &) override {}
-    void RefreshMappedDrives() override {}
-
-private:
-    nasdock::NetworkDrives &drives_;
-};
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -88,10 +69,9 @@ int main(int argc, char *argv[])
         nasdock::ApplianceSearch search(udp, resolver, localAddresses);
         nasdock::LinuxHttpClient httpClient;
         nasdock::LinuxNetworkDrives networkDrives;
-        CliShareDrives shareDrives(networkDrives);
         nasdock::TerminalInput input;
         const nasdock::LinuxSystemLocale locale;
-        nasdock::AdminCliContext context{search, httpClient, networkDrives, shareDrives, input,
+        nasdock::AdminCliContext context{search, httpClient, networkDrives, nullptr, input,
                                          nasdock::LanguageNameFromLcid(locale.DefaultLcid()), {}};
         if (const QByteArray ms = qgetenv("NASDOCK_NO_DATA_TIMEOUT_MS"); !ms.isEmpty())
             context.timeouts.noData = std::chrono::milliseconds(ms.toLongLong());

@@ -1,4 +1,7 @@
 #include "admin/add_share_checks.h"
+#include "platform/network_drives.h"
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -48,23 +51,57 @@ TEST(AddShareChecks, VolumesSortedWithEmptyItemsAndFirstOneFirst)
     EXPECT_EQ(VolumeEntries(""), QStringList());
 }
 
-TEST(AddShareChecks, FreeLettersZDownToDWithoutMappedOrRemembered)
-{
-    QStringList all;
-    for (char16_t c = u'Z'; c >= u'D'; --c)
-        all.append(QString(QChar(c)));
-    EXPECT_EQ(FreeDriveLetters({}), all);
-    EXPECT_EQ(all.size(), 23);
+// Letters as the network names them; everything else is free.
+class LetterDrives final : public NetworkDrives {
+public:
+    std::uint32_t present = 0;
+    std::map<char16_t, std::vector<int>> answers; // consumed in order; the last one repeats
+    int asked = 0;
 
-    const std::vector<DriveLetterEntry> table{
-        {QChar(u'Z'), u"\\\\Office\\Music"_qs, {u"persistent"_qs}},
-        {QChar(u'E'), u"\\\\Gone\\Old"_qs, {}}, // remembered but not connected: still not offered
-        {QChar(u'B'), u"\\\\Office\\B"_qs, {}},
-    };
-    QStringList expected = all;
-    expected.removeAll(u"Z"_qs);
-    expected.removeAll(u"E"_qs);
-    EXPECT_EQ(FreeDriveLetters(table), expected);
+    std::vector<DriveLetterEntry> Connections() override { return {}; }
+    std::uint32_t LogicalDrives() override { return present; }
+    UniversalName GetUniversalName(QChar letter) override
+    {
+        ++asked;
+        auto it = answers.find(letter.unicode());
+        if (it == answers.end())
+            return {win_error::kNotConnected, {}};
+        const int answer = it->second.front();
+        if (it->second.size() > 1)
+            it->second.erase(it->second.begin());
+        return {answer, {}};
+    }
+    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool) override { return 0; }
+    int CancelConnection(QChar, bool, bool) override { return 0; }
+    QString LocalPath(QChar) override { return {}; }
+};
+
+QStringList Letters(const char16_t *text)
+{
+    QStringList list;
+    for (const char16_t *c = text; *c; ++c)
+        list.append(QString(QChar(*c)));
+    return list;
+}
+
+TEST(AddShareChecks, FreeLettersZDownToD)
+{
+    LetterDrives drives;
+    EXPECT_EQ(FreeDriveLetters(drives), Letters(u"ZYXWVUTSRQPONMLKJIHGFED"));
+
+    // Drives C, D and Z present, nothing mapped: Y down to E.
+    drives.present = (1u << 2) | (1u << 3) | (1u << 25);
+    EXPECT_EQ(FreeDriveLetters(drives), Letters(u"YXWVUTSRQPONMLKJIHGFE"));
+
+    // A remembered but disconnected letter, a connected one and other answers are left out;
+    // a pending answer is waited for, and a letter that stays pending is passed over.
+    drives.present = 0;
+    drives.answers = {{u'Z', {win_error::kConnectionUnavail}},
+                      {u'Y', {win_error::kSuccess}},
+                      {u'X', {win_error::kIoPending, win_error::kIoPending, win_error::kNotConnected}},
+                      {u'W', {win_error::kIoPending}},
+                      {u'V', {win_error::kBadDevice}}};
+    EXPECT_EQ(FreeDriveLetters(drives, 3, std::chrono::milliseconds(0)), Letters(u"XUTSRQPONMLKJIHGFED"));
 }
 
 TEST(AddShareChecks, Prompts)

@@ -132,9 +132,9 @@ public:
         return connectResult;
     }
     void UnmapSelectedShare() override { events.push_back(QStringLiteral("unmap")); }
-    void CreateDesktopShortcut(const QString &name, const QString &target) override
+    void CreateDesktopShortcut(const QString &name, QChar letter) override
     {
-        events.push_back(QStringLiteral("shortcut %1 -> %2").arg(name, target));
+        events.push_back(QStringLiteral("shortcut %1 -> %2:").arg(name, letter));
     }
     void RefreshMappedDrives() override { events.push_back(QStringLiteral("refresh mapped")); }
 };

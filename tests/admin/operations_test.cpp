@@ -160,7 +160,7 @@ TEST_F(OperationsTest, FailedCreationStillTriesTheLetter)
         u"ask: Do you want to create Desktop shortcut(s) to the drive letter(s)?"_qs,
         u"refresh shares"_qs,
         u"connect Y: \\\\Office\\A&b=c #%? [pw]"_qs,
-        u"shortcut A&b=c #%? on Office (Corvantis) (Y) -> Y:\\"_qs,
+        u"shortcut A&b=c #%? on Office (Corvantis) (Y) -> Y:"_qs,
         u"refresh mapped"_qs,
     };
     EXPECT_EQ(Events(), expected);

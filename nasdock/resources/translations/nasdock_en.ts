@@ -209,5 +209,9 @@ Do you want to continue?</source>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="10">
+        <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,77 @@
+#include "admin/share_drives.h"
+
+#include "platform/network_drives.h"
+#include "platform/shortcuts.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+namespace nasdock {
+
+QString ShortcutName(const QString &shareName, const QString &deviceName, QChar letter)
+{
+    //% "%1 on %2 (Corvantis) (%3)"
+    return qtTrId("57361").arg(shareName, deviceName, QString(letter));
+}
+
+NetworkShareDrives::NetworkShareDrives(NetworkDrives &drives, Shortcuts *shortcuts,
+                                       std::function<void()> refreshMappedDrives,
+                                       std::function<void(const QString &)> report)
+    : drives_(drives),
+      shortcuts_(shortcuts),
+      refreshMappedDrives_(std::move(refreshMappedDrives)),
+      report_(std::move(report))
+{
+}
+
+void NetworkShareDrives::SelectShare(QChar letter, const QString &deviceName, const QString &shareName)
+{
+    selectedLetter_ = letter;
+    selectedDevice_ = deviceName;
+    selectedShare_ = shareName;
+}
+
+QStringList NetworkShareDrives::FreeDriveLetters()
+{
+    return nasdock::FreeDriveLetters(drives_);
+}
+
+int NetworkShareDrives::ConnectDrive(QChar letter, const QString &deviceName, const QString &shareName,
+                                     const QString &password)
+{
+    return drives_.AddConnection(letter, NetworkPath(deviceName, shareName),
+                                 password.isEmpty() ? std::nullopt : std::optional<QString>(password), true);
+}
+
+void NetworkShareDrives::UnmapSelectedShare()
+{
+    if (selectedLetter_.isNull())
+        return;
+    if (drives_.CancelConnection(selectedLetter_, true, false) != win_error::kSuccess) {
+        //% "Cannot remove the drive letter. The network drive might be in use or disconnected."
+        if (report_)
+            report_(qtTrId("10"));
+        return;
+    }
+    if (shortcuts_)
+        shortcuts_->Remove(ShortcutName(selectedShare_, selectedDevice_, selectedLetter_));
+    selectedLetter_ = QChar();
+    RefreshMappedDrives();
+}
+
+void NetworkShareDrives::CreateDesktopShortcut(const QString &name, QChar letter)
+{
+    if (!shortcuts_)
+        return;
+    const QString local = drives_.LocalPath(letter);
+    if (!local.isEmpty())
+        shortcuts_->Create(name, QUrl::fromLocalFile(local));
+}
+
+void NetworkShareDrives::RefreshMappedDrives()
+{
+    if (refreshMappedDrives_)
+        refreshMappedDrives_();
+}
+
+} // namespace nasdock
