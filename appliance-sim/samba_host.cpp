@@ -91,6 +91,27 @@ std::vector<char *> cArgv(std::vector<std::string> &argv) {
     return out;
 }
 
+// Can every account walk down to DIR (search permission for others on it and
+// on every folder above it)?
+bool reachableByEveryone(const fs::path &dir) {
+    for (fs::path p = dir;; p = p.parent_path()) {
+        struct stat st{};
+        if (::stat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !(st.st_mode & S_IXOTH)) return false;
+        if (p == p.root_path()) return true;
+    }
+}
+
+// Where the share trees go: TMPDIR when every account can reach it, else /tmp.
+std::string sharesBase() {
+    const char *tmpdir = getenv("TMPDIR");
+    if (tmpdir && *tmpdir) {
+        std::error_code ec;
+        fs::path base = fs::canonical(tmpdir, ec);
+        if (!ec && reachableByEveryone(base)) return base.string();
+    }
+    return "/tmp";
+}
+
 // Children of this process (smbd, and samba's helpers that were orphaned and
 // came to us as their subreaper), with their state letter.
 std::map<pid_t, char> ownChildren() {
@@ -117,6 +138,31 @@ std::map<pid_t, char> ownChildren() {
 
 SambaHost::SambaHost(std::string stateDir)
     : stateDir_(std::move(stateDir)), passwdPath_(stateDir_ + "/etc/passwd"), groupPath_(stateDir_ + "/etc/group") {}
+
+SambaHost::~SambaHost() { removeSharesDir(); }
+
+void SambaHost::makeSharesDir() {
+    std::string base = sharesBase();
+    std::string tmpl = base + "/appliance-sim.XXXXXX";
+    if (!::mkdtemp(tmpl.data())) throw sysError("cannot make a folder for the shares in " + base);
+    sharesDir_ = tmpl;
+    if (::chmod(sharesDir_.c_str(), 0755) != 0) throw sysError("cannot open " + sharesDir_ + " to the share accounts");
+    // DIR/shares leads there, for people looking and for cleaning up after a simulator that was killed.
+    std::string link = stateDir_ + "/shares";
+    std::error_code ec;
+    if (fs::is_symlink(link, ec)) fs::remove(link, ec);
+    fs::create_directory_symlink(sharesDir_, link, ec);
+}
+
+void SambaHost::removeSharesDir() {
+    if (sharesDir_.empty()) return;
+    std::error_code ec;
+    fs::remove_all(sharesDir_, ec);
+    if (ec) std::cerr << "appliance-sim: cannot remove " << sharesDir_ << ": " << ec.message() << "\n";
+    std::string link = stateDir_ + "/shares";
+    if (fs::is_symlink(link, ec) && fs::read_symlink(link, ec) == sharesDir_) fs::remove(link, ec);
+    sharesDir_.clear();
+}
 
 void SambaHost::isolate() {
     // smbd changes its supplementary groups when it becomes a user; it aborts where that is refused.
@@ -292,14 +338,12 @@ void SambaHost::writeConfig(const Appliance &a, Instance &inst) {
 void SambaHost::start(const World &world) {
     std::lock_guard lock(mutex_);
     fs::create_directories(stateDir_ + "/log");
-    // Guests and share accounts must be able to walk down to the share directories.
-    struct stat st{};
-    if (::stat(stateDir_.c_str(), &st) == 0) ::chmod(stateDir_.c_str(), (st.st_mode & 07777) | 0111);
+    if (sharesDir_.empty()) makeSharesDir();
     for (const Appliance &a : world.appliances) {
-        Instance inst(SambaPaths(stateDir_, a));
+        Instance inst(SambaPaths(stateDir_, sharesDir_, a));
         for (const auto &d : inst.paths.sambaDirs()) fs::create_directories(d);
         fs::create_directories(inst.paths.sharesRoot);
-        for (const std::string &d : {stateDir_ + "/shares", inst.paths.sharesRoot}) ::chmod(d.c_str(), 0755);
+        ::chmod(inst.paths.sharesRoot.c_str(), 0755);
         writeConfig(a, inst);  // smbpasswd reads it
         syncShares(a, inst);
         inst.pid = spawnSmbd(inst);
@@ -392,6 +436,7 @@ void SambaHost::stop() {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    removeSharesDir();
 }
 
 }  // namespace sim

@@ -11,7 +11,11 @@
 #include <sys/types.h>
 
 // Runs one smbd per appliance, owns its configuration, its share directories and
-// the unix accounts behind private shares. The accounts live in a private mount
+// the unix accounts behind private shares. smbd reaches the share directories as
+// the guest and share accounts, which may not pass through the folders above the
+// state directory (a checkout under /root, say), so the share trees live in a
+// temporary folder of their own that every account can reach, linked from
+// DIR/shares and removed when the simulator stops. The accounts live in a private mount
 // namespace (generated /etc/passwd, /etc/group, /etc/hosts and /etc/resolv.conf
 // bound over the real ones), so nothing on the host changes.
 
@@ -20,6 +24,7 @@ namespace sim {
 class SambaHost {
 public:
     explicit SambaHost(std::string stateDir);
+    ~SambaHost();
     SambaHost(const SambaHost &) = delete;
     SambaHost &operator=(const SambaHost &) = delete;
 
@@ -34,7 +39,7 @@ public:
     void apply(const Appliance &a);
     // Reaps exited children; reports an smbd that went away.
     void reap();
-    // Stops every smbd and whatever they started.
+    // Stops every smbd and whatever they started, then removes the share trees.
     void stop();
 
 private:
@@ -52,8 +57,11 @@ private:
     void writeAccountFiles();
     int runHelper(const std::vector<std::string> &argv, const std::string &input);
     pid_t spawnSmbd(const Instance &inst);
+    void makeSharesDir();
+    void removeSharesDir();
 
     std::string stateDir_;
+    std::string sharesDir_;  // the share trees, outside the state directory
     std::string passwdPath_, groupPath_;
     std::string hostPasswd_, hostGroup_;
     std::set<uint32_t> usedUids_;

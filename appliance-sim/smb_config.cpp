@@ -4,8 +4,8 @@
 
 namespace sim {
 
-SambaPaths::SambaPaths(const std::string &stateDir, const Appliance &a)
-    : root(stateDir + "/smb/" + a.address), sharesRoot(stateDir + "/shares/" + a.address) {}
+SambaPaths::SambaPaths(const std::string &stateDir, const std::string &sharesDir, const Appliance &a)
+    : root(stateDir + "/smb/" + a.address), sharesRoot(sharesDir + "/" + a.address) {}
 
 std::vector<std::string> SambaPaths::sambaDirs() const {
     std::vector<std::string> dirs;

@@ -19,9 +19,10 @@ inline constexpr const char *kAccountGroup = "csim";
 
 struct SambaPaths {
     std::string root;          // DIR/smb/<address>: config, username map, samba's own directories
-    std::string sharesRoot;    // DIR/shares/<address>
+    std::string sharesRoot;    // SHARES/<address>
 
-    SambaPaths(const std::string &stateDir, const Appliance &a);
+    // SHARES: where the share trees live (a folder every share account can reach).
+    SambaPaths(const std::string &stateDir, const std::string &sharesDir, const Appliance &a);
     std::string config() const { return root + "/smb.conf"; }
     std::string usernameMap() const { return root + "/users.map"; }
     std::string log() const { return root + "/log.smbd"; }

@@ -159,8 +159,6 @@ sb_prepare_state() {
     [[ -d $state && -z $(ls -A -- "$state") ]] || sb_die "state directory $state exists and is not empty"
   fi
   mkdir -p -- "$state"
-  # The simulator's service users (smbd guests) must be able to pass through.
-  chmod 755 "$state"
   SB_STATE=$(realpath -- "$state")
   : >"$SB_STATE/sandbox.env"
 }
@@ -411,6 +409,16 @@ sb_stop() {
     ((${#left[@]} == 0)) || echo "sandbox: processes ${left[*]} did not end" >&2
     if [[ -n $SB_RUNTIME && -d $SB_RUNTIME ]]; then
       rm -rf -- "$SB_RUNTIME" || echo "sandbox: cannot remove $SB_RUNTIME" >&2
+    fi
+    # The simulator keeps its share trees in a temp folder of its own (smbd's
+    # accounts may not reach the state dir) and removes it when it stops; this
+    # is for a simulator that had to be killed.
+    local shares
+    if [[ -L $SB_STATE/sim/shares ]]; then
+      shares=$(readlink -- "$SB_STATE/sim/shares")
+      if [[ $shares == /*/appliance-sim.* && -d $shares && ! -L $shares ]]; then
+        rm -rf -- "$shares" || echo "sandbox: cannot remove $shares" >&2
+      fi
     fi
     rm -rf -- "$SB_STATE" || echo "sandbox: cannot remove $SB_STATE" >&2
   )

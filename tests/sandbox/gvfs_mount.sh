@@ -8,8 +8,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [[ -n ${XDG_RUNTIME_DIR:-} && -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || fail "no session bus environment"
 
 uri="smb://$address/${share// /%20}"
-timeout 30 gio mount -a "$uri" 2>/dev/null || fail "gio mount $uri failed"
-trap 'timeout 30 gio mount -u "$uri" 2>/dev/null || true' EXIT
+# gvfs keeps retrying a share that lets the guest in but not into its folder,
+# so see first whether a guest can list it at all: that fails at once.
+out=$(smbclient -N "//$address/$share" -c ls 2>&1) || fail "a guest cannot list //$address/$share: $out"
+timeout 15 gio mount -a "$uri" </dev/null 2>/dev/null || fail "gio mount $uri failed"
+trap 'timeout 10 gio mount -u "$uri" </dev/null 2>/dev/null || true' EXIT
 lower=${share,,}
 folder="$XDG_RUNTIME_DIR/gvfs/smb-share:server=$address,share=${lower// /%20}"
 [[ -d $folder ]] || fail "no folder $folder"

@@ -4,9 +4,11 @@
 # Runs one way of using or ending a sandbox, then checks that nothing of it is
 # left: no process in its namespaces, no process naming its temp dirs, no temp
 # file, no mount or named network namespace on this side. The namespaces are
-# recorded from inside while the sandbox lives, so the check is about exactly
-# this sandbox even while others run. (A mount namespace of the sandbox is
-# only ever held by processes in one of its network namespaces.)
+# recorded from inside while the sandbox lives and held open by this test until
+# it ends, so their numbers cannot pass to namespaces that other sandboxes make
+# meanwhile: the check is about exactly this sandbox even while others run.
+# (A mount namespace of the sandbox is only ever held by processes in one of
+# its network namespaces.)
 #
 # Cases: true false bad_world sim_exits sim_stuck sigint sigterm gvfs
 #        start_exec_stop nonroot
@@ -14,12 +16,20 @@ set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# Called inside a sandbox (command or stand-in simulator): writes the network
-# namespaces of the holders of every sandbox under $SANDBOX_TEST_TMP.
+# Called inside a sandbox (command or stand-in simulator): writes the holders
+# of every sandbox under $SANDBOX_TEST_TMP with their network namespaces
+# ("PID net:[N]"), then waits until the test holds those namespaces open.
 if [[ ${1:-} == record ]]; then
   pids=$(pgrep -f "^corvantis-sandbox:(computer|appliance):$SANDBOX_TEST_TMP/") || true
-  for p in $pids; do readlink "/proc/$p/ns/net"; done >>"$SANDBOX_TEST_REC"
-  exit 0
+  lines=''
+  for p in $pids; do lines+="$p $(readlink "/proc/$p/ns/net")"$'\n'; done
+  printf '%s' "$lines" >>"$SANDBOX_TEST_REC"
+  for ((i = 0; i < 200; i++)); do
+    (($(wc -l <"$SANDBOX_TEST_HELD") >= $(wc -l <"$SANDBOX_TEST_REC"))) && exit 0
+    sleep 0.05
+  done
+  echo "record: the test did not take the namespaces" >&2
+  exit 1
 fi
 
 sandbox=$1 sim=$2 world=$3 case=$4
@@ -27,14 +37,41 @@ self=$(realpath "$0")
 here=$(dirname "$self")
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+holder=
+trap '[[ -z $holder ]] || { kill "$holder" && wait "$holder"; } 2>/dev/null || true; rm -rf "$work"' EXIT
 chmod 755 "$work"
-export SANDBOX_TEST_TMP=$work/tmp SANDBOX_TEST_REC=$work/namespaces
+export SANDBOX_TEST_TMP=$work/tmp SANDBOX_TEST_REC=$work/namespaces SANDBOX_TEST_HELD=$work/held
 mkdir "$SANDBOX_TEST_TMP"
 : >"$SANDBOX_TEST_REC"
+: >"$SANDBOX_TEST_HELD"
 chmod 777 "$SANDBOX_TEST_TMP" "$SANDBOX_TEST_REC"
+chmod 644 "$SANDBOX_TEST_HELD"
 export TMPDIR=$SANDBOX_TEST_TMP
 record=("$self" record)
+
+# Opens each namespace as it is recorded (while `record` waits, so the holder
+# still lives) and keeps it open until the test ends. A namespace number is
+# given again as soon as its namespace is gone; one held open stays ours, so
+# any process found in it at the end is a process of this sandbox. Writes the
+# namespace, or "lost <namespace>" when it could not be opened, to the held file.
+hold_namespaces() {
+  local n=0 pid ns fd
+  while :; do
+    while (($(wc -l <"$SANDBOX_TEST_REC") > n)); do
+      n=$((n + 1))
+      read -r pid ns < <(sed -n "${n}p" "$SANDBOX_TEST_REC")
+      if { exec {fd}<"/proc/$pid/ns/net"; } 2>/dev/null && [[ $(readlink "/proc/$BASHPID/fd/$fd") == "$ns" ]]; then
+        echo "$ns" >>"$SANDBOX_TEST_HELD"
+      else
+        echo "lost $ns" >>"$SANDBOX_TEST_HELD"
+      fi
+    done
+    kill -0 "$$" 2>/dev/null || exit 0 # the test was killed
+    sleep 0.05
+  done
+}
+hold_namespaces </dev/null >/dev/null 2>&1 &
+holder=$!
 
 netns_before=$(ip netns list)
 mounts_before=$(findmnt -rn -o TARGET,SOURCE,FSTYPE)
@@ -50,7 +87,7 @@ expect_status() {
 wait_recorded() {
   local i
   for ((i = 0; i < 600; i++)); do
-    (($(wc -l <"$SANDBOX_TEST_REC") >= 2)) && return 0
+    (($(wc -l <"$SANDBOX_TEST_HELD") >= 2)) && return 0
     sleep 0.1
   done
   fail "$case: the sandbox never came up"
@@ -121,10 +158,11 @@ case $case in
   *) fail "unknown case $case" ;;
 esac
 
-# What must be gone. A namespace's number can be given to a new namespace as
-# soon as ours is gone, so only processes older than the end of the sandbox count.
-ended=$(awk -v hz="$(getconf CLK_TCK)" '{ printf "%d", $1 * hz }' /proc/uptime)
-mapfile -t namespaces <"$SANDBOX_TEST_REC"
+# What must be gone.
+mapfile -t namespaces <"$SANDBOX_TEST_HELD"
+for ns in "${namespaces[@]}"; do
+  [[ $ns != lost* ]] || fail "$case: could not hold ${ns#lost } open while the sandbox ran"
+done
 case $case in
   bad_world) ;;
   start_exec_stop) ((${#namespaces[@]} == 4)) || fail "$case: recorded ${#namespaces[@]} namespaces, expected 4" ;;
@@ -139,10 +177,8 @@ done
 while read -r dir ns; do
   for gone in "${namespaces[@]}"; do
     [[ $ns == "$gone" ]] || continue
-    stat=$(cat "$dir/../stat" 2>/dev/null) || continue
-    read -ra fields <<<"${stat##*) }"
-    ((fields[19] <= ended)) || continue # field 22: start time
-    fail "$case: process ${dir:6:-3} ($(tr '\0' ' ' <"$dir/../cmdline")) still in $gone"
+    cmd=$(tr '\0' ' ' <"$dir/../cmdline" 2>/dev/null) || continue
+    fail "$case: process ${dir:6:-3} ($cmd) still in $gone"
   done
 done < <(find /proc -mindepth 3 -maxdepth 3 -path '/proc/[0-9]*/ns/net' -printf '%h %l\n' 2>/dev/null)
 [[ $(ip netns list) == "$netns_before" ]] || fail "$case: named network namespaces changed"

@@ -121,7 +121,7 @@ TEST(World, BrokenWorldsAreRefusedWithTheReason) {
 TEST(SmbConfig, PrivateSharesGetAnAccountMappedFromTheShareName) {
     sim::World w = sim::loadWorld(DEFAULT_WORLD);
     const sim::Appliance &office = w.appliances[0];
-    sim::SambaPaths paths("/state", office);
+    sim::SambaPaths paths("/state", "/tmp/appliance-sim.x", office);
     const sim::Share *priv = nullptr;
     for (const auto &s : office.shares)
         if (s.isPrivate()) priv = &s;
@@ -132,7 +132,7 @@ TEST(SmbConfig, PrivateSharesGetAnAccountMappedFromTheShareName) {
     EXPECT_NE(conf.find("[" + priv->name + "]\n  path = " + paths.shareDirectory(*priv) + "\n  read only = no\n  guest ok = no\n  valid users = " +
                         sim::accountName(*priv) + "\n"),
               std::string::npos);
-    EXPECT_NE(conf.find("[Shared Files]\n  path = /state/shares/192.0.2.20/"), std::string::npos);
+    EXPECT_NE(conf.find("[Shared Files]\n  path = /tmp/appliance-sim.x/192.0.2.20/"), std::string::npos);
     EXPECT_EQ(conf.find(priv->password), std::string::npos);  // share passwords never reach the config
 }
 
