@@ -97,20 +97,15 @@ bool CreateDesktopShortcut(Shortcuts &shortcuts, NetworkDrives &drives, const QS
 {
     if (target.isEmpty())
         return false;
-    const QChar letter = target.at(0).toUpper();
-    QUrl url;
-    const QString local = drives.LocalPath(letter);
-    if (!local.isEmpty()) {
-        url = QUrl::fromLocalFile(local);
-    } else {
-        QString uncPath;
-        UniversalNameOf(drives, letter, &uncPath, {});
-        const QByteArray smb = SmbUrl(uncPath);
-        if (smb.isEmpty())
-            return false;
-        url = QUrl::fromEncoded(smb);
-    }
-    return shortcuts.Create(name, url);
+    // The link leads to the share's URL rather than to the mount's folder: it works while the
+    // letter is connected and also before a remembered letter is restored (the file manager
+    // mounts the share on first use).
+    QString uncPath;
+    UniversalNameOf(drives, target.at(0).toUpper(), &uncPath, {});
+    const QByteArray smb = SmbUrl(uncPath);
+    if (smb.isEmpty())
+        return false;
+    return shortcuts.Create(name, QUrl::fromEncoded(smb));
 }
 
 bool RemoveDesktopShortcut(Shortcuts &shortcuts, const QString &name)

@@ -40,8 +40,8 @@ std::vector<QChar> FreeDriveLetters(NetworkDrives &drives, const SleepFunction &
 // The desktop shortcut name of a folder: "Music on Office (Corvantis) (Z)".
 QString ShortcutName(const QString &shareName, const QString &deviceName, const QString &letter);
 
-// A shortcut to a drive letter's folder: target is the letter's root ("Z:\"). The link leads to
-// the folder where the letter's files are reached on this computer, or else to the share's URL.
+// A shortcut to a drive letter's folder: target is the letter's root ("Z:\\"); the link leads to
+// the share's smb:// URL.
 bool CreateDesktopShortcut(Shortcuts &shortcuts, NetworkDrives &drives, const QString &name, const QString &target);
 bool RemoveDesktopShortcut(Shortcuts &shortcuts, const QString &name);
 

@@ -137,7 +137,7 @@ TEST_F(DriveMappingTest, CheckedFoldersGetFreeLettersAndShortcuts)
     EXPECT_TRUE(drives.attempts[0].updateProfile);
     EXPECT_EQ(shortcuts.links.keys(),
               (QStringList{u"Music on Office (Corvantis) (Z)"_qs, u"Shared Files on Office (Corvantis) (Y)"_qs}));
-    EXPECT_EQ(shortcuts.links.value(u"Music on Office (Corvantis) (Z)"_qs), QUrl::fromLocalFile(u"/run/gvfs/Z"_qs));
+    EXPECT_EQ(shortcuts.links.value(u"Music on Office (Corvantis) (Z)"_qs), QUrl(u"smb://Office/Music"_qs));
     EXPECT_EQ(registry.mappedDrives().size(), 2u);
     EXPECT_FALSE(mapping.mappingFailed());
     EXPECT_EQ(view.busy.front(), true);
