@@ -1,10 +1,16 @@
 // nasdock-cli: the companion program's core without a window, for scripts and headless machines.
 
 #include "cli/search_command.h"
+#include "cli/shares_command.h"
+#include "discovery/device_registry.h"
 #include "discovery/search.h"
 #include "platform/linux_local_addresses.h"
+#include "platform/linux_network_drives.h"
+#include "platform/linux_network_shares.h"
+#include "platform/linux_shortcuts.h"
 #include "platform/linux_resolver.h"
 #include "platform/linux_udp.h"
+#include "widgets/translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -18,6 +24,12 @@ const char kUsage[] =
     "\n"
     "Commands:\n"
     "  search [--json]   find the Corvantis appliances on the local networks\n"
+    "  shares DEVICE     list an appliance's shared folders with their drive letters\n"
+    "  map DEVICE SHARE [--letter X] [--shortcut]\n"
+    "                    give a shared folder a drive letter\n"
+    "  unmap LETTER      remove a drive letter\n"
+    "  drives [--restore]\n"
+    "                    list the drive letters\n"
     "\n"
     "Run 'nasdock-cli COMMAND --help' for the options of a command.\n";
 
@@ -27,6 +39,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nasdock-cli"));
+
+    // Messages of the string table, in English: scripts read them.
+    QTranslator translator;
+    nasdock::LoadTranslation(translator, QStringLiteral("en"));
+    QCoreApplication::installTranslator(&translator);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -43,6 +60,27 @@ int main(int argc, char *argv[])
         nasdock::LinuxLocalAddresses localAddresses;
         nasdock::ApplianceSearch search(udp, resolver, localAddresses);
         return nasdock::RunSearchCommand(arguments.mid(1), search, out, err);
+    }
+    if (command == QLatin1String("shares") || command == QLatin1String("map") || command == QLatin1String("unmap")
+        || command == QLatin1String("drives")) {
+        nasdock::LinuxUdp udp;
+        nasdock::LinuxResolver resolver;
+        nasdock::LinuxLocalAddresses localAddresses;
+        nasdock::ApplianceSearch search(udp, resolver, localAddresses);
+        nasdock::LinuxNetworkShares shares;
+        nasdock::LinuxNetworkDrives drives;
+        nasdock::LinuxShortcuts shortcuts;
+        nasdock::SharesCommandServices services{
+            shares, drives, shortcuts, [&] { return search.CollectAppliances(); },
+            nasdock::ReadPasswordFromTerminal, [&] { drives.RestoreConnections(); }};
+        const QStringList rest = arguments.mid(1);
+        if (command == QLatin1String("shares"))
+            return nasdock::RunSharesCommand(rest, services, out, err);
+        if (command == QLatin1String("map"))
+            return nasdock::RunMapCommand(rest, services, out, err);
+        if (command == QLatin1String("unmap"))
+            return nasdock::RunUnmapCommand(rest, services, out, err);
+        return nasdock::RunDrivesCommand(rest, services, out, err);
     }
     if (command.isEmpty())
         err << "nasdock-cli: a command is missing\n\n" << kUsage;

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 
 namespace nasdock {
 
@@ -34,8 +33,6 @@ class SmbContext {
 public:
     SmbContext()
     {
-        static std::once_flag once;
-        std::call_once(once, [] { smbc_thread_posix(); });
         context_ = smbc_new_context();
         if (!context_)
             return;
