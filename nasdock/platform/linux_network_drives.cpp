@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QUrl>
+
+#include <mutex>
 
 // Qt's "signals" keyword would clash with a member of that name in the GIO headers.
 #pragma push_macro("signals")
@@ -50,14 +53,32 @@ struct GObjectPtr {
 
 // A private main context for one blocking GIO call: pushed as this thread's default while the
 // call runs, iterated until the call ends or the time is up (then the call is cancelled).
+//
+// GVfs keeps talking to the process that made a mount (its mount operation, exported on the
+// context that was the thread's default at the time) until the mount ends, so the context and
+// the mount operations live as long as the process, and one call runs at a time.
+std::mutex &GioMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+GMainContext *GioContext()
+{
+    static GMainContext *context = g_main_context_new();
+    return context;
+}
+
 class PrivateLoop {
 public:
-    PrivateLoop() : context_(g_main_context_new()) { g_main_context_push_thread_default(context_); }
-    ~PrivateLoop()
+    PrivateLoop() : lock_(GioMutex()), context_(GioContext())
     {
-        g_main_context_pop_thread_default(context_);
-        g_main_context_unref(context_);
+        g_main_context_push_thread_default(context_);
+        // Signals GVfs sent meanwhile (mounts that ended elsewhere) update its view first.
+        while (g_main_context_iteration(context_, FALSE)) {
+        }
     }
+    ~PrivateLoop() { g_main_context_pop_thread_default(context_); }
     PrivateLoop(const PrivateLoop &) = delete;
     PrivateLoop &operator=(const PrivateLoop &) = delete;
 
@@ -79,6 +100,7 @@ public:
     }
 
 private:
+    std::lock_guard<std::mutex> lock_;
     GMainContext *context_;
 };
 
@@ -178,26 +200,50 @@ int MountShare(const QByteArray &uri, const QString &shareName, const std::optio
         &call);
     loop.Run(call.done, cancellable.get(), LinuxNetworkDrives::kMountTimeoutSeconds);
     g_signal_handlers_disconnect_by_data(operation.get(), &call);
-    // The password leaves memory with the call.
+    // The password leaves memory with the call; the operation stays for the mount's life.
     call.password.fill('\0');
+    g_mount_operation_set_password(operation.get(), "");
+    g_object_ref(operation.get());
     const int result = ErrorFromGio(call.error, call.refused);
     if (call.error)
         g_error_free(call.error);
     return result;
 }
 
+// The GVfs mount of a share URI, from the volume monitor's list (kept current by the mount
+// tracker's signals, which the private context receives), not from the per-file look-up, whose
+// cache would still hold a mount that ended in another program.
 GMount *FindMount(const QByteArray &uri)
 {
-    GObjectPtr<GFile> file(g_file_new_for_uri(uri.constData()));
-    return g_file_find_enclosing_mount(file.get(), nullptr, nullptr);
+    static GVolumeMonitor *monitor = g_volume_monitor_get();
+    const QUrl wanted = QUrl::fromEncoded(uri);
+    const auto key = [](const QUrl &url) {
+        QString path = url.path();
+        while (path.endsWith(u'/'))
+            path.chop(1);
+        return url.scheme() + QStringLiteral("://") + url.host() + path.toLower();
+    };
+    GMount *found = nullptr;
+    GList *mounts = g_volume_monitor_get_mounts(monitor);
+    for (GList *item = mounts; item; item = item->next) {
+        GMount *mount = G_MOUNT(item->data);
+        GObjectPtr<GFile> root(g_mount_get_root(mount));
+        gchar *text = g_file_get_uri(root.get());
+        const QUrl rootUrl = QUrl::fromEncoded(QByteArray(text));
+        g_free(text);
+        if (!found && key(rootUrl).compare(key(wanted), Qt::CaseInsensitive) == 0)
+            found = G_MOUNT(g_object_ref(mount));
+    }
+    g_list_free_full(mounts, g_object_unref);
+    return found;
 }
 
 int UnmountShare(const QByteArray &uri, bool force)
 {
+    PrivateLoop loop;
     GObjectPtr<GMount> mount(FindMount(uri));
     if (!mount)
         return win_error::kSuccess; // nothing mounted
-    PrivateLoop loop;
     GObjectPtr<GCancellable> cancellable(g_cancellable_new());
     MountCall call;
     g_mount_unmount_with_operation(
@@ -234,6 +280,7 @@ bool IsShareMounted(const QString &uncPath, QString *localPath, QByteArray *root
     const QByteArray uri = SmbUrl(uncPath);
     if (uri.isEmpty() || UncPathParts(uncPath).size() != 2)
         return false;
+    PrivateLoop loop;
     GObjectPtr<GMount> mount(FindMount(uri));
     if (!mount)
         return false;
