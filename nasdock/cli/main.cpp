@@ -3,14 +3,18 @@
 #include "app/companion_app.h"
 #include "cli/admin_commands.h"
 #include "cli/search_command.h"
-#include "widgets/translations.h"
-#include "platform/linux_http_client.h"
-#include "platform/linux_network_drives.h"
-#include "platform/linux_system_locale.h"
+#include "cli/shares_command.h"
+#include "discovery/device_registry.h"
 #include "discovery/search.h"
+#include "platform/linux_http_client.h"
 #include "platform/linux_local_addresses.h"
+#include "platform/linux_network_drives.h"
+#include "platform/linux_network_shares.h"
 #include "platform/linux_resolver.h"
+#include "platform/linux_shortcuts.h"
+#include "platform/linux_system_locale.h"
 #include "platform/linux_udp.h"
+#include "widgets/translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -33,6 +37,12 @@ const char kUsage[] =
     "                    give the appliance its unique default device name\n"
     "  push-language DEVICE\n"
     "                    tell the appliance this computer's language\n"
+    "  shares DEVICE     list an appliance's shared folders with their drive letters\n"
+    "  map DEVICE SHARE [--letter X] [--shortcut]\n"
+    "                    give a shared folder a drive letter\n"
+    "  unmap LETTER      remove a drive letter\n"
+    "  drives [--restore]\n"
+    "                    list the drive letters\n"
     "\n"
     "Run 'nasdock-cli COMMAND --help' for the options of a command.\n";
 
@@ -42,6 +52,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nasdock-cli"));
+
+    // Messages of the string table, in English: scripts read them.
+    QTranslator translator;
+    nasdock::LoadTranslation(translator, QStringLiteral("en"));
+    QCoreApplication::installTranslator(&translator);
 
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -60,9 +75,6 @@ int main(int argc, char *argv[])
         return nasdock::RunSearchCommand(arguments.mid(1), search, out, err);
     }
     if (nasdock::IsAdminCommand(command)) {
-        QTranslator translator;
-        nasdock::LoadTranslation(translator, QStringLiteral("en"));
-        QCoreApplication::installTranslator(&translator);
         nasdock::LinuxUdp udp;
         nasdock::LinuxResolver resolver;
         nasdock::LinuxLocalAddresses localAddresses;
@@ -71,11 +83,33 @@ int main(int argc, char *argv[])
         nasdock::LinuxNetworkDrives networkDrives;
         nasdock::TerminalInput input;
         const nasdock::LinuxSystemLocale locale;
-        nasdock::AdminCliContext context{search, httpClient, networkDrives, nullptr, input,
+        nasdock::LinuxShortcuts shortcuts;
+        nasdock::AdminCliContext context{search, httpClient, networkDrives, &shortcuts, input,
                                          nasdock::LanguageNameFromLcid(locale.DefaultLcid()), {}};
         if (const QByteArray ms = qgetenv("NASDOCK_NO_DATA_TIMEOUT_MS"); !ms.isEmpty())
             context.timeouts.noData = std::chrono::milliseconds(ms.toLongLong());
         return nasdock::RunAdminCommand(arguments.mid(1), context, out, err);
+    }
+    if (command == QLatin1String("shares") || command == QLatin1String("map") || command == QLatin1String("unmap")
+        || command == QLatin1String("drives")) {
+        nasdock::LinuxUdp udp;
+        nasdock::LinuxResolver resolver;
+        nasdock::LinuxLocalAddresses localAddresses;
+        nasdock::ApplianceSearch search(udp, resolver, localAddresses);
+        nasdock::LinuxNetworkShares shares;
+        nasdock::LinuxNetworkDrives drives;
+        nasdock::LinuxShortcuts shortcuts;
+        nasdock::SharesCommandServices services{
+            shares, drives, shortcuts, [&] { return search.CollectAppliances(); },
+            nasdock::ReadPasswordFromTerminal, [&] { drives.RestoreConnections(); }};
+        const QStringList rest = arguments.mid(1);
+        if (command == QLatin1String("shares"))
+            return nasdock::RunSharesCommand(rest, services, out, err);
+        if (command == QLatin1String("map"))
+            return nasdock::RunMapCommand(rest, services, out, err);
+        if (command == QLatin1String("unmap"))
+            return nasdock::RunUnmapCommand(rest, services, out, err);
+        return nasdock::RunDrivesCommand(rest, services, out, err);
     }
     if (command.isEmpty())
         err << "nasdock-cli: a command is missing\n\n" << kUsage;

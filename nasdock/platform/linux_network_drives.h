@@ -4,14 +4,23 @@
 
 #include <QString>
 
+#include <mutex>
+
 namespace nasdock {
 
-// Drive letters kept in the letter table of the user's profile
-// ($XDG_CONFIG_HOME/corvantis/drive-letters).
+// Drive letters on GVfs: a letter is a GVfs mount of smb://server/share, made through the GIO
+// API, and a line of the letter table in the user's profile ($XDG_CONFIG_HOME/corvantis/
+// drive-letters) with a file-manager bookmark "Music (Z:)" ($XDG_CONFIG_HOME/gtk-3.0/bookmarks).
+// A letter is connected while its share is mounted, remembered while only its line exists.
+//
+// Passwords reach GVfs through a GMountOperation answering its password request (user name =
+// the share's name) and are kept nowhere: not in the table, the bookmarks, a keyring, the
+// environment or a log. The table is written atomically and read tolerantly: a line that is not
+// an entry is skipped (reported once per table) and kept as it is when the table is written.
 class LinuxNetworkDrives final : public NetworkDrives {
 public:
-    // tablePath empty: the table in the user's configuration folder.
-    explicit LinuxNetworkDrives(QString tablePath = {});
+    // tablePath / bookmarksPath empty: the files in the user's configuration folder.
+    explicit LinuxNetworkDrives(QString tablePath = {}, QString bookmarksPath = {});
 
     std::vector<DriveLetterEntry> Connections() override;
     std::uint32_t LogicalDrives() override;
@@ -21,10 +30,35 @@ public:
     int CancelConnection(QChar letter, bool updateProfile, bool force) override;
     QString LocalPath(QChar letter) override;
 
+    // Mounts the remembered ("persistent") letters that are not connected, as Windows restores
+    // them at logon. Shares that want a password are left remembered: they are mounted on first
+    // use (the file manager asks for the password then). Returns the letters restored.
+    std::vector<QChar> RestoreConnections();
+
+    // Seconds a mount or unmount may take.
+    static constexpr int kMountTimeoutSeconds = 30;
+
     static QString DefaultTablePath();
+    static QString DefaultBookmarksPath();
 
 private:
+    struct Table {
+        std::vector<DriveLetterEntry> entries;
+        QStringList lines; // every line as read, corrupt ones included
+    };
+    Table ReadTable();
+    bool WriteTable(const QStringList &lines);
+    bool AddBookmark(const QByteArray &uri, const QString &label);
+    void RemoveBookmark(const QByteArray &uri, const QString &label);
+
     QString tablePath_;
+    QString bookmarksPath_;
+    // Connections of this process change the table one at a time.
+    std::recursive_mutex mutex_;
+    bool corruptReported_ = false;
 };
+
+// GVfs state of a share: whether smb://server/share is mounted, and where.
+bool IsShareMounted(const QString &uncPath, QString *localPath = nullptr, QByteArray *rootUri = nullptr);
 
 } // namespace nasdock

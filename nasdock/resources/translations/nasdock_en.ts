@@ -28,6 +28,73 @@
         <source>Searching for Corvantis...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="57361">
+        <source>%1 on %2 (Corvantis) (%3)</source>
+        <oldsource>%s on %s (Corvantis) (%s)</oldsource>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57351">
+        <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57363">
+        <source>Enter password to connect to the private shared folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57392">
+        <source>Invalid password.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="19">
+        <source>Could not map the network shared folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="17">
+        <source>Highlight and select a shared folder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="11">
+        <source>Cannot map the drive letter now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="10">
+        <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="16">
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="4">
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8">
+        <source>Map Network Drive...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9">
+        <source>Remove Drive Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57374">
+        <source>Delete Shared Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="6">
+        <source>Manage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57366">
+        <source>Add a Shared Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="3">
+        <source>Corvantis not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="57368">
         <source>Enter a name for the shared folder</source>
         <translation type="unfinished"></translation>
@@ -55,10 +122,6 @@
     </message>
     <message id="57364">
         <source>Enter administrator username/password for Corvantis:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="57363">
-        <source>Enter password to connect to the private shared folder:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg182.public">
@@ -129,18 +192,6 @@
         <source>Could not create the share.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="11">
-        <source>Cannot map the drive letter now.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="57351">
-        <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="57361">
-        <source>%1 on %2 (Corvantis) (%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="57380">
         <source>This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted here.
 
@@ -207,10 +258,6 @@ Do you want to continue?</source>
     </message>
     <message id="dlg159.cancel">
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message id="10">
-        <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/windows_errors.h"
+#include "shares/net_resource_node.h"
+
+#include <memory>
+
+namespace nasdock {
+
+// The shared folders of the network, as Windows networking shows them. Every operation reports a
+// number of win_error. An object may be used by one thread at a time; each thread that lists
+// shares uses its own connections.
+class NetworkShares {
+public:
+    virtual ~NetworkShares() = default;
+
+    // One open enumeration of a container's children.
+    class Enumeration {
+    public:
+        virtual ~Enumeration() = default;
+        // The next child: kSuccess, or kNoMoreItems at the end, or another error.
+        virtual int Next(NetResourceNode &entry) = 0;
+    };
+
+    // What the network knows of a resource (a server \\name): kSuccess with its record in out,
+    // or an error (kBadNetPath when the server cannot be reached).
+    virtual int GetResourceInformation(const NetResourceNode &resource, NetResourceNode &out) = 0;
+
+    // Opens the enumeration of a container's disk shares (a server's shares): null with an
+    // error in *error when the container cannot be listed.
+    virtual std::unique_ptr<Enumeration> OpenEnum(const NetResourceNode &container, int *error) = 0;
+
+    // Opens a folder \\server\share[\folder] for a search of its contents as a guest, and
+    // closes it again: kSuccess, kInvalidPassword when it wants a password, or another error.
+    virtual int TestAccess(const QString &uncPath) = 0;
+};
+
+} // namespace nasdock

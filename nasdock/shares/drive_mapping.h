@@ -1,0 +1,101 @@
+#pragma once
+
+#include "shares/share_tree.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace nasdock {
+
+class DeviceRegistry;
+class NetworkDrives;
+class Shortcuts;
+
+// Fills "%s" (and "%C") of a text from the string table with args, in order; "%%" is a percent sign.
+QString FillText(const QString &format, const QStringList &args);
+
+using SleepFunction = std::function<void(int milliseconds)>;
+
+// How often a letter whose look-up stays pending (kIoPending) is asked again, 500 ms apart,
+// before it is passed over.
+inline constexpr int kPendingRetries = 10;
+inline constexpr int kPendingWaitMs = 500;
+
+// The network path behind a letter, asking again while the answer is pending.
+int UniversalNameOf(NetworkDrives &drives, QChar letter, QString *uncPath, const SleepFunction &sleep);
+
+// A free drive letter, Z down to A: the first letter that is not a drive and whose look-up
+// answers "not connected"; when there is none, the lowest letter that is not a drive; empty when
+// every letter is a drive.
+QString FindFreeDriveLetter(NetworkDrives &drives, const SleepFunction &sleep = {});
+
+// Every letter from Z down to A that is free as FindFreeDriveLetter counts it.
+std::vector<QChar> FreeDriveLetters(NetworkDrives &drives, const SleepFunction &sleep = {});
+
+// The desktop shortcut name of a folder: "Music on Office (Corvantis) (Z)".
+QString ShortcutName(const QString &shareName, const QString &deviceName, const QString &letter);
+
+// A shortcut to a drive letter's folder: target is the letter's root ("Z:\\"); the link leads to
+// the share's smb:// URL.
+bool CreateDesktopShortcut(Shortcuts &shortcuts, NetworkDrives &drives, const QString &name, const QString &target);
+bool RemoveDesktopShortcut(Shortcuts &shortcuts, const QString &name);
+
+// What the drive mapping asks of the main window (user-interface thread).
+class DriveMappingView {
+public:
+    virtual ~DriveMappingView() = default;
+    // A question with Yes and No and the question icon; true for Yes.
+    virtual bool AskYesNo(const QString &question) = 0;
+    virtual void SetBusyAnimation(bool on) = 0;
+    // The password dialog in share mode (user name disabled) with this prompt: the password on
+    // OK, nothing on Cancel.
+    virtual std::optional<QString> AskSharePassword(const QString &prompt) = 0;
+    // A message with the exclamation icon.
+    virtual void ShowWarning(const QString &text) = 0;
+    // The main window's ShowErrorText: an OK box, then the progress bar is reset.
+    virtual void ShowErrorText(const QString &text) = 0;
+    // The connection dialog: the folder's network path read-only, a letter to choose among
+    // letters (the first one preselected); the chosen letter, or nothing when cancelled.
+    virtual std::optional<QChar> ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters) = 0;
+};
+
+// Drive letters and desktop shortcuts for the folders of the share tree.
+class DriveMapping {
+public:
+    DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &view, NetworkDrives &drives,
+                 Shortcuts &shortcuts, DeviceRegistry &registry, SleepFunction sleep = {});
+
+    // Next on the shared-folder step: maps every checked folder of the appliance item.
+    void MapCheckedShares();
+    // The tree's "Map Network Drive..." and "Remove Drive Letter" for the selected folder.
+    void MapSelectedShare(bool refreshParent);
+    bool UnmapSelectedShare(bool refreshParent);
+    // The tree's selection changed (only acts on the finish step, shareStep false).
+    void OnSelectionChanged(TreeItem item, bool shareStep);
+
+    bool wantShortcuts() const { return wantShortcuts_; }
+    bool mappingFailed() const { return mappingFailed_; }
+    const QString &selectedLetter() const { return selectedLetter_; }
+
+private:
+    void RefreshDrives();
+    std::optional<NetResourceNode> SelectedFolder(TreeItem *item);
+
+    TreeModel &model_;
+    ShareTree &tree_;
+    DriveMappingView &view_;
+    NetworkDrives &drives_;
+    Shortcuts &shortcuts_;
+    DeviceRegistry &registry_;
+    SleepFunction sleep_;
+    bool wantShortcuts_ = false;
+    bool mappingFailed_ = false;
+    QString selectedLetter_;
+};
+
+} // namespace nasdock

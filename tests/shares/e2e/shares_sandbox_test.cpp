@@ -1,0 +1,246 @@
+// The share tree, the drive letters and the desktop links against the real Samba of the
+// simulated appliances and the GVfs of the sandbox (default world: appliance Office at
+// 192.0.2.20 with a private share "Private", password "private-pw").
+
+#include "../fakes.h"
+
+#include "discovery/device_registry.h"
+#include "discovery/mapped_drive.h"
+#include "platform/linux_network_drives.h"
+#include "platform/linux_network_shares.h"
+#include "platform/linux_shortcuts.h"
+#include "shares/memory_tree_model.h"
+#include "widgets/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace nasdock {
+namespace {
+
+using namespace test;
+using Item = MemoryTreeModel::Item;
+
+QString g_home;
+
+QString RunProgram(const QString &program, const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString Desktop()
+{
+    return g_home + u"/Schreibtisch"_qs;
+}
+QString Bookmarks()
+{
+    return g_home + u"/.config/gtk-3.0/bookmarks"_qs;
+}
+
+class SharesSandboxTest : public ::testing::Test {
+protected:
+    SharesSandboxTest()
+    {
+        ApplianceInfo office;
+        office.deviceName = u"Office"_qs;
+        office.ipText = u"192.0.2.20"_qs;
+        registry.PublishSearchResult({office});
+        registry.SetSelectedIndex(0);
+    }
+    ~SharesSandboxTest() override
+    {
+        // Whatever a failed test left mounted goes.
+        for (const DriveLetterEntry &entry : drives.Connections())
+            drives.CancelConnection(entry.letter, true, true);
+    }
+
+    Item *List(bool shareStep)
+    {
+        host.step = shareStep;
+        RefreshMappedDrives(drives, registry);
+        model.Clear();
+        tree.SetRoot(ServerResource(u"Office"_qs, u"192.0.2.20"_qs), 0);
+        Item *appliance = model.topItems().front().get();
+        tree.OnItemExpanding(appliance);
+        tree.OnItemExpanded(appliance);
+        return appliance;
+    }
+    static QStringList Texts(const Item *appliance)
+    {
+        QStringList texts;
+        for (const auto &child : appliance->children)
+            texts.append(child->text);
+        return texts;
+    }
+    static Item *Child(Item *appliance, const QString &startsWith)
+    {
+        for (const auto &child : appliance->children) {
+            if (child->text.startsWith(startsWith))
+                return child.get();
+        }
+        return nullptr;
+    }
+
+    LinuxNetworkShares shares;
+    LinuxNetworkDrives drives;
+    LinuxShortcuts shortcuts;
+    FakeMappingView view;
+    FakeHost host;
+    DeviceRegistry registry;
+    MemoryTreeModel model;
+    ShareTree tree{model, shares, registry, host};
+    DriveMapping mapping{model, tree, view, drives, shortcuts, registry};
+};
+
+TEST_F(SharesSandboxTest, TreeShowsLettersHidesConfigAndChecksSharedFiles)
+{
+    ASSERT_EQ(drives.AddConnection(u'Z', u"\\\\Office\\Shared Media"_qs, std::nullopt, true), win_error::kSuccess);
+
+    Item *appliance = List(true);
+    EXPECT_EQ(appliance->text, u"Office");
+    EXPECT_EQ(Texts(appliance), (QStringList{u"Private"_qs, u"Shared Data"_qs, u"Shared Files"_qs,
+                                            u"Shared Media (Z:)"_qs, u"USB Disk"_qs}));
+    EXPECT_FALSE(host.noNetworkResource);
+    EXPECT_TRUE(appliance->checked);
+    for (const auto &child : appliance->children)
+        EXPECT_EQ(child->checked, child->text == u"Shared Files") << child->text.toStdString();
+
+    appliance = List(false);
+    EXPECT_FALSE(appliance->checked);
+    for (const auto &child : appliance->children)
+        EXPECT_FALSE(child->checked);
+
+    EXPECT_EQ(drives.CancelConnection(u'Z', true, false), win_error::kSuccess);
+    EXPECT_EQ(Texts(List(false)).at(3), u"Shared Media");
+}
+
+TEST_F(SharesSandboxTest, UnreachableApplianceHasNoNetworkResource)
+{
+    ApplianceInfo gone;
+    gone.deviceName = u"192.0.2.99"_qs;
+    gone.ipText = u"192.0.2.99"_qs;
+    registry.PublishSearchResult({gone});
+    tree.SetRoot(ServerResource(gone.deviceName, gone.ipText), 0);
+    EXPECT_TRUE(host.noNetworkResource);
+}
+
+TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
+{
+    Item *appliance = List(true);
+    Child(appliance, u"Private"_qs)->checked = true;
+    view.password = u"private-pw"_qs;
+
+    mapping.MapCheckedShares();
+
+    // The private folder asked for its password once and mapped with it.
+    EXPECT_EQ(view.prompts, QStringList{u"Enter password to connect to the private shared folder: \\\\Office\\Private"_qs});
+    EXPECT_TRUE(view.warnings.isEmpty()) << view.warnings.join(u'|').toStdString();
+    EXPECT_FALSE(mapping.mappingFailed());
+    EXPECT_EQ(drives.GetUniversalName(u'Z').uncPath, u"\\\\Office\\Private");
+    EXPECT_EQ(drives.GetUniversalName(u'Y').uncPath, u"\\\\Office\\Shared Files");
+
+    // A file written through the mount lands in the Samba share.
+    const QString folder = drives.LocalPath(u'Y');
+    ASSERT_TRUE(folder.contains(u"/gvfs/smb-share:server=office,share=shared%20files"_qs)) << folder.toStdString();
+    {
+        QFile file(folder + u"/through-the-mount.txt"_qs);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("written through the drive letter\n");
+    }
+    EXPECT_EQ(RunProgram(u"smbclient"_qs, {u"-N"_qs, u"//192.0.2.20/Shared Files"_qs, u"-c"_qs,
+                                    u"get through-the-mount.txt /dev/stdout"_qs}),
+              u"written through the drive letter\n");
+    QFile::remove(folder + u"/through-the-mount.txt"_qs);
+
+    // Links on the desktop and bookmarks in the file manager.
+    EXPECT_TRUE(QFile::exists(Desktop() + u"/Shared Files on Office (Corvantis) (Y).desktop"_qs));
+    EXPECT_TRUE(QFile::exists(Desktop() + u"/Private on Office (Corvantis) (Z).desktop"_qs));
+    EXPECT_TRUE(ReadAll(Bookmarks()).contains(u"smb://Office/Shared%20Files Shared Files (Y:)\n"_qs));
+    EXPECT_FALSE(ReadAll(g_home + u"/.config/corvantis/drive-letters"_qs).contains(u"private-pw"_qs));
+
+    // The finish step lists the folders with their letters.
+    appliance = List(false);
+    EXPECT_EQ(Texts(appliance), (QStringList{u"Private (Z:)"_qs, u"Shared Data"_qs, u"Shared Files (Y:)"_qs,
+                                            u"Shared Media"_qs, u"USB Disk"_qs}));
+
+    // A restart: the mounts are gone (as after logging off), a new program reads the table and
+    // restores the public folder; the private one waits for its first use.
+    RunProgram(u"gio"_qs, {u"mount"_qs, u"-u"_qs, u"smb://office/shared%20files"_qs});
+    RunProgram(u"gio"_qs, {u"mount"_qs, u"-u"_qs, u"smb://office/private"_qs});
+    LinuxNetworkDrives restarted;
+    EXPECT_EQ(restarted.GetUniversalName(u'Y').error, win_error::kConnectionUnavail);
+    EXPECT_EQ(restarted.RestoreConnections(), std::vector<QChar>{u'Y'});
+    EXPECT_EQ(restarted.GetUniversalName(u'Y').error, win_error::kSuccess);
+    EXPECT_EQ(restarted.GetUniversalName(u'Z').error, win_error::kConnectionUnavail);
+    EXPECT_EQ(FindFreeDriveLetter(restarted), u"X");
+
+    // "Remove Drive Letter" on Shared Files (Y:): mount, bookmark and link go.
+    appliance = List(false);
+    model.SelectItem(Child(appliance, u"Shared Files"_qs));
+    ASSERT_TRUE(mapping.UnmapSelectedShare(true));
+    EXPECT_EQ(drives.GetUniversalName(u'Y').error, win_error::kNotConnected);
+    EXPECT_FALSE(IsShareMounted(u"\\\\Office\\Shared Files"_qs));
+    EXPECT_FALSE(QFile::exists(Desktop() + u"/Shared Files on Office (Corvantis) (Y).desktop"_qs));
+    EXPECT_FALSE(ReadAll(Bookmarks()).contains(u"Shared Files (Y:)"_qs));
+    EXPECT_EQ(Child(appliance, u"Shared Files"_qs)->text, u"Shared Files");
+
+    // The remembered private folder is forgotten the same way.
+    model.SelectItem(Child(appliance, u"Private"_qs));
+    ASSERT_TRUE(mapping.UnmapSelectedShare(true));
+    EXPECT_TRUE(drives.Connections().empty());
+    EXPECT_FALSE(QFile::exists(Desktop() + u"/Private on Office (Corvantis) (Z).desktop"_qs));
+}
+
+TEST_F(SharesSandboxTest, WrongPasswordIsAskedOnceThenReported)
+{
+    Item *appliance = List(true);
+    Child(appliance, u"Shared Files"_qs)->checked = false;
+    Child(appliance, u"Private"_qs)->checked = true;
+    view.password = u"not-the-password"_qs;
+    mapping.MapCheckedShares();
+    EXPECT_EQ(view.prompts.size(), 1);
+    EXPECT_EQ(view.warnings,
+              QStringList{u"Invalid password.\n\nCould not map the network shared folder \\\\Office\\Private (Z:)."_qs});
+    EXPECT_TRUE(mapping.mappingFailed());
+    EXPECT_TRUE(drives.Connections().empty());
+}
+
+} // namespace
+} // namespace nasdock
+
+int main(int argc, char **argv)
+{
+    // A home of its own: profile files, desktop folder (named by user-dirs.dirs), bookmarks.
+    QTemporaryDir home;
+    nasdock::g_home = home.path();
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
+    QDir().mkpath(home.path() + QStringLiteral("/.config"));
+    QFile dirs(home.path() + QStringLiteral("/.config/user-dirs.dirs"));
+    if (dirs.open(QIODevice::WriteOnly))
+        dirs.write("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
+    dirs.close();
+
+    QCoreApplication app(argc, argv);
+    QTranslator translator;
+    nasdock::LoadTranslation(translator, QStringLiteral("en"));
+    QCoreApplication::installTranslator(&translator);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

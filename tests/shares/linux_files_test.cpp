@@ -1,0 +1,95 @@
+// The files the drive letters and shortcuts leave in the user's profile, without a network:
+// GIO runs on its local file system only, so every share counts as not mounted.
+
+#include "platform/linux_network_drives.h"
+#include "platform/linux_shortcuts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace nasdock {
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+TEST(LinuxShortcuts, NamesStayInTheDesktopFolder)
+{
+    struct Case {
+        QString name, file;
+    };
+    for (const Case &c : std::vector<Case>{
+             {u"Music on Office (Corvantis) (Z)"_qs, u"Music on Office (Corvantis) (Z)"_qs},
+             {u"../../.bashrc"_qs, u".._.._.bashrc"_qs},
+             {u"a/b on Office (Corvantis) (Z)"_qs, u"a_b on Office (Corvantis) (Z)"_qs},
+             {u"line\nbreak"_qs, u"line_break"_qs},
+             {QStringLiteral("nul") + QChar(0) + u"x"_qs, u"nul_x"_qs},
+             {u"."_qs, u"_."_qs},
+             {u".."_qs, u"_.."_qs},
+             {QString(), u"_"_qs},
+         })
+        EXPECT_EQ(LinuxShortcuts::SafeFileName(c.name), c.file) << c.name.toStdString();
+
+    QTemporaryDir desktop;
+    LinuxShortcuts shortcuts(desktop.path());
+    const QString name = u"Shared Files on Office (Corvantis) (Z)"_qs;
+    ASSERT_TRUE(shortcuts.Create(name, QUrl::fromEncoded("smb://Office/Shared%20Files")));
+    EXPECT_EQ(ReadAll(desktop.path() + u"/Shared Files on Office (Corvantis) (Z).desktop"_qs),
+              QByteArray("[Desktop Entry]\nType=Link\nName=Shared Files on Office (Corvantis) (Z)\n"
+                         "URL=smb://office/Shared%20Files\nIcon=folder-remote\n"));
+    EXPECT_TRUE(shortcuts.Exists(name));
+    EXPECT_TRUE(shortcuts.Remove(name));
+    EXPECT_FALSE(shortcuts.Exists(name));
+    EXPECT_TRUE(shortcuts.Remove(name)); // a missing link is no error
+
+    // A name with a line break cannot add keys to the entry.
+    EXPECT_EQ(LinuxShortcuts::LinkFile(u"x\nExec=evil"_qs, QUrl(u"smb://a/b"_qs)),
+              QByteArray("[Desktop Entry]\nType=Link\nName=x\\nExec=evil\nURL=smb://a/b\nIcon=folder-remote\n"));
+}
+
+TEST(LinuxNetworkDrives, TableIsReadTolerantlyAndNeverLost)
+{
+    qputenv("GIO_USE_VFS", "local");
+    QTemporaryDir config;
+    const QString table = config.path() + u"/drive-letters"_qs;
+    const QString bookmarks = config.path() + u"/bookmarks"_qs;
+    WriteAll(table, "Y\t\\\\Office\\Shared Files\tpersistent\n"
+                    "garbage line\n"
+                    "Z\t\\\\Office\\Music\tpersistent\n"
+                    "Q\tnot a path\t\n");
+    WriteAll(bookmarks, "file:///home/me/Documents\nsmb://Office/Music Music (Z:)\n");
+    LinuxNetworkDrives drives(table, bookmarks);
+
+    ASSERT_EQ(drives.Connections().size(), 2u);
+    // Remembered, not mounted: not a drive, and not free either.
+    EXPECT_EQ(drives.LogicalDrives(), 0u);
+    EXPECT_EQ(drives.GetUniversalName(u'Z').error, win_error::kConnectionUnavail);
+    EXPECT_EQ(drives.GetUniversalName(u'Z').uncPath, u"\\\\Office\\Music");
+    EXPECT_EQ(drives.GetUniversalName(u'X').error, win_error::kNotConnected);
+    EXPECT_EQ(drives.GetUniversalName(u'1').error, win_error::kBadDevice);
+    EXPECT_EQ(drives.LocalPath(u'Z'), QString());
+    // A letter remembered for another share is taken.
+    EXPECT_EQ(drives.AddConnection(u'Z', u"\\\\Office\\Other"_qs, std::nullopt, true), win_error::kAlreadyAssigned);
+    EXPECT_EQ(drives.AddConnection(u'X', u"\\\\Office"_qs, std::nullopt, true), win_error::kBadNetName);
+
+    // Forgetting Z keeps every other line, the ones it cannot read included.
+    EXPECT_EQ(drives.CancelConnection(u'Z', true, false), win_error::kSuccess);
+    EXPECT_EQ(ReadAll(table), QByteArray("Y\t\\\\Office\\Shared Files\tpersistent\ngarbage line\nQ\tnot a path\t\n"));
+    EXPECT_EQ(ReadAll(bookmarks), QByteArray("file:///home/me/Documents\n"));
+    EXPECT_EQ(drives.CancelConnection(u'Z', true, false), win_error::kNotConnected);
+}
+
+} // namespace
+} // namespace nasdock

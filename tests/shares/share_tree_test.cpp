@@ -1,0 +1,252 @@
+// The share tree's rules over a fake network: which folders are shown, with which texts,
+// images and check marks, and how the lazy expansion behaves.
+
+#include "fakes.h"
+
+#include "discovery/device_registry.h"
+#include "shares/memory_tree_model.h"
+
+#include <gtest/gtest.h>
+
+namespace nasdock {
+namespace {
+
+using test::FakeHost;
+using test::FakeNetworkShares;
+using Item = MemoryTreeModel::Item;
+
+QStringList ChildTexts(const Item &item)
+{
+    QStringList texts;
+    for (const auto &child : item.children)
+        texts.append(child->text);
+    return texts;
+}
+
+class ShareTreeTest : public ::testing::Test {
+protected:
+    ShareTreeTest()
+    {
+        ApplianceInfo office;
+        office.deviceName = QStringLiteral("Office");
+        office.ipText = QStringLiteral("192.0.2.20");
+        registry.PublishSearchResult({office});
+        registry.SetSelectedIndex(0);
+        registry.SetMappedDrives({{u'Z', QStringLiteral("\\\\OFFICE\\music")}});
+    }
+
+    // What ListDeviceShares does: root the tree at the appliance and expand it.
+    Item *ListShares()
+    {
+        tree.SetRoot(ServerResource(QStringLiteral("Office"), QStringLiteral("192.0.2.20")), 0);
+        if (model.topItems().empty())
+            return nullptr;
+        Item *appliance = model.topItems().front().get();
+        tree.OnItemExpanding(appliance);
+        tree.OnItemExpanded(appliance);
+        return appliance;
+    }
+
+    FakeNetworkShares shares;
+    DeviceRegistry registry;
+    FakeHost host;
+    MemoryTreeModel model;
+    std::vector<int> sleeps;
+    ShareTree tree{model, shares, registry, host, [this](int ms) { sleeps.push_back(ms); }};
+};
+
+TEST_F(ShareTreeTest, FoldersAreFilteredMarkedSortedAndPreChecked)
+{
+    shares.shares = {
+        {QStringLiteral("Shared Files")},
+        {QStringLiteral("config")},
+        {QStringLiteral("CONFIG")},
+        {QStringLiteral("Music")},
+        {QStringLiteral("Odd"), QStringLiteral("Microsoft windows network")},
+        {QStringLiteral("Old"), QStringLiteral("Microsoft Network")},
+        {QStringLiteral("Private"), QString::fromUtf16(kWindowsNetworkProvider), {win_error::kInvalidPassword}},
+        {QStringLiteral("Flaky"), QString::fromUtf16(kWindowsNetworkProvider),
+         {win_error::kBadNetPath, win_error::kUnexpectedNetworkError, win_error::kSuccess}},
+        {QStringLiteral("Gone"), QString::fromUtf16(kWindowsNetworkProvider), {win_error::kBadNetName}},
+    };
+    Item *appliance = ListShares();
+    ASSERT_NE(appliance, nullptr);
+    ASSERT_EQ(model.topItems().size(), 1u);
+
+    // The appliance: its device name, the server picture, the node with the address path.
+    EXPECT_EQ(appliance->text, u"Office");
+    EXPECT_EQ(appliance->image, kImageServer);
+    ASSERT_TRUE(appliance->node);
+    EXPECT_EQ(appliance->node->localName, u"\\\\192.0.2.20");
+    EXPECT_EQ(appliance->node->comment, u"Office");
+    EXPECT_EQ(appliance->node->provider, QString::fromUtf16(kWindowsNetworkProvider));
+
+    EXPECT_EQ(ChildTexts(*appliance), (QStringList{u"Flaky"_qs, u"Music (Z:)"_qs, u"Old"_qs, u"Private"_qs,
+                                                   u"Shared Files"_qs}));
+    // The third attempt counts; a folder that never opens costs three attempts and three waits.
+    EXPECT_EQ(shares.accessTests.count(u"\\\\192.0.2.20\\Flaky"_qs), 3);
+    EXPECT_EQ(shares.accessTests.count(u"\\\\192.0.2.20\\Gone"_qs), 3);
+    EXPECT_EQ(shares.accessTests.count(u"\\\\192.0.2.20\\Private"_qs), 1);
+    EXPECT_EQ(sleeps, (std::vector<int>{100, 100, 100, 100, 100}));
+
+    for (const auto &child : appliance->children) {
+        ASSERT_TRUE(child->node);
+        EXPECT_EQ(child->node->comment, u"Office");
+        EXPECT_EQ(child->node->localName, u"\\\\192.0.2.20\\"_qs + child->node->DisplayName());
+        EXPECT_EQ(child->image, kImageDiskShare);
+        EXPECT_FALSE(child->hasChildren);
+        EXPECT_EQ(child->checked, child->text == u"Shared Files") << child->text.toStdString();
+    }
+    EXPECT_TRUE(appliance->checked);
+    EXPECT_TRUE(appliance->hasChildren);
+    EXPECT_FALSE(host.noNetworkResource);
+}
+
+TEST_F(ShareTreeTest, FinishStepChecksNothingAndMappedSharedFilesStaysUnchecked)
+{
+    shares.shares = {{QStringLiteral("Shared Files")}, {QStringLiteral("Music")}};
+    host.step = false;
+    Item *appliance = ListShares();
+    ASSERT_NE(appliance, nullptr);
+    EXPECT_FALSE(appliance->checked);
+    for (const auto &child : appliance->children)
+        EXPECT_FALSE(child->checked);
+
+    model.Clear();
+    host.step = true;
+    registry.SetMappedDrives({{u'Y', QStringLiteral("\\\\192.0.2.20\\Shared Files")}});
+    appliance = ListShares();
+    EXPECT_EQ(ChildTexts(*appliance), (QStringList{u"Music"_qs, u"Shared Files (Y:)"_qs}));
+    EXPECT_FALSE(appliance->checked);
+    EXPECT_FALSE(appliance->children.back()->checked);
+}
+
+TEST_F(ShareTreeTest, EmptyDeviceListShowsNotFound)
+{
+    registry.PublishSearchResult({});
+    tree.SetRoot(ServerResource(QStringLiteral("Office"), QStringLiteral("192.0.2.20")), 0);
+    ASSERT_EQ(model.topItems().size(), 1u);
+    EXPECT_EQ(model.topItems().front()->text, u"Corvantis not found.");
+    EXPECT_EQ(model.topItems().front()->image, kImageNotFound);
+    EXPECT_FALSE(model.topItems().front()->node);
+    EXPECT_EQ(shares.openEnums, 0);
+}
+
+TEST_F(ShareTreeTest, UnreachableApplianceIsShownWithoutFoldersAndReported)
+{
+    shares.reachable = false;
+    Item *appliance = ListShares();
+    ASSERT_NE(appliance, nullptr);
+    // Made from the program's own server resource.
+    EXPECT_EQ(appliance->text, u"Office");
+    EXPECT_TRUE(appliance->node->provider.isEmpty());
+    EXPECT_TRUE(host.noNetworkResource);
+    EXPECT_TRUE(appliance->children.empty());
+    EXPECT_FALSE(appliance->hasChildren); // the expansion found nothing: no expand button
+}
+
+TEST_F(ShareTreeTest, ExpansionIsLazyAndRefreshEnumeratesAgain)
+{
+    shares.shares = {{QStringLiteral("Music")}};
+    Item *appliance = ListShares();
+    EXPECT_EQ(shares.openEnums, 2); // the top level (whether it opens) and the folders
+    EXPECT_EQ(tree.placeholderItem(), nullptr);
+
+    // Collapsing and expanding again keeps the children.
+    tree.OnItemExpanding(appliance);
+    tree.OnItemExpanded(appliance);
+    EXPECT_EQ(shares.openEnums, 2);
+    EXPECT_EQ(ChildTexts(*appliance), QStringList{u"Music (Z:)"_qs});
+
+    // After the letter goes, a refresh of the appliance shows the folder without it.
+    registry.SetMappedDrives({});
+    tree.RefreshItem(appliance);
+    EXPECT_EQ(shares.openEnums, 3);
+    EXPECT_EQ(ChildTexts(*appliance), QStringList{u"Music"_qs});
+
+    // An item marked as having no children is not refreshed.
+    Item *music = appliance->children.front().get();
+    tree.RefreshItem(music);
+    EXPECT_EQ(shares.openEnums, 3);
+}
+
+// The placeholder exists, with its text and no image, between the two notifications.
+TEST_F(ShareTreeTest, PlaceholderWhileExpanding)
+{
+    shares.shares = {{QStringLiteral("Music")}};
+    tree.SetRoot(ServerResource(QStringLiteral("Office"), QStringLiteral("192.0.2.20")), 0);
+    Item *appliance = model.topItems().front().get();
+    tree.OnItemExpanding(appliance);
+    ASSERT_EQ(appliance->children.size(), 1u);
+    EXPECT_EQ(appliance->children.front()->text, u"Connecting...");
+    EXPECT_FALSE(appliance->children.front()->image);
+    EXPECT_FALSE(appliance->children.front()->node);
+    tree.OnItemExpanded(appliance);
+    EXPECT_EQ(ChildTexts(*appliance), QStringList{u"Music (Z:)"_qs});
+}
+
+TEST(ShareTreeMenu, ContentsByItemAndLanguage)
+{
+    struct Case {
+        bool folder;
+        QString text;
+        QString language;
+        std::vector<int> commands;
+    };
+    const std::vector<Case> cases = {
+        {true, u"Music"_qs, u"English"_qs, {ID_TREE_OPEN, 0, ID_TREE_MAP_DRIVE, 0, ID_TREE_DELETE_SHARE}},
+        {true, u"Music (Z:)"_qs, u"english"_qs, {ID_TREE_OPEN, 0, ID_TREE_REMOVE_DRIVE, 0, ID_TREE_DELETE_SHARE}},
+        {true, u"odd:)name"_qs, u"German"_qs, {ID_TREE_OPEN, 0, ID_TREE_REMOVE_DRIVE}},
+        {true, u"Music"_qs, u"French"_qs, {ID_TREE_OPEN, 0, ID_TREE_MAP_DRIVE}},
+        {false, u"Office"_qs, u"ENGLISH"_qs, {ID_TREE_MANAGE, 0, ID_TREE_OPEN, 0, ID_TREE_ADD_SHARE}},
+        {false, u"Office"_qs, u"Dutch"_qs, {ID_TREE_MANAGE, 0, ID_TREE_OPEN}},
+    };
+    for (const Case &c : cases) {
+        std::vector<int> commands;
+        for (const TreeMenuEntry &entry : ShareTreeMenu(c.folder, c.text, c.language)) {
+            commands.push_back(entry.commandId);
+            EXPECT_EQ(entry.text.isEmpty(), entry.commandId == 0);
+        }
+        EXPECT_EQ(commands, c.commands) << c.text.toStdString() << " " << c.language.toStdString();
+    }
+    EXPECT_EQ(ShareTreeMenu(true, u"Music"_qs, u"English"_qs).at(2).text, u"Map Network Drive...");
+    EXPECT_EQ(MessageForTreeCommand(ID_TREE_MAP_DRIVE), (TreeCommandMessage{WM_TREE_MAP_SHARE, 1}));
+    EXPECT_EQ(MessageForTreeCommand(ID_TREE_REMOVE_DRIVE), (TreeCommandMessage{WM_TREE_MAP_SHARE, 0}));
+    EXPECT_FALSE(MessageForTreeCommand(1));
+}
+
+TEST(NetResourceNode, NamesAndImages)
+{
+    NetResourceNode folder;
+    folder.remoteName = u"\\\\Office\\Shared Files"_qs;
+    folder.localName = u"\\\\192.0.2.20"_qs;
+    EXPECT_EQ(folder.DisplayName(), u"Shared Files");
+    EXPECT_EQ(folder.FullPath(), u"\\\\192.0.2.20\\Shared Files");
+    EXPECT_EQ(folder.localName, u"\\\\192.0.2.20\\Shared Files");
+
+    NetResourceNode unnamed;
+    unnamed.comment = u"Office"_qs;
+    unnamed.localName = u"\\\\192.0.2.20"_qs;
+    EXPECT_EQ(unnamed.DisplayName(), u"Office");
+    EXPECT_EQ(unnamed.FullPath(), QString());
+    EXPECT_EQ(unnamed.localName, u"\\\\192.0.2.20"); // unchanged
+
+    NetResourceNode plain;
+    plain.remoteName = u"Workgroup"_qs;
+    EXPECT_EQ(plain.DisplayName(), u"Workgroup");
+
+    struct Case {
+        std::uint32_t displayType, type;
+        int image;
+    };
+    for (const Case &c : std::vector<Case>{{1, 1, 2}, {2, 1, 3}, {3, 1, 4}, {3, 2, 5}, {3, 0, 6}, {3, 3, 6},
+                                          {5, 1, 2}, {6, 1, 1}, {0, 1, 0}, {4, 1, 0}, {7, 1, 0}}) {
+        NetResourceNode node;
+        node.displayType = c.displayType;
+        node.type = c.type;
+        EXPECT_EQ(ImageForResource(node), c.image) << c.displayType << "/" << c.type;
+    }
+}
+
+} // namespace
+} // namespace nasdock

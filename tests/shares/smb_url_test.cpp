@@ -1,0 +1,50 @@
+#include "platform/smb_url.h"
+#include "shares/drive_mapping.h"
+
+#include <gtest/gtest.h>
+
+namespace nasdock {
+namespace {
+
+TEST(SmbUrl, NamesFromTheNetworkCannotSteerTheUrl)
+{
+    struct Case {
+        QString unc;
+        QByteArray url;
+    };
+    const std::vector<Case> cases = {
+        {u"\\\\Office"_qs, "smb://Office/"},
+        {u"\\\\192.0.2.20\\Shared Files"_qs, "smb://192.0.2.20/Shared%20Files"},
+        {u"\\\\Office\\Shared Media\\Music"_qs, "smb://Office/Shared%20Media/Music"},
+        {u"\\\\Office\\Music\\"_qs, "smb://Office/Music"},
+        // A user, a port, a query or a fragment stay part of the name.
+        {u"\\\\user:pw@evil\\x"_qs, "smb://user%3Apw%40evil/x"},
+        {u"\\\\Office\\a@b;c?d#e%f"_qs, "smb://Office/a%40b%3Bc%3Fd%23e%25f"},
+        {u"\\\\Office\\Müsik"_qs, "smb://Office/M%C3%BCsik"},
+        // Not network paths, or parts that would walk elsewhere.
+        {u"\\\\Office\\.."_qs, ""},
+        {u"\\\\Office\\."_qs, ""},
+        {u"\\\\Office\\a/b"_qs, ""},
+        {u"\\\\Office\\\\Music"_qs, ""},
+        {QStringLiteral("\\\\Office\\a") + QChar(0) + u"b"_qs, ""},
+        {u"\\\\Office\\line\nbreak"_qs, ""},
+        {u"\\\\"_qs, ""},
+        {u"Office\\Music"_qs, ""},
+        {u"Z:\\"_qs, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SmbUrl(c.unc), c.url) << c.unc.toStdString();
+}
+
+TEST(FillText, PrintfStyleFields)
+{
+    EXPECT_EQ(FillText(u"%s on %s (Corvantis) (%s)"_qs, {u"Music"_qs, u"Office"_qs, u"Z"_qs}),
+              u"Music on Office (Corvantis) (Z)");
+    EXPECT_EQ(FillText(u"%s (%C:)"_qs, {u"Music"_qs, u"Z"_qs}), u"Music (Z:)");
+    // Arguments are not read as fields again; missing ones are empty.
+    EXPECT_EQ(FillText(u"%s-%s"_qs, {u"%s"_qs}), u"%s-");
+    EXPECT_EQ(FillText(u"100%% %d"_qs, {}), u"100% %d");
+}
+
+} // namespace
+} // namespace nasdock
