@@ -50,20 +50,12 @@ QStringList VolumeEntries(QByteArray volumeList)
     return entries;
 }
 
-QStringList FreeDriveLetters(NetworkDrives &drives, int pendingTries, std::chrono::milliseconds pendingPause)
+QStringList AddShareDriveLetters(NetworkDrives &drives, const SleepFunction &sleep)
 {
     QStringList letters;
-    const std::uint32_t present = drives.LogicalDrives();
-    for (char16_t letter = u'Z'; letter >= u'D'; --letter) {
-        if (present & (1u << (letter - u'A')))
-            continue;
-        int answer = drives.GetUniversalName(QChar(letter)).error;
-        for (int tries = 0; answer == win_error::kIoPending && tries < pendingTries; ++tries) {
-            std::this_thread::sleep_for(pendingPause);
-            answer = drives.GetUniversalName(QChar(letter)).error;
-        }
-        if (answer == win_error::kNotConnected)
-            letters.append(QString(QChar(letter)));
+    for (const QChar letter : FreeDriveLetters(drives, sleep)) {
+        if (letter >= u'D')
+            letters.append(QString(letter));
     }
     return letters;
 }

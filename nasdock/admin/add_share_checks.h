@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shares/drive_mapping.h"
+
 #include <chrono>
 
 #include <QByteArray>
@@ -41,11 +43,9 @@ QStringList VolumeEntries(QByteArray volumeList);
 
 class NetworkDrives;
 
-// The letters Z down to D that are no drive now and that the network names as not connected
-// (a remembered connection keeps its letter); an answer still pending is asked again every
-// 500 ms, at most pendingTries times, then the letter is left out.
-QStringList FreeDriveLetters(NetworkDrives &drives, int pendingTries = 10,
-                             std::chrono::milliseconds pendingPause = std::chrono::milliseconds(500));
+// The letters the Add dialog offers: the free letters (FreeDriveLetters) from Z down to D;
+// A, B and C are never offered.
+QStringList AddShareDriveLetters(NetworkDrives &drives, const SleepFunction &sleep = {});
 
 // "None": the drive-letter choice that maps nothing.
 QString NoDriveLetterText();

@@ -15,7 +15,7 @@ class AddShareDlg final : public QDialog {
     Q_OBJECT
 
 public:
-    // volumes: already sorted (VolumeEntries); freeLetters: Z down to D (FreeDriveLetters).
+    // volumes: already sorted (VolumeEntries); freeLetters: Z down to D (AddShareDriveLetters).
     AddShareDlg(const QStringList &volumes, const QStringList &freeLetters, QWidget *parent = nullptr);
     ~AddShareDlg() override;
 

@@ -2,6 +2,7 @@
 
 #include "admin/reply_scanner.h"
 #include "admin/share_drives.h"
+#include "shares/drive_mapping.h"
 #include "discovery/device_registry.h"
 
 #include <QCoreApplication>
@@ -178,7 +179,7 @@ void AdminOperations::AddSharedFolder()
         } else {
             //% "Do you want to create Desktop shortcut(s) to the drive letter(s)?"
             if (view_.AskYesNo(qtTrId("57351"), MessageIcon::Question)) {
-                drives_.CreateDesktopShortcut(ShortcutName(choice->shareName, record.deviceName, letter), letter);
+                drives_.CreateDesktopShortcut(ShortcutName(choice->shareName, record.deviceName, QString(letter)), letter);
             }
             drives_.RefreshMappedDrives();
         }

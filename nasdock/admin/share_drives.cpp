@@ -2,17 +2,12 @@
 
 #include "platform/network_drives.h"
 #include "platform/shortcuts.h"
+#include "shares/drive_mapping.h"
 
 #include <QCoreApplication>
 #include <QUrl>
 
 namespace nasdock {
-
-QString ShortcutName(const QString &shareName, const QString &deviceName, QChar letter)
-{
-    //% "%1 on %2 (Corvantis) (%3)"
-    return qtTrId("57361").arg(shareName, deviceName, QString(letter));
-}
 
 NetworkShareDrives::NetworkShareDrives(NetworkDrives &drives, Shortcuts *shortcuts,
                                        std::function<void()> refreshMappedDrives,
@@ -33,7 +28,7 @@ void NetworkShareDrives::SelectShare(QChar letter, const QString &deviceName, co
 
 QStringList NetworkShareDrives::FreeDriveLetters()
 {
-    return nasdock::FreeDriveLetters(drives_);
+    return AddShareDriveLetters(drives_);
 }
 
 int NetworkShareDrives::ConnectDrive(QChar letter, const QString &deviceName, const QString &shareName,
@@ -54,7 +49,7 @@ void NetworkShareDrives::UnmapSelectedShare()
         return;
     }
     if (shortcuts_)
-        shortcuts_->Remove(ShortcutName(selectedShare_, selectedDevice_, selectedLetter_));
+        shortcuts_->Remove(ShortcutName(selectedShare_, selectedDevice_, QString(selectedLetter_)));
     selectedLetter_ = QChar();
     RefreshMappedDrives();
 }

@@ -38,7 +38,4 @@ private:
     QString selectedShare_;
 };
 
-// "%1 on %2 (Corvantis) (%3)": share name, device name, drive letter.
-QString ShortcutName(const QString &shareName, const QString &deviceName, QChar letter);
-
 } // namespace nasdock

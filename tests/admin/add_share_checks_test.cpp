@@ -87,11 +87,11 @@ QStringList Letters(const char16_t *text)
 TEST(AddShareChecks, FreeLettersZDownToD)
 {
     LetterDrives drives;
-    EXPECT_EQ(FreeDriveLetters(drives), Letters(u"ZYXWVUTSRQPONMLKJIHGFED"));
+    EXPECT_EQ(AddShareDriveLetters(drives), Letters(u"ZYXWVUTSRQPONMLKJIHGFED"));
 
     // Drives C, D and Z present, nothing mapped: Y down to E.
     drives.present = (1u << 2) | (1u << 3) | (1u << 25);
-    EXPECT_EQ(FreeDriveLetters(drives), Letters(u"YXWVUTSRQPONMLKJIHGFE"));
+    EXPECT_EQ(AddShareDriveLetters(drives), Letters(u"YXWVUTSRQPONMLKJIHGFE"));
 
     // A remembered but disconnected letter, a connected one and other answers are left out;
     // a pending answer is waited for, and a letter that stays pending is passed over.
@@ -101,7 +101,7 @@ TEST(AddShareChecks, FreeLettersZDownToD)
                       {u'X', {win_error::kIoPending, win_error::kIoPending, win_error::kNotConnected}},
                       {u'W', {win_error::kIoPending}},
                       {u'V', {win_error::kBadDevice}}};
-    EXPECT_EQ(FreeDriveLetters(drives, 3, std::chrono::milliseconds(0)), Letters(u"XUTSRQPONMLKJIHGFED"));
+    EXPECT_EQ(AddShareDriveLetters(drives, [](int) {}), Letters(u"XUTSRQPONMLKJIHGFED"));
 }
 
 TEST(AddShareChecks, Prompts)

@@ -29,8 +29,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="57361">
-        <source>%1 on %2 (Corvantis) (%3)</source>
-        <oldsource>%s on %s (Corvantis) (%s)</oldsource>
+        <source>%s on %s (Corvantis) (%s)</source>
+        <oldsource>%1 on %2 (Corvantis) (%3)</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="57351">
