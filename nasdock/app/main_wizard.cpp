@@ -52,8 +52,9 @@ constexpr int kTrayTipLength = 63;
 } // namespace
 
 // Carries the calls of the search thread and of the share-listing thread into the user-interface
-// thread: blocking where the caller needs the effect before it goes on, queued for the one
-// message that is posted. Once the window is gone every call does nothing.
+// thread: blocking where the caller needs the effect before it goes on, queued where it does not
+// (the order of the calls of one thread is kept either way). Once the window is gone every call
+// does nothing.
 class MainWizard::Bridge final : public QObject, public SearchView, public ShareListingHost {
 public:
     std::atomic<MainWizard *> window{nullptr};
@@ -82,13 +83,16 @@ public:
 
     // SearchView
     void ShowSearchingIcon() override { Send([](MainWizard &w) { w.controller_.ShowSearchingIcon(); }); }
-    void SetBusyAnimation(bool on) override { Send([on](MainWizard &w) { w.controller_.SetBusyAnimation(on); }); }
+    // Queued: the search thread switches the animation off and moves the pointer after it has
+    // cleared `searching`, when the user-interface thread may already be waiting for it to end
+    // (a new search collects the old thread first).
+    void SetBusyAnimation(bool on) override { Post([on](MainWizard &w) { w.controller_.SetBusyAnimation(on); }); }
     void ShowSearchingRow(const QString &text) override
     {
         Send([text](MainWizard &w) { w.controller_.ShowSearchingRow(text); });
     }
     void RefreshDeviceView() override { Send([](MainWizard &w) { w.controller_.RefreshDeviceView(); }); }
-    void NudgeCursor() override { Send([](MainWizard &w) { w.NudgeCursor(); }); }
+    void NudgeCursor() override { Post([](MainWizard &w) { w.NudgeCursor(); }); }
 
     // ShareListingHost
     void BeginShareListing() override

@@ -165,6 +165,20 @@ private slots:
         QVERIFY(!wizard.TrayIcon()->isVisible());
     }
 
+    void aNewSearchRightAfterTheLastOneEndsDoesNotHang()
+    {
+        // A new search collects the thread of the last one; that thread must not be waiting for
+        // the user-interface thread meanwhile.
+        MainWizard wizard(Services(), true, QStringLiteral("en"));
+        WaitForDevices(wizard);
+        for (int round = 0; round < 30; ++round) {
+            wizard.controller().Refresh();
+            while (wizard.registry().searching())
+                QCoreApplication::processEvents();
+        }
+        WaitForDevices(wizard);
+    }
+
     void startedHiddenStillSearches()
     {
         MainWizard wizard(Services(), false, QStringLiteral("en"));
