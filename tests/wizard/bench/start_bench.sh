@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Start-up benchmark of the main window (not a unit test). Run it on an X display inside the
+# Start-up benchmark of the main window (not a unit test; the floor is the minimal_dialog target). Run it on an X display inside the
 # sandbox with the default world, for example:
 #   sandbox/run --gvfs -- xvfb-run -a tests/wizard/bench/start_bench.sh \
 #       build/release/nasdock/app/nasdock build/release/tests/wizard/minimal_dialog
