@@ -28,71 +28,144 @@
         <source>Searching for Corvantis...</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="57361">
-        <source>%s on %s (Corvantis) (%s)</source>
-        <oldsource>%1 on %2 (Corvantis) (%3)</oldsource>
+    <message id="12">
+        <source>Device Name</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="57351">
-        <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
+    <message id="13">
+        <source>IP Address</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="57363">
-        <source>Enter password to connect to the private shared folder:</source>
+    <message id="57358">
+        <source>MAC Address</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="57392">
-        <source>Invalid password.
-
-</source>
+    <message id="dlg102.refresh">
+        <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="19">
-        <source>Could not map the network shared folder</source>
+    <message id="24">
+        <source>Rescan for any Corvantis drives and shared folders...</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="17">
-        <source>Highlight and select a shared folder first.</source>
+    <message id="dlg102.help">
+        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="11">
-        <source>Cannot map the drive letter now.</source>
+    <message id="23">
+        <source>Get help information or troubleshooting tips...</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="10">
-        <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
+    <message id="dlg102.back">
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="16">
-        <source>Connecting...</source>
+    <message id="30">
+        <source>Back</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="4">
-        <source>Open</source>
+    <message id="dlg102.next">
+        <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="8">
-        <source>Map Network Drive...</source>
+    <message id="57347">
+        <source>Next</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="9">
-        <source>Remove Drive Letter</source>
+    <message id="dlg102.cancel">
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="57374">
-        <source>Delete Shared Folder</source>
+    <message id="21">
+        <source>Close Quorvale(tm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="6">
         <source>Manage</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="57366">
-        <source>Add a Shared Folder</source>
+    <message id="4">
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg102.status">
+        <source>Searching for Corvantis...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57353">
+        <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to access the shared folder using My Computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="25">
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57357">
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57352">
+        <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57356">
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="22">
+        <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57355">
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57367">
+        <source>Could not get the device information from the Corvantis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="14">
+        <source>Highlight and select a device first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="17">
+        <source>Highlight and select a shared folder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57362">
+        <source>Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57354">
+        <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57391">
+        <source>Congratulations!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="27">
+        <source>Could not find any Windows network resource for your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57359">
+        <source>Your Corvantis does not have any shared folders. Click Settings to create a shared folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="3">
         <source>Corvantis not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57360">
+        <source>Quorvale(tm) can&apos;t find a Corvantis drives on your local network. Click Refresh to search again or Help for troubleshooting tips.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57390">
+        <source>Device names conflict!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="2">
+        <source>About Corvantis Quorvale</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="57368">
@@ -122,6 +195,10 @@
     </message>
     <message id="57364">
         <source>Enter administrator username/password for Corvantis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57363">
+        <source>Enter password to connect to the private shared folder:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg182.public">
@@ -172,10 +249,6 @@
         <source>Corvantis Quorvale</source>
         <translation type="unfinished"></translation>
     </message>
-    <message id="57367">
-        <source>Could not get the device information from the Corvantis.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message id="57365">
         <source>Invalid username or password.</source>
         <translation type="unfinished"></translation>
@@ -190,6 +263,14 @@
     </message>
     <message id="57372">
         <source>Could not create the share.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="11">
+        <source>Cannot map the drive letter now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57351">
+        <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="57380">
@@ -258,6 +339,44 @@ Do you want to continue?</source>
     </message>
     <message id="dlg159.cancel">
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="10">
+        <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57361">
+        <source>%s on %s (Corvantis) (%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57392">
+        <source>Invalid password.
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="19">
+        <source>Could not map the network shared folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="16">
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="8">
+        <source>Map Network Drive...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="9">
+        <source>Remove Drive Letter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57374">
+        <source>Delete Shared Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="57366">
+        <source>Add a Shared Folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,59 @@
+// nasdock: the companion program "Corvantis Quorvale".
+//   nasdock             start, or bring the running instance's window to the front
+//   nasdock -s          start hidden in the notification area
+//   nasdock -uninstall  end the running instance and remove the autostart entry
+
+#include "app/command_line.h"
+#include "app/companion_app.h"
+#include "app/main_wizard.h"
+#include "app/ui_language.h"
+#include "platform/linux_autostart.h"
+#include "platform/linux_local_addresses.h"
+#include "platform/linux_network_drives.h"
+#include "platform/linux_resolver.h"
+#include "platform/linux_shell.h"
+#include "platform/linux_single_instance.h"
+#include "platform/linux_system_locale.h"
+#include "platform/linux_udp.h"
+#include "widgets/translations.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    using namespace nasdock;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("nasdock"));
+    // Closing or hiding the window leaves the program in the notification area.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    LinuxSingleInstance singleInstance;
+    LinuxAutostart autostart(QCoreApplication::applicationFilePath());
+    LinuxSystemLocale systemLocale;
+    LinuxUdp udp;
+    LinuxResolver resolver;
+    LinuxLocalAddresses localAddresses;
+    LinuxNetworkDrives drives;
+    LinuxShell shell;
+    const MainWizardServices services{udp, resolver, localAddresses, drives, shell};
+    QTranslator translator;
+
+    CompanionApp *companionApp = nullptr;
+    CompanionApp companion(singleInstance, autostart, systemLocale, [&](bool showAtStart) -> std::unique_ptr<QObject> {
+        const QString language = UiLanguageCode(companionApp->uiLocale());
+        if (!LoadTranslation(translator, language).isEmpty())
+            QCoreApplication::installTranslator(&translator);
+        auto wizard = std::make_unique<MainWizard>(services, showAtStart, language);
+        QObject::connect(&singleInstance, &SingleInstance::CommandReceived, wizard.get(), &MainWizard::HandleCommand);
+        return wizard;
+    });
+    companionApp = &companion;
+
+    int exitCode = 0;
+    if (companion.Start(CommandLineText(QCoreApplication::arguments())))
+        exitCode = QApplication::exec();
+    companion.End();
+    return exitCode;
+}

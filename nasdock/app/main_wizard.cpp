@@ -1,0 +1,536 @@
+#include "app/main_wizard.h"
+
+#include "app/commands.h"
+#include "app/placeholder_share_tree.h"
+#include "app/temp_file_path.h"
+#include "discovery/background_search.h"
+#include "discovery/browser_path.h"
+#include "discovery/device_registry.h"
+#include "discovery/search.h"
+#include "discovery/search_view.h"
+#include "discovery/share_listing.h"
+#include "widgets/about_box.h"
+#include "widgets/dialog_font.h"
+#include "widgets/help_window.h"
+#include "widgets/icon_button.h"
+#include "widgets/pictures.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QSystemTrayIcon>
+#include <QThread>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <atomic>
+#include <list>
+#include <mutex>
+#include <thread>
+
+namespace nasdock {
+
+namespace {
+
+// The program's name: the window caption and the caption of its message boxes, in every language.
+const QString kProgramName = QStringLiteral("Corvantis Quorvale");
+
+// How long closing the window waits for background work to come to an end before it leaves it
+// to end with the process.
+constexpr int kCloseWaitMs = 10000;
+
+// The tooltip of the notification icon holds at most this many characters.
+constexpr int kTrayTipLength = 63;
+
+} // namespace
+
+// Carries the calls of the search thread and of the share-listing thread into the user-interface
+// thread: blocking where the caller needs the effect before it goes on, queued where it does not
+// (the order of the calls of one thread is kept either way). Once the window is gone every call
+// does nothing.
+class MainWizard::Bridge final : public QObject, public SearchView, public ShareListingHost {
+public:
+    std::atomic<MainWizard *> window{nullptr};
+
+    template <typename F> void Send(F f)
+    {
+        if (window.load() == nullptr)
+            return;
+        auto run = [this, f] {
+            if (MainWizard *w = window.load())
+                f(*w);
+        };
+        if (QThread::currentThread() == thread())
+            run();
+        else
+            QMetaObject::invokeMethod(this, run, Qt::BlockingQueuedConnection);
+    }
+
+    template <typename F> void Post(F f)
+    {
+        QMetaObject::invokeMethod(this, [this, f] {
+            if (MainWizard *w = window.load())
+                f(*w);
+        }, Qt::QueuedConnection);
+    }
+
+    // SearchView
+    void ShowSearchingIcon() override { Send([](MainWizard &w) { w.controller_.ShowSearchingIcon(); }); }
+    // Queued: the search thread switches the animation off and moves the pointer after it has
+    // cleared `searching`, when the user-interface thread may already be waiting for it to end
+    // (a new search collects the old thread first).
+    void SetBusyAnimation(bool on) override { Post([on](MainWizard &w) { w.controller_.SetBusyAnimation(on); }); }
+    void ShowSearchingRow(const QString &text) override
+    {
+        Send([text](MainWizard &w) { w.controller_.ShowSearchingRow(text); });
+    }
+    void RefreshDeviceView() override { Send([](MainWizard &w) { w.controller_.RefreshDeviceView(); }); }
+    void NudgeCursor() override { Post([](MainWizard &w) { w.NudgeCursor(); }); }
+
+    // ShareListingHost
+    void BeginShareListing() override
+    {
+        Send([](MainWizard &w) {
+            w.controller_.BeginShareListing();
+            w.shareTree_->DeleteAllItems();
+        });
+    }
+    void SetTreeRoot(const ShareTreeRoot &root) override
+    {
+        Send([root](MainWizard &w) { w.shareTree_->SetRoot(root); });
+    }
+    bool ListingFoundNothing() override
+    {
+        bool nothing = false;
+        Send([&nothing](MainWizard &w) {
+            const ShareTreeView &tree = *w.shareTree_;
+            nothing = tree.ListsFolders() && (w.controller_.noNetworkResource() || tree.ItemCount() <= 1);
+        });
+        return nothing;
+    }
+    void MarkTreeRootEmpty() override { Send([](MainWizard &w) { w.shareTree_->MarkRootEmpty(); }); }
+    void SelectTreeRoot() override { Send([](MainWizard &w) { w.shareTree_->SelectRoot(); }); }
+    void PostNoNetworkResource() override { Post([](MainWizard &w) { w.controller_.NoNetworkResource(); }); }
+    void ReleaseWorker(quint64 workerId) override
+    {
+        Send([workerId](MainWizard &w) { w.controller_.ReleaseWorker(workerId); });
+    }
+};
+
+// The state the background threads share with the window. When closing finds a thread still
+// running, this is left behind on purpose: the thread ends with the process.
+struct MainWizard::Engine {
+    explicit Engine(const MainWizardServices &services)
+        : search(services.udp, services.resolver, services.localAddresses),
+          drives(services.drives),
+          browserPath(services.shell),
+          background(search, registry, services.drives, bridge)
+    {
+    }
+
+    ~Engine()
+    {
+        std::lock_guard lock(listingsMutex);
+        for (std::thread &thread : listings)
+            thread.join();
+    }
+
+    bool Busy() const { return registry.searching() || runningListings.load() > 0; }
+
+    DeviceRegistry registry;
+    ApplianceSearch search;
+    NetworkDrives &drives;
+    BrowserPath browserPath;
+    Bridge bridge;
+    BackgroundSearch background;
+    std::mutex listingsMutex;
+    std::list<std::thread> listings;
+    std::atomic<int> runningListings{0};
+};
+
+MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, const QString &language, QWidget *owner)
+    : QDialog(owner),
+      language_(language),
+      engine_(std::make_unique<Engine>(services)),
+      controller_(*this, WizardServices{
+                             engine_->registry,
+                             services.shell,
+                             engine_->browserPath,
+                             [this](bool showIcon) { return engine_->background.StartSearch(showIcon); },
+                             [this](quint64 workerId) { StartShareListing(workerId); },
+                             [this] { return shareTree_->SelectedNetworkPath(); },
+                             {},  // drive letters: the shared-folders work
+                             {},  // language push: the administration work
+                             [] { return QDateTime::currentSecsSinceEpoch(); },
+                         })
+{
+    engine_->bridge.window = this;
+    setWindowTitle(kProgramName);
+    setWindowIcon(ProgramIcon(112));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+
+    BuildControls();
+    BuildTrayIcon();
+    tempFilePath_ = TempFilePath();
+    controller_.Initialise(showAtStart);
+}
+
+MainWizard::~MainWizard()
+{
+    engine_->bridge.window = nullptr;
+    for (auto &[id, timer] : timers_)
+        timer->stop();
+    // Calls the threads have already sent are taken (and dropped) until they are done.
+    const QDeadlineTimer deadline(kCloseWaitMs);
+    while (engine_->Busy() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+    if (engine_->Busy())
+        (void)engine_.release();
+}
+
+DeviceRegistry &MainWizard::registry()
+{
+    return engine_->registry;
+}
+
+IconButton *MainWizard::Button(int controlId) const
+{
+    switch (controlId) {
+    case IDC_OK: return cancel_;
+    case IDC_REFRESH: return refresh_;
+    case IDC_HELP: return help_;
+    case IDC_BACK: return back_;
+    case IDC_NEXT: return next_;
+    default: return nullptr;
+    }
+}
+
+void MainWizard::BuildControls()
+{
+    const DialogBaseUnits base = BaseUnitsOf(font());
+    auto place = [&](QWidget *widget, int x, int y, int width, int height) {
+        widget->setGeometry(DialogUnitsToPixels(QRect(x, y, width, height), base));
+    };
+    setFixedSize(DialogUnitsToPixels(QSize(302, 223), base));
+
+    banner_ = new QLabel(this);
+    banner_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    banner_->setPixmap(ProgramPixmap(152));
+    banner_->setScaledContents(true);
+    place(banner_, 6, 5, 292, 33);
+    // There is no system menu to extend here: the about item sits in the banner's menu.
+    banner_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(banner_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QMenu menu(this);
+        //% "About Corvantis Quorvale"
+        menu.addAction(qtTrId("1"), this, &MainWizard::ShowAboutBox);
+        menu.exec(banner_->mapToGlobal(at));
+    });
+
+    statusText_ = new QLabel(this);
+    statusText_->setWordWrap(true);
+    statusText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(statusText_, 6, 42, 292, 26);
+
+    deviceList_ = new QTreeWidget(this);
+    place(deviceList_, 6, 73, 292, 75);
+    deviceList_->setColumnCount(3);
+    //% "Device Name"
+    const QString nameHeader = qtTrId("12");
+    //% "IP Address"
+    const QString addressHeader = qtTrId("13");
+    //% "MAC Address"
+    const QString macHeader = qtTrId("57358");
+    deviceList_->setHeaderLabels({nameHeader, addressHeader, macHeader});
+    deviceList_->setRootIsDecorated(false);
+    deviceList_->setItemsExpandable(false);
+    deviceList_->setUniformRowHeights(true);
+    deviceList_->setAllColumnsShowFocus(true);
+    deviceList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    deviceList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    deviceList_->setIconSize(QSize(16, 16));
+    deviceList_->header()->setSectionsClickable(false);
+    deviceList_->header()->setSectionsMovable(false);
+    deviceList_->header()->setStretchLastSection(false);
+    const auto widths = DeviceColumnWidths(deviceList_->width() - 2 * deviceList_->frameWidth());
+    for (int column = 0; column < 3; ++column)
+        deviceList_->setColumnWidth(column, widths[size_t(column)]);
+    QPalette listPalette = deviceList_->palette();
+    listPalette.setColor(QPalette::Inactive, QPalette::Highlight, listPalette.color(QPalette::Active, QPalette::Highlight));
+    listPalette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         listPalette.color(QPalette::Active, QPalette::HighlightedText));
+    deviceList_->setPalette(listPalette);
+    connect(deviceList_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        controller_.DeviceClicked(deviceList_->indexOfTopLevelItem(item));
+    });
+    connect(deviceList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        controller_.DeviceDoubleClicked(deviceList_->indexOfTopLevelItem(item));
+    });
+    deviceList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(deviceList_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex index = deviceList_->indexAt(at);
+        if (controller_.DeviceRightClicked(index.isValid() ? index.row() : -1))
+            ShowDeviceMenu();
+    });
+
+    // The share tree shares the list's rectangle; exactly one of the two is shown.
+    shareTree_ = new PlaceholderShareTree(this);
+    place(shareTree_, 6, 73, 292, 75);
+    shareTree_->hide();
+    shareTree_->SetCheckClickedHandler([this](CheckTree::Item item) { PropagateCheck(*shareTree_, item); });
+
+    progress_ = new QProgressBar(this);
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    progress_->setTextVisible(false);
+    place(progress_, 6, 148, 292, 6);
+
+    auto makeButton = [&](const QString &caption, int icon, const QString &tip) {
+        auto *button = new IconButton(caption, this);
+        button->SetButtonIcon(icon);
+        button->SetHoverMode(false, false);
+        button->SetTipText(tip, true);
+        return button;
+    };
+    //% "Refresh"
+    refresh_ = makeButton(qtTrId("dlg102.refresh"), kIconRefresh,
+                          //% "Rescan for any Corvantis drives and shared folders..."
+                          qtTrId("24"));
+    place(refresh_, 233, 161, 63, 24);
+
+    auto *separator = new QFrame(this);
+    separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    place(separator, 6, 190, 292, 2);
+
+    //% "Help"
+    help_ = makeButton(qtTrId("dlg102.help"), kIconHelp,
+                       //% "Get help information or troubleshooting tips..."
+                       qtTrId("23"));
+    place(help_, 6, 195, 63, 24);
+    //% "Back"
+    back_ = makeButton(qtTrId("dlg102.back"), kIconBack,
+                       //% "Back"
+                       qtTrId("30"));
+    place(back_, 82, 195, 63, 24);
+    back_->setEnabled(false);
+    back_->hide();
+    next_ = makeButton(qtTrId("dlg102.next"), kIconNext, qtTrId("57347"));
+    place(next_, 158, 195, 63, 24);
+    cancel_ = makeButton(qtTrId("dlg102.cancel"), kIconCancel,
+                         //% "Close Quorvale(tm)"
+                         qtTrId("21"));
+    place(cancel_, 233, 195, 63, 24);
+    cancel_->setDefault(true);
+
+    connect(refresh_, &QPushButton::clicked, this, [this] { controller_.Refresh(); });
+    connect(help_, &QPushButton::clicked, this, [this] { controller_.Help(); });
+    connect(back_, &QPushButton::clicked, this, [this] { controller_.Back(); });
+    connect(next_, &QPushButton::clicked, this, [this] { controller_.Next(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { controller_.Ok(); });
+}
+
+void MainWizard::BuildTrayIcon()
+{
+    tray_ = new QSystemTrayIcon(ProgramIcon(kTrayIconNormal), this);
+    trayIconPresent_ = true;
+    trayIconId_ = kTrayIconNormal;
+    tray_->setToolTip(qtTrId("1").left(kTrayTipLength));
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            PostCommand(ID_SHOW_MAIN_WINDOW);
+    });
+    // Without a notification area now, Qt adds the icon once one appears; meanwhile a second
+    // start of the program brings the window back.
+    tray_->show();
+}
+
+void MainWizard::HandleCommand(int commandId)
+{
+    controller_.Command(commandId);
+}
+
+void MainWizard::ShowAboutBox()
+{
+    AboutBox box;
+    box.exec();
+}
+
+void MainWizard::closeEvent(QCloseEvent *event)
+{
+    controller_.Close();
+    event->ignore();
+}
+
+void MainWizard::reject()
+{
+    controller_.Escape();
+}
+
+void MainWizard::StartShareListing(quint64 workerId)
+{
+    Engine &engine = *engine_;
+    std::lock_guard lock(engine.listingsMutex);
+    ++engine.runningListings;
+    engine.listings.emplace_back([&engine, workerId] {
+        ShareListingThread(engine.bridge, engine.registry, engine.drives, workerId);
+        --engine.runningListings;
+    });
+}
+
+void MainWizard::ShowDeviceMenu()
+{
+    QMenu menu(this);
+    //% "Manage"
+    QAction *manage = menu.addAction(qtTrId("6"));
+    menu.addSeparator();
+    //% "Open"
+    QAction *open = menu.addAction(qtTrId("4"));
+    // "Set a Unique Device Name" (ID_DEVICE_UNIQUE_NAME) joins with the administration worker.
+    activateWindow();
+    QAction *chosen = menu.exec(QCursor::pos());
+    if (chosen == manage)
+        controller_.Command(ID_DEVICE_MANAGE);
+    else if (chosen == open)
+        controller_.Command(ID_DEVICE_OPEN);
+}
+
+void MainWizard::NudgeCursor()
+{
+    QCursor::setPos(QCursor::pos() - QPoint(0, 1));
+}
+
+void MainWizard::Render(const WizardScreen &screen)
+{
+    const bool list = screen.deviceListStep;
+    deviceList_->setEnabled(list);
+    deviceList_->setVisible(list);
+    shareTree_->setEnabled(!list);
+    shareTree_->setVisible(!list);
+    shareTree_->SetCheckBoxes(screen.treeCheckBoxes);
+    back_->setEnabled(!list);
+    back_->setVisible(!list);
+    statusText_->setText(screen.statusText);
+    next_->setText(screen.nextCaption);
+    next_->SetButtonIcon(screen.nextIcon);
+    next_->SetTipText(screen.nextTip, true);
+    cancel_->setText(screen.cancelCaption);
+}
+
+void MainWizard::ShowDeviceRows(const std::vector<DeviceRow> &rows, int selectedRow)
+{
+    deviceList_->clear();
+    for (const DeviceRow &row : rows) {
+        auto *item = new QTreeWidgetItem(deviceList_, {row.name, row.ip, row.mac});
+        item->setIcon(0, DeviceImage(row.image));
+    }
+    if (QTreeWidgetItem *item = selectedRow >= 0 ? deviceList_->topLevelItem(selectedRow) : nullptr)
+        deviceList_->setCurrentItem(item);
+    else
+        deviceList_->clearSelection();
+}
+
+void MainWizard::SetProgress(int position)
+{
+    progress_->setValue(position);
+}
+
+void MainWizard::StartTimer(int timerId, int milliseconds)
+{
+    QTimer *&timer = timers_[timerId];
+    if (timer == nullptr) {
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, timerId] { controller_.Timer(timerId); });
+    }
+    timer->start(milliseconds);
+}
+
+void MainWizard::KillTimer(int timerId)
+{
+    if (const auto it = timers_.find(timerId); it != timers_.end())
+        it->second->stop();
+}
+
+void MainWizard::ShowMessage(const QString &text, MessageIcon icon)
+{
+    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+    if (icon == MessageIcon::Information)
+        boxIcon = QMessageBox::Information;
+    else if (icon == MessageIcon::Exclamation)
+        boxIcon = QMessageBox::Warning;
+    QMessageBox box(boxIcon, kProgramName, text, QMessageBox::Ok, isVisible() ? this : nullptr);
+    box.exec();
+}
+
+void MainWizard::OpenHelpWindow(int pageId)
+{
+    helpWindow_.reset();
+    helpWindow_ = std::make_unique<HelpWindow>(pageId, language_);
+    helpWindow_->show();
+}
+
+bool MainWizard::HelpWindowVisible() const
+{
+    return helpWindow_ && helpWindow_->isVisible();
+}
+
+void MainWizard::HideHelpWindow()
+{
+    if (helpWindow_)
+        helpWindow_->hide();
+}
+
+bool MainWizard::WindowVisible() const
+{
+    return isVisible();
+}
+
+void MainWizard::HideWindow()
+{
+    hide();
+}
+
+void MainWizard::ShowWindowOnTop()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void MainWizard::SetTrayIcon(int iconId)
+{
+    if (!trayIconPresent_)
+        return;
+    trayIconId_ = iconId;
+    tray_->setIcon(ProgramIcon(iconId));
+    tray_->setToolTip(TrayTipForIcon(iconId).left(kTrayTipLength));
+}
+
+void MainWizard::SetWaitCursor(bool on)
+{
+    if (on)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void MainWizard::PostCommand(int commandId)
+{
+    engine_->bridge.Post([commandId](MainWizard &w) { w.controller_.Command(commandId); });
+}
+
+void MainWizard::QuitProgram()
+{
+    trayIconPresent_ = false;
+    tray_->hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace nasdock

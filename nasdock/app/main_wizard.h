@@ -1,0 +1,142 @@
+#pragma once
+
+// MainWizard: the program's main window (template 102), a three-step wizard over one dialog:
+// the device list, the shared folders with check boxes, the finish step. It renders what
+// WizardController decides, carries the background search's and the share listing's calls into
+// the user-interface thread, and keeps the notification-area icon.
+
+#include "app/wizard_controller.h"
+#include "app/wizard_view.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QSystemTrayIcon;
+class QTimer;
+class QTreeWidget;
+
+namespace nasdock {
+
+class DeviceRegistry;
+class HelpWindow;
+class IconButton;
+class LocalAddresses;
+class NetworkDrives;
+class PlaceholderShareTree;
+class Resolver;
+class Shell;
+class Udp;
+
+// The platform services the window works with.
+struct MainWizardServices {
+    Udp &udp;
+    Resolver &resolver;
+    LocalAddresses &localAddresses;
+    NetworkDrives &drives;
+    Shell &shell;
+};
+
+// Control ids of template 102.
+enum MainWizardControl : int {
+    IDC_OK = 1,
+    IDC_REFRESH = 1023,
+    IDC_HELP = 1025,
+    IDC_BACK = 1032,
+    IDC_NEXT = 1034,
+};
+
+class MainWizard final : public QDialog, private WizardView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainWizard)
+
+public:
+    // Builds the window and initialises it; it shows itself when showAtStart is true. language:
+    // the user-interface language of the help pages ("en", ...).
+    MainWizard(const MainWizardServices &services, bool showAtStart, const QString &language,
+               QWidget *owner = nullptr);
+    ~MainWizard() override;
+
+    WizardController &controller() { return controller_; }
+    DeviceRegistry &registry();
+    // The reply file of the administration pages.
+    const QString &tempFilePath() const { return tempFilePath_; }
+
+    // The controls, for tests and for the work that fills them.
+    QTreeWidget *DeviceList() const { return deviceList_; }
+    PlaceholderShareTree *ShareTree() const { return shareTree_; }
+    QLabel *StatusText() const { return statusText_; }
+    QProgressBar *ProgressBar() const { return progress_; }
+    QLabel *Banner() const { return banner_; }
+    IconButton *Button(int controlId) const;
+    HelpWindow *CurrentHelpWindow() const { return helpWindow_.get(); }
+    QSystemTrayIcon *TrayIcon() const { return tray_; }
+    int TrayIconId() const { return trayIconId_; }
+
+public slots:
+    // Program commands from a later start or from the notification icon (9001, 9003).
+    void HandleCommand(int commandId);
+    void ShowAboutBox();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    class Bridge;
+    struct Engine;
+
+    void BuildControls();
+    void BuildTrayIcon();
+    void StartShareListing(quint64 workerId);
+    void ShowDeviceMenu();
+    void NudgeCursor();
+
+    // WizardView
+    void Render(const WizardScreen &screen) override;
+    void ShowDeviceRows(const std::vector<DeviceRow> &rows, int selectedRow) override;
+    void SetProgress(int position) override;
+    void StartTimer(int timerId, int milliseconds) override;
+    void KillTimer(int timerId) override;
+    void ShowMessage(const QString &text, MessageIcon icon) override;
+    void OpenHelpWindow(int pageId) override;
+    bool HelpWindowVisible() const override;
+    void HideHelpWindow() override;
+    bool WindowVisible() const override;
+    void HideWindow() override;
+    void ShowWindowOnTop() override;
+    void SetTrayIcon(int iconId) override;
+    void SetWaitCursor(bool on) override;
+    void PostCommand(int commandId) override;
+    void QuitProgram() override;
+
+    friend class Bridge;
+
+    QString language_;
+    std::unique_ptr<Engine> engine_;
+    WizardController controller_;
+    QString tempFilePath_;
+
+    QLabel *banner_ = nullptr;
+    QLabel *statusText_ = nullptr;
+    QTreeWidget *deviceList_ = nullptr;
+    PlaceholderShareTree *shareTree_ = nullptr;
+    QProgressBar *progress_ = nullptr;
+    IconButton *refresh_ = nullptr;
+    IconButton *help_ = nullptr;
+    IconButton *back_ = nullptr;
+    IconButton *next_ = nullptr;
+    IconButton *cancel_ = nullptr;
+
+    QSystemTrayIcon *tray_ = nullptr;
+    bool trayIconPresent_ = false;
+    int trayIconId_ = 0;
+    std::map<int, QTimer *> timers_;
+    std::unique_ptr<HelpWindow> helpWindow_;
+};
+
+} // namespace nasdock

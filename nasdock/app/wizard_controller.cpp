@@ -1,0 +1,416 @@
+#include "app/wizard_controller.h"
+
+#include "app/commands.h"
+#include "discovery/browser_path.h"
+#include "discovery/device_actions.h"
+#include "discovery/device_registry.h"
+#include "platform/shell.h"
+#include "widgets/help_page.h"
+
+#include <QCoreApplication>
+
+namespace nasdock {
+
+namespace {
+
+QString NextText()
+{
+    //% "Next"
+    return qtTrId("57347");
+}
+
+} // namespace
+
+WizardController::WizardController(WizardView &view, WizardServices services)
+    : view_(view), services_(std::move(services))
+{
+}
+
+void WizardController::Render()
+{
+    view_.Render(screen_);
+}
+
+void WizardController::Initialise(bool showAtStart)
+{
+    screen_ = WizardScreen{};
+    //% "Searching for Corvantis..."
+    screen_.statusText = qtTrId("dlg102.status");
+    //% "Next"
+    screen_.nextCaption = qtTrId("dlg102.next");
+    screen_.nextTip = NextText();
+    //% "Cancel"
+    screen_.cancelCaption = qtTrId("dlg102.cancel");
+    Render();
+    //% "Searching for Corvantis..."
+    view_.ShowDeviceRows({SearchingRow(qtTrId("15"))}, -1);
+    SetTrayIcon(kTrayIconSearching);
+    view_.StartTimer(TIMER_FIRST_SEARCH, kFirstSearchDelayMs);
+    if (showAtStart)
+        view_.ShowWindowOnTop();
+}
+
+void WizardController::Refresh()
+{
+    if (WorkerBusy())
+        return;
+    if (DeviceListStep())
+        services_.startSearch(true);
+    else if (shareStep_)
+        ShowSharesStep();
+    else
+        view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+}
+
+void WizardController::Next()
+{
+    if (WorkerBusy())
+        return;
+    if (DeviceListStep()) {
+        ShowSharesStep();
+    } else if (shareStep_) {
+        if (noNetworkResource_) {
+            OpenManager();
+        } else {
+            animationTicks_ = 0;
+            view_.SetProgress(0);
+            if (services_.mapCheckedShares)
+                services_.mapCheckedShares();
+            shareStep_ = false;
+            view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+            SetNextToSettings();
+            Render();
+        }
+    } else {
+        OpenManager();
+    }
+    UpdateHelpPage();
+}
+
+void WizardController::Back()
+{
+    if (WorkerBusy())
+        return;
+    if (shareStep_) {
+        GoToDeviceListStep();
+    } else {
+        //% "To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to access the shared folder using My Computer."
+        screen_.statusText = qtTrId("57353");
+        Render();
+        ShowSharesStep();
+    }
+    screen_.nextCaption = NextText();
+    screen_.nextIcon = kIconNext;
+    //% "Next"
+    screen_.nextTip = qtTrId("25");
+    //% "Cancel"
+    screen_.cancelCaption = qtTrId("57357");
+    Render();
+    UpdateHelpPage();
+}
+
+void WizardController::GoToDeviceListStep()
+{
+    //% "Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network."
+    screen_.statusText = qtTrId("57352");
+    screen_.deviceListStep = true;
+    Render();
+}
+
+void WizardController::SetNextToSettings()
+{
+    //% "Settings"
+    screen_.nextCaption = qtTrId("57356");
+    //% "Connect to Corvantis Manager to set date, time, device name, password, etc.."
+    screen_.nextTip = qtTrId("22");
+    //% "Close"
+    screen_.cancelCaption = qtTrId("57355");
+}
+
+void WizardController::Help()
+{
+    OpenHelpPage();
+}
+
+void WizardController::Ok()
+{
+    if (WorkerBusy())
+        return;
+    services_.registry.SetLastSearchTime(services_.now());
+    view_.HideWindow();
+    view_.HideHelpWindow();
+}
+
+void WizardController::Close()
+{
+    view_.HideWindow();
+}
+
+void WizardController::Escape()
+{
+    view_.HideWindow();
+    view_.PostCommand(ID_EXIT_PROGRAM);
+}
+
+void WizardController::Command(int commandId)
+{
+    switch (commandId) {
+    case ID_SHOW_MAIN_WINDOW:
+        if (view_.WindowVisible()) {
+            view_.ShowWindowOnTop();
+        } else {
+            shareStep_ = true;
+            Back();
+            view_.ShowWindowOnTop();
+            Refresh();
+        }
+        break;
+    case ID_EXIT_PROGRAM:
+        view_.QuitProgram();
+        break;
+    case ID_DEVICE_MANAGE:
+        OpenManager();
+        break;
+    case ID_DEVICE_OPEN:
+        OpenDevice();
+        break;
+    default:
+        break;
+    }
+}
+
+void WizardController::Timer(int timerId)
+{
+    DeviceRegistry &registry = services_.registry;
+    switch (timerId) {
+    case TIMER_FIRST_SEARCH:
+        if (!registry.searching()) {
+            view_.KillTimer(TIMER_FIRST_SEARCH);
+            services_.startSearch(true);
+            view_.StartTimer(TIMER_BACKGROUND_SEARCH, kBackgroundSearchPeriodMs);
+        }
+        break;
+    case TIMER_BACKGROUND_SEARCH:
+        if (!registry.searching() && !view_.WindowVisible()) {
+            view_.StartTimer(TIMER_BACKGROUND_SEARCH, kBackgroundSearchPeriodMs);
+            services_.startSearch(false);
+        }
+        break;
+    case TIMER_LIST_SHARES:
+        view_.KillTimer(TIMER_LIST_SHARES);
+        services_.startShareListing(TakeWorker());
+        break;
+    case TIMER_ANIMATION:
+        ++animationTicks_;
+        view_.SetProgress(animationTicks_ % 100);
+        if (animationTicks_ > kWatchdogTicks && WorkerBusy()) {
+            SetBusyAnimation(false);
+            //% "Could not get the device information from the Corvantis."
+            ShowErrorText(qtTrId("57367"));
+            worker_.store(0);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void WizardController::DeviceClicked(int row)
+{
+    DeviceRegistry &registry = services_.registry;
+    if (!ValidDeviceRow(row, registry.deviceList()))
+        return;
+    if (registry.deviceCount() == 0)
+        OpenHelpPage();
+    else
+        registry.SetSelectedIndex(row);
+}
+
+void WizardController::DeviceDoubleClicked(int row)
+{
+    DeviceRegistry &registry = services_.registry;
+    if (!ValidDeviceRow(row, registry.deviceList()))
+        return;
+    if (registry.deviceCount() == 0) {
+        OpenHelpPage();
+    } else {
+        registry.SetSelectedIndex(row);
+        OpenDevice();
+    }
+}
+
+bool WizardController::DeviceRightClicked(int row)
+{
+    DeviceRegistry &registry = services_.registry;
+    if (registry.deviceCount() <= 0 || !ValidDeviceRow(row, registry.deviceList()))
+        return false;
+    registry.SetSelectedIndex(row);
+    return true;
+}
+
+void WizardController::SetBusyAnimation(bool on)
+{
+    animationTicks_ = 0;
+    if (on)
+        view_.StartTimer(TIMER_ANIMATION, kAnimationPeriodMs);
+    else
+        view_.KillTimer(TIMER_ANIMATION);
+    view_.SetProgress(0);
+}
+
+void WizardController::ShowErrorText(const QString &text)
+{
+    view_.ShowMessage(text, MessageIcon::None);
+    animationTicks_ = 0;
+    view_.SetProgress(0);
+}
+
+void WizardController::ShowSharesStep()
+{
+    if (services_.registry.searching() || !EnsureSelected())
+        return;
+    SetBusyAnimation(true);
+    shareStep_ = true;
+    view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+    screen_.deviceListStep = false;
+    Render();
+    UpdateHelpPage();
+}
+
+void WizardController::OpenHelpPage()
+{
+    view_.OpenHelpWindow(HelpPageForStep(DeviceListStep(), services_.registry.deviceCount(), shareStep_));
+}
+
+void WizardController::UpdateHelpPage()
+{
+    if (view_.HelpWindowVisible())
+        OpenHelpPage();
+}
+
+bool WizardController::EnsureSelected()
+{
+    switch (nasdock::EnsureSelected(services_.registry)) {
+    case SelectionCheck::Selected:
+        return true;
+    case SelectionCheck::AskToSelect:
+        //% "Highlight and select a device first."
+        view_.ShowMessage(qtTrId("14"), MessageIcon::Information);
+        return false;
+    case SelectionCheck::NoDevice:
+        break;
+    }
+    return false;
+}
+
+void WizardController::OpenManager()
+{
+    if (services_.registry.searching() || !EnsureSelected())
+        return;
+    const auto record = services_.registry.SelectedRecord();
+    if (!record)
+        return;
+    if (services_.pushLanguage)
+        services_.pushLanguage(*record);
+    services_.shell.Run(services_.browserPath.GetBrowserPath(), {ManagerAddress(record->ipText)});
+}
+
+void WizardController::OpenDevice()
+{
+    if (DeviceListStep()) {
+        const auto record = services_.registry.SelectedRecord();
+        if (record)
+            services_.shell.OpenUrl(SmbUrlFromUncPath(QStringLiteral("\\\\") + record->ipText));
+        return;
+    }
+    const QString path = services_.selectedTreePath ? services_.selectedTreePath() : QString();
+    if (path.isEmpty()) {
+        //% "Highlight and select a shared folder first."
+        view_.ShowMessage(qtTrId("17"), MessageIcon::Information);
+        return;
+    }
+    const QString url = SmbUrlFromUncPath(path);
+    if (!url.isEmpty())
+        services_.shell.OpenUrl(url);
+}
+
+void WizardController::SetTrayIcon(int iconId)
+{
+    view_.SetTrayIcon(iconId);
+}
+
+void WizardController::ShowSearchingIcon()
+{
+    SetTrayIcon(kTrayIconSearching);
+}
+
+void WizardController::ShowSearchingRow(const QString &text)
+{
+    view_.SetWaitCursor(true);
+    view_.ShowDeviceRows({SearchingRow(text)}, -1);
+}
+
+void WizardController::RefreshDeviceView()
+{
+    DeviceRegistry &registry = services_.registry;
+    const DeviceViewState state = DeviceViewFor(registry.deviceList(), registry.deviceCount());
+    view_.SetWaitCursor(false);
+    screen_.statusText = state.statusText;
+    Render();
+    if (state.notFound) {
+        view_.ShowDeviceRows(state.rows, -1);
+        SetTrayIcon(state.trayIcon);
+        return;
+    }
+    view_.ShowDeviceRows(state.rows, 0);
+    registry.SetSelectedIndex(0);
+    SetBusyAnimation(false);
+    SetTrayIcon(state.trayIcon);
+    if (state.conflict && view_.WindowVisible()) {
+        //% "Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name."
+        ShowErrorText(qtTrId("57362"));
+    }
+}
+
+void WizardController::BeginShareListing()
+{
+    noNetworkResource_ = false;
+    screen_.treeCheckBoxes = shareStep_;
+    if (shareStep_) {
+        screen_.statusText = qtTrId("57353");
+    } else {
+        //% "You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it."
+        screen_.statusText = qtTrId("57354");
+        if (!mappingFailed_) {
+            //% "Congratulations!"
+            screen_.statusText.prepend(qtTrId("57391") + u' ');
+        }
+    }
+    Render();
+}
+
+void WizardController::NoNetworkResource()
+{
+    noNetworkResource_ = true;
+    //% "Could not find any Windows network resource for your Corvantis. If you recently changed the Corvantis's device name, you may need to turn off your Corvantis and back on."
+    view_.ShowMessage(qtTrId("27"), MessageIcon::Exclamation);
+    //% "Your Corvantis does not have any shared folders. Click Settings to create a shared folder."
+    screen_.statusText = qtTrId("57359");
+    SetNextToSettings();
+    Render();
+}
+
+quint64 WizardController::TakeWorker()
+{
+    const quint64 id = ++lastWorkerId_;
+    worker_.store(id);
+    return id;
+}
+
+void WizardController::ReleaseWorker(quint64 workerId)
+{
+    quint64 expected = workerId;
+    worker_.compare_exchange_strong(expected, 0);
+}
+
+} // namespace nasdock

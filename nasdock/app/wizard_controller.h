@@ -1,0 +1,125 @@
+#pragma once
+
+#include "app/wizard_view.h"
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+namespace nasdock {
+
+class BrowserPath;
+class DeviceRegistry;
+class Shell;
+struct ApplianceInfo;
+
+// What the wizard's logic works with besides its window.
+struct WizardServices {
+    DeviceRegistry &registry;
+    Shell &shell;
+    BrowserPath &browserPath;
+    // Starts a background search unless one runs (showing the searching icon or not).
+    std::function<bool(bool showSearchingIcon)> startSearch;
+    // Starts the share-listing worker thread; it gives the slot back with ReleaseWorker(id).
+    std::function<void(quint64 workerId)> startShareListing;
+    // The network path of the share tree's selected item, empty when none is selected.
+    std::function<QString()> selectedTreePath;
+    // Maps the checked folders to drive letters (shared-folders work); may be empty.
+    std::function<void()> mapCheckedShares;
+    // Tells the appliance the user-interface language before its manager opens (administration
+    // work); may be empty.
+    std::function<void(const ApplianceInfo &)> pushLanguage;
+    // Seconds since the epoch.
+    std::function<qint64()> now;
+};
+
+// The main window's page flow, buttons, timers, busy animation with its watchdog, worker slot and
+// device-list rules, without widgets. Runs on the user-interface thread; only the worker slot is
+// also touched by the worker thread.
+class WizardController {
+public:
+    WizardController(WizardView &view, WizardServices services);
+    WizardController(const WizardController &) = delete;
+    WizardController &operator=(const WizardController &) = delete;
+
+    // The window's initialisation: searching row, buttons, first-search timer, shown or not.
+    void Initialise(bool showAtStart);
+
+    // Buttons and keys.
+    void Refresh();
+    void Next();
+    void Back();
+    void Help();
+    void Ok();       // the Cancel/Close button or Enter: hides the window
+    void Close();    // the title bar's close box: hides the window
+    void Escape();   // ends the program
+    // Program commands (9001, 9003) and device menu commands.
+    void Command(int commandId);
+    void Timer(int timerId);
+
+    // Mouse on the device list (row index, -1 for none). DeviceRightClicked returns whether the
+    // device context menu is to be shown.
+    void DeviceClicked(int row);
+    void DeviceDoubleClicked(int row);
+    bool DeviceRightClicked(int row);
+
+    // Operations other parts call.
+    void SetBusyAnimation(bool on);
+    void ShowErrorText(const QString &text);
+    void ShowSharesStep();
+    void OpenHelpPage();
+    void UpdateHelpPage();
+    bool EnsureSelected();
+    void OpenManager();
+    void OpenDevice();
+    void SetTrayIcon(int iconId);
+
+    // What the search shows.
+    void ShowSearchingIcon();
+    void ShowSearchingRow(const QString &text);
+    void RefreshDeviceView();
+
+    // The share listing.
+    void BeginShareListing();
+    void NoNetworkResource();   // the empty form of the step
+    void SetNoNetworkResource(bool on) { noNetworkResource_ = on; }
+    void SetMappingFailed(bool failed) { mappingFailed_ = failed; }
+
+    // The worker slot: at most one share listing or administration worker. A worker given up
+    // by the watchdog no longer empties the slot of a later one.
+    quint64 TakeWorker();
+    void ReleaseWorker(quint64 workerId);
+    bool WorkerBusy() const { return worker_.load() != 0; }
+
+    const WizardScreen &screen() const { return screen_; }
+    bool DeviceListStep() const { return screen_.deviceListStep; }
+    bool shareStep() const { return shareStep_; }
+    bool noNetworkResource() const { return noNetworkResource_; }
+    bool mappingFailed() const { return mappingFailed_; }
+    int animationTicks() const { return animationTicks_; }
+
+    // Ticks of TIMER_ANIMATION after which a registered worker is given up.
+    static constexpr int kWatchdogTicks = 600;
+    static constexpr int kAnimationPeriodMs = 50;
+    static constexpr int kFirstSearchDelayMs = 200;
+    static constexpr int kListSharesDelayMs = 100;
+    static constexpr int kBackgroundSearchPeriodMs = 180000;
+
+private:
+    void Render();
+    void GoToDeviceListStep();
+    void SetNextToSettings();
+
+    WizardView &view_;
+    WizardServices services_;
+    WizardScreen screen_;
+    bool shareStep_ = true;
+    bool noNetworkResource_ = false;
+    bool mappingFailed_ = false;
+    int animationTicks_ = 0;
+    std::atomic<quint64> worker_{0};
+    quint64 lastWorkerId_ = 0;
+};
+
+} // namespace nasdock

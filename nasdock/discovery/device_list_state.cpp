@@ -1,0 +1,85 @@
+#include "discovery/device_list_state.h"
+
+#include "discovery/device_registry.h"
+
+#include <QCoreApplication>
+
+namespace nasdock {
+
+DeviceRow SearchingRow(const QString &text)
+{
+    return DeviceRow{text, {}, {}, kImageSearching};
+}
+
+DeviceViewState DeviceViewFor(const std::vector<ApplianceInfo> &deviceList, int deviceCount)
+{
+    DeviceViewState state;
+    if (deviceCount < 1) {
+        state.notFound = true;
+        //% "Corvantis not found."
+        state.rows.push_back(DeviceRow{qtTrId("3"), {}, {}, kImageNotFound});
+        //% "Quorvale(tm) can't find a Corvantis drives on your local network. Click Refresh to search again or Help for troubleshooting tips."
+        state.statusText = qtTrId("57360");
+        state.trayIcon = kTrayIconNotFound;
+        return state;
+    }
+    //% "Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network."
+    state.statusText = qtTrId("57352");
+    for (const ApplianceInfo &record : deviceList) {
+        bool nameInView = false;
+        for (const DeviceRow &row : state.rows)
+            nameInView = nameInView || SameText(row.name, record.deviceName);
+        DeviceRow row{record.deviceName, record.ipText, FormatMacAddress(record.macAddress), kImageAppliance};
+        if (nameInView) {
+            state.rows.back().image = kImageNameConflict;
+            row.image = kImageNameConflict;
+            state.conflict = true;
+        }
+        state.rows.push_back(row);
+    }
+    state.trayIcon = state.conflict ? kTrayIconConflict : kTrayIconNormal;
+    return state;
+}
+
+std::array<int, 3> DeviceColumnWidths(int clientWidth)
+{
+    const int name = static_cast<int>(clientWidth * 0.5);
+    const int rest = (clientWidth - name) / 2;
+    return {name, rest, rest};
+}
+
+QString TrayTipForIcon(int iconId)
+{
+    switch (iconId) {
+    case kTrayIconNotFound:
+        return qtTrId("3");
+    case kTrayIconConflict:
+        //% "Device names conflict!"
+        return qtTrId("57390");
+    case kTrayIconSearching:
+        //% "Searching for Corvantis..."
+        return qtTrId("15");
+    default:
+        //% "About Corvantis Quorvale"
+        return qtTrId("2");
+    }
+}
+
+SelectionCheck EnsureSelected(DeviceRegistry &registry)
+{
+    if (registry.selectedIndex() >= 0)
+        return SelectionCheck::Selected;
+    const int count = registry.deviceCount();
+    if (count == 1) {
+        registry.SetSelectedIndex(0);
+        return SelectionCheck::Selected;
+    }
+    return count > 1 ? SelectionCheck::AskToSelect : SelectionCheck::NoDevice;
+}
+
+bool ValidDeviceRow(int row, const std::vector<ApplianceInfo> &deviceList)
+{
+    return row >= 0 && size_t(row) < deviceList.size();
+}
+
+} // namespace nasdock

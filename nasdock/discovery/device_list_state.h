@@ -1,0 +1,73 @@
+#pragma once
+
+#include "discovery/appliance_info.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace nasdock {
+
+class DeviceRegistry;
+
+// Images of strip 114 the device list uses.
+inline constexpr int kImageAppliance = 3;
+inline constexpr int kImageSearching = 7;
+inline constexpr int kImageNotFound = 8;
+inline constexpr int kImageNameConflict = 9;
+
+// Notification-area icons by the state of the last search.
+inline constexpr int kTrayIconNormal = 186;
+inline constexpr int kTrayIconSearching = 143;
+inline constexpr int kTrayIconNotFound = 125;
+inline constexpr int kTrayIconConflict = 185;
+
+// One row of the device list: device name, IP address, MAC address, image of strip 114.
+struct DeviceRow {
+    QString name;
+    QString ip;
+    QString mac;
+    int image = kImageAppliance;
+
+    bool operator==(const DeviceRow &) const = default;
+};
+
+// What the device list shows after a search.
+struct DeviceViewState {
+    std::vector<DeviceRow> rows;
+    bool notFound = false;   // the single "Corvantis not found." row
+    bool conflict = false;   // two listed appliances share a name
+    QString statusText;      // text above the list
+    int trayIcon = kTrayIconNormal;
+};
+
+// The single row shown while a search collects replies.
+DeviceRow SearchingRow(const QString &text);
+
+// The rows for the records of a search: one per record with image 3, or 9 for every record whose
+// name another listed record has too (names compared without regard to case; the list is sorted
+// by name so equal names are neighbours). With deviceCount below 1 the not-found state.
+DeviceViewState DeviceViewFor(const std::vector<ApplianceInfo> &deviceList, int deviceCount);
+
+// Column widths for a list whose client area is `clientWidth` pixels wide: half of it for the
+// name, the rest shared by address and MAC address.
+std::array<int, 3> DeviceColumnWidths(int clientWidth);
+
+// The notification-area tooltip for an icon (string 2 for any icon but 125, 185 and 143).
+QString TrayTipForIcon(int iconId);
+
+enum class SelectionCheck {
+    Selected,       // an appliance is selected (possibly just now: the only one)
+    AskToSelect,    // several listed, none selected: tell the user (string 14)
+    NoDevice,       // nothing listed: do nothing, say nothing
+};
+
+// A device action may go on when an appliance is selected; a single listed appliance is
+// selected for the user.
+SelectionCheck EnsureSelected(DeviceRegistry &registry);
+
+// A row index of a mouse notification is valid when it names a record of deviceList.
+bool ValidDeviceRow(int row, const std::vector<ApplianceInfo> &deviceList);
+
+} // namespace nasdock

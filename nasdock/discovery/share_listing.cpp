@@ -1,0 +1,42 @@
+#include "discovery/share_listing.h"
+
+#include "discovery/appliance_info.h"
+#include "discovery/device_registry.h"
+#include "discovery/mapped_drive.h"
+
+namespace nasdock {
+
+ShareTreeRoot ShareTreeRootFor(const ApplianceInfo &record)
+{
+    return ShareTreeRoot{QStringLiteral("\\\\") + record.ipText, QStringLiteral("\\\\") + record.deviceName,
+                         record.deviceName};
+}
+
+void ListDeviceShares(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives)
+{
+    host.SetBusyAnimation(true);
+    RefreshMappedDrives(drives, registry);
+    host.BeginShareListing();
+    if (registry.selectedIndex() < 0)
+        registry.SetSelectedIndex(0);
+    const auto record = registry.SelectedRecord();
+    if (record && !record->deviceName.isEmpty()) {
+        host.SetTreeRoot(ShareTreeRootFor(*record));
+        if (host.ListingFoundNothing()) {
+            host.MarkTreeRootEmpty();
+            host.PostNoNetworkResource();
+        }
+        host.SelectTreeRoot();
+    }
+    host.SetBusyAnimation(false);
+}
+
+void ShareListingThread(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives, quint64 workerId)
+{
+    ListDeviceShares(host, registry, drives);
+    host.NudgeCursor();
+    host.ReleaseWorker(workerId);
+    host.SetBusyAnimation(false);
+}
+
+} // namespace nasdock

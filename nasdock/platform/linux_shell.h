@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/shell.h"
+
+namespace nasdock {
+
+// xdg-open for addresses; the default browser from `xdg-settings get default-web-browser` and its
+// desktop entry in the XDG application folders.
+class LinuxShell final : public Shell {
+public:
+    void OpenUrl(const QString &url) override;
+    void Run(const QString &program, const QStringList &arguments) override;
+    QString DefaultBrowserExec() override;
+    bool IsRunnable(const QString &program) override;
+};
+
+} // namespace nasdock

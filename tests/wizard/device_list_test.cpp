@@ -1,0 +1,211 @@
+// Device-list rules, the device actions' addresses, the default browser and the share listing.
+#include "fakes.h"
+
+#include "discovery/browser_path.h"
+#include "discovery/device_actions.h"
+#include "discovery/device_list_state.h"
+#include "discovery/device_registry.h"
+#include "discovery/share_listing.h"
+#include "platform/network_drives.h"
+
+#include <gtest/gtest.h>
+
+using namespace nasdock;
+using namespace nasdock::testing;
+
+namespace {
+
+ApplianceInfo Record(const QString &name, const QString &ip)
+{
+    ApplianceInfo record;
+    record.deviceName = name;
+    record.ipText = ip;
+    return record;
+}
+
+TEST(DeviceViewFor, ConflictsAreMarkedOnEveryRowOfASharedName)
+{
+    struct Case {
+        std::vector<QString> names;
+        std::vector<int> images;
+    } cases[] = {
+        {{"Alpha", "ALPHA", "beta"}, {9, 9, 3}},
+        {{"a", "b", "c"}, {3, 3, 3}},
+        {{"x", "X", "x"}, {9, 9, 9}},
+        {{"a", "b", "B", "c"}, {3, 9, 9, 3}},
+        {{"Ärger", "ärger"}, {9, 9}},
+    };
+    for (const Case &c : cases) {
+        std::vector<ApplianceInfo> list;
+        for (const QString &name : c.names)
+            list.push_back(Record(name, "192.0.2.20"));
+        const DeviceViewState state = DeviceViewFor(list, int(list.size()));
+        std::vector<int> images;
+        for (const DeviceRow &row : state.rows)
+            images.push_back(row.image);
+        EXPECT_EQ(images, c.images) << c.names.front().toStdString();
+        EXPECT_EQ(state.conflict, std::count(c.images.begin(), c.images.end(), 9) > 0);
+        EXPECT_EQ(state.trayIcon, state.conflict ? kTrayIconConflict : kTrayIconNormal);
+    }
+}
+
+TEST(DeviceViewFor, NoDeviceCountedIsNotFoundEvenWithRecords)
+{
+    const DeviceViewState state = DeviceViewFor({Record("A", "192.0.2.20")}, 0);
+    EXPECT_TRUE(state.notFound);
+    ASSERT_EQ(state.rows.size(), 1u);
+    EXPECT_EQ(state.rows[0].image, kImageNotFound);
+    EXPECT_EQ(state.trayIcon, kTrayIconNotFound);
+}
+
+TEST(DeviceList, ColumnWidthsAndTrayTips)
+{
+    EXPECT_EQ(DeviceColumnWidths(438), (std::array<int, 3>{219, 109, 109}));
+    EXPECT_EQ(DeviceColumnWidths(437), (std::array<int, 3>{218, 109, 109}));
+    EXPECT_EQ(TrayTipForIcon(kTrayIconNotFound), "Corvantis not found.");
+    EXPECT_EQ(TrayTipForIcon(kTrayIconConflict), "Device names conflict!");
+    EXPECT_EQ(TrayTipForIcon(kTrayIconSearching), "Searching for Corvantis...");
+    EXPECT_EQ(TrayTipForIcon(kTrayIconNormal), "About Corvantis Quorvale");
+    EXPECT_EQ(TrayTipForIcon(112), "About Corvantis Quorvale");
+}
+
+TEST(EnsureSelected, Cases)
+{
+    struct Case {
+        int devices;
+        int selected;
+        SelectionCheck result;
+        int selectedAfter;
+    } cases[] = {
+        {2, 1, SelectionCheck::Selected, 1},
+        {1, -1, SelectionCheck::Selected, 0},
+        {3, -1, SelectionCheck::AskToSelect, -1},
+        {0, -1, SelectionCheck::NoDevice, -1},
+    };
+    for (const Case &c : cases) {
+        DeviceRegistry registry;
+        std::vector<ApplianceInfo> list(size_t(c.devices), Record("A", "192.0.2.20"));
+        registry.PublishSearchResult(list);
+        registry.SetSelectedIndex(c.selected);
+        EXPECT_EQ(EnsureSelected(registry), c.result) << c.devices << " " << c.selected;
+        EXPECT_EQ(registry.selectedIndex(), c.selectedAfter);
+    }
+}
+
+TEST(DeviceActions, Addresses)
+{
+    EXPECT_EQ(ManagerAddress("192.0.2.20"), "http://192.0.2.20");
+    EXPECT_EQ(SmbUrlFromUncPath("\\\\192.0.2.20"), "smb://192.0.2.20/");
+    EXPECT_EQ(SmbUrlFromUncPath("\\\\Office\\Shared Media\\Music"), "smb://Office/Shared%20Media/Music/");
+    EXPECT_EQ(SmbUrlFromUncPath("\\\\host\\a#b?c"), "smb://host/a%23b%3Fc/");
+    EXPECT_EQ(SmbUrlFromUncPath("C:\\x"), "");
+    EXPECT_EQ(SmbUrlFromUncPath("\\\\"), "");
+}
+
+TEST(BrowserProgramFromExec, Cases)
+{
+    struct Case {
+        const char *exec;
+        const char *program;
+    } cases[] = {
+        {"firefox-esr %u", "firefox-esr"},
+        {"  /usr/bin/chromium %U", "/usr/bin/chromium"},
+        {"\"/opt/My Browser/browser\" --new-window %u", "/opt/My Browser/browser"},
+        {"\"/opt/say \\\"hi\\\"/b\" %u", "/opt/say \"hi\"/b"},
+        // Without a closing quote the text is not cut at the quotes but at the first blank.
+        {"\"/opt/My Browser/browser %u", "\"/opt/My"},
+        {"browser", "browser"},
+        {"Browser.EXE %1", "Browser.EXE"},
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(BrowserProgramFromExec(QString::fromUtf8(c.exec)), QString::fromUtf8(c.program)) << c.exec;
+}
+
+TEST(ExecFromDesktopEntry, ReadsTheMainGroupOnly)
+{
+    const QByteArray entry = "# comment\n"
+                             "[Desktop Entry]\n"
+                             "Name=Web\n"
+                             "Exec=/opt/web\\sbrowser/run %u\n"
+                             "TryExec=web\n"
+                             "[Desktop Action new-window]\n"
+                             "Exec=web --new-window\n";
+    EXPECT_EQ(ExecFromDesktopEntry(entry), "/opt/web browser/run %u");
+    EXPECT_EQ(ExecFromDesktopEntry("[Desktop Action x]\nExec=web\n"), "");
+    EXPECT_EQ(ExecFromDesktopEntry("[Desktop Entry]\nExecutable=no\n Exec = web %U\n"), "web %U");
+}
+
+TEST(BrowserPath, CachedAndFallsBackToTheDesktopOpener)
+{
+    FakeShell shell;
+    shell.browserExec = "firefox-esr %u";
+    shell.runnable = QStringList{"firefox-esr"};
+    BrowserPath path(shell);
+    EXPECT_EQ(path.GetBrowserPath(), "firefox-esr");
+    shell.browserExec = "other %u";
+    EXPECT_EQ(path.GetBrowserPath(), "firefox-esr");
+    EXPECT_EQ(shell.browserLookups, 1);
+
+    FakeShell missing;   // no default browser named
+    EXPECT_EQ(BrowserPath(missing).GetBrowserPath(), "xdg-open");
+    FakeShell gone;      // named, but not installed
+    gone.browserExec = "/opt/gone/browser %u";
+    EXPECT_EQ(BrowserPath(gone).GetBrowserPath(), "xdg-open");
+}
+
+class NoDrives final : public NetworkDrives {
+public:
+    std::vector<DriveLetterEntry> Connections() override { return {}; }
+};
+
+class RecordingHost final : public ShareListingHost {
+public:
+    void SetBusyAnimation(bool on) override { calls << (on ? "busy on" : "busy off"); }
+    void BeginShareListing() override { calls << "begin"; }
+    void SetTreeRoot(const ShareTreeRoot &r) override
+    {
+        root = r;
+        calls << "root";
+    }
+    bool ListingFoundNothing() override { return nothing; }
+    void MarkTreeRootEmpty() override { calls << "mark empty"; }
+    void SelectTreeRoot() override { calls << "select"; }
+    void PostNoNetworkResource() override { calls << "post 1124"; }
+    void NudgeCursor() override { calls << "nudge"; }
+    void ReleaseWorker(quint64 id) override { calls << QStringLiteral("release %1").arg(id); }
+
+    QStringList calls;
+    ShareTreeRoot root;
+    bool nothing = false;
+};
+
+TEST(ShareListing, RootsTheTreeAtTheSelectedApplianceOrTheFirst)
+{
+    DeviceRegistry registry;
+    NoDrives drives;
+    registry.PublishSearchResult({Record("KX-Corvantis", "192.0.2.21"), Record("Office", "192.0.2.20")});
+    registry.SetSelectedIndex(-1);
+    RecordingHost host;
+    ShareListingThread(host, registry, drives, 7);
+    EXPECT_EQ(registry.selectedIndex(), 0);
+    EXPECT_EQ(host.root, (ShareTreeRoot{"\\\\192.0.2.21", "\\\\KX-Corvantis", "KX-Corvantis"}));
+    EXPECT_EQ(host.calls,
+              (QStringList{"busy on", "begin", "root", "select", "busy off", "nudge", "release 7", "busy off"}));
+
+    RecordingHost empty;
+    empty.nothing = true;
+    registry.SetSelectedIndex(1);
+    ListDeviceShares(empty, registry, drives);
+    EXPECT_EQ(empty.root.comment, "Office");
+    EXPECT_EQ(empty.calls, (QStringList{"busy on", "begin", "root", "mark empty", "post 1124", "select", "busy off"}));
+
+    // No appliance: the tree stays empty.
+    DeviceRegistry none;
+    RecordingHost nothing;
+    ListDeviceShares(nothing, none, drives);
+    EXPECT_EQ(nothing.calls, (QStringList{"busy on", "begin", "busy off"}));
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// End to end in the private network with the default world: the window, built with the Linux
+// services, finds the two simulated appliances and lists them, the first one selected.
+#include "app/main_wizard.h"
+#include "app/temp_file_path.h"
+#include "discovery/device_registry.h"
+#include "platform/linux_local_addresses.h"
+#include "platform/linux_network_drives.h"
+#include "platform/linux_resolver.h"
+#include "platform/linux_shell.h"
+#include "platform/linux_udp.h"
+#include "widgets/translations.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QTreeWidget>
+
+using namespace nasdock;
+
+class MainWizardEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsTheDefaultWorld()
+    {
+        QTranslator translator;
+        QVERIFY(!LoadTranslation(translator, QStringLiteral("en")).isEmpty());
+        QCoreApplication::installTranslator(&translator);
+
+        QTemporaryDir config;
+        LinuxUdp udp;
+        LinuxResolver resolver;
+        LinuxLocalAddresses localAddresses;
+        LinuxNetworkDrives drives(config.filePath(QStringLiteral("drive-letters")));
+        LinuxShell shell;
+        MainWizard wizard({udp, resolver, localAddresses, drives, shell}, true, QStringLiteral("en"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().deviceCount() == 2 && !wizard.registry().searching(), 20000);
+        const QTreeWidget *list = wizard.DeviceList();
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("KX-Corvantis"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("192.0.2.21"));
+        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Office"));
+        QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("192.0.2.20"));
+        QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("02-00-00-12-34-AB"));
+        QCOMPARE(list->currentItem(), list->topLevelItem(0));
+        QVERIFY(wizard.StatusText()->text().startsWith(QStringLiteral("Select a device")));
+        // The reply file lies in the sandbox session's private runtime folder.
+        QCOMPARE(wizard.tempFilePath(), qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/Corvantis.tmp"));
+    }
+};
+
+QTEST_MAIN(MainWizardEndToEnd)
+#include "main_wizard_e2e.moc"

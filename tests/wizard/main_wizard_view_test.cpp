@@ -1,0 +1,192 @@
+// The main window on the offscreen platform, against a simulated network: layout, the first
+// search, Next/Back, Help, hiding, showing again and ending.
+#include "../discovery/fakes.h"
+#include "fakes.h"
+
+#include "app/commands.h"
+#include "app/main_wizard.h"
+#include "app/placeholder_share_tree.h"
+#include "discovery/datagrams.h"
+#include "discovery/device_registry.h"
+#include "widgets/dialog_font.h"
+#include "widgets/help_window.h"
+#include "widgets/icon_button.h"
+#include "widgets/translations.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSystemTrayIcon>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QTreeWidget>
+
+using namespace nasdock;
+using namespace nasdock::testing;
+
+class MainWizardViewTest : public QObject {
+    Q_OBJECT
+
+    FakeUdp udp_{NetworkOf({{Ipv4(192, 0, 2, 20), "Office", Mac(0xAB)}, {Ipv4(192, 0, 2, 21), "KX-Corvantis", Mac(0xCD)}})};
+    FakeResolver resolver_;
+    FakeLocalAddresses local_{{Ipv4(192, 0, 2, 255)}};
+    FakeNetworkDrives drives_;
+    FakeShell shell_;
+    QTranslator translator_;
+
+    MainWizardServices Services() { return {udp_, resolver_, local_, drives_, shell_}; }
+
+    static QStringList Row(const QTreeWidget *list, int row)
+    {
+        const QTreeWidgetItem *item = list->topLevelItem(row);
+        return item ? QStringList{item->text(0), item->text(1), item->text(2)} : QStringList{};
+    }
+
+    static void WaitForDevices(MainWizard &wizard)
+    {
+        QTRY_COMPARE(wizard.DeviceList()->topLevelItemCount(), 2);
+        QTRY_VERIFY(!wizard.registry().searching());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!LoadTranslation(translator_, QStringLiteral("en")).isEmpty());
+        QCoreApplication::installTranslator(&translator_);
+    }
+
+    void layoutFollowsTheTemplate()
+    {
+        MainWizard wizard(Services(), true, QStringLiteral("en"));
+        const DialogBaseUnits base = BaseUnitsOf(wizard.font());
+        auto at = [&](int x, int y, int w, int h) { return DialogUnitsToPixels(QRect(x, y, w, h), base); };
+        QCOMPARE(wizard.size(), DialogUnitsToPixels(QSize(302, 223), base));
+        QCOMPARE(wizard.Banner()->geometry(), at(6, 5, 292, 33));
+        QCOMPARE(wizard.StatusText()->geometry(), at(6, 42, 292, 26));
+        QCOMPARE(wizard.DeviceList()->geometry(), at(6, 73, 292, 75));
+        QCOMPARE(wizard.ShareTree()->geometry(), at(6, 73, 292, 75));
+        QCOMPARE(wizard.ProgressBar()->geometry(), at(6, 148, 292, 6));
+        QCOMPARE(wizard.Button(IDC_REFRESH)->geometry(), at(233, 161, 63, 24));
+        QCOMPARE(wizard.Button(IDC_HELP)->geometry(), at(6, 195, 63, 24));
+        QCOMPARE(wizard.Button(IDC_BACK)->geometry(), at(82, 195, 63, 24));
+        QCOMPARE(wizard.Button(IDC_NEXT)->geometry(), at(158, 195, 63, 24));
+        QCOMPARE(wizard.Button(IDC_OK)->geometry(), at(233, 195, 63, 24));
+        QVERIFY(wizard.Button(IDC_OK)->isDefault());
+        QCOMPARE(wizard.Button(IDC_OK)->TipText(), QStringLiteral("Close Quorvale(tm)"));
+        QCOMPARE(wizard.Button(IDC_HELP)->TipText(), QStringLiteral("Get help information or troubleshooting tips..."));
+        QVERIFY(wizard.Button(IDC_BACK)->isHidden());
+
+        const QTreeWidget *list = wizard.DeviceList();
+        const int client = list->width() - 2 * list->frameWidth();
+        QCOMPARE(list->columnWidth(0), client / 2);
+        QCOMPARE(list->columnWidth(1), (client - client / 2) / 2);
+        QCOMPARE(list->columnWidth(2), list->columnWidth(1));
+        QCOMPARE(list->headerItem()->text(2), QStringLiteral("MAC Address"));
+        QVERIFY(wizard.ShareTree()->isHidden());
+        QVERIFY(!wizard.windowTitle().isEmpty());
+    }
+
+    void firstSearchListsTheAppliancesAndSelectsTheFirst()
+    {
+        MainWizard wizard(Services(), true, QStringLiteral("en"));
+        QCOMPARE(Row(wizard.DeviceList(), 0).first(), QStringLiteral("Searching for Corvantis..."));
+        QCOMPARE(wizard.TrayIconId(), 143);
+        WaitForDevices(wizard);
+        QCOMPARE(Row(wizard.DeviceList(), 0), (QStringList{"KX-Corvantis", "192.0.2.21", "02-00-00-12-34-CD"}));
+        QCOMPARE(Row(wizard.DeviceList(), 1), (QStringList{"Office", "192.0.2.20", "02-00-00-12-34-AB"}));
+        QCOMPARE(wizard.DeviceList()->currentItem(), wizard.DeviceList()->topLevelItem(0));
+        QCOMPARE(wizard.registry().selectedIndex(), 0);
+        QCOMPARE(wizard.TrayIconId(), 186);
+        QCOMPARE(wizard.TrayIcon()->toolTip(), QStringLiteral("About Corvantis Quorvale"));
+        QVERIFY(wizard.StatusText()->text().startsWith("Select a device and click Next"));
+        QTRY_COMPARE(wizard.ProgressBar()->value(), 0);
+    }
+
+    void nextShowsTheTreeAndBackReturns()
+    {
+        MainWizard wizard(Services(), true, QStringLiteral("en"));
+        WaitForDevices(wizard);
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QVERIFY(wizard.DeviceList()->isHidden());
+        QVERIFY(!wizard.ShareTree()->isHidden());
+        QVERIFY(!wizard.Button(IDC_BACK)->isHidden());
+        QTRY_COMPARE(wizard.ShareTree()->topLevelItemCount(), 1);
+        QTRY_VERIFY(!wizard.controller().WorkerBusy());
+        const QTreeWidgetItem *device = wizard.ShareTree()->topLevelItem(0);
+        QCOMPARE(device->text(0), QStringLiteral("KX-Corvantis"));
+        QVERIFY(device->flags() & Qt::ItemIsUserCheckable);
+        QVERIFY(wizard.StatusText()->text().startsWith("To automatically assign a drive letter"));
+        QCOMPARE(wizard.ShareTree()->SelectedNetworkPath(), QStringLiteral("\\\\192.0.2.21"));
+
+        QTest::mouseClick(wizard.Button(IDC_BACK), Qt::LeftButton);
+        QVERIFY(!wizard.DeviceList()->isHidden());
+        QVERIFY(wizard.ShareTree()->isHidden());
+        QVERIFY(wizard.Button(IDC_BACK)->isHidden());
+    }
+
+    void helpOpensThePageOfTheStep()
+    {
+        MainWizard wizard(Services(), true, QStringLiteral("en"));
+        WaitForDevices(wizard);
+        QTest::mouseClick(wizard.Button(IDC_HELP), Qt::LeftButton);
+        QVERIFY(wizard.CurrentHelpWindow() != nullptr);
+        QCOMPARE(wizard.CurrentHelpWindow()->PageId(), 176);
+        QVERIFY(wizard.CurrentHelpWindow()->isVisible());
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QCOMPARE(wizard.CurrentHelpWindow()->PageId(), 177);
+    }
+
+    void cancelHidesShowingAgainSearchesEscapeEnds()
+    {
+        MainWizard wizard(Services(), true, QStringLiteral("en"));
+        WaitForDevices(wizard);
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QTRY_VERIFY(!wizard.controller().WorkerBusy());
+        QTest::mouseClick(wizard.Button(IDC_OK), Qt::LeftButton);
+        QVERIFY(!wizard.isVisible());
+        QVERIFY(wizard.registry().lastSearchTime() > 0);
+
+        const size_t exchanges = udp_.exchanges().size();
+        wizard.HandleCommand(ID_SHOW_MAIN_WINDOW);
+        QVERIFY(wizard.isVisible());
+        QVERIFY(!wizard.DeviceList()->isHidden());
+        WaitForDevices(wizard);
+        QVERIFY(udp_.exchanges().size() > exchanges);
+
+        QTest::keyClick(&wizard, Qt::Key_Escape);
+        QVERIFY(!wizard.isVisible());
+        // ID_EXIT_PROGRAM arrives queued, takes the notification icon away and ends the event loop.
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
+        QCOMPARE(loop.exec(), 0);
+        QVERIFY(!wizard.TrayIcon()->isVisible());
+    }
+
+    void aNewSearchRightAfterTheLastOneEndsDoesNotHang()
+    {
+        // A new search collects the thread of the last one; that thread must not be waiting for
+        // the user-interface thread meanwhile.
+        MainWizard wizard(Services(), true, QStringLiteral("en"));
+        WaitForDevices(wizard);
+        for (int round = 0; round < 30; ++round) {
+            wizard.controller().Refresh();
+            while (wizard.registry().searching())
+                QCoreApplication::processEvents();
+        }
+        WaitForDevices(wizard);
+    }
+
+    void startedHiddenStillSearches()
+    {
+        MainWizard wizard(Services(), false, QStringLiteral("en"));
+        QVERIFY(!wizard.isVisible());
+        WaitForDevices(wizard);
+        QVERIFY(!wizard.isVisible());
+    }
+};
+
+QTEST_MAIN(MainWizardViewTest)
+#include "main_wizard_view_test.moc"

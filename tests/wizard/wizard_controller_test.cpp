@@ -1,0 +1,485 @@
+// The main window's page flow, buttons, timers, watchdog and device-list rules, driven through
+// WizardController with a recording window.
+#include "fakes.h"
+
+#include "app/commands.h"
+#include "app/wizard_controller.h"
+#include "discovery/browser_path.h"
+#include "discovery/device_registry.h"
+
+#include <gtest/gtest.h>
+
+using namespace nasdock;
+using namespace nasdock::testing;
+
+namespace {
+
+const QString kDevicesText = QStringLiteral(
+    "Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search "
+    "for Corvantis drives attached to your local network.");
+const QString kFoldersText = QStringLiteral(
+    "To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a "
+    "drive letter allows you to access the shared folder using My Computer.");
+const QString kFinishText = QStringLiteral(
+    "You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or "
+    "double-click a shared folder to open it.");
+const QString kSettingsTip = QStringLiteral("Connect to Corvantis Manager to set date, time, device name, password, etc..");
+
+ApplianceInfo Record(const QString &name, const QString &ip, quint8 last = 1)
+{
+    ApplianceInfo record;
+    record.deviceName = name;
+    record.ipText = ip;
+    record.macAddress = {0x02, 0x00, 0x00, 0x12, 0x34, last};
+    return record;
+}
+
+class WizardControllerTest : public ::testing::Test {
+protected:
+    WizardControllerTest()
+        : browserPath(shell),
+          controller(view, WizardServices{
+                               registry,
+                               shell,
+                               browserPath,
+                               [this](bool icon) {
+                                   searches.push_back(icon);
+                                   return true;
+                               },
+                               [this](quint64 id) { listings.push_back(id); },
+                               [this] { return treePath; },
+                               [this] { ++mappings; },
+                               {},
+                               [] { return qint64(1234); },
+                           })
+    {
+    }
+
+    void Found(std::vector<ApplianceInfo> devices)
+    {
+        registry.PublishSearchResult(std::move(devices));
+        controller.RefreshDeviceView();
+    }
+
+    // Next from the device-list step, through the listing worker's whole run.
+    void ToFoldersStep()
+    {
+        controller.Next();
+        ASSERT_FALSE(controller.DeviceListStep());
+        ASSERT_TRUE(view.Running(TIMER_LIST_SHARES));
+        RunListing();
+    }
+
+    // What TIMER_LIST_SHARES starts, until the worker gives the slot back.
+    void RunListing()
+    {
+        controller.Timer(TIMER_LIST_SHARES);
+        ASSERT_TRUE(controller.WorkerBusy());
+        controller.BeginShareListing();
+        controller.ReleaseWorker(listings.back());
+        controller.SetBusyAnimation(false);
+    }
+
+    FakeWizardView view;
+    FakeShell shell;
+    DeviceRegistry registry;
+    BrowserPath browserPath;
+    std::vector<bool> searches;
+    std::vector<quint64> listings;
+    QString treePath;
+    int mappings = 0;
+    WizardController controller;
+};
+
+TEST_F(WizardControllerTest, InitialisationShowsSearchingRowAndArmsFirstSearch)
+{
+    controller.Initialise(true);
+    ASSERT_EQ(view.rows.size(), 1u);
+    EXPECT_EQ(view.rows[0].name, "Searching for Corvantis...");
+    EXPECT_EQ(view.rows[0].image, kImageSearching);
+    EXPECT_EQ(view.screen.statusText, "Searching for Corvantis...");
+    EXPECT_TRUE(view.screen.deviceListStep);
+    EXPECT_EQ(view.screen.nextCaption, "Next");
+    EXPECT_EQ(view.screen.cancelCaption, "Cancel");
+    EXPECT_EQ(view.trayIcon, kTrayIconSearching);
+    EXPECT_EQ(view.timers.at(TIMER_FIRST_SEARCH), 200);
+    EXPECT_TRUE(view.visible);
+
+    FakeWizardView hiddenView;
+    WizardController hidden(hiddenView, WizardServices{registry, shell, browserPath, [](bool) { return true; },
+                                                       [](quint64) {}, {}, {}, {}, [] { return qint64(0); }});
+    hidden.Initialise(false);
+    EXPECT_FALSE(hiddenView.visible);
+    EXPECT_TRUE(hiddenView.Running(TIMER_FIRST_SEARCH));
+}
+
+TEST_F(WizardControllerTest, FirstSearchWaitsForARunningSearchThenHandsOverToBackgroundTimer)
+{
+    controller.Initialise(true);
+    ASSERT_TRUE(registry.TryStartSearching());
+    controller.Timer(TIMER_FIRST_SEARCH);
+    EXPECT_TRUE(searches.empty());
+    EXPECT_TRUE(view.Running(TIMER_FIRST_SEARCH));
+
+    registry.StopSearching();
+    controller.Timer(TIMER_FIRST_SEARCH);
+    EXPECT_EQ(searches, std::vector<bool>{true});
+    EXPECT_FALSE(view.Running(TIMER_FIRST_SEARCH));
+    EXPECT_EQ(view.timers.at(TIMER_BACKGROUND_SEARCH), 180000);
+
+    // The periodic search runs only while the window is hidden, and without the searching icon.
+    controller.Timer(TIMER_BACKGROUND_SEARCH);
+    EXPECT_EQ(searches.size(), 1u);
+    view.visible = false;
+    controller.Timer(TIMER_BACKGROUND_SEARCH);
+    EXPECT_EQ(searches, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(view.Running(TIMER_BACKGROUND_SEARCH));
+}
+
+TEST_F(WizardControllerTest, NextAndBackWalkTheThreeSteps)
+{
+    controller.Initialise(true);
+    Found({Record("KX-Corvantis", "192.0.2.21"), Record("Office", "192.0.2.20")});
+    EXPECT_EQ(view.screen.statusText, kDevicesText);
+
+    // Device list -> shared folders: the first appliance without a click.
+    ToFoldersStep();
+    EXPECT_TRUE(controller.shareStep());
+    EXPECT_TRUE(view.screen.treeCheckBoxes);
+    EXPECT_EQ(view.screen.statusText, kFoldersText);
+    EXPECT_EQ(registry.selectedIndex(), 0);
+
+    // Shared folders -> finish: the checked folders are mapped, then listed again.
+    controller.Next();
+    EXPECT_EQ(mappings, 1);
+    EXPECT_FALSE(controller.shareStep());
+    EXPECT_EQ(view.screen.nextCaption, "Settings");
+    EXPECT_EQ(view.screen.nextTip, kSettingsTip);
+    EXPECT_EQ(view.screen.cancelCaption, "Close");
+    RunListing();
+    EXPECT_FALSE(view.screen.treeCheckBoxes);
+    EXPECT_EQ(view.screen.statusText, "Congratulations! " + kFinishText);
+
+    // Finish: Settings opens the manager of the selected appliance.
+    controller.Next();
+    ASSERT_EQ(shell.runs.size(), 1u);
+    EXPECT_EQ(shell.runs[0].first, "xdg-open");
+    EXPECT_EQ(shell.runs[0].second, QStringList{"http://192.0.2.21"});
+
+    // Back to the folders, with check boxes, and the buttons as they were.
+    controller.Back();
+    EXPECT_TRUE(controller.shareStep());
+    EXPECT_FALSE(controller.DeviceListStep());
+    EXPECT_EQ(view.screen.nextCaption, "Next");
+    EXPECT_EQ(view.screen.nextIcon, kIconNext);
+    EXPECT_EQ(view.screen.cancelCaption, "Cancel");
+    RunListing();
+    EXPECT_TRUE(view.screen.treeCheckBoxes);
+
+    controller.Back();
+    EXPECT_TRUE(controller.DeviceListStep());
+    EXPECT_EQ(view.screen.statusText, kDevicesText);
+}
+
+TEST_F(WizardControllerTest, FinishTextWithoutCongratulationsAfterAFailedMapping)
+{
+    controller.Initialise(true);
+    Found({Record("Office", "192.0.2.20")});
+    ToFoldersStep();
+    controller.SetMappingFailed(true);
+    controller.Next();
+    RunListing();
+    EXPECT_EQ(view.screen.statusText, kFinishText);
+}
+
+TEST_F(WizardControllerTest, RefreshActsPerStep)
+{
+    controller.Initialise(true);
+    Found({Record("Office", "192.0.2.20")});
+    controller.Refresh();
+    EXPECT_EQ(searches, std::vector<bool>{true});
+
+    ToFoldersStep();
+    controller.Refresh();   // lists again on the folder step
+    EXPECT_TRUE(view.Running(TIMER_LIST_SHARES));
+    EXPECT_TRUE(controller.shareStep());
+    RunListing();
+
+    controller.Next();
+    RunListing();
+    controller.Refresh();   // and on the finish step, which it keeps
+    EXPECT_TRUE(view.Running(TIMER_LIST_SHARES));
+    EXPECT_FALSE(controller.shareStep());
+    EXPECT_EQ(searches.size(), 1u);
+}
+
+TEST_F(WizardControllerTest, ButtonsDoNothingWhileWorkerIsSetButHelpWorks)
+{
+    controller.Initialise(true);
+    Found({Record("Office", "192.0.2.20")});
+    controller.Next();
+    controller.Timer(TIMER_LIST_SHARES);
+    ASSERT_TRUE(controller.WorkerBusy());
+    const WizardScreen before = view.screen;
+
+    controller.Refresh();
+    controller.Next();
+    controller.Back();
+    controller.Ok();
+    controller.Command(ID_SHOW_MAIN_WINDOW);   // visible: only to the front
+    EXPECT_EQ(view.screen, before);
+    EXPECT_FALSE(view.Running(TIMER_LIST_SHARES));
+    EXPECT_EQ(mappings, 0);
+    EXPECT_TRUE(view.visible);
+    EXPECT_TRUE(searches.empty());
+
+    controller.Help();
+    EXPECT_EQ(view.helpPages, std::vector<int>{177});
+
+    // The title bar's close box hides the window even now.
+    controller.Close();
+    EXPECT_FALSE(view.visible);
+}
+
+TEST_F(WizardControllerTest, WatchdogGivesUpAWorkerAfterThirtySeconds)
+{
+    controller.SetBusyAnimation(true);
+    EXPECT_EQ(view.timers.at(TIMER_ANIMATION), 50);
+    controller.TakeWorker();
+    for (int tick = 1; tick <= WizardController::kWatchdogTicks; ++tick)
+        controller.Timer(TIMER_ANIMATION);
+    EXPECT_EQ(view.progress, 0);   // 600 % 100: the bar sweeps once every 5 seconds
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_TRUE(controller.WorkerBusy());
+
+    controller.Timer(TIMER_ANIMATION);
+    EXPECT_EQ(view.MessageTexts(), QStringList{"Could not get the device information from the Corvantis."});
+    EXPECT_EQ(view.messages[0].second, MessageIcon::None);
+    EXPECT_FALSE(view.Running(TIMER_ANIMATION));
+    EXPECT_FALSE(controller.WorkerBusy());
+    EXPECT_EQ(controller.animationTicks(), 0);
+    EXPECT_EQ(view.progress, 0);
+}
+
+TEST_F(WizardControllerTest, WithoutWorkerTheAnimationRunsOnAndASwitchOnRestartsTheCount)
+{
+    controller.SetBusyAnimation(true);
+    for (int tick = 1; tick <= 750; ++tick)
+        controller.Timer(TIMER_ANIMATION);
+    EXPECT_EQ(view.progress, 50);
+    EXPECT_TRUE(view.messages.empty());
+
+    controller.TakeWorker();
+    controller.SetBusyAnimation(true);   // a new piece of work: the count starts again
+    for (int tick = 1; tick <= 600; ++tick)
+        controller.Timer(TIMER_ANIMATION);
+    EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(WizardControllerTest, AGivenUpWorkerDoesNotEmptyTheSlotOfALaterOne)
+{
+    const quint64 first = controller.TakeWorker();
+    const quint64 second = controller.TakeWorker();   // the watchdog gave the first one up
+    controller.ReleaseWorker(first);
+    EXPECT_TRUE(controller.WorkerBusy());
+    controller.ReleaseWorker(second);
+    EXPECT_FALSE(controller.WorkerBusy());
+}
+
+TEST_F(WizardControllerTest, EmptyFormWhenTheApplianceHasNoNetworkResource)
+{
+    controller.Initialise(true);
+    Found({Record("Office", "192.0.2.20")});
+    ToFoldersStep();
+    controller.NoNetworkResource();
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_TRUE(view.messages[0].first.startsWith("Could not find any Windows network resource for your Corvantis."));
+    EXPECT_EQ(view.messages[0].second, MessageIcon::Exclamation);
+    EXPECT_EQ(view.screen.statusText,
+              "Your Corvantis does not have any shared folders. Click Settings to create a shared folder.");
+    EXPECT_EQ(view.screen.nextCaption, "Settings");
+    EXPECT_EQ(view.screen.nextTip, kSettingsTip);
+    EXPECT_EQ(view.screen.cancelCaption, "Close");
+
+    // Settings opens the manager instead of mapping.
+    controller.Next();
+    EXPECT_EQ(mappings, 0);
+    EXPECT_EQ(shell.runs.size(), 1u);
+    EXPECT_TRUE(controller.shareStep());
+
+    // The next listing starts afresh.
+    controller.Refresh();
+    RunListing();
+    EXPECT_FALSE(controller.noNetworkResource());
+}
+
+TEST_F(WizardControllerTest, NextNeedsASelectableDeviceAndNoSearch)
+{
+    controller.Initialise(true);
+    Found({});
+    controller.Next();   // none found: nothing, not even a message
+    EXPECT_TRUE(controller.DeviceListStep());
+    EXPECT_TRUE(view.messages.empty());
+
+    registry.PublishSearchResult({Record("A", "192.0.2.20"), Record("B", "192.0.2.21")});
+    registry.SetSelectedIndex(-1);
+    controller.Next();   // several, none selected
+    EXPECT_EQ(view.MessageTexts(), QStringList{"Highlight and select a device first."});
+    EXPECT_EQ(view.messages[0].second, MessageIcon::Information);
+    EXPECT_TRUE(controller.DeviceListStep());
+
+    registry.SetSelectedIndex(1);
+    ASSERT_TRUE(registry.TryStartSearching());
+    controller.Next();   // a search runs
+    EXPECT_TRUE(controller.DeviceListStep());
+    registry.StopSearching();
+    controller.Next();
+    EXPECT_FALSE(controller.DeviceListStep());
+}
+
+TEST_F(WizardControllerTest, ShowMainWindowOnAHiddenWindowReturnsToTheDeviceListAndSearches)
+{
+    controller.Initialise(true);
+    Found({Record("Office", "192.0.2.20")});
+    ToFoldersStep();
+    controller.Next();
+    RunListing();
+    controller.Ok();
+    EXPECT_FALSE(view.visible);
+    EXPECT_EQ(registry.lastSearchTime(), 1234);
+
+    controller.Command(ID_SHOW_MAIN_WINDOW);
+    EXPECT_TRUE(view.visible);
+    EXPECT_TRUE(controller.DeviceListStep());
+    EXPECT_TRUE(controller.shareStep());
+    EXPECT_EQ(view.screen.nextCaption, "Next");
+    EXPECT_EQ(view.screen.cancelCaption, "Cancel");
+    EXPECT_EQ(searches, std::vector<bool>{true});
+
+    // Visible: only brought to the front.
+    const int fronts = view.broughtToFront;
+    controller.Command(ID_SHOW_MAIN_WINDOW);
+    EXPECT_EQ(view.broughtToFront, fronts + 1);
+    EXPECT_EQ(searches.size(), 1u);
+}
+
+TEST_F(WizardControllerTest, HidingAndEnding)
+{
+    controller.Initialise(true);
+    controller.Help();
+    controller.Close();   // the close box: lastSearchTime and the help window stay
+    EXPECT_FALSE(view.visible);
+    EXPECT_TRUE(view.helpVisible);
+    EXPECT_EQ(registry.lastSearchTime(), 0);
+
+    view.visible = true;
+    controller.Ok();
+    EXPECT_FALSE(view.visible);
+    EXPECT_FALSE(view.helpVisible);
+
+    view.visible = true;
+    controller.Escape();
+    EXPECT_FALSE(view.visible);
+    EXPECT_EQ(view.posted, std::vector<int>{ID_EXIT_PROGRAM});
+    EXPECT_FALSE(view.quit);
+    controller.Command(ID_EXIT_PROGRAM);
+    EXPECT_TRUE(view.quit);
+}
+
+TEST_F(WizardControllerTest, HelpPageFollowsTheStepOnlyWhileTheHelpWindowIsVisible)
+{
+    controller.Initialise(true);
+    controller.Help();   // searching row, nothing counted: troubleshooting
+    Found({Record("Office", "192.0.2.20")});
+    controller.Help();
+    controller.Next();   // visible help follows: 177 (twice: the step change and the press)
+    view.helpVisible = false;
+    RunListing();
+    controller.Next();   // hidden help stays hidden
+    EXPECT_EQ(view.helpPages, (std::vector<int>{180, 176, 177, 177}));
+    controller.Help();
+    EXPECT_EQ(view.helpPages.back(), 178);
+}
+
+TEST_F(WizardControllerTest, RefreshDeviceViewMarksNameConflicts)
+{
+    std::vector<ApplianceInfo> devices{Record("Alpha", "192.0.2.20", 1), Record("beta", "192.0.2.21", 2),
+                                       Record("ALPHA", "192.0.2.22", 3)};
+    SortByDeviceName(devices);
+    view.visible = true;
+    Found(devices);
+    ASSERT_EQ(view.rows.size(), 3u);
+    EXPECT_EQ(view.rows[0], (DeviceRow{"Alpha", "192.0.2.20", "02-00-00-12-34-01", kImageNameConflict}));
+    EXPECT_EQ(view.rows[1], (DeviceRow{"ALPHA", "192.0.2.22", "02-00-00-12-34-03", kImageNameConflict}));
+    EXPECT_EQ(view.rows[2], (DeviceRow{"beta", "192.0.2.21", "02-00-00-12-34-02", kImageAppliance}));
+    EXPECT_EQ(view.selectedRow, 0);
+    EXPECT_EQ(registry.selectedIndex(), 0);
+    EXPECT_EQ(view.trayIcon, kTrayIconConflict);
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_TRUE(view.messages[0].first.startsWith("Device names conflict! Double-click the device"));
+
+    // Hidden: the icon tells, no message.
+    view.visible = false;
+    view.messages.clear();
+    Found(devices);
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.trayIcon, kTrayIconConflict);
+
+    Found({Record("Alpha", "192.0.2.20")});
+    EXPECT_EQ(view.trayIcon, kTrayIconNormal);
+}
+
+TEST_F(WizardControllerTest, RefreshDeviceViewNotFound)
+{
+    registry.SetSelectedIndex(-1);
+    Found({});
+    ASSERT_EQ(view.rows.size(), 1u);
+    EXPECT_EQ(view.rows[0], (DeviceRow{"Corvantis not found.", {}, {}, kImageNotFound}));
+    EXPECT_EQ(view.selectedRow, -1);
+    EXPECT_EQ(registry.selectedIndex(), -1);
+    EXPECT_EQ(view.trayIcon, kTrayIconNotFound);
+    EXPECT_TRUE(view.screen.statusText.startsWith("Quorvale(tm) can't find a Corvantis drives"));
+}
+
+TEST_F(WizardControllerTest, MouseOnTheDeviceList)
+{
+    controller.Initialise(true);
+    Found({Record("A", "192.0.2.20"), Record("B", "192.0.2.21")});
+
+    controller.DeviceClicked(1);
+    EXPECT_EQ(registry.selectedIndex(), 1);
+    controller.DeviceClicked(5);   // below the rows
+    EXPECT_EQ(registry.selectedIndex(), 1);
+    EXPECT_FALSE(controller.DeviceRightClicked(-1));
+    EXPECT_TRUE(controller.DeviceRightClicked(0));
+    EXPECT_EQ(registry.selectedIndex(), 0);
+
+    controller.DeviceDoubleClicked(1);
+    EXPECT_EQ(registry.selectedIndex(), 1);
+    EXPECT_EQ(shell.opened, QStringList{"smb://192.0.2.21/"});
+
+    controller.Command(ID_DEVICE_MANAGE);
+    ASSERT_EQ(shell.runs.size(), 1u);
+    EXPECT_EQ(shell.runs[0].second, QStringList{"http://192.0.2.21"});
+
+    // Records but none counted (a search collects replies): a click opens the help instead.
+    registry.BeginSearch(0);
+    registry.UpdateDeviceList([](std::vector<ApplianceInfo> &list) { list.push_back(Record("A", "192.0.2.20")); });
+    controller.DeviceClicked(0);
+    EXPECT_EQ(view.helpPages, std::vector<int>{180});
+    EXPECT_FALSE(controller.DeviceRightClicked(0));
+}
+
+TEST_F(WizardControllerTest, OpenOnTheFolderStepsTakesTheTreeSelection)
+{
+    controller.Initialise(true);
+    Found({Record("Office", "192.0.2.20")});
+    ToFoldersStep();
+    controller.Command(ID_DEVICE_OPEN);
+    EXPECT_EQ(view.MessageTexts(), QStringList{"Highlight and select a shared folder first."});
+    treePath = QStringLiteral("\\\\192.0.2.20\\Shared Files");
+    controller.Command(ID_DEVICE_OPEN);
+    EXPECT_EQ(shell.opened, QStringList{"smb://192.0.2.20/Shared%20Files/"});
+}
+
+} // namespace
