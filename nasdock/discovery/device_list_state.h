@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/image_strip.h"
+
 #include "discovery/appliance_info.h"
 
 #include <QString>
@@ -11,11 +13,6 @@ namespace nasdock {
 
 class DeviceRegistry;
 
-// Images of strip 114 the device list uses.
-inline constexpr int kImageAppliance = 3;
-inline constexpr int kImageSearching = 7;
-inline constexpr int kImageNotFound = 8;
-inline constexpr int kImageNameConflict = 9;
 
 // Notification-area icons by the state of the last search.
 inline constexpr int kTrayIconNormal = 186;

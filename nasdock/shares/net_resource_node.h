@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/image_strip.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -24,16 +26,6 @@ inline constexpr std::uint32_t kUsageAttached = 0x10;
 // The provider name every SMB resource is reported with.
 inline constexpr char16_t kWindowsNetworkProvider[] = u"Microsoft Windows Network";
 
-// Images of the share tree's image list (picture strip 114).
-inline constexpr int kImageBlank = 0;
-inline constexpr int kImageNetwork = 1;
-inline constexpr int kImageGroup = 2;
-inline constexpr int kImageServer = 3;
-inline constexpr int kImageDiskShare = 4;
-inline constexpr int kImagePrintShare = 5;
-inline constexpr int kImageOtherShare = 6;
-inline constexpr int kImageNotFound = 8;
-inline constexpr int kImageNoFolders = 9;
 
 // The data of one share-tree item: a network resource with its texts.
 struct NetResourceNode {

@@ -158,6 +158,14 @@ TEST(BrowserPath, CachedAndFallsBackToTheDesktopOpener)
 class NoDrives final : public NetworkDrives {
 public:
     std::vector<DriveLetterEntry> Connections() override { return {}; }
+    std::uint32_t LogicalDrives() override { return 0; }
+    UniversalName GetUniversalName(QChar) override { return {}; }
+    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool) override
+    {
+        return win_error::kNoNetwork;
+    }
+    int CancelConnection(QChar, bool, bool) override { return win_error::kNotConnected; }
+    QString LocalPath(QChar) override { return {}; }
 };
 
 class RecordingHost final : public ShareListingHost {
