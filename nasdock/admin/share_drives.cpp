@@ -42,14 +42,13 @@ void NetworkShareDrives::UnmapSelectedShare()
 {
     if (selectedLetter_.isNull())
         return;
-    if (drives_.CancelConnection(selectedLetter_, true, false) != win_error::kSuccess) {
+    if (RemoveDriveLetter(drives_, shortcuts_, QString(selectedLetter_), selectedShare_, selectedDevice_)
+        != win_error::kSuccess) {
         //% "Cannot remove the drive letter. The network drive might be in use or disconnected."
         if (report_)
             report_(qtTrId("10"));
         return;
     }
-    if (shortcuts_)
-        shortcuts_->Remove(ShortcutName(selectedShare_, selectedDevice_, QString(selectedLetter_)));
     selectedLetter_ = QChar();
     RefreshMappedDrives();
 }

@@ -207,7 +207,7 @@ void WizardController::Timer(int timerId)
             SetBusyAnimation(false);
             //% "Could not get the device information from the Corvantis."
             ShowErrorText(qtTrId("57367"));
-            worker_.store(0);
+            worker_.GiveUp();
         }
         break;
     default:
@@ -402,15 +402,14 @@ void WizardController::NoNetworkResource()
 
 quint64 WizardController::TakeWorker()
 {
-    const quint64 id = ++lastWorkerId_;
-    worker_.store(id);
-    return id;
+    // The new worker always gets the slot: a holder still in it is given up.
+    worker_.GiveUp();
+    return worker_.TryTake();
 }
 
 void WizardController::ReleaseWorker(quint64 workerId)
 {
-    quint64 expected = workerId;
-    worker_.compare_exchange_strong(expected, 0);
+    worker_.Release(workerId);
 }
 
 } // namespace nasdock

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "admin/worker_slot.h"
 #include "app/wizard_view.h"
 
 #include <QString>
 
-#include <atomic>
 #include <functional>
 
 namespace nasdock {
@@ -90,7 +90,7 @@ public:
     // by the watchdog no longer empties the slot of a later one.
     quint64 TakeWorker();
     void ReleaseWorker(quint64 workerId);
-    bool WorkerBusy() const { return worker_.load() != 0; }
+    bool WorkerBusy() const { return worker_.taken(); }
 
     const WizardScreen &screen() const { return screen_; }
     bool DeviceListStep() const { return screen_.deviceListStep; }
@@ -118,8 +118,7 @@ private:
     bool noNetworkResource_ = false;
     bool mappingFailed_ = false;
     int animationTicks_ = 0;
-    std::atomic<quint64> worker_{0};
-    quint64 lastWorkerId_ = 0;
+    WorkerSlot worker_;
 };
 
 } // namespace nasdock

@@ -3,13 +3,14 @@
 #include "discovery/appliance_info.h"
 #include "discovery/device_registry.h"
 #include "discovery/mapped_drive.h"
+#include "shares/net_resource_node.h"
 
 namespace nasdock {
 
 ShareTreeRoot ShareTreeRootFor(const ApplianceInfo &record)
 {
-    return ShareTreeRoot{QStringLiteral("\\\\") + record.ipText, QStringLiteral("\\\\") + record.deviceName,
-                         record.deviceName};
+    const NetResourceNode server = ServerResource(record.deviceName, record.ipText);
+    return ShareTreeRoot{server.localName, server.remoteName, server.comment};
 }
 
 void ListDeviceShares(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives)

@@ -17,6 +17,7 @@ struct ShareTreeRoot {
     bool operator==(const ShareTreeRoot &) const = default;
 };
 
+// The texts of the record's server resource (ServerResource).
 ShareTreeRoot ShareTreeRootFor(const ApplianceInfo &record);
 
 // The share tree as the main window uses it (user-interface thread only). The tree of the

@@ -113,6 +113,15 @@ bool RemoveDesktopShortcut(Shortcuts &shortcuts, const QString &name)
     return shortcuts.Remove(name);
 }
 
+int RemoveDriveLetter(NetworkDrives &drives, Shortcuts *shortcuts, const QString &letter, const QString &shareName,
+                      const QString &deviceName)
+{
+    const int result = drives.CancelConnection(letter.isEmpty() ? QChar() : letter.at(0), true, false);
+    if (result == win_error::kSuccess && shortcuts)
+        RemoveDesktopShortcut(*shortcuts, ShortcutName(shareName, deviceName, letter));
+    return result;
+}
+
 DriveMapping::DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &view, NetworkDrives &drives,
                            Shortcuts &shortcuts, DeviceRegistry &registry, SleepFunction sleep)
     : model_(model), tree_(tree), view_(view), drives_(drives), shortcuts_(shortcuts), registry_(registry),
@@ -250,13 +259,12 @@ bool DriveMapping::UnmapSelectedShare(bool refreshParent)
         return false;
     const NetResourceNode resource = node.value_or(NetResourceNode{});
 
-    const QChar letter = selectedLetter_.isEmpty() ? QChar() : selectedLetter_.at(0);
-    if (drives_.CancelConnection(letter, true, false) != win_error::kSuccess) {
+    if (RemoveDriveLetter(drives_, &shortcuts_, selectedLetter_, resource.ShareName(), resource.comment)
+        != win_error::kSuccess) {
         //% "Cannot remove the drive letter. The network drive might be in use or disconnected."
         view_.ShowErrorText(qtTrId("10"));
         return false;
     }
-    RemoveDesktopShortcut(shortcuts_, ShortcutName(resource.ShareName(), resource.comment, selectedLetter_));
     selectedLetter_.clear();
     RefreshDrives();
     const TreeItem parent = model_.Parent(item);

@@ -45,6 +45,11 @@ QString ShortcutName(const QString &shareName, const QString &deviceName, const 
 bool CreateDesktopShortcut(Shortcuts &shortcuts, NetworkDrives &drives, const QString &name, const QString &target);
 bool RemoveDesktopShortcut(Shortcuts &shortcuts, const QString &name);
 
+// Takes a folder's drive letter away and then, when that worked, the folder's desktop shortcut
+// (none without shortcuts). The error of the cancellation.
+int RemoveDriveLetter(NetworkDrives &drives, Shortcuts *shortcuts, const QString &letter, const QString &shareName,
+                      const QString &deviceName);
+
 // What the drive mapping asks of the main window (user-interface thread).
 class DriveMappingView {
 public:
