@@ -5,7 +5,6 @@
 #include "shares/drive_mapping.h"
 
 #include <QCoreApplication>
-#include <QUrl>
 
 namespace nasdock {
 
@@ -55,11 +54,8 @@ void NetworkShareDrives::UnmapSelectedShare()
 
 void NetworkShareDrives::CreateDesktopShortcut(const QString &name, QChar letter)
 {
-    if (!shortcuts_)
-        return;
-    const QString local = drives_.LocalPath(letter);
-    if (!local.isEmpty())
-        shortcuts_->Create(name, QUrl::fromLocalFile(local));
+    if (shortcuts_)
+        nasdock::CreateDesktopShortcut(*shortcuts_, drives_, name, QString(letter) + QStringLiteral(":\\"));
 }
 
 void NetworkShareDrives::RefreshMappedDrives()
