@@ -10,6 +10,7 @@
 #include "platform/linux_autostart.h"
 #include "platform/linux_local_addresses.h"
 #include "platform/linux_network_drives.h"
+#include "platform/linux_network_shares.h"
 #include "platform/linux_resolver.h"
 #include "platform/linux_shell.h"
 #include "platform/linux_single_instance.h"
@@ -37,7 +38,8 @@ int main(int argc, char *argv[])
     LinuxLocalAddresses localAddresses;
     LinuxNetworkDrives drives;
     LinuxShell shell;
-    const MainWizardServices services{udp, resolver, localAddresses, drives, shell};
+    LinuxNetworkShares shares;
+    const MainWizardServices services{udp, resolver, localAddresses, drives, shell, shares};
     QTranslator translator;
 
     CompanionApp *companionApp = nullptr;

@@ -1,7 +1,6 @@
 #include "app/main_wizard.h"
 
 #include "app/commands.h"
-#include "app/placeholder_share_tree.h"
 #include "app/temp_file_path.h"
 #include "discovery/background_search.h"
 #include "discovery/browser_path.h"
@@ -9,6 +8,7 @@
 #include "discovery/search.h"
 #include "discovery/search_view.h"
 #include "discovery/share_listing.h"
+#include "shares/share_tree_ctrl.h"
 #include "widgets/about_box.h"
 #include "widgets/dialog_font.h"
 #include "widgets/help_window.h"
@@ -130,6 +130,7 @@ struct MainWizard::Engine {
     explicit Engine(const MainWizardServices &services)
         : search(services.udp, services.resolver, services.localAddresses),
           drives(services.drives),
+          shares(services.shares),
           browserPath(services.shell),
           background(search, registry, services.drives, bridge)
     {
@@ -147,6 +148,8 @@ struct MainWizard::Engine {
     DeviceRegistry registry;
     ApplianceSearch search;
     NetworkDrives &drives;
+    // The share tree's, on the user-interface thread.
+    NetworkShares &shares;
     BrowserPath browserPath;
     Bridge bridge;
     BackgroundSearch background;
@@ -282,7 +285,7 @@ void MainWizard::BuildControls()
     });
 
     // The share tree shares the list's rectangle; exactly one of the two is shown.
-    shareTree_ = new PlaceholderShareTree(this);
+    shareTree_ = new ShareTreeCtrl(engine_->shares, engine_->registry, *this, this);
     place(shareTree_, 6, 73, 292, 75);
     shareTree_->hide();
     shareTree_->SetCheckClickedHandler([this](CheckTree::Item item) { PropagateCheck(*shareTree_, item); });

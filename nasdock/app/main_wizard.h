@@ -7,6 +7,7 @@
 
 #include "app/wizard_controller.h"
 #include "app/wizard_view.h"
+#include "shares/share_tree.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -27,8 +28,9 @@ class HelpWindow;
 class IconButton;
 class LocalAddresses;
 class NetworkDrives;
-class PlaceholderShareTree;
+class NetworkShares;
 class Resolver;
+class ShareTreeCtrl;
 class Shell;
 class Udp;
 
@@ -39,6 +41,7 @@ struct MainWizardServices {
     LocalAddresses &localAddresses;
     NetworkDrives &drives;
     Shell &shell;
+    NetworkShares &shares;
 };
 
 // Control ids of template 102.
@@ -50,7 +53,7 @@ enum MainWizardControl : int {
     IDC_NEXT = 1034,
 };
 
-class MainWizard final : public QDialog, private WizardView {
+class MainWizard final : public QDialog, private WizardView, private ShareTreeHost {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWizard)
 
@@ -68,7 +71,7 @@ public:
 
     // The controls, for tests and for the work that fills them.
     QTreeWidget *DeviceList() const { return deviceList_; }
-    PlaceholderShareTree *ShareTree() const { return shareTree_; }
+    ShareTreeCtrl *ShareTree() const { return shareTree_; }
     QLabel *StatusText() const { return statusText_; }
     QProgressBar *ProgressBar() const { return progress_; }
     QLabel *Banner() const { return banner_; }
@@ -114,6 +117,10 @@ private:
     void PostCommand(int commandId) override;
     void QuitProgram() override;
 
+    // ShareTreeHost
+    bool shareStep() const override { return controller_.shareStep(); }
+    void SetNoNetworkResource() override { controller_.SetNoNetworkResource(true); }
+
     friend class Bridge;
 
     QString language_;
@@ -124,7 +131,7 @@ private:
     QLabel *banner_ = nullptr;
     QLabel *statusText_ = nullptr;
     QTreeWidget *deviceList_ = nullptr;
-    PlaceholderShareTree *shareTree_ = nullptr;
+    ShareTreeCtrl *shareTree_ = nullptr;
     QProgressBar *progress_ = nullptr;
     IconButton *refresh_ = nullptr;
     IconButton *help_ = nullptr;

@@ -3,6 +3,7 @@
 // Recording fakes for the wizard's logic: its window and the desktop shell.
 
 #include "app/wizard_view.h"
+#include "platform/network_shares.h"
 #include "platform/shell.h"
 
 #include <QString>
@@ -87,6 +88,47 @@ public:
     int browserLookups = 0;
     QStringList opened;
     std::vector<std::pair<QString, QStringList>> runs;
+};
+
+// Every appliance shares the same folders, open to guests.
+class FakeNetworkShares final : public NetworkShares {
+public:
+    int GetResourceInformation(const NetResourceNode &resource, NetResourceNode &out) override
+    {
+        out = resource;
+        out.provider = QString::fromUtf16(kWindowsNetworkProvider);
+        return win_error::kSuccess;
+    }
+    std::unique_ptr<Enumeration> OpenEnum(const NetResourceNode &container, int *error) override
+    {
+        *error = win_error::kSuccess;
+        return std::make_unique<Listing>(container.remoteName, folders);
+    }
+    int TestAccess(const QString &) override { return win_error::kSuccess; }
+
+    QStringList folders{QStringLiteral("Shared Files"), QStringLiteral("config"), QStringLiteral("Music")};
+
+private:
+    class Listing final : public Enumeration {
+    public:
+        Listing(QString server, QStringList names) : server_(std::move(server)), names_(std::move(names)) {}
+        int Next(NetResourceNode &entry) override
+        {
+            if (next_ >= names_.size())
+                return win_error::kNoMoreItems;
+            entry = NetResourceNode{};
+            entry.displayType = kDisplayTypeShare;
+            entry.usage = kUsageConnectable;
+            entry.remoteName = server_ + u'\\' + names_.at(next_++);
+            entry.provider = QString::fromUtf16(kWindowsNetworkProvider);
+            return win_error::kSuccess;
+        }
+
+    private:
+        QString server_;
+        QStringList names_;
+        qsizetype next_ = 0;
+    };
 };
 
 } // namespace nasdock::testing

@@ -5,6 +5,7 @@
 #include "discovery/device_registry.h"
 #include "platform/linux_local_addresses.h"
 #include "platform/linux_network_drives.h"
+#include "platform/linux_network_shares.h"
 #include "platform/linux_resolver.h"
 #include "platform/linux_shell.h"
 #include "platform/linux_udp.h"
@@ -34,7 +35,8 @@ private slots:
         LinuxLocalAddresses localAddresses;
         LinuxNetworkDrives drives(config.filePath(QStringLiteral("drive-letters")));
         LinuxShell shell;
-        MainWizard wizard({udp, resolver, localAddresses, drives, shell}, true, QStringLiteral("en"));
+        LinuxNetworkShares shares;
+        MainWizard wizard({udp, resolver, localAddresses, drives, shell, shares}, true, QStringLiteral("en"));
 
         QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().deviceCount() == 2 && !wizard.registry().searching(), 20000);
         const QTreeWidget *list = wizard.DeviceList();

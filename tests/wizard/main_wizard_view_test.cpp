@@ -5,7 +5,7 @@
 
 #include "app/commands.h"
 #include "app/main_wizard.h"
-#include "app/placeholder_share_tree.h"
+#include "shares/share_tree_ctrl.h"
 #include "discovery/datagrams.h"
 #include "discovery/device_registry.h"
 #include "widgets/dialog_font.h"
@@ -35,9 +35,10 @@ class MainWizardViewTest : public QObject {
     FakeLocalAddresses local_{{Ipv4(192, 0, 2, 255)}};
     FakeNetworkDrives drives_;
     FakeShell shell_;
+    FakeNetworkShares shares_;
     QTranslator translator_;
 
-    MainWizardServices Services() { return {udp_, resolver_, local_, drives_, shell_}; }
+    MainWizardServices Services() { return {udp_, resolver_, local_, drives_, shell_, shares_}; }
 
     static QStringList Row(const QTreeWidget *list, int row)
     {
@@ -120,6 +121,14 @@ private slots:
         QVERIFY(device->flags() & Qt::ItemIsUserCheckable);
         QVERIFY(wizard.StatusText()->text().startsWith("To automatically assign a drive letter"));
         QCOMPARE(wizard.ShareTree()->SelectedNetworkPath(), QStringLiteral("\\\\192.0.2.21"));
+        // The appliance's folders are listed at once: sorted, "config" left out, "Shared Files"
+        // checked (and with it the appliance).
+        QVERIFY(device->isExpanded());
+        QStringList folders;
+        for (int i = 0; i < device->childCount(); ++i)
+            folders << device->child(i)->text(0) + (device->child(i)->checkState(0) == Qt::Checked ? "+" : "-");
+        QCOMPARE(folders, (QStringList{"Music-", "Shared Files+"}));
+        QCOMPARE(device->checkState(0), Qt::Checked);
 
         QTest::mouseClick(wizard.Button(IDC_BACK), Qt::LeftButton);
         QVERIFY(!wizard.DeviceList()->isHidden());
