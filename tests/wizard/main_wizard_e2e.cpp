@@ -9,6 +9,8 @@
 #include "platform/linux_resolver.h"
 #include "platform/linux_shell.h"
 #include "platform/linux_udp.h"
+#include "shares/share_tree_ctrl.h"
+#include "widgets/icon_button.h"
 #include "widgets/translations.h"
 
 #include <QLabel>
@@ -50,6 +52,21 @@ private slots:
         QVERIFY(wizard.StatusText()->text().startsWith(QStringLiteral("Select a device")));
         // The reply file lies in the sandbox session's private runtime folder.
         QCOMPARE(wizard.tempFilePath(), qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/Corvantis.tmp"));
+
+        // Office, Next: its folders from the sandbox's Samba, "config" left out, "Shared Files"
+        // checked with the appliance.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+        QCOMPARE(wizard.registry().selectedIndex(), 1);
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        const QTreeWidget *tree = wizard.ShareTree();
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.controller().WorkerBusy() && tree->topLevelItemCount() == 1, 20000);
+        const QTreeWidgetItem *office = tree->topLevelItem(0);
+        QCOMPARE(office->text(0), QStringLiteral("Office"));
+        QStringList folders;
+        for (int i = 0; i < office->childCount(); ++i)
+            folders << office->child(i)->text(0) + (office->child(i)->checkState(0) == Qt::Checked ? "+" : "-");
+        QCOMPARE(folders, (QStringList{"Private-", "Shared Data-", "Shared Files+", "Shared Media-", "USB Disk-"}));
+        QCOMPARE(office->checkState(0), Qt::Checked);
     }
 };
 
