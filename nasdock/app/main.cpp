@@ -13,6 +13,7 @@
 #include "platform/linux_network_shares.h"
 #include "platform/linux_resolver.h"
 #include "platform/linux_shell.h"
+#include "platform/linux_shortcuts.h"
 #include "platform/linux_single_instance.h"
 #include "platform/linux_system_locale.h"
 #include "platform/linux_udp.h"
@@ -39,7 +40,8 @@ int main(int argc, char *argv[])
     LinuxNetworkDrives drives;
     LinuxShell shell;
     LinuxNetworkShares shares;
-    const MainWizardServices services{udp, resolver, localAddresses, drives, shell, shares};
+    LinuxShortcuts shortcuts;
+    const MainWizardServices services{udp, resolver, localAddresses, drives, shell, shares, shortcuts};
     QTranslator translator;
 
     CompanionApp *companionApp = nullptr;

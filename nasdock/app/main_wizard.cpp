@@ -1,6 +1,7 @@
 #include "app/main_wizard.h"
 
 #include "app/commands.h"
+#include "admin/password_dlg.h"
 #include "app/temp_file_path.h"
 #include "discovery/background_search.h"
 #include "discovery/browser_path.h"
@@ -16,6 +17,10 @@
 #include "widgets/pictures.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
@@ -25,6 +30,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
@@ -131,6 +137,7 @@ struct MainWizard::Engine {
         : search(services.udp, services.resolver, services.localAddresses),
           drives(services.drives),
           shares(services.shares),
+          shortcuts(services.shortcuts),
           browserPath(services.shell),
           background(search, registry, services.drives, bridge)
     {
@@ -150,6 +157,7 @@ struct MainWizard::Engine {
     NetworkDrives &drives;
     // The share tree's, on the user-interface thread.
     NetworkShares &shares;
+    Shortcuts &shortcuts;
     BrowserPath browserPath;
     Bridge bridge;
     BackgroundSearch background;
@@ -169,7 +177,7 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                              [this](bool showIcon) { return engine_->background.StartSearch(showIcon); },
                              [this](quint64 workerId) { StartShareListing(workerId); },
                              [this] { return shareTree_->SelectedNetworkPath(); },
-                             {},  // drive letters: the shared-folders work
+                             [this] { mapping_->MapCheckedShares(); },
                              {},  // language push: the administration work
                              [] { return QDateTime::currentSecsSinceEpoch(); },
                          })
@@ -288,6 +296,8 @@ void MainWizard::BuildControls()
     shareTree_ = new ShareTreeCtrl(engine_->shares, engine_->registry, *this, this);
     place(shareTree_, 6, 73, 292, 75);
     shareTree_->hide();
+    mapping_ = std::make_unique<DriveMapping>(*shareTree_, shareTree_->logic(), static_cast<DriveMappingView &>(*this),
+                                              engine_->drives, engine_->shortcuts, engine_->registry);
     shareTree_->SetCheckClickedHandler([this](CheckTree::Item item) { PropagateCheck(*shareTree_, item); });
 
     progress_ = new QProgressBar(this);
@@ -375,6 +385,48 @@ void MainWizard::closeEvent(QCloseEvent *event)
 void MainWizard::reject()
 {
     controller_.Escape();
+}
+
+bool MainWizard::AskYesNo(const QString &question)
+{
+    return QMessageBox::question(this, kProgramName, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+std::optional<QString> MainWizard::AskSharePassword(const QString &prompt)
+{
+    PasswordDlg dialog(prompt, false, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.password();
+}
+
+void MainWizard::ShowWarning(const QString &text)
+{
+    QMessageBox::warning(this, kProgramName, text);
+}
+
+// The connection dialog: the folder's path (read only) and the letter to give it.
+std::optional<QChar> MainWizard::ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters)
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(kProgramName);
+    auto *form = new QFormLayout(&dialog);
+    auto *drive = new QComboBox(&dialog);
+    for (QChar letter : letters)
+        drive->addItem(QString(letter) + u':', QVariant::fromValue(letter));
+    auto *folder = new QLineEdit(remoteName, &dialog);
+    folder->setReadOnly(true);
+    form->addRow(QStringLiteral("Drive:"), drive);
+    form->addRow(QStringLiteral("Folder:"), folder);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(!letters.empty());
+    if (dialog.exec() != QDialog::Accepted || letters.empty())
+        return std::nullopt;
+    return letters.at(static_cast<size_t>(drive->currentIndex()));
 }
 
 void MainWizard::StartShareListing(quint64 workerId)

@@ -7,6 +7,7 @@
 
 #include "app/wizard_controller.h"
 #include "app/wizard_view.h"
+#include "shares/drive_mapping.h"
 #include "shares/share_tree.h"
 
 #include <QDialog>
@@ -32,6 +33,7 @@ class NetworkShares;
 class Resolver;
 class ShareTreeCtrl;
 class Shell;
+class Shortcuts;
 class Udp;
 
 // The platform services the window works with.
@@ -42,6 +44,7 @@ struct MainWizardServices {
     NetworkDrives &drives;
     Shell &shell;
     NetworkShares &shares;
+    Shortcuts &shortcuts;
 };
 
 // Control ids of template 102.
@@ -53,7 +56,8 @@ enum MainWizardControl : int {
     IDC_NEXT = 1034,
 };
 
-class MainWizard final : public QDialog, private WizardView, private ShareTreeHost {
+class MainWizard final : public QDialog, private WizardView, private ShareTreeHost,
+                         private DriveMappingView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWizard)
 
@@ -121,6 +125,14 @@ private:
     bool shareStep() const override { return controller_.shareStep(); }
     void SetNoNetworkResource() override { controller_.SetNoNetworkResource(true); }
 
+    // DriveMappingView
+    bool AskYesNo(const QString &question) override;
+    void SetBusyAnimation(bool on) override { controller_.SetBusyAnimation(on); }
+    std::optional<QString> AskSharePassword(const QString &prompt) override;
+    void ShowWarning(const QString &text) override;
+    void ShowErrorText(const QString &text) override { controller_.ShowErrorText(text); }
+    std::optional<QChar> ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters) override;
+
     friend class Bridge;
 
     QString language_;
@@ -144,6 +156,7 @@ private:
     int trayIconId_ = 0;
     std::map<int, QTimer *> timers_;
     std::unique_ptr<HelpWindow> helpWindow_;
+    std::unique_ptr<DriveMapping> mapping_;
 };
 
 } // namespace nasdock

@@ -5,6 +5,7 @@
 #include "app/wizard_view.h"
 #include "platform/network_shares.h"
 #include "platform/shell.h"
+#include "platform/shortcuts.h"
 
 #include <QString>
 #include <QStringList>
@@ -129,6 +130,19 @@ private:
         QStringList names_;
         qsizetype next_ = 0;
     };
+};
+
+class FakeShortcuts final : public Shortcuts {
+public:
+    bool Create(const QString &name, const QUrl &target) override
+    {
+        links[name] = target;
+        return true;
+    }
+    bool Remove(const QString &name) override { return links.erase(name) > 0; }
+    bool Exists(const QString &name) override { return links.count(name) > 0; }
+
+    std::map<QString, QUrl> links;
 };
 
 } // namespace nasdock::testing

@@ -8,12 +8,19 @@
 #include "platform/linux_network_shares.h"
 #include "platform/linux_resolver.h"
 #include "platform/linux_shell.h"
+#include "platform/linux_shortcuts.h"
 #include "platform/linux_udp.h"
+#include "shares/drive_mapping.h"
 #include "shares/share_tree_ctrl.h"
 #include "widgets/icon_button.h"
 #include "widgets/translations.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -32,13 +39,18 @@ private slots:
         QCoreApplication::installTranslator(&translator);
 
         QTemporaryDir config;
+        // The file-manager bookmarks of mapped folders go to a home of the test's own.
+        qputenv("HOME", config.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (config.path() + QStringLiteral("/.config")).toUtf8());
         LinuxUdp udp;
         LinuxResolver resolver;
         LinuxLocalAddresses localAddresses;
         LinuxNetworkDrives drives(config.filePath(QStringLiteral("drive-letters")));
         LinuxShell shell;
         LinuxNetworkShares shares;
-        MainWizard wizard({udp, resolver, localAddresses, drives, shell, shares}, true, QStringLiteral("en"));
+        QTemporaryDir desktop;
+        LinuxShortcuts shortcuts(desktop.path());
+        MainWizard wizard({udp, resolver, localAddresses, drives, shell, shares, shortcuts}, true, QStringLiteral("en"));
 
         QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().deviceCount() == 2 && !wizard.registry().searching(), 20000);
         const QTreeWidget *list = wizard.DeviceList();
@@ -67,6 +79,28 @@ private slots:
             folders << office->child(i)->text(0) + (office->child(i)->checkState(0) == Qt::Checked ? "+" : "-");
         QCOMPARE(folders, (QStringList{"Private-", "Shared Data-", "Shared Files+", "Shared Media-", "USB Disk-"}));
         QCOMPARE(office->checkState(0), Qt::Checked);
+
+        // Next maps the checked folder to Z (Yes: with a desktop shortcut); the finish step lists
+        // it with its letter.
+        QTimer::singleShot(500, [] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(box->text().startsWith(QStringLiteral("Do you want to create Desktop shortcut")));
+            box->button(QMessageBox::Yes)->click();
+        });
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QVERIFY(!wizard.controller().shareStep());
+        // The finish step lists the folders again after a short delay.
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.controller().WorkerBusy() && tree->topLevelItemCount() == 1
+                                     && tree->topLevelItem(0)->childCount() == 5
+                                     && tree->topLevelItem(0)->child(2)->text(0) == QStringLiteral("Shared Files (Z:)"),
+                                 20000);
+        office = tree->topLevelItem(0);
+        QVERIFY(!(office->child(2)->flags() & Qt::ItemIsUserCheckable));
+        QVERIFY(wizard.StatusText()->text().startsWith(QStringLiteral("Congratulations!")));
+        QVERIFY(QFile::exists(desktop.filePath(QStringLiteral("Shared Files on Office (Corvantis) (Z).desktop"))));
+        QCOMPARE(RemoveDriveLetter(drives, &shortcuts, QStringLiteral("Z"), QStringLiteral("Shared Files"),
+                                   QStringLiteral("Office")), 0);
     }
 };
 

@@ -36,9 +36,10 @@ class MainWizardViewTest : public QObject {
     FakeNetworkDrives drives_;
     FakeShell shell_;
     FakeNetworkShares shares_;
+    FakeShortcuts shortcuts_;
     QTranslator translator_;
 
-    MainWizardServices Services() { return {udp_, resolver_, local_, drives_, shell_, shares_}; }
+    MainWizardServices Services() { return {udp_, resolver_, local_, drives_, shell_, shares_, shortcuts_}; }
 
     static QStringList Row(const QTreeWidget *list, int row)
     {
