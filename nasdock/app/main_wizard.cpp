@@ -298,6 +298,16 @@ void MainWizard::BuildControls()
     shareTree_->hide();
     mapping_ = std::make_unique<DriveMapping>(*shareTree_, shareTree_->logic(), static_cast<DriveMappingView &>(*this),
                                               engine_->drives, engine_->shortcuts, engine_->registry);
+    shareTree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(shareTree_, &QWidget::customContextMenuRequested, this, &MainWizard::ShowTreeMenu);
+    connect(shareTree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        if (item->parent() && shareTree_->Node(item))
+            TreeCommand(ID_TREE_OPEN);
+    });
+    connect(shareTree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
+        if (item)
+            mapping_->OnSelectionChanged(item, controller_.shareStep());
+    });
     shareTree_->SetCheckClickedHandler([this](CheckTree::Item item) { PropagateCheck(*shareTree_, item); });
 
     progress_ = new QProgressBar(this);
@@ -427,6 +437,50 @@ std::optional<QChar> MainWizard::ChooseDriveLetter(const QString &remoteName, co
     if (dialog.exec() != QDialog::Accepted || letters.empty())
         return std::nullopt;
     return letters.at(static_cast<size_t>(drive->currentIndex()));
+}
+
+void MainWizard::ShowTreeMenu(const QPoint &at)
+{
+    QTreeWidgetItem *item = shareTree_->itemAt(at);
+    if (!item || !shareTree_->Node(item))
+        return;
+    shareTree_->setCurrentItem(item);
+    const QString languageName = language_.startsWith(u"en") ? QStringLiteral("English") : language_;
+    QMenu menu(this);
+    std::map<QAction *, int> commands;
+    for (const TreeMenuEntry &entry : ShareTreeMenu(item->parent() != nullptr, item->text(0), languageName)) {
+        if (entry.commandId == 0)
+            menu.addSeparator();
+        else
+            commands[menu.addAction(entry.text)] = entry.commandId;
+    }
+    QAction *chosen = menu.exec(shareTree_->viewport()->mapToGlobal(at));
+    if (const auto it = commands.find(chosen); it != commands.end())
+        TreeCommand(it->second);
+}
+
+void MainWizard::TreeCommand(int commandId)
+{
+    const std::optional<TreeCommandMessage> message = MessageForTreeCommand(commandId);
+    if (!message)
+        return;
+    switch (message->message) {
+    case WM_TREE_OPEN_DEVICE:
+        controller_.Command(ID_DEVICE_OPEN);
+        break;
+    case WM_TREE_MANAGE_DEVICE:
+        controller_.Command(ID_DEVICE_MANAGE);
+        break;
+    case WM_TREE_MAP_SHARE:
+        if (message->wParam)
+            mapping_->MapSelectedShare(true);
+        else
+            mapping_->UnmapSelectedShare(true);
+        break;
+    default:
+        // Adding and deleting shared folders come with the administration's dialogs.
+        break;
+    }
 }
 
 void MainWizard::StartShareListing(quint64 workerId)

@@ -88,6 +88,8 @@ public slots:
     // Program commands from a later start or from the notification icon (9001, 9003).
     void HandleCommand(int commandId);
     void ShowAboutBox();
+    // A command of the share tree's context menu (ID_TREE_...) for the selected item.
+    void TreeCommand(int commandId);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -101,6 +103,7 @@ private:
     void BuildTrayIcon();
     void StartShareListing(quint64 workerId);
     void ShowDeviceMenu();
+    void ShowTreeMenu(const QPoint &at);
     void NudgeCursor();
 
     // WizardView

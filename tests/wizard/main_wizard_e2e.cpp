@@ -99,8 +99,12 @@ private slots:
         QVERIFY(!(office->child(2)->flags() & Qt::ItemIsUserCheckable));
         QVERIFY(wizard.StatusText()->text().startsWith(QStringLiteral("Congratulations!")));
         QVERIFY(QFile::exists(desktop.filePath(QStringLiteral("Shared Files on Office (Corvantis) (Z).desktop"))));
-        QCOMPARE(RemoveDriveLetter(drives, &shortcuts, QStringLiteral("Z"), QStringLiteral("Shared Files"),
-                                   QStringLiteral("Office")), 0);
+
+        // "Remove Drive Letter" from the tree's menu takes the letter and the shortcut away.
+        wizard.ShareTree()->setCurrentItem(office->child(2));
+        wizard.TreeCommand(ID_TREE_REMOVE_DRIVE);
+        QTRY_COMPARE(tree->topLevelItem(0)->child(2)->text(0), QStringLiteral("Shared Files"));
+        QVERIFY(!QFile::exists(desktop.filePath(QStringLiteral("Shared Files on Office (Corvantis) (Z).desktop"))));
     }
 };
 
