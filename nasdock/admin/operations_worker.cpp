@@ -55,19 +55,23 @@ AdminOperations::AdminOperations(DeviceRegistry &registry, HttpFetcher &fetcher,
 
 void AdminOperations::OperationWorker(int code)
 {
-    switch (code) {
-    case kAddSharedFolder:
-        AddSharedFolder();
-        break;
-    case kDeleteSharedFolder:
-        DeleteSharedFolder();
-        break;
-    case kSetUniqueDeviceName:
-        SetUniqueDeviceName();
-        break;
-    default:
-        break;
-    }
+    if (code != kAddSharedFolder && code != kDeleteSharedFolder && code != kSetUniqueDeviceName)
+        return;
+    // The common frame: the selected record, the busy cursor and animation, and the record's
+    // stored credentials as the current ones.
+    const std::optional<ApplianceInfo> selected = registry_.SelectedRecord();
+    if (!selected)
+        return;
+    const ApplianceInfo record = *selected;
+    OperationFrame frame(view_);
+    registry_.SetAdminCredentials(record.adminUser, record.adminPassword);
+
+    if (code == kAddSharedFolder)
+        AddSharedFolder(record);
+    else if (code == kDeleteSharedFolder)
+        DeleteSharedFolder(record);
+    else
+        SetUniqueDeviceName(record);
 }
 
 int AdminOperations::PlainFetch(const AdminRequest &request, const ApplianceInfo &record)
@@ -128,15 +132,8 @@ void AdminOperations::StoreCredentials(const ApplianceInfo &record, const QStrin
     });
 }
 
-void AdminOperations::AddSharedFolder()
+void AdminOperations::AddSharedFolder(const ApplianceInfo &record)
 {
-    const std::optional<ApplianceInfo> selected = registry_.SelectedRecord();
-    if (!selected)
-        return;
-    const ApplianceInfo record = *selected;
-    OperationFrame frame(view_);
-    registry_.SetAdminCredentials(record.adminUser, record.adminPassword);
-
     std::unique_lock unit(fetcher_.unitMutex(), std::defer_lock);
     if (!AuthenticatedFetch(unit, VolumeListRequest(), record, record.deviceName))
         return;
@@ -187,14 +184,8 @@ void AdminOperations::AddSharedFolder()
     view_.StartShareListRefresh();
 }
 
-void AdminOperations::DeleteSharedFolder()
+void AdminOperations::DeleteSharedFolder(const ApplianceInfo &record)
 {
-    const std::optional<ApplianceInfo> selected = registry_.SelectedRecord();
-    if (!selected)
-        return;
-    const ApplianceInfo record = *selected;
-    OperationFrame frame(view_);
-
     const QString itemText = view_.SelectedShareText();
     if (itemText.isEmpty())
         return;
@@ -205,7 +196,6 @@ void AdminOperations::DeleteSharedFolder()
     const QByteArray key = shareName.toUtf8();
     const QString path = NetworkPath(record.deviceName, shareName);
 
-    registry_.SetAdminCredentials(record.adminUser, record.adminPassword);
     std::unique_lock unit(fetcher_.unitMutex(), std::defer_lock);
     if (!AuthenticatedFetch(unit, ShareInfoRequest(), record, record.deviceName))
         return;
@@ -281,15 +271,8 @@ void AdminOperations::DeleteSharedFolder()
     }
 }
 
-void AdminOperations::SetUniqueDeviceName()
+void AdminOperations::SetUniqueDeviceName(const ApplianceInfo &record)
 {
-    const std::optional<ApplianceInfo> selected = registry_.SelectedRecord();
-    if (!selected)
-        return;
-    const ApplianceInfo record = *selected;
-    OperationFrame frame(view_);
-    registry_.SetAdminCredentials(record.adminUser, record.adminPassword);
-
     const QString newName = UniqueDeviceName(record);
     if (SameText(newName, record.deviceName)) {
         //% "No changes to be made. The device name %1 is already a unique name."

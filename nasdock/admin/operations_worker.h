@@ -81,14 +81,15 @@ public:
     // Runs the operation of the code (others: nothing).
     void OperationWorker(int code);
 
-    void AddSharedFolder();
-    void DeleteSharedFolder();
-    void SetUniqueDeviceName();
-
     // The pause after a new device name was accepted.
     void SetRenamePause(std::chrono::milliseconds pause) { renamePause_ = pause; }
 
 private:
+    // The operations, inside the frame OperationWorker sets up.
+    void AddSharedFolder(const ApplianceInfo &record);
+    void DeleteSharedFolder(const ApplianceInfo &record);
+    void SetUniqueDeviceName(const ApplianceInfo &record);
+
     // The first request of an operation: on 401 one prompt and one retry. Returns whether the
     // status was 200 (then the credentials are stored in the record); otherwise the failure
     // was reported, or the prompt was cancelled. unit holds the fetch-and-scan lock afterwards.
