@@ -104,6 +104,8 @@ public:
     void BeginShareListing() override
     {
         Send([](MainWizard &w) {
+            // The finish step greets only when the last mapping of the checked folders worked.
+            w.controller_.SetMappingFailed(w.mapping_->mappingFailed());
             w.controller_.BeginShareListing();
             w.shareTree_->DeleteAllItems();
         });
@@ -420,6 +422,7 @@ void MainWizard::ShowWarning(const QString &text)
 std::optional<QChar> MainWizard::ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters)
 {
     QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("ConnectionDlg"));
     dialog.setWindowTitle(kProgramName);
     auto *form = new QFormLayout(&dialog);
     auto *drive = new QComboBox(&dialog);
@@ -427,8 +430,10 @@ std::optional<QChar> MainWizard::ChooseDriveLetter(const QString &remoteName, co
         drive->addItem(QString(letter) + u':', QVariant::fromValue(letter));
     auto *folder = new QLineEdit(remoteName, &dialog);
     folder->setReadOnly(true);
-    form->addRow(QStringLiteral("Drive:"), drive);
-    form->addRow(QStringLiteral("Folder:"), folder);
+    //% "Drive:"
+    form->addRow(qtTrId("connectdlg.drive"), drive);
+    //% "Folder:"
+    form->addRow(qtTrId("connectdlg.folder"), folder);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -379,5 +379,13 @@ Do you want to continue?</source>
         <source>Add a Shared Folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="connectdlg.drive">
+        <source>Drive:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="connectdlg.folder">
+        <source>Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,361 @@
+// End to end in the private network with the default world: the window's own dialogs for drive
+// letters. The connection dialog of "Map Network Drive..." and the share password prompt, driven
+// as a user would, against the Samba and GVfs of the sandbox (appliance Office at 192.0.2.20;
+// its private folder "Private" has the password "private-pw").
+#include "app/main_wizard.h"
+#include "discovery/device_registry.h"
+#include "platform/linux_local_addresses.h"
+#include "platform/linux_network_drives.h"
+#include "platform/linux_network_shares.h"
+#include "platform/linux_resolver.h"
+#include "platform/linux_shell.h"
+#include "platform/linux_shortcuts.h"
+#include "platform/linux_udp.h"
+#include "shares/drive_mapping.h"
+#include "shares/share_tree_ctrl.h"
+#include "widgets/icon_button.h"
+#include "widgets/translations.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+using namespace nasdock;
+
+namespace {
+
+// Answers the next modal dialog that matches with answer, which is to close it; a dialog that
+// answer leaves open is rejected, so a failed check never leaves the test waiting. The answer
+// runs inside the dialog's own event loop.
+QPointer<QTimer> AnswerNextModal(std::function<bool(QDialog &)> matches, std::function<void(QDialog &)> answer)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, matches, answer] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || !matches(*dialog))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    poll->start();
+    return poll;
+}
+
+bool IsConnectionDialog(QDialog &dialog)
+{
+    return dialog.objectName() == QStringLiteral("ConnectionDlg");
+}
+
+bool IsPasswordDialog(QDialog &dialog)
+{
+    return dialog.objectName() == QStringLiteral("PasswordDlg");
+}
+
+bool IsMessageBox(QDialog &dialog)
+{
+    return qobject_cast<QMessageBox *>(&dialog) != nullptr;
+}
+
+QString Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QTreeWidgetItem *Folder(const QTreeWidget *tree, const QString &startsWith)
+{
+    QTreeWidgetItem *appliance = tree->topLevelItem(0);
+    for (int i = 0; appliance && i < appliance->childCount(); ++i) {
+        if (appliance->child(i)->text(0).startsWith(startsWith))
+            return appliance->child(i);
+    }
+    return nullptr;
+}
+
+// What the connection dialog showed.
+struct ConnectionDialogSeen {
+    bool opened = false;
+    QString folder;
+    bool folderReadOnly = false;
+    QStringList labels;
+    QStringList letters;
+};
+
+// Reads the connection dialog, then chooses the letter at index (or cancels for -1).
+void AnswerConnectionDialog(ConnectionDialogSeen &seen, int index)
+{
+    AnswerNextModal(IsConnectionDialog, [&seen, index](QDialog &dialog) {
+        seen.opened = true;
+        if (auto *folder = dialog.findChild<QLineEdit *>()) {
+            seen.folder = folder->text();
+            seen.folderReadOnly = folder->isReadOnly();
+        }
+        for (QLabel *label : dialog.findChildren<QLabel *>())
+            seen.labels << label->text();
+        auto *drive = dialog.findChild<QComboBox *>();
+        for (int i = 0; drive && i < drive->count(); ++i)
+            seen.letters << drive->itemText(i);
+        auto *buttons = dialog.findChild<QDialogButtonBox *>();
+        if (!drive || !buttons)
+            return;
+        if (index < 0) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+            return;
+        }
+        drive->setCurrentIndex(index);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+}
+
+// Answers the next message box with button, keeping its text.
+void AnswerMessageBox(QString &text, QMessageBox::StandardButton button)
+{
+    AnswerNextModal(IsMessageBox, [&text, button](QDialog &dialog) {
+        auto &box = static_cast<QMessageBox &>(dialog);
+        text = box.text();
+        if (QAbstractButton *b = box.button(button))
+            b->click();
+    });
+}
+
+} // namespace
+
+class MainWizardSharesEndToEnd : public QObject {
+    Q_OBJECT
+
+    QTranslator translator_;
+    QTemporaryDir home_;
+    QTemporaryDir desktop_;
+    std::unique_ptr<LinuxUdp> udp_;
+    std::unique_ptr<LinuxResolver> resolver_;
+    std::unique_ptr<LinuxLocalAddresses> localAddresses_;
+    std::unique_ptr<LinuxNetworkDrives> drives_;
+    std::unique_ptr<LinuxShell> shell_;
+    std::unique_ptr<LinuxNetworkShares> shares_;
+    std::unique_ptr<LinuxShortcuts> shortcuts_;
+    std::unique_ptr<MainWizard> wizard_;
+    // A dialog no answer was waiting for is closed after a while and reported.
+    QTimer stuck_;
+    QPointer<QWidget> lastModal_;
+    int modalTicks_ = 0;
+    QStringList unexpected_;
+
+    // Office selected, Next: the shared-folder step lists its folders.
+    void ShowOfficeFolders()
+    {
+        MainWizard &wizard = *wizard_;
+        QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().deviceCount() == 2 && !wizard.registry().searching(), 20000);
+        const QTreeWidget *list = wizard.DeviceList();
+        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Office"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.controller().WorkerBusy() && wizard.ShareTree()->topLevelItemCount() == 1
+                                     && wizard.ShareTree()->topLevelItem(0)->childCount() == 5,
+                                 20000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!LoadTranslation(translator_, QStringLiteral("en")).isEmpty());
+        QCoreApplication::installTranslator(&translator_);
+        // The file-manager bookmarks and the letter table go to a home of the test's own.
+        qputenv("HOME", home_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toUtf8());
+        stuck_.setInterval(1000);
+        connect(&stuck_, &QTimer::timeout, this, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            modalTicks_ = modal && modal == lastModal_ ? modalTicks_ + 1 : 0;
+            lastModal_ = modal;
+            if (modalTicks_ < 15)
+                return;
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            unexpected_ << (box ? box->text() : modal->objectName());
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        });
+        stuck_.start();
+    }
+
+    void init()
+    {
+        udp_ = std::make_unique<LinuxUdp>();
+        resolver_ = std::make_unique<LinuxResolver>();
+        localAddresses_ = std::make_unique<LinuxLocalAddresses>();
+        drives_ = std::make_unique<LinuxNetworkDrives>(home_.filePath(QStringLiteral("drive-letters")));
+        shell_ = std::make_unique<LinuxShell>();
+        shares_ = std::make_unique<LinuxNetworkShares>();
+        shortcuts_ = std::make_unique<LinuxShortcuts>(desktop_.path());
+        wizard_ = std::make_unique<MainWizard>(
+            MainWizardServices{*udp_, *resolver_, *localAddresses_, *drives_, *shell_, *shares_, *shortcuts_}, true,
+            QStringLiteral("en"));
+    }
+
+    void cleanup()
+    {
+        wizard_.reset();
+        // Whatever a test left mounted goes.
+        for (const DriveLetterEntry &entry : drives_->Connections())
+            drives_->CancelConnection(entry.letter, true, true);
+        const QStringList unexpected = std::exchange(unexpected_, {});
+        QCOMPARE(unexpected, QStringList{});
+    }
+
+    // "Map Network Drive..." on a folder: our connection dialog shows the folder read-only and
+    // the free letters; the chosen letter is mounted, Cancel maps nothing.
+    void connectionDialogMapsTheChosenLetter()
+    {
+        ShowOfficeFolders();
+        MainWizard &wizard = *wizard_;
+        QTreeWidget *tree = wizard.ShareTree();
+        std::vector<QChar> free = FreeDriveLetters(*drives_);
+        QVERIFY(free.size() >= 2);
+        QStringList freeTexts;
+        for (QChar letter : free)
+            freeTexts << QString(letter) + u':';
+
+        wizard.ShareTree()->setCurrentItem(Folder(tree, QStringLiteral("Shared Data")));
+        ConnectionDialogSeen seen;
+        AnswerConnectionDialog(seen, 1);
+        QString question;
+        AnswerMessageBox(question, QMessageBox::No);
+        wizard.TreeCommand(ID_TREE_MAP_DRIVE);
+
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.folder, QStringLiteral("\\\\Office\\Shared Data"));
+        QVERIFY(seen.folderReadOnly);
+        QCOMPARE(seen.labels, (QStringList{QStringLiteral("Drive:"), QStringLiteral("Folder:")}));
+        QCOMPARE(seen.letters, freeTexts);
+        QVERIFY(question.startsWith(QStringLiteral("Do you want to create Desktop shortcut")));
+
+        // The second letter offered, not the first.
+        const QChar letter = free.at(1);
+        QCOMPARE(drives_->GetUniversalName(letter).uncPath, QStringLiteral("\\\\Office\\Shared Data"));
+        QCOMPARE(drives_->GetUniversalName(free.at(0)).error, win_error::kNotConnected);
+        const QString mapped = QStringLiteral("Shared Data (%1:)").arg(letter);
+        QTRY_VERIFY(Folder(tree, QStringLiteral("Shared Data")) != nullptr
+                    && Folder(tree, QStringLiteral("Shared Data"))->text(0) == mapped);
+
+        // A file written through the GVfs folder lands in the Samba share.
+        const QString folder = drives_->LocalPath(letter);
+        QVERIFY2(folder.contains(QStringLiteral("/gvfs/smb-share:server=office,share=shared%20data")),
+                 qPrintable(folder));
+        {
+            QFile file(folder + QStringLiteral("/through-the-dialog.txt"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("mapped through the connection dialog\n");
+        }
+        QCOMPARE(Run(QStringLiteral("smbclient"), {QStringLiteral("-N"), QStringLiteral("//192.0.2.20/Shared Data"),
+                                                   QStringLiteral("-c"),
+                                                   QStringLiteral("get through-the-dialog.txt /dev/stdout")}),
+                 QStringLiteral("mapped through the connection dialog\n"));
+        QFile::remove(folder + QStringLiteral("/through-the-dialog.txt"));
+
+        // Cancel: nothing is mapped, nothing asked; the letter just taken is no longer offered.
+        const std::vector<DriveLetterEntry> before = drives_->Connections();
+        wizard.ShareTree()->setCurrentItem(Folder(tree, QStringLiteral("Shared Media")));
+        ConnectionDialogSeen cancelled;
+        AnswerConnectionDialog(cancelled, -1);
+        wizard.TreeCommand(ID_TREE_MAP_DRIVE);
+        QVERIFY(cancelled.opened);
+        QCOMPARE(cancelled.folder, QStringLiteral("\\\\Office\\Shared Media"));
+        QVERIFY(!cancelled.letters.contains(QString(letter) + u':'));
+        QCOMPARE(drives_->Connections().size(), before.size());
+        QCOMPARE(Folder(tree, QStringLiteral("Shared Media"))->text(0), QStringLiteral("Shared Media"));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The private folder: Next with it checked asks for its password once; a wrong one gives the
+    // failure text. On the finish step "Map Network Drive..." with the right one maps it.
+    void privateFolderAsksForItsPassword()
+    {
+        ShowOfficeFolders();
+        MainWizard &wizard = *wizard_;
+        QTreeWidget *tree = wizard.ShareTree();
+        Folder(tree, QStringLiteral("Private"))->setCheckState(0, Qt::Checked);
+        Folder(tree, QStringLiteral("Shared Files"))->setCheckState(0, Qt::Unchecked);
+        QTRY_COMPARE(tree->topLevelItem(0)->checkState(0), Qt::Checked);
+
+        QString question, failure;
+        AnswerMessageBox(question, QMessageBox::No);
+        int prompts = 0;
+        QString prompt;
+        bool userNameEnabled = true;
+        QPointer<QTimer> secondPrompt;
+        AnswerNextModal(IsPasswordDialog, [&](QDialog &dialog) {
+            ++prompts;
+            prompt = dialog.findChild<QLabel *>(QStringLiteral("1036"))->text();
+            userNameEnabled = dialog.findChild<QLineEdit *>(QStringLiteral("1037"))->isEnabled();
+            dialog.findChild<QLineEdit *>(QStringLiteral("1015"))->setText(QStringLiteral("not-the-password"));
+            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            // Asked once only: a second prompt would be counted (and cancelled).
+            secondPrompt = AnswerNextModal(IsPasswordDialog, [&](QDialog &) { ++prompts; });
+            // The failure text follows the refused password.
+            AnswerMessageBox(failure, QMessageBox::Ok);
+        });
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        delete secondPrompt.data();
+
+        QVERIFY(question.startsWith(QStringLiteral("Do you want to create Desktop shortcut")));
+        QCOMPARE(prompts, 1);
+        QCOMPARE(prompt, QStringLiteral("Enter password to connect to the private shared folder: \\\\Office\\Private"));
+        QVERIFY(!userNameEnabled);
+        QCOMPARE(failure,
+                 QStringLiteral("Invalid password.\n\nCould not map the network shared folder \\\\Office\\Private (Z:)."));
+        QVERIFY(drives_->Connections().empty());
+
+        // The finish step, without "Congratulations!", lists the private folder without a letter.
+        QTRY_VERIFY_WITH_TIMEOUT(wizard.StatusText()->text().startsWith(QStringLiteral("You have finished"))
+                                     && !wizard.controller().WorkerBusy() && tree->topLevelItemCount() == 1
+                                     && tree->topLevelItem(0)->childCount() == 5,
+                                 20000);
+        QCOMPARE(Folder(tree, QStringLiteral("Private"))->text(0), QStringLiteral("Private"));
+
+        // "Map Network Drive..." with the right password.
+        tree->setCurrentItem(Folder(tree, QStringLiteral("Private")));
+        ConnectionDialogSeen seen;
+        AnswerConnectionDialog(seen, 0);
+        int rightPrompts = 0;
+        AnswerNextModal(IsPasswordDialog, [&](QDialog &dialog) {
+            ++rightPrompts;
+            dialog.findChild<QLineEdit *>(QStringLiteral("1015"))->setText(QStringLiteral("private-pw"));
+            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            AnswerMessageBox(question, QMessageBox::No);
+        });
+        wizard.TreeCommand(ID_TREE_MAP_DRIVE);
+        QVERIFY(seen.opened);
+        QCOMPARE(rightPrompts, 1);
+        QCOMPARE(drives_->GetUniversalName(u'Z').uncPath, QStringLiteral("\\\\Office\\Private"));
+        QTRY_COMPARE(Folder(tree, QStringLiteral("Private"))->text(0), QStringLiteral("Private (Z:)"));
+        // The password is kept nowhere in the profile.
+        QFile table(home_.filePath(QStringLiteral("drive-letters")));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        QVERIFY(!table.readAll().contains("private-pw"));
+    }
+};
+
+QTEST_MAIN(MainWizardSharesEndToEnd)
+#include "main_wizard_shares_e2e.moc"
