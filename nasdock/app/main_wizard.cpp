@@ -110,9 +110,15 @@ public:
             w.shareTree_->DeleteAllItems();
         });
     }
-    void SetTreeRoot(const ShareTreeRoot &root) override
+    bool SetTreeRoot(const ShareTreeRoot &root, const ApplianceShares &read) override
     {
-        Send([root](MainWizard &w) { w.shareTree_->SetRoot(root); });
+        bool awaitingFolders = false;
+        Send([root, read, &awaitingFolders](MainWizard &w) { awaitingFolders = w.shareTree_->SetRoot(root, read); });
+        return awaitingFolders;
+    }
+    void ShowTreeFolders(const ApplianceShares &read) override
+    {
+        Send([read](MainWizard &w) { w.shareTree_->ShowFolders(read); });
     }
     bool ListingFoundNothing() override
     {
@@ -157,7 +163,8 @@ struct MainWizard::Engine {
     DeviceRegistry registry;
     ApplianceSearch search;
     NetworkDrives &drives;
-    // The share tree's, on the user-interface thread.
+    // The share tree's on the user-interface thread, and the share listing's on its thread
+    // (each thread with connections of its own).
     NetworkShares &shares;
     Shortcuts &shortcuts;
     BrowserPath browserPath;
@@ -494,7 +501,7 @@ void MainWizard::StartShareListing(quint64 workerId)
     std::lock_guard lock(engine.listingsMutex);
     ++engine.runningListings;
     engine.listings.emplace_back([&engine, workerId] {
-        ShareListingThread(engine.bridge, engine.registry, engine.drives, workerId);
+        ShareListingThread(engine.bridge, engine.registry, engine.drives, engine.shares, workerId);
         --engine.runningListings;
     });
 }

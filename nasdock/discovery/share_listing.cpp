@@ -4,6 +4,7 @@
 #include "discovery/device_registry.h"
 #include "discovery/mapped_drive.h"
 #include "shares/net_resource_node.h"
+#include "shares/share_tree.h"
 
 namespace nasdock {
 
@@ -13,7 +14,7 @@ ShareTreeRoot ShareTreeRootFor(const ApplianceInfo &record)
     return ShareTreeRoot{server.localName, server.remoteName, server.comment};
 }
 
-void ListDeviceShares(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives)
+void ListDeviceShares(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives, NetworkShares &shares)
 {
     host.SetBusyAnimation(true);
     RefreshMappedDrives(drives, registry);
@@ -22,7 +23,12 @@ void ListDeviceShares(ShareListingHost &host, DeviceRegistry &registry, NetworkD
         registry.SetSelectedIndex(0);
     const auto record = registry.SelectedRecord();
     if (record && !record->deviceName.isEmpty()) {
-        host.SetTreeRoot(ShareTreeRootFor(*record));
+        ApplianceShares read =
+            ReadApplianceShares(shares, registry, ServerResource(record->deviceName, record->ipText));
+        if (host.SetTreeRoot(ShareTreeRootFor(*record), read)) {
+            ReadApplianceFolders(shares, registry, read);
+            host.ShowTreeFolders(read);
+        }
         if (host.ListingFoundNothing()) {
             host.MarkTreeRootEmpty();
             host.PostNoNetworkResource();
@@ -32,9 +38,10 @@ void ListDeviceShares(ShareListingHost &host, DeviceRegistry &registry, NetworkD
     host.SetBusyAnimation(false);
 }
 
-void ShareListingThread(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives, quint64 workerId)
+void ShareListingThread(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives, NetworkShares &shares,
+                        quint64 workerId)
 {
-    ListDeviceShares(host, registry, drives);
+    ListDeviceShares(host, registry, drives, shares);
     host.NudgeCursor();
     host.ReleaseWorker(workerId);
     host.SetBusyAnimation(false);

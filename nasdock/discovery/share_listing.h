@@ -6,7 +6,9 @@ namespace nasdock {
 
 class DeviceRegistry;
 class NetworkDrives;
+class NetworkShares;
 struct ApplianceInfo;
+struct ApplianceShares;
 
 // The appliance as the root of the share tree: a container on the global network.
 struct ShareTreeRoot {
@@ -28,10 +30,13 @@ public:
 
     virtual void SetCheckBoxes(bool on) = 0;
     virtual void DeleteAllItems() = 0;
-    // Inserts the appliance's item and expands it, which lists its folders. A tree that cannot
-    // reach the appliance's network resources reports it through the main window's
+    // Inserts the appliance's item as read by the share listing (no network call) and starts
+    // its expansion: true when the item now shows "Connecting..." until ShowFolders. A tree
+    // whose appliance cannot be reached reports it through the main window's
     // noNetworkResource flag.
-    virtual void SetRoot(const ShareTreeRoot &root) = 0;
+    virtual bool SetRoot(const ShareTreeRoot &root, const ApplianceShares &read) = 0;
+    // Ends the expansion SetRoot started with the appliance's folders as read by the listing.
+    virtual void ShowFolders(const ApplianceShares &read) = 0;
     virtual int ItemCount() const = 0;
     // The top-level item gets image 9 (an appliance without folders).
     virtual void MarkRootEmpty() = 0;
@@ -53,7 +58,9 @@ public:
     // Clears noNetworkResource; the tree gets check boxes and the status text of the step
     // (shared folders or finish); the tree is emptied.
     virtual void BeginShareListing() = 0;
-    virtual void SetTreeRoot(const ShareTreeRoot &root) = 0;
+    // The tree's SetRoot and ShowFolders (ShareTreeView).
+    virtual bool SetTreeRoot(const ShareTreeRoot &root, const ApplianceShares &read) = 0;
+    virtual void ShowTreeFolders(const ApplianceShares &read) = 0;
     // After SetTreeRoot: whether the listing found no network resource or no folder.
     virtual bool ListingFoundNothing() = 0;
     virtual void MarkTreeRootEmpty() = 0;
@@ -64,10 +71,13 @@ public:
     virtual void ReleaseWorker(quint64 workerId) = 0;
 };
 
-// Roots the share tree at the selected appliance (the first one when none is selected).
-void ListDeviceShares(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives);
+// Roots the share tree at the selected appliance (the first one when none is selected). The
+// appliance and its folders are read here, on the listing's thread, with its own connections of
+// shares; the tree shows what was read without a network call of its own.
+void ListDeviceShares(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives, NetworkShares &shares);
 
 // The body of the share-listing worker: the listing, then the slot is given back.
-void ShareListingThread(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives, quint64 workerId);
+void ShareListingThread(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives, NetworkShares &shares,
+                        quint64 workerId);
 
 } // namespace nasdock

@@ -8,8 +8,9 @@
 namespace nasdock {
 
 // The shared folders of the network, as Windows networking shows them. Every operation reports a
-// number of win_error. An object may be used by one thread at a time; each thread that lists
-// shares uses its own connections.
+// number of win_error. Several threads may use one object at once (the share tree on the
+// user-interface thread, the share listing on its own): each thread uses connections of its
+// own, and an enumeration belongs to the thread that opened it.
 class NetworkShares {
 public:
     virtual ~NetworkShares() = default;

@@ -45,13 +45,26 @@ void LazyTree::OnItemExpanding(TreeItem item)
 
 void LazyTree::OnItemExpanded(TreeItem item)
 {
+    if (PaintPlaceholder(item))
+        FinishExpansion(item);
+}
+
+bool LazyTree::PaintPlaceholder(TreeItem item)
+{
+    if (!expansionActive_ || current_ != item)
+        return false;
+    model_.SetRedraw(true);
+    model_.ShowBusyPlaceholder(placeholder_);
+    return true;
+}
+
+void LazyTree::FinishExpansion(TreeItem item)
+{
     if (!expansionActive_ || current_ != item)
         return;
     expansionActive_ = false;
     current_ = nullptr;
 
-    model_.SetRedraw(true);
-    model_.ShowBusyPlaceholder(placeholder_);
     model_.SetRedraw(false);
     model_.DeleteItem(placeholder_);
     placeholder_ = nullptr;
@@ -64,6 +77,13 @@ void LazyTree::OnItemExpanded(TreeItem item)
             model_.SetExpanded(item, false);
     }
     model_.SetRedraw(true);
+}
+
+void LazyTree::AbandonExpansion()
+{
+    expansionActive_ = false;
+    current_ = nullptr;
+    placeholder_ = nullptr;
 }
 
 void LazyTree::RefreshItem(TreeItem item)

@@ -17,6 +17,14 @@ public:
     void OnItemExpanding(TreeItem item);
     void OnItemExpanded(TreeItem item);
 
+    // The two halves of OnItemExpanded, for an expansion whose children come later: the
+    // placeholder of the expansion of item in progress painted with its busy icon (false when
+    // none is in progress), and then the placeholder replaced by the children.
+    bool PaintPlaceholder(TreeItem item);
+    void FinishExpansion(TreeItem item);
+    // Forgets an expansion in progress (its items are gone).
+    void AbandonExpansion();
+
     // Discards and enumerates again the children of an item (kTreeRoot: the top level).
     void RefreshItem(TreeItem item);
     void DeleteChildren(TreeItem item);

@@ -14,7 +14,84 @@ bool IsAcceptedProvider(const QString &provider)
     return provider == u"Microsoft Windows Network" || provider == u"Microsoft Network";
 }
 
+void DefaultSleep(int milliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+// The access test: a folder stays when it opens, or wants a password, within three attempts.
+bool HasAccess(NetworkShares &shares, const QString &path, const ShareTreeSleep &sleep)
+{
+    for (int attempt = 0; attempt < ShareTree::kAccessAttempts; ++attempt) {
+        const int result = shares.TestAccess(path);
+        if (result == win_error::kSuccess || result == win_error::kInvalidPassword)
+            return true;
+        (sleep ? sleep : DefaultSleep)(ShareTree::kAccessRetryMs);
+    }
+    return false;
+}
+
+// The appliance item's resource: the selected record's server as the network knows it, with
+// the record's name and address; none without a selected record.
+std::optional<NetResourceNode> ReadAppliance(NetworkShares &shares, const DeviceRegistry &registry)
+{
+    const std::optional<ApplianceInfo> record = registry.SelectedRecord();
+    if (!record)
+        return std::nullopt;
+    const NetResourceNode server = ServerResource(record->deviceName, record->ipText);
+    NetResourceNode appliance;
+    if (shares.GetResourceInformation(server, appliance) != win_error::kSuccess)
+        return server;
+    appliance.comment = server.comment;
+    appliance.localName = server.localName;
+    return appliance;
+}
+
 } // namespace
+
+ShareEnumeration ReadShares(NetworkShares &shares, const DeviceRegistry &registry, const NetResourceNode &container,
+                            bool readEntries, const ShareTreeSleep &sleep)
+{
+    ShareEnumeration result;
+    int error = win_error::kSuccess;
+    std::unique_ptr<NetworkShares::Enumeration> enumeration = shares.OpenEnum(container, &error);
+    if (!enumeration)
+        return result;
+    result.opened = true;
+    while (readEntries && !registry.deviceList().empty()) {
+        NetResourceNode entry;
+        if (enumeration->Next(entry) != win_error::kSuccess)
+            break;
+        if (!IsAcceptedProvider(entry.provider))
+            continue;
+        entry.comment = container.comment;
+        entry.localName = container.localName;
+        const QString path = entry.FullPath();
+        if (entry.DisplayName().compare(u"config", Qt::CaseInsensitive) == 0)
+            continue;
+        if (!HasAccess(shares, path, sleep))
+            continue;
+        result.entries.push_back({entry, path});
+    }
+    return result;
+}
+
+ApplianceShares ReadApplianceShares(NetworkShares &shares, const DeviceRegistry &registry, const NetResourceNode &root,
+                                    const ShareTreeSleep &sleep)
+{
+    ApplianceShares read;
+    read.root = root;
+    read.appliance = ReadAppliance(shares, registry);
+    read.top = ReadShares(shares, registry, root, false, sleep);
+    return read;
+}
+
+void ReadApplianceFolders(NetworkShares &shares, const DeviceRegistry &registry, ApplianceShares &read,
+                          const ShareTreeSleep &sleep)
+{
+    if (read.appliance && read.top.opened)
+        read.folders = ReadShares(shares, registry, *read.appliance, true, sleep);
+}
 
 std::optional<TreeCommandMessage> MessageForTreeCommand(int commandId)
 {
@@ -73,15 +150,14 @@ std::vector<TreeMenuEntry> ShareTreeMenu(bool isFolder, const QString &itemText,
 
 ShareTree::ShareTree(TreeModel &model, NetworkShares &shares, DeviceRegistry &registry, ShareTreeHost &host,
                      Sleep sleep)
-    : LazyTree(model), shares_(shares), registry_(registry), host_(host), sleep_(std::move(sleep))
+    : LazyTree(model), shares_(shares), registry_(registry), host_(host), sleep_(sleep ? std::move(sleep) : DefaultSleep)
 {
-    if (!sleep_)
-        sleep_ = [](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); };
 }
 
-void ShareTree::SetRoot(const NetResourceNode &root, std::uint32_t leafDisplayType)
+void ShareTree::SetRoot(const NetResourceNode &root, std::uint32_t leafDisplayType, const ApplianceShares *read)
 {
     pendingRoot_.reset();
+    readRoot_.reset();
     if (registry_.deviceList().empty()) {
         //% "Corvantis not found."
         model_.InsertItem(kTreeRoot, qtTrId("3"), kImageNotFound, std::nullopt, false);
@@ -89,7 +165,18 @@ void ShareTree::SetRoot(const NetResourceNode &root, std::uint32_t leafDisplayTy
     }
     pendingRoot_ = root;
     leafDisplayType_ = leafDisplayType;
+    if (read)
+        readRoot_ = *read;
     RefreshItem(kTreeRoot);
+    readRoot_.reset();
+}
+
+void ShareTree::FinishExpansionWith(TreeItem item, ShareEnumeration shares)
+{
+    if (const NetResourceNode *node = item ? model_.Node(item) : nullptr)
+        readShares_.emplace(*node, std::move(shares));
+    FinishExpansion(item);
+    readShares_.reset();
 }
 
 std::optional<NetResourceNode> ShareTree::GetNodeResource(TreeItem item)
@@ -107,86 +194,59 @@ TreeItem ShareTree::InsertNode(TreeItem parent, const QString &text, const NetRe
     return model_.InsertItem(parent, text, ImageForResource(node), node, hasChildren);
 }
 
-bool ShareTree::HasAccess(const QString &path)
-{
-    for (int attempt = 0; attempt < kAccessAttempts; ++attempt) {
-        const int result = shares_.TestAccess(path);
-        if (result == win_error::kSuccess || result == win_error::kInvalidPassword)
-            return true;
-        sleep_(kAccessRetryMs);
-    }
-    return false;
-}
-
 bool ShareTree::PopulateItem(TreeItem item)
 {
-    NetResourceNode resource;
     if (pendingRoot_) {
-        resource = *pendingRoot_;
-    } else if (const NetResourceNode *node = item ? model_.Node(item) : nullptr) {
-        resource = *node;
-    } else {
-        return true; // nothing to enumerate
-    }
-
-    if (pendingRoot_) {
-        if (const std::optional<ApplianceInfo> record = registry_.SelectedRecord()) {
-            const NetResourceNode server = ServerResource(record->deviceName, record->ipText);
-            NetResourceNode appliance;
-            if (shares_.GetResourceInformation(server, appliance) == win_error::kSuccess) {
-                appliance.comment = server.comment;
-                appliance.localName = server.localName;
-            } else {
-                appliance = server;
-            }
-            InsertNode(item, appliance.comment.isEmpty() ? appliance.DisplayName() : appliance.comment, appliance);
-        }
-    }
-
-    int error = win_error::kSuccess;
-    std::unique_ptr<NetworkShares::Enumeration> enumeration = shares_.OpenEnum(resource, &error);
-    if (!enumeration) {
-        if (pendingRoot_) {
+        // The top level: the appliance's item, and whether its shares can be listed at all.
+        std::optional<ApplianceShares> read = std::exchange(readRoot_, std::nullopt);
+        if (!read || read->root != *pendingRoot_)
+            read = ReadApplianceShares(shares_, registry_, *pendingRoot_, sleep_);
+        if (const std::optional<NetResourceNode> &appliance = read->appliance)
+            InsertNode(item, appliance->comment.isEmpty() ? appliance->DisplayName() : appliance->comment, *appliance);
+        if (!read->top.opened) {
             pendingRoot_.reset();
             host_.SetNoNetworkResource();
+            return true;
         }
+        model_.SortChildren(item);
+        pendingRoot_.reset();
         return true;
     }
 
+    const NetResourceNode *node = item ? model_.Node(item) : nullptr;
+    if (!node)
+        return true; // nothing to enumerate
+    const NetResourceNode container = *node;
+    std::optional<std::pair<NetResourceNode, ShareEnumeration>> read = std::exchange(readShares_, std::nullopt);
+    if (!read || read->first != container)
+        read.emplace(container, ReadShares(shares_, registry_, container, true, sleep_));
+    if (read->second.opened)
+        InsertShares(item, read->second.entries);
+    return true;
+}
+
+// The tree's half: the texts with their drive letters, the check marks and the order.
+void ShareTree::InsertShares(TreeItem item, const std::vector<ShareEnumeration::Entry> &entries)
+{
     const bool shareStep = host_.shareStep();
     const std::vector<MappedDrive> drives = registry_.mappedDrives();
-    while (!pendingRoot_ && !registry_.deviceList().empty()) {
-        NetResourceNode entry;
-        if (enumeration->Next(entry) != win_error::kSuccess)
-            break;
-        if (!IsAcceptedProvider(entry.provider))
-            continue;
-        entry.comment = resource.comment;
-        entry.localName = resource.localName;
-        const QString path = entry.FullPath();
-        QString text = entry.DisplayName();
-        if (text.compare(u"config", Qt::CaseInsensitive) == 0)
-            continue;
-        if (!HasAccess(path))
-            continue;
+    for (const ShareEnumeration::Entry &entry : entries) {
+        QString text = entry.node.DisplayName();
         for (const MappedDrive &drive : drives) {
-            if (drive.uncPath.compare(entry.remoteName, Qt::CaseInsensitive) == 0
-                || drive.uncPath.compare(path, Qt::CaseInsensitive) == 0) {
+            if (drive.uncPath.compare(entry.node.remoteName, Qt::CaseInsensitive) == 0
+                || drive.uncPath.compare(entry.path, Qt::CaseInsensitive) == 0) {
                 text = QStringLiteral("%1 (%2:)").arg(text, drive.letter);
                 break;
             }
         }
-        TreeItem child = InsertNode(item, text, entry);
+        TreeItem child = InsertNode(item, text, entry.node);
         if (shareStep && text.contains(u"Shared Files") && !text.contains(u":)")) {
             model_.SetChecked(child, true);
             if (item != kTreeRoot)
                 model_.SetChecked(item, true);
         }
     }
-    enumeration.reset();
     model_.SortChildren(item);
-    pendingRoot_.reset();
-    return true;
 }
 
 } // namespace nasdock

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace nasdock {
@@ -54,17 +55,65 @@ std::optional<TreeCommandMessage> MessageForTreeCommand(int commandId);
 // administration entries are offered only when languageName is "English".
 std::vector<TreeMenuEntry> ShareTreeMenu(bool isFolder, const QString &itemText, const QString &languageName);
 
+using ShareTreeSleep = std::function<void(int milliseconds)>;
+
+// What the network shows of a container's shares: the network's half of populating an item,
+// read without the tree so that it can be read on any thread (with that thread's connections).
+struct ShareEnumeration {
+    struct Entry {
+        // With the container's comment, and its full path as local name.
+        NetResourceNode node;
+        // Its full path (FullPath).
+        QString path;
+    };
+    // The container's enumeration opened.
+    bool opened = false;
+    // The entries that pass the provider filter, "config" and the access test, in the
+    // network's order.
+    std::vector<Entry> entries;
+};
+
+// Reads a container's shares: whether its enumeration opens and, with readEntries, the entries
+// as the tree shows them. The enumeration ends early when the device list empties.
+ShareEnumeration ReadShares(NetworkShares &shares, const DeviceRegistry &registry, const NetResourceNode &container,
+                            bool readEntries, const ShareTreeSleep &sleep = {});
+
+// A share listing read ahead on the share-listing thread, for the tree to show without a
+// network call: the appliance item that SetRoot makes of root and, once read, its folders.
+struct ApplianceShares {
+    NetResourceNode root;
+    // The appliance item's resource; none when no record is selected.
+    std::optional<NetResourceNode> appliance;
+    // Whether root opens (its entries are not read).
+    ShareEnumeration top;
+    // The appliance's folders, once read.
+    std::optional<ShareEnumeration> folders;
+};
+
+// Reads what SetRoot shows of root.
+ApplianceShares ReadApplianceShares(NetworkShares &shares, const DeviceRegistry &registry, const NetResourceNode &root,
+                                    const ShareTreeSleep &sleep = {});
+// Reads the appliance's folders into read.folders; nothing when there is no appliance item or
+// root does not open.
+void ReadApplianceFolders(NetworkShares &shares, const DeviceRegistry &registry, ApplianceShares &read,
+                          const ShareTreeSleep &sleep = {});
+
 // The share tree: the selected appliance as the one top item and its shared folders below.
 class ShareTree : public LazyTree {
 public:
-    using Sleep = std::function<void(int milliseconds)>;
+    using Sleep = ShareTreeSleep;
 
     ShareTree(TreeModel &model, NetworkShares &shares, DeviceRegistry &registry, ShareTreeHost &host,
               Sleep sleep = {});
 
     // Shows the appliance (root, normally the server resource of the selected record) as the
-    // single top item; leafDisplayType: resources shown without an expand button.
-    void SetRoot(const NetResourceNode &root, std::uint32_t leafDisplayType);
+    // single top item; leafDisplayType: resources shown without an expand button. With read
+    // (from ReadApplianceShares for this root) the top item is made without a network call.
+    void SetRoot(const NetResourceNode &root, std::uint32_t leafDisplayType, const ApplianceShares *read = nullptr);
+
+    // Finishes the expansion of item, in progress since OnItemExpanding, with shares read
+    // beforehand for its node (ReadApplianceFolders) instead of reading them now.
+    void FinishExpansionWith(TreeItem item, ShareEnumeration shares);
 
     // A copy of the item's node; nothing for items without one.
     std::optional<NetResourceNode> GetNodeResource(TreeItem item);
@@ -77,8 +126,8 @@ protected:
     bool PopulateItem(TreeItem item) override;
 
 private:
-    bool HasAccess(const QString &path);
     TreeItem InsertNode(TreeItem parent, const QString &text, const NetResourceNode &node);
+    void InsertShares(TreeItem item, const std::vector<ShareEnumeration::Entry> &entries);
 
     NetworkShares &shares_;
     DeviceRegistry &registry_;
@@ -86,6 +135,9 @@ private:
     Sleep sleep_;
     std::optional<NetResourceNode> pendingRoot_;
     std::uint32_t leafDisplayType_ = 0;
+    // Read ahead: the top level of the pending root, and the shares of one container.
+    std::optional<ApplianceShares> readRoot_;
+    std::optional<std::pair<NetResourceNode, ShareEnumeration>> readShares_;
 };
 
 } // namespace nasdock

@@ -66,7 +66,8 @@ ShareTreeCtrl::ShareTreeCtrl(NetworkShares &shares, DeviceRegistry &registry, Sh
         }, Qt::QueuedConnection);
     });
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
-        if (!expanding_)
+        // The appliance item waiting for the listing's folders keeps its expansion.
+        if (!expanding_ && item != awaitingFolders_)
             Expand(item);
     });
 }
@@ -128,16 +129,39 @@ void ShareTreeCtrl::SetCheckBoxes(bool on)
 
 void ShareTreeCtrl::DeleteAllItems()
 {
+    awaitingFolders_ = nullptr;
+    logic_->AbandonExpansion();
     clear();
 }
 
-void ShareTreeCtrl::SetRoot(const ShareTreeRoot &root)
+bool ShareTreeCtrl::SetRoot(const ShareTreeRoot &root, const ApplianceShares &read)
 {
     noNetworkResource_ = false;
-    logic_->SetRoot(ServerResource(root.comment, root.localName.mid(2)), kDisplayTypeShare);
-    // The appliance's item lists its folders at once, unless the appliance cannot be reached.
-    if (QTreeWidgetItem *top = topLevelItem(0); top && !noNetworkResource_ && Node(top))
-        Expand(top);
+    awaitingFolders_ = nullptr;
+    logic_->SetRoot(ServerResource(root.comment, root.localName.mid(2)), kDisplayTypeShare, &read);
+    // The appliance's item expands at once, unless the appliance cannot be reached; its folders
+    // come with ShowFolders.
+    QTreeWidgetItem *top = topLevelItem(0);
+    if (!top || noNetworkResource_ || !Node(top))
+        return false;
+    expanding_ = true;
+    logic_->OnItemExpanding(top);
+    top->setExpanded(true);
+    expanding_ = false;
+    if (!logic_->PaintPlaceholder(top))
+        return false;
+    awaitingFolders_ = top;
+    return true;
+}
+
+void ShareTreeCtrl::ShowFolders(const ApplianceShares &read)
+{
+    // Folders read for another appliance item (a listing given up meanwhile) are dropped.
+    QTreeWidgetItem *top = awaitingFolders_;
+    if (!top || !read.appliance || *Node(top) != *read.appliance)
+        return;
+    awaitingFolders_ = nullptr;
+    logic_->FinishExpansionWith(top, read.folders.value_or(ShareEnumeration{}));
 }
 
 int ShareTreeCtrl::ItemCount() const

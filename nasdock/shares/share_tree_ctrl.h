@@ -39,7 +39,8 @@ public:
     // ShareTreeView
     void SetCheckBoxes(bool on) override;
     void DeleteAllItems() override;
-    void SetRoot(const ShareTreeRoot &root) override;
+    bool SetRoot(const ShareTreeRoot &root, const ApplianceShares &read) override;
+    void ShowFolders(const ApplianceShares &read) override;
     int ItemCount() const override;
     void MarkRootEmpty() override;
     void SelectRoot() override;
@@ -90,6 +91,8 @@ private:
     bool settingChecks_ = false;
     bool expanding_ = false;
     bool noNetworkResource_ = false;
+    // The appliance item between SetRoot and ShowFolders: it shows "Connecting..." meanwhile.
+    QTreeWidgetItem *awaitingFolders_ = nullptr;
     std::function<void(CheckTree::Item)> checkClicked_;
 };
 

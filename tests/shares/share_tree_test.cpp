@@ -170,6 +170,63 @@ TEST_F(ShareTreeTest, ExpansionIsLazyAndRefreshEnumeratesAgain)
     EXPECT_EQ(shares.openEnums, 3);
 }
 
+// The share listing reads the appliance and its folders on its own thread and the tree shows
+// what was read: the same items as a listing on the spot, without a network call of the tree.
+TEST_F(ShareTreeTest, ReadAheadShowsTheSameTreeWithoutNetworkCalls)
+{
+    shares.shares = {
+        {QStringLiteral("Shared Files")},
+        {QStringLiteral("config")},
+        {QStringLiteral("Music")},
+        {QStringLiteral("Odd"), QStringLiteral("Microsoft windows network")},
+        {QStringLiteral("Private"), QString::fromUtf16(kWindowsNetworkProvider), {win_error::kInvalidPassword}},
+        {QStringLiteral("Gone"), QString::fromUtf16(kWindowsNetworkProvider), {win_error::kBadNetName}},
+    };
+    auto snapshot = [](const Item &appliance) {
+        const auto mark = [](bool checked) { return checked ? QStringLiteral("+") : QStringLiteral("-"); };
+        QStringList items{appliance.text + mark(appliance.checked)};
+        for (const auto &child : appliance.children)
+            items << child->text + mark(child->checked) + child->node.value_or(NetResourceNode{}).localName;
+        return items;
+    };
+    const QStringList onTheSpot = snapshot(*ListShares());
+    EXPECT_EQ(onTheSpot, (QStringList{u"Office+"_qs, u"Music (Z:)-\\\\192.0.2.20\\Music"_qs,
+                                      u"Private-\\\\192.0.2.20\\Private"_qs,
+                                      u"Shared Files+\\\\192.0.2.20\\Shared Files"_qs}));
+    model.Clear();
+    shares.accessTests.clear();
+
+    const NetResourceNode root = ServerResource(QStringLiteral("Office"), QStringLiteral("192.0.2.20"));
+    const auto noWait = [](int) {};
+    ApplianceShares read = ReadApplianceShares(shares, registry, root, noWait);
+    ReadApplianceFolders(shares, registry, read, noWait);
+    ASSERT_TRUE(read.folders);
+    const int openEnums = shares.openEnums;
+    const QStringList accessTests = shares.accessTests;
+
+    tree.SetRoot(root, 0, &read);
+    ASSERT_EQ(model.topItems().size(), 1u);
+    Item *appliance = model.topItems().front().get();
+    tree.OnItemExpanding(appliance);
+    ASSERT_TRUE(tree.PaintPlaceholder(appliance));
+    EXPECT_EQ(ChildTexts(*appliance), QStringList{u"Connecting..."_qs});
+    tree.FinishExpansionWith(appliance, *read.folders);
+    EXPECT_EQ(snapshot(*appliance), onTheSpot);
+    EXPECT_EQ(shares.openEnums, openEnums);
+    EXPECT_EQ(shares.accessTests, accessTests);
+    EXPECT_EQ(tree.placeholderItem(), nullptr);
+
+    // An appliance that cannot be reached: read so, shown so, no folders to wait for.
+    model.Clear();
+    shares.reachable = false;
+    read = ReadApplianceShares(shares, registry, root, noWait);
+    ReadApplianceFolders(shares, registry, read, noWait);
+    EXPECT_FALSE(read.folders);
+    tree.SetRoot(root, 0, &read);
+    EXPECT_TRUE(host.noNetworkResource);
+    EXPECT_EQ(model.topItems().front()->text, u"Office");
+}
+
 // The placeholder exists, with its text and no image, between the two notifications.
 TEST_F(ShareTreeTest, PlaceholderWhileExpanding)
 {

@@ -6,6 +6,7 @@
 #include "discovery/device_list_state.h"
 #include "discovery/device_registry.h"
 #include "discovery/share_listing.h"
+#include "shares/share_tree.h"
 #include "platform/network_drives.h"
 
 #include <gtest/gtest.h>
@@ -172,10 +173,18 @@ class RecordingHost final : public ShareListingHost {
 public:
     void SetBusyAnimation(bool on) override { calls << (on ? "busy on" : "busy off"); }
     void BeginShareListing() override { calls << "begin"; }
-    void SetTreeRoot(const ShareTreeRoot &r) override
+    bool SetTreeRoot(const ShareTreeRoot &r, const ApplianceShares &read) override
     {
         root = r;
+        appliance = read.appliance;
         calls << "root";
+        return awaitFolders;
+    }
+    void ShowTreeFolders(const ApplianceShares &read) override
+    {
+        calls << "folders";
+        for (const ShareEnumeration::Entry &entry : read.folders.value_or(ShareEnumeration{}).entries)
+            folders << entry.node.remoteName;
     }
     bool ListingFoundNothing() override { return nothing; }
     void MarkTreeRootEmpty() override { calls << "mark empty"; }
@@ -186,7 +195,10 @@ public:
 
     QStringList calls;
     ShareTreeRoot root;
+    std::optional<NetResourceNode> appliance;
+    QStringList folders;
     bool nothing = false;
+    bool awaitFolders = true;
 };
 
 TEST(ShareListing, RootsTheTreeAtTheSelectedApplianceOrTheFirst)
@@ -195,24 +207,31 @@ TEST(ShareListing, RootsTheTreeAtTheSelectedApplianceOrTheFirst)
     NoDrives drives;
     registry.PublishSearchResult({Record("KX-Corvantis", "192.0.2.21"), Record("Office", "192.0.2.20")});
     registry.SetSelectedIndex(-1);
+    FakeNetworkShares shares;
     RecordingHost host;
-    ShareListingThread(host, registry, drives, 7);
+    ShareListingThread(host, registry, drives, shares, 7);
     EXPECT_EQ(registry.selectedIndex(), 0);
     EXPECT_EQ(host.root, (ShareTreeRoot{"\\\\192.0.2.21", "\\\\KX-Corvantis", "KX-Corvantis"}));
-    EXPECT_EQ(host.calls,
-              (QStringList{"busy on", "begin", "root", "select", "busy off", "nudge", "release 7", "busy off"}));
+    EXPECT_EQ(host.calls, (QStringList{"busy on", "begin", "root", "folders", "select", "busy off", "nudge",
+                                       "release 7", "busy off"}));
+    // The listing read the appliance and its folders for the tree ("config" left out).
+    ASSERT_TRUE(host.appliance);
+    EXPECT_EQ(host.appliance->localName, "\\\\192.0.2.21");
+    EXPECT_EQ(host.folders, (QStringList{"\\\\KX-Corvantis\\Shared Files", "\\\\KX-Corvantis\\Music"}));
 
+    // A tree that does not wait for folders (the appliance cannot be reached) gets none.
     RecordingHost empty;
     empty.nothing = true;
+    empty.awaitFolders = false;
     registry.SetSelectedIndex(1);
-    ListDeviceShares(empty, registry, drives);
+    ListDeviceShares(empty, registry, drives, shares);
     EXPECT_EQ(empty.root.comment, "Office");
     EXPECT_EQ(empty.calls, (QStringList{"busy on", "begin", "root", "mark empty", "post 1124", "select", "busy off"}));
 
     // No appliance: the tree stays empty.
     DeviceRegistry none;
     RecordingHost nothing;
-    ListDeviceShares(nothing, none, drives);
+    ListDeviceShares(nothing, none, drives, shares);
     EXPECT_EQ(nothing.calls, (QStringList{"busy on", "begin", "busy off"}));
 }
 

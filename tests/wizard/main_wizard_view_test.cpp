@@ -21,11 +21,76 @@
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <QThread>
 #include <QTranslator>
 #include <QTreeWidget>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 using namespace nasdock;
 using namespace nasdock::testing;
+
+namespace {
+
+// Shares whose access test waits until the test lets it go, and which count the calls that come
+// from the user-interface thread.
+class HeldShares final : public NetworkShares {
+public:
+    int GetResourceInformation(const NetResourceNode &resource, NetResourceNode &out) override
+    {
+        Note();
+        return shares_.GetResourceInformation(resource, out);
+    }
+    std::unique_ptr<Enumeration> OpenEnum(const NetResourceNode &container, int *error) override
+    {
+        Note();
+        return shares_.OpenEnum(container, error);
+    }
+    int TestAccess(const QString &uncPath) override
+    {
+        Note();
+        std::unique_lock lock(mutex_);
+        held_ = true;
+        // Let go by the test, or, when the test cannot run because the window waits here itself,
+        // after a while, so that the test fails instead of hanging.
+        if (!changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; }))
+            released_ = true;
+        held_ = false;
+        return shares_.TestAccess(uncPath);
+    }
+
+    bool Held()
+    {
+        std::lock_guard lock(mutex_);
+        return held_;
+    }
+    void Release()
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    int CallsOnTheWindowsThread() const { return windowThreadCalls_; }
+
+private:
+    void Note()
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            ++windowThreadCalls_;
+    }
+
+    FakeNetworkShares shares_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    bool released_ = false;
+    std::atomic<int> windowThreadCalls_{0};
+};
+
+} // namespace
 
 class MainWizardViewTest : public QObject {
     Q_OBJECT
@@ -135,6 +200,46 @@ private slots:
         QVERIFY(!wizard.DeviceList()->isHidden());
         QVERIFY(wizard.ShareTree()->isHidden());
         QVERIFY(wizard.Button(IDC_BACK)->isHidden());
+    }
+
+    // The share listing reads the appliance's folders on its own thread: while the network keeps
+    // it waiting, the window goes on with its events and shows "Connecting..." under the
+    // appliance; the folders come when the network answers.
+    void listingLeavesTheWindowResponsive()
+    {
+        HeldShares shares;
+        MainWizard wizard({udp_, resolver_, local_, drives_, shell_, shares, shortcuts_}, true, QStringLiteral("en"));
+        WaitForDevices(wizard);
+        int ticks = 0;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(0);
+
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QTRY_VERIFY(shares.Held());
+        const int ticksWhenHeld = ticks;
+        QTRY_VERIFY(ticks > ticksWhenHeld + 10);
+        QVERIFY(shares.Held());
+        QVERIFY(wizard.controller().WorkerBusy());
+        QTreeWidget *tree = wizard.ShareTree();
+        QTreeWidgetItem *device = tree->topLevelItem(0);
+        QVERIFY(device);
+        QCOMPARE(device->text(0), QStringLiteral("KX-Corvantis"));
+        QCOMPARE(device->childCount(), 1);
+        QCOMPARE(device->child(0)->text(0), QStringLiteral("Connecting..."));
+        // Collapsing and expanding the item meanwhile does not lose the folders on their way.
+        tree->collapseItem(device);
+        tree->expandItem(device);
+        QCOMPARE(device->childCount(), 1);
+
+        shares.Release();
+        QTRY_VERIFY(!wizard.controller().WorkerBusy());
+        QStringList folders;
+        for (int i = 0; i < device->childCount(); ++i)
+            folders << device->child(i)->text(0) + (device->child(i)->checkState(0) == Qt::Checked ? "+" : "-");
+        QCOMPARE(folders, (QStringList{"Music-", "Shared Files+"}));
+        QCOMPARE(device->checkState(0), Qt::Checked);
+        QCOMPARE(shares.CallsOnTheWindowsThread(), 0);
     }
 
     void helpOpensThePageOfTheStep()
