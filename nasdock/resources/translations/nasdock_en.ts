@@ -379,5 +379,9 @@ Do you want to continue?</source>
         <source>Add a Shared Folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="57385">
+        <source>Set a Unique Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
