@@ -251,7 +251,14 @@ private slots:
         QVERIFY(smbclient.waitForFinished(20000));
         QVERIFY2(smbclient.readAllStandardOutput().contains("through Y"), smbclient.readAllStandardError().constData());
 
-        // "Delete Shared Folder" on it: two questions, then the letter, the link and the folder go.
+        // "Delete Shared Folder" on it, back on the shared-folder step: two questions, then the
+        // letter, the link and the folder go.
+        QTest::mouseClick(wizard.Button(IDC_BACK), Qt::LeftButton);
+        QVERIFY(wizard.controller().shareStep());
+        // (listed again, now with check boxes)
+        QTRY_VERIFY_WITH_TIMEOUT(idle() && Folder(tree, QStringLiteral("Projects (Y:)"))
+                                     && (Folder(tree, QStringLiteral("Projects (Y:)"))->flags() & Qt::ItemIsUserCheckable),
+                                 20000);
         wizard.ShareTree()->setCurrentItem(Folder(tree, QStringLiteral("Projects (Y:)")));
         dialogs.Expect({
             DialogScript::Box(QStringLiteral("Deleting shared folder \\\\Office\\Projects will erase all data"),
@@ -282,8 +289,6 @@ private slots:
         QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(u'|')));
 
         // Back to the devices: "Set a Unique Device Name" on KX-Corvantis renames it.
-        QTest::mouseClick(wizard.Button(IDC_BACK), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 20000);
         QTest::mouseClick(wizard.Button(IDC_BACK), Qt::LeftButton);
         QVERIFY(!list->isHidden());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
