@@ -293,14 +293,16 @@ void AdminOperations::SetUniqueDeviceName(const ApplianceInfo &record)
     view_.RefreshDeviceView();
 }
 
-bool StartWorker(WorkerSlot &slot, AdminOperations &operations, int code)
+bool StartWorker(WorkerSlot &slot, AdminOperations &operations, int code, std::function<void()> finished)
 {
     const WorkerSlot::Ticket ticket = slot.TryTake();
     if (ticket == 0)
         return false;
-    std::thread([&slot, &operations, code, ticket] {
+    std::thread([&slot, &operations, code, ticket, finished = std::move(finished)] {
         operations.OperationWorker(code);
         slot.Release(ticket);
+        if (finished)
+            finished();
     }).detach();
     return true;
 }
@@ -327,15 +329,18 @@ void PushLanguage(DeviceRegistry &registry, const StatusQuery &queryStatus, Http
 }
 
 void StartPushLanguage(DeviceRegistry &registry, StatusQuery queryStatus, HttpFetcher &fetcher, AdminView &view,
-                       QString languageName, std::function<void()> afterwards)
+                       QString languageName, std::function<void()> afterwards, std::function<void()> finished)
 {
     view.BeginWaitCursor();
     std::thread([&registry, queryStatus = std::move(queryStatus), &fetcher, &view,
-                 languageName = std::move(languageName), afterwards = std::move(afterwards)] {
+                 languageName = std::move(languageName), afterwards = std::move(afterwards),
+                 finished = std::move(finished)] {
         PushLanguage(registry, queryStatus, fetcher, view, languageName);
         if (afterwards)
             afterwards();
         view.EndWaitCursor();
+        if (finished)
+            finished();
     }).detach();
 }
 

@@ -4,6 +4,7 @@
 #include "admin/admin_requests.h"
 #include "admin/http_fetcher.h"
 #include "admin/worker_slot.h"
+#include "app/message_icon.h"
 #include "discovery/appliance_info.h"
 
 #include <QString>
@@ -17,8 +18,6 @@
 namespace nasdock {
 
 class DeviceRegistry;
-
-enum class MessageIcon { None, Information, Exclamation, Question };
 
 struct AdminCredentials {
     QString user;
@@ -107,8 +106,9 @@ private:
 };
 
 // While the slot is empty: takes it and runs the operation on a new thread, which gives the
-// slot back when it ends. False (nothing started) while the slot is taken.
-bool StartWorker(WorkerSlot &slot, AdminOperations &operations, int code);
+// slot back when it ends and then runs finished (if any) as its last step. False (nothing
+// started) while the slot is taken.
+bool StartWorker(WorkerSlot &slot, AdminOperations &operations, int code, std::function<void()> finished = {});
 
 // Status query of one appliance (by address, network byte order); refreshes its record.
 using StatusQuery = std::function<bool(quint32 ipAddress)>;
@@ -119,8 +119,8 @@ void PushLanguage(DeviceRegistry &registry, const StatusQuery &queryStatus, Http
                   const QString &languageName);
 
 // PushLanguage off the user-interface thread: the wait cursor shows from now until afterwards
-// (opening the web manager) has run after the push.
+// (opening the web manager) has run after the push; finished (if any) is the thread's last step.
 void StartPushLanguage(DeviceRegistry &registry, StatusQuery queryStatus, HttpFetcher &fetcher, AdminView &view,
-                       QString languageName, std::function<void()> afterwards);
+                       QString languageName, std::function<void()> afterwards, std::function<void()> finished = {});
 
 } // namespace nasdock

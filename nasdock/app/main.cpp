@@ -8,6 +8,7 @@
 #include "app/main_wizard.h"
 #include "app/ui_language.h"
 #include "platform/linux_autostart.h"
+#include "platform/linux_http_client.h"
 #include "platform/linux_local_addresses.h"
 #include "platform/linux_network_drives.h"
 #include "platform/linux_network_shares.h"
@@ -41,7 +42,8 @@ int main(int argc, char *argv[])
     LinuxShell shell;
     LinuxNetworkShares shares;
     LinuxShortcuts shortcuts;
-    const MainWizardServices services{udp, resolver, localAddresses, drives, shell, shares, shortcuts};
+    LinuxHttpClient http;
+    const MainWizardServices services{udp, resolver, localAddresses, drives, shell, shares, shortcuts, http};
     QTranslator translator;
 
     CompanionApp *companionApp = nullptr;
@@ -50,6 +52,7 @@ int main(int argc, char *argv[])
         if (!LoadTranslation(translator, language).isEmpty())
             QCoreApplication::installTranslator(&translator);
         auto wizard = std::make_unique<MainWizard>(services, showAtStart, language);
+        wizard->SetLanguageName(companionApp->languageName());
         QObject::connect(&singleInstance, &SingleInstance::CommandReceived, wizard.get(), &MainWizard::HandleCommand);
         return wizard;
     });

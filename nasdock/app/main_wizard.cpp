@@ -1,11 +1,16 @@
 #include "app/main_wizard.h"
 
-#include "app/commands.h"
+#include "admin/add_share_dlg.h"
+#include "admin/http_fetcher.h"
+#include "admin/operations_worker.h"
 #include "admin/password_dlg.h"
+#include "admin/share_drives.h"
+#include "app/commands.h"
 #include "app/temp_file_path.h"
 #include "discovery/background_search.h"
 #include "discovery/browser_path.h"
 #include "discovery/device_registry.h"
+#include "discovery/mapped_drive.h"
 #include "discovery/search.h"
 #include "discovery/search_view.h"
 #include "discovery/share_listing.h"
@@ -36,6 +41,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <list>
 #include <mutex>
@@ -61,7 +67,7 @@ constexpr int kTrayTipLength = 63;
 // thread: blocking where the caller needs the effect before it goes on, queued where it does not
 // (the order of the calls of one thread is kept either way). Once the window is gone every call
 // does nothing.
-class MainWizard::Bridge final : public QObject, public SearchView, public ShareListingHost {
+class MainWizard::Bridge final : public QObject, public SearchView, public ShareListingHost, public AdminView {
 public:
     std::atomic<MainWizard *> window{nullptr};
 
@@ -136,6 +142,91 @@ public:
     {
         Send([workerId](MainWizard &w) { w.controller_.ReleaseWorker(workerId); });
     }
+
+    // AdminView (the administration's threads; SetBusyAnimation and RefreshDeviceView as above).
+    // Questions and dialogs block the operation until they are answered; with the window gone
+    // they answer No or Cancel.
+    void BeginWaitCursor() override { Send([](MainWizard &w) { w.ChangeWaitCursor(1); }); }
+    void EndWaitCursor() override { Send([](MainWizard &w) { w.ChangeWaitCursor(-1); }); }
+    void ShowErrorText(const QString &text) override
+    {
+        Send([text](MainWizard &w) { w.controller_.ShowErrorText(text); });
+    }
+    void ShowMessage(const QString &text, MessageIcon icon) override
+    {
+        Send([text, icon](MainWizard &w) { w.ShowMessage(text, icon); });
+    }
+    bool AskYesNo(const QString &text, MessageIcon icon) override
+    {
+        bool yes = false;
+        Send([&](MainWizard &w) { yes = w.AskYesNo(text, icon); });
+        return yes;
+    }
+    std::optional<AdminCredentials> AskAdminCredentials(const QString &prompt) override
+    {
+        std::optional<AdminCredentials> credentials;
+        Send([&](MainWizard &w) {
+            PasswordDlg dialog(prompt, true, &w);
+            if (dialog.exec() == QDialog::Accepted)
+                credentials = AdminCredentials{dialog.userName(), dialog.password()};
+        });
+        return credentials;
+    }
+    std::optional<AddShareChoice> AskNewShare(const QStringList &volumes, const QStringList &freeLetters) override
+    {
+        std::optional<AddShareChoice> choice;
+        Send([&](MainWizard &w) {
+            AddShareDlg dialog(volumes, freeLetters, &w);
+            if (dialog.exec() == QDialog::Accepted)
+                choice = dialog.choice();
+        });
+        return choice;
+    }
+    QString SelectedShareText() override
+    {
+        QString text;
+        Send([&text](MainWizard &w) {
+            if (const QTreeWidgetItem *item = w.shareTree_->currentItem())
+                text = item->text(0);
+        });
+        return text;
+    }
+    void StartShareListRefresh() override
+    {
+        Send([](MainWizard &w) { w.StartTimer(TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
+    }
+};
+
+// The drive letters and desktop links of the administration: the platform's, except that the
+// selected folder's letter is taken away as the share tree's "Remove Drive Letter" does it.
+class MainWizard::AdminDrives final : public ShareDrives {
+public:
+    AdminDrives(NetworkDrives &drives, Shortcuts &shortcuts, DeviceRegistry &registry, Bridge &bridge)
+        : platform_(drives, &shortcuts, [&drives, &registry] { nasdock::RefreshMappedDrives(drives, registry); },
+                    [&bridge](const QString &text) { bridge.ShowErrorText(text); }),
+          bridge_(bridge)
+    {
+    }
+
+    QStringList FreeDriveLetters() override { return platform_.FreeDriveLetters(); }
+    int ConnectDrive(QChar letter, const QString &deviceName, const QString &shareName,
+                     const QString &password) override
+    {
+        return platform_.ConnectDrive(letter, deviceName, shareName, password);
+    }
+    void UnmapSelectedShare() override
+    {
+        bridge_.Send([](MainWizard &w) { w.mapping_->UnmapSelectedShare(false); });
+    }
+    void CreateDesktopShortcut(const QString &name, QChar letter) override
+    {
+        platform_.CreateDesktopShortcut(name, letter);
+    }
+    void RefreshMappedDrives() override { platform_.RefreshMappedDrives(); }
+
+private:
+    NetworkShareDrives platform_;
+    Bridge &bridge_;
 };
 
 // The state the background threads share with the window. When closing finds a thread still
@@ -147,7 +238,10 @@ struct MainWizard::Engine {
           shares(services.shares),
           shortcuts(services.shortcuts),
           browserPath(services.shell),
-          background(search, registry, services.drives, bridge)
+          background(search, registry, services.drives, bridge),
+          fetcher(services.http, TempFilePath(), bridge),
+          adminDrives(services.drives, services.shortcuts, registry, bridge),
+          operations(registry, fetcher, bridge, adminDrives)
     {
     }
 
@@ -158,7 +252,10 @@ struct MainWizard::Engine {
             thread.join();
     }
 
-    bool Busy() const { return registry.searching() || runningListings.load() > 0; }
+    bool Busy() const
+    {
+        return registry.searching() || runningListings.load() > 0 || runningAdministration.load() > 0;
+    }
 
     DeviceRegistry registry;
     ApplianceSearch search;
@@ -173,11 +270,17 @@ struct MainWizard::Engine {
     std::mutex listingsMutex;
     std::list<std::thread> listings;
     std::atomic<int> runningListings{0};
+    HttpFetcher fetcher;
+    AdminDrives adminDrives;
+    AdminOperations operations;
+    // Operations and language pushes whose threads have not ended.
+    std::atomic<int> runningAdministration{0};
 };
 
 MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, const QString &language, QWidget *owner)
     : QDialog(owner),
       language_(language),
+      languageName_(language.startsWith(u"en") ? QStringLiteral("English") : language),
       engine_(std::make_unique<Engine>(services)),
       controller_(*this, WizardServices{
                              engine_->registry,
@@ -187,7 +290,7 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                              [this](quint64 workerId) { StartShareListing(workerId); },
                              [this] { return shareTree_->SelectedNetworkPath(); },
                              [this] { mapping_->MapCheckedShares(); },
-                             {},  // language push: the administration work
+                             [this](std::function<void()> openManager) { PushLanguageThen(std::move(openManager)); },
                              [] { return QDateTime::currentSecsSinceEpoch(); },
                          })
 {
@@ -199,7 +302,7 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
 
     BuildControls();
     BuildTrayIcon();
-    tempFilePath_ = TempFilePath();
+    tempFilePath_ = engine_->fetcher.replyFilePath();
     controller_.Initialise(showAtStart);
 }
 
@@ -408,8 +511,30 @@ void MainWizard::reject()
 
 bool MainWizard::AskYesNo(const QString &question)
 {
-    return QMessageBox::question(this, kProgramName, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
+    return AskYesNo(question, MessageIcon::Question);
+}
+
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+bool MainWizard::AskYesNo(const QString &question, MessageIcon icon)
+{
+    QMessageBox box(BoxIcon(icon), kProgramName, question, QMessageBox::Yes | QMessageBox::No,
+                    isVisible() ? this : nullptr);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> MainWizard::AskSharePassword(const QString &prompt)
@@ -457,10 +582,9 @@ void MainWizard::ShowTreeMenu(const QPoint &at)
     if (!item || !shareTree_->Node(item))
         return;
     shareTree_->setCurrentItem(item);
-    const QString languageName = language_.startsWith(u"en") ? QStringLiteral("English") : language_;
     QMenu menu(this);
     std::map<QAction *, int> commands;
-    for (const TreeMenuEntry &entry : ShareTreeMenu(item->parent() != nullptr, item->text(0), languageName)) {
+    for (const TreeMenuEntry &entry : ShareTreeMenu(item->parent() != nullptr, item->text(0), languageName_)) {
         if (entry.commandId == 0)
             menu.addSeparator();
         else
@@ -481,7 +605,8 @@ void MainWizard::TreeCommand(int commandId)
         controller_.Command(ID_DEVICE_OPEN);
         break;
     case WM_TREE_MANAGE_DEVICE:
-        controller_.Command(ID_DEVICE_MANAGE);
+        if (const QTreeWidgetItem *item = shareTree_->currentItem())
+            controller_.ManageTreeDevice(item->text(0));
         break;
     case WM_TREE_MAP_SHARE:
         if (message->wParam)
@@ -489,10 +614,52 @@ void MainWizard::TreeCommand(int commandId)
         else
             mapping_->UnmapSelectedShare(true);
         break;
+    case WM_TREE_ADD_SHARE:
+        StartOperation(kAddSharedFolder);
+        break;
+    case WM_TREE_DELETE_SHARE:
+        StartOperation(kDeleteSharedFolder);
+        break;
     default:
-        // Adding and deleting shared folders come with the administration's dialogs.
         break;
     }
+}
+
+void MainWizard::DeviceCommand(int commandId)
+{
+    if (commandId == ID_DEVICE_UNIQUE_NAME)
+        StartOperation(kSetUniqueDeviceName);
+    else
+        controller_.Command(commandId);
+}
+
+void MainWizard::StartOperation(int code)
+{
+    Engine &engine = *engine_;
+    ++engine.runningAdministration;
+    if (!StartWorker(controller_.workerSlot(), engine.operations, code, [&engine] { --engine.runningAdministration; }))
+        --engine.runningAdministration;
+}
+
+void MainWizard::PushLanguageThen(std::function<void()> openManager)
+{
+    Engine &engine = *engine_;
+    ++engine.runningAdministration;
+    StartPushLanguage(
+        engine.registry, [&engine](quint32 ip) { return engine.search.QueryStatus(ip, engine.registry); },
+        engine.fetcher, engine.bridge, languageName_,
+        [&engine, openManager = std::move(openManager)] {
+            engine.bridge.Send([openManager](MainWizard &) { openManager(); });
+        },
+        [&engine] { --engine.runningAdministration; });
+}
+
+void MainWizard::ChangeWaitCursor(int delta)
+{
+    const bool was = waitCursorDepth_ > 0;
+    waitCursorDepth_ = std::max(0, waitCursorDepth_ + delta);
+    if (was != (waitCursorDepth_ > 0))
+        SetWaitCursor(waitCursorDepth_ > 0);
 }
 
 void MainWizard::StartShareListing(quint64 workerId)
@@ -514,13 +681,17 @@ void MainWizard::ShowDeviceMenu()
     menu.addSeparator();
     //% "Open"
     QAction *open = menu.addAction(qtTrId("4"));
-    // "Set a Unique Device Name" (ID_DEVICE_UNIQUE_NAME) joins with the administration worker.
+    menu.addSeparator();
+    //% "Set a Unique Device Name"
+    QAction *uniqueName = menu.addAction(qtTrId("57385"));
     activateWindow();
     QAction *chosen = menu.exec(QCursor::pos());
     if (chosen == manage)
-        controller_.Command(ID_DEVICE_MANAGE);
+        DeviceCommand(ID_DEVICE_MANAGE);
     else if (chosen == open)
-        controller_.Command(ID_DEVICE_OPEN);
+        DeviceCommand(ID_DEVICE_OPEN);
+    else if (chosen == uniqueName)
+        DeviceCommand(ID_DEVICE_UNIQUE_NAME);
 }
 
 void MainWizard::NudgeCursor()
@@ -581,12 +752,7 @@ void MainWizard::KillTimer(int timerId)
 
 void MainWizard::ShowMessage(const QString &text, MessageIcon icon)
 {
-    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
-    if (icon == MessageIcon::Information)
-        boxIcon = QMessageBox::Information;
-    else if (icon == MessageIcon::Exclamation)
-        boxIcon = QMessageBox::Warning;
-    QMessageBox box(boxIcon, kProgramName, text, QMessageBox::Ok, isVisible() ? this : nullptr);
+    QMessageBox box(BoxIcon(icon), kProgramName, text, QMessageBox::Ok, isVisible() ? this : nullptr);
     box.exec();
 }
 

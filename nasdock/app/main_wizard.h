@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -26,6 +27,7 @@ namespace nasdock {
 
 class DeviceRegistry;
 class HelpWindow;
+class HttpClient;
 class IconButton;
 class LocalAddresses;
 class NetworkDrives;
@@ -45,6 +47,7 @@ struct MainWizardServices {
     Shell &shell;
     NetworkShares &shares;
     Shortcuts &shortcuts;
+    HttpClient &http;
 };
 
 // Control ids of template 102.
@@ -72,6 +75,10 @@ public:
     DeviceRegistry &registry();
     // The reply file of the administration pages.
     const QString &tempFilePath() const { return tempFilePath_; }
+    // The user-interface language as the appliances name it ("English", "German", ...): the
+    // language pushed before the manager opens; the administration items of the share tree's
+    // menu show only for English.
+    void SetLanguageName(const QString &languageName) { languageName_ = languageName; }
 
     // The controls, for tests and for the work that fills them.
     QTreeWidget *DeviceList() const { return deviceList_; }
@@ -90,6 +97,8 @@ public slots:
     void ShowAboutBox();
     // A command of the share tree's context menu (ID_TREE_...) for the selected item.
     void TreeCommand(int commandId);
+    // A command of the device list's context menu (ID_DEVICE_...) for the selected appliance.
+    void DeviceCommand(int commandId);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -97,6 +106,7 @@ protected:
 
 private:
     class Bridge;
+    class AdminDrives;
     struct Engine;
 
     void BuildControls();
@@ -105,6 +115,11 @@ private:
     void ShowDeviceMenu();
     void ShowTreeMenu(const QPoint &at);
     void NudgeCursor();
+    // The administration: an operation on the worker thread (nothing while the slot is taken),
+    // and the language push before the manager opens.
+    void StartOperation(int code);
+    void PushLanguageThen(std::function<void()> openManager);
+    void ChangeWaitCursor(int delta);
 
     // WizardView
     void Render(const WizardScreen &screen) override;
@@ -130,6 +145,7 @@ private:
 
     // DriveMappingView
     bool AskYesNo(const QString &question) override;
+    bool AskYesNo(const QString &question, MessageIcon icon);
     void SetBusyAnimation(bool on) override { controller_.SetBusyAnimation(on); }
     std::optional<QString> AskSharePassword(const QString &prompt) override;
     void ShowWarning(const QString &text) override;
@@ -137,8 +153,11 @@ private:
     std::optional<QChar> ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters) override;
 
     friend class Bridge;
+    friend class AdminDrives;
 
     QString language_;
+    QString languageName_;
+    int waitCursorDepth_ = 0;
     std::unique_ptr<Engine> engine_;
     WizardController controller_;
     QString tempFilePath_;

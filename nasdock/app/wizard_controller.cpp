@@ -4,6 +4,7 @@
 #include "discovery/browser_path.h"
 #include "discovery/device_actions.h"
 #include "discovery/device_registry.h"
+#include "platform/http_client.h"
 #include "platform/shell.h"
 #include "widgets/help_page.h"
 
@@ -310,9 +311,30 @@ void WizardController::OpenManager()
     const auto record = services_.registry.SelectedRecord();
     if (!record)
         return;
+    OpenManagerAt(record->ipText);
+}
+
+void WizardController::ManageTreeDevice(const QString &itemText)
+{
+    if (itemText.isEmpty())
+        return;
+    if (IsHostName(itemText)) {
+        OpenManagerAt(itemText);
+        return;
+    }
+    // A name that would change what the address points at is not put into it.
+    if (const auto record = services_.registry.SelectedRecord())
+        OpenManagerAt(record->ipText);
+}
+
+void WizardController::OpenManagerAt(const QString &address)
+{
+    auto open = [&shell = services_.shell, browser = services_.browserPath.GetBrowserPath(),
+                 url = ManagerAddress(address)] { shell.Run(browser, {url}); };
     if (services_.pushLanguage)
-        services_.pushLanguage(*record);
-    services_.shell.Run(services_.browserPath.GetBrowserPath(), {ManagerAddress(record->ipText)});
+        services_.pushLanguage(open);
+    else
+        open();
 }
 
 void WizardController::OpenDevice()

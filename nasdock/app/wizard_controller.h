@@ -27,9 +27,9 @@ struct WizardServices {
     std::function<QString()> selectedTreePath;
     // Maps the checked folders to drive letters (shared-folders work); may be empty.
     std::function<void()> mapCheckedShares;
-    // Tells the appliance the user-interface language before its manager opens (administration
-    // work); may be empty.
-    std::function<void(const ApplianceInfo &)> pushLanguage;
+    // Tells the selected appliance the user-interface language, then runs openManager (on the
+    // user-interface thread) to open its manager; may be empty.
+    std::function<void(std::function<void()> openManager)> pushLanguage;
     // Seconds since the epoch.
     std::function<qint64()> now;
 };
@@ -72,6 +72,9 @@ public:
     void UpdateHelpPage();
     bool EnsureSelected();
     void OpenManager();
+    // The share tree's "Manage" on its appliance item: the manager at the item's text (the
+    // device name), or at the selected appliance's address when the text can't be a host name.
+    void ManageTreeDevice(const QString &itemText);
     void OpenDevice();
     void SetTrayIcon(int iconId);
 
@@ -91,6 +94,8 @@ public:
     quint64 TakeWorker();
     void ReleaseWorker(quint64 workerId);
     bool WorkerBusy() const { return worker_.taken(); }
+    // The slot itself, for the administration's StartWorker (which refuses while it is taken).
+    WorkerSlot &workerSlot() { return worker_; }
 
     const WizardScreen &screen() const { return screen_; }
     bool DeviceListStep() const { return screen_.deviceListStep; }
@@ -110,6 +115,8 @@ private:
     void Render();
     void GoToDeviceListStep();
     void SetNextToSettings();
+    // The language push, then the browser at address.
+    void OpenManagerAt(const QString &address);
 
     WizardView &view_;
     WizardServices services_;

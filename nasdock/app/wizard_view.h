@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/message_icon.h"
 #include "discovery/device_list_state.h"
 
 #include <QString>
@@ -22,8 +23,6 @@ enum DeviceMenuCommand : int {
     ID_DEVICE_MANAGE = 32791,
     ID_DEVICE_UNIQUE_NAME = 32794,
 };
-
-enum class MessageIcon { None, Information, Exclamation };
 
 // Picture ids of the wizard's buttons.
 inline constexpr int kIconNext = 144;

@@ -39,4 +39,18 @@ void HttpRequest::AddHeadersIfNew(QByteArrayView block)
     }
 }
 
+bool IsHostName(const QString &host)
+{
+    if (host.isEmpty() || host.size() > 253 || host.startsWith(u'.') || host.startsWith(u'-'))
+        return false;
+    for (QChar c : host) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
+            || u == u'-' || u == u'_' || u == u'.';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 } // namespace nasdock

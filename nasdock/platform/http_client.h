@@ -39,6 +39,10 @@ struct HttpRequest {
     bool HasHeader(QByteArrayView name) const;
 };
 
+// Whether a text may stand as the host of a URL as it is: letters, digits, "-", "_" and ".", not
+// starting with "." or "-", at most 253 characters (a dotted address passes too).
+bool IsHostName(const QString &host);
+
 struct HttpResponse {
     int status = 0;               // 0: no usable response (transport failure)
     QByteArray rawHeaders;        // the response header block, lines ending in CR LF

@@ -108,24 +108,10 @@ LinuxHttpClient::LinuxHttpClient()
     GlobalInit();
 }
 
-bool LinuxHttpClient::IsAcceptableHost(const QString &host)
-{
-    if (host.isEmpty() || host.size() > 253 || host.startsWith(u'.') || host.startsWith(u'-'))
-        return false;
-    for (QChar c : host) {
-        const char16_t u = c.unicode();
-        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
-            || u == u'-' || u == u'_' || u == u'.';
-        if (!ok)
-            return false;
-    }
-    return true;
-}
-
 HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wantBody, const BodyPiece &onPiece)
 {
     HttpResponse response;
-    if (!IsAcceptableHost(request.host) || !request.target.startsWith('/') || request.port == 0)
+    if (!IsHostName(request.host) || !request.target.startsWith('/') || request.port == 0)
         return response;
     for (char c : request.target) {
         if (quint8(c) <= 0x20 || quint8(c) >= 0x7f)

@@ -9,11 +9,8 @@ class LinuxHttpClient final : public HttpClient {
 public:
     LinuxHttpClient();
 
+    // Requests for a host that is no IsHostName fail (status 0) without a connection.
     HttpResponse Get(const HttpRequest &request, const WantBody &wantBody, const BodyPiece &onPiece) override;
-
-    // A host the request may name: a dotted address or a host name of letters, digits, '-',
-    // '_' and '.'; anything else could change the URL and is refused.
-    static bool IsAcceptableHost(const QString &host);
 };
 
 } // namespace nasdock

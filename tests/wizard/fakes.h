@@ -3,6 +3,7 @@
 // Recording fakes for the wizard's logic: its window and the desktop shell.
 
 #include "app/wizard_view.h"
+#include "platform/http_client.h"
 #include "platform/network_shares.h"
 #include "platform/shell.h"
 #include "platform/shortcuts.h"
@@ -16,6 +17,12 @@
 #include <vector>
 
 namespace nasdock::testing {
+
+// An appliance that never answers its administration pages.
+class SilentHttpClient final : public HttpClient {
+public:
+    HttpResponse Get(const HttpRequest &, const WantBody &, const BodyPiece &) override { return {}; }
+};
 
 class FakeWizardView final : public WizardView {
 public:

@@ -3,6 +3,7 @@
 #include "app/main_wizard.h"
 #include "app/temp_file_path.h"
 #include "discovery/device_registry.h"
+#include "platform/linux_http_client.h"
 #include "platform/linux_local_addresses.h"
 #include "platform/linux_network_drives.h"
 #include "platform/linux_network_shares.h"
@@ -50,7 +51,9 @@ private slots:
         LinuxNetworkShares shares;
         QTemporaryDir desktop;
         LinuxShortcuts shortcuts(desktop.path());
-        MainWizard wizard({udp, resolver, localAddresses, drives, shell, shares, shortcuts}, true, QStringLiteral("en"));
+        LinuxHttpClient http;
+        MainWizard wizard({udp, resolver, localAddresses, drives, shell, shares, shortcuts, http}, true,
+                          QStringLiteral("en"));
 
         QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().deviceCount() == 2 && !wizard.registry().searching(), 20000);
         const QTreeWidget *list = wizard.DeviceList();

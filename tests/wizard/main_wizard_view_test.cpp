@@ -102,9 +102,10 @@ class MainWizardViewTest : public QObject {
     FakeShell shell_;
     FakeNetworkShares shares_;
     FakeShortcuts shortcuts_;
+    SilentHttpClient http_;
     QTranslator translator_;
 
-    MainWizardServices Services() { return {udp_, resolver_, local_, drives_, shell_, shares_, shortcuts_}; }
+    MainWizardServices Services() { return {udp_, resolver_, local_, drives_, shell_, shares_, shortcuts_, http_}; }
 
     static QStringList Row(const QTreeWidget *list, int row)
     {

@@ -49,7 +49,12 @@ protected:
                                [this](quint64 id) { listings.push_back(id); },
                                [this] { return treePath; },
                                [this] { ++mappings; },
-                               {},
+                               [this](std::function<void()> openManager) {
+                                   if (holdLanguagePush)
+                                       pendingManager = std::move(openManager);
+                                   else
+                                       openManager();
+                               },
                                [] { return qint64(1234); },
                            })
     {
@@ -88,6 +93,8 @@ protected:
     std::vector<quint64> listings;
     QString treePath;
     int mappings = 0;
+    bool holdLanguagePush = false;
+    std::function<void()> pendingManager;
     WizardController controller;
 };
 
@@ -480,6 +487,44 @@ TEST_F(WizardControllerTest, OpenOnTheFolderStepsTakesTheTreeSelection)
     treePath = QStringLiteral("\\\\192.0.2.20\\Shared Files");
     controller.Command(ID_DEVICE_OPEN);
     EXPECT_EQ(shell.opened, QStringList{"smb://192.0.2.20/Shared%20Files/"});
+}
+
+TEST_F(WizardControllerTest, TheManagerOpensOnlyAfterTheLanguagePush)
+{
+    controller.Initialise(true);
+    Found({Record("Office", "192.0.2.20"), Record("KX-Corvantis", "192.0.2.21")});
+    registry.SetSelectedIndex(1);
+    holdLanguagePush = true;
+    controller.Command(ID_DEVICE_MANAGE);
+    EXPECT_TRUE(shell.runs.empty());
+    ASSERT_TRUE(pendingManager);
+    pendingManager();
+    ASSERT_EQ(shell.runs.size(), 1u);
+    EXPECT_EQ(shell.runs[0].second, QStringList{"http://192.0.2.21"});
+}
+
+TEST_F(WizardControllerTest, TheTreesManageNamesTheApplianceOnlyWhenTheNameIsAHostName)
+{
+    controller.Initialise(true);
+    Found({Record("Office", "192.0.2.20")});
+    registry.SetSelectedIndex(0);
+    const struct {
+        QString itemText;
+        QStringList expected;
+    } cases[] = {
+        {"Office", {"http://Office"}},
+        {"Office-2.lan", {"http://Office-2.lan"}},
+        // A name that would carry a path, a user or a port into the address.
+        {"evil.example/x", {"http://192.0.2.20"}},
+        {"user@host", {"http://192.0.2.20"}},
+        {"Office:8080", {"http://192.0.2.20"}},
+        {"", {}},
+    };
+    for (const auto &c : cases) {
+        shell.runs.clear();
+        controller.ManageTreeDevice(c.itemText);
+        EXPECT_EQ(shell.runs.empty() ? QStringList{} : shell.runs.at(0).second, c.expected) << c.itemText.toStdString();
+    }
 }
 
 } // namespace

@@ -379,6 +379,10 @@ Do you want to continue?</source>
         <source>Add a Shared Folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="57385">
+        <source>Set a Unique Device Name</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="connectdlg.drive">
         <source>Drive:</source>
         <translation type="unfinished"></translation>
