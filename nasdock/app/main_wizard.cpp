@@ -116,15 +116,17 @@ public:
             w.shareTree_->DeleteAllItems();
         });
     }
-    bool SetTreeRoot(const ShareTreeRoot &root, const ApplianceShares &read) override
+    quint64 SetTreeRoot(const ShareTreeRoot &root, const ApplianceShares &read) override
     {
-        bool awaitingFolders = false;
-        Send([root, read, &awaitingFolders](MainWizard &w) { awaitingFolders = w.shareTree_->SetRoot(root, read); });
-        return awaitingFolders;
+        quint64 ticket = 0;
+        Send([root, read, &ticket](MainWizard &w) { ticket = w.shareTree_->SetRoot(root, read); });
+        return ticket;
     }
-    void ShowTreeFolders(const ApplianceShares &read) override
+    bool ShowTreeFolders(quint64 ticket, const ApplianceShares &read) override
     {
-        Send([read](MainWizard &w) { w.shareTree_->ShowFolders(read); });
+        bool shown = false;
+        Send([ticket, read, &shown](MainWizard &w) { shown = w.shareTree_->ShowFolders(ticket, read); });
+        return shown;
     }
     bool ListingFoundNothing() override
     {

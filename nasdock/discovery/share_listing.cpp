@@ -25,15 +25,18 @@ void ListDeviceShares(ShareListingHost &host, DeviceRegistry &registry, NetworkD
     if (record && !record->deviceName.isEmpty()) {
         ApplianceShares read =
             ReadApplianceShares(shares, registry, ServerResource(record->deviceName, record->ipText));
-        if (host.SetTreeRoot(ShareTreeRootFor(*record), read)) {
+        bool overtaken = false;
+        if (const quint64 ticket = host.SetTreeRoot(ShareTreeRootFor(*record), read)) {
             ReadApplianceFolders(shares, registry, read);
-            host.ShowTreeFolders(read);
+            overtaken = !host.ShowTreeFolders(ticket, read);
         }
-        if (host.ListingFoundNothing()) {
-            host.MarkTreeRootEmpty();
-            host.PostNoNetworkResource();
+        if (!overtaken) {
+            if (host.ListingFoundNothing()) {
+                host.MarkTreeRootEmpty();
+                host.PostNoNetworkResource();
+            }
+            host.SelectTreeRoot();
         }
-        host.SelectTreeRoot();
     }
     host.SetBusyAnimation(false);
 }

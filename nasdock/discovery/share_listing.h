@@ -31,12 +31,14 @@ public:
     virtual void SetCheckBoxes(bool on) = 0;
     virtual void DeleteAllItems() = 0;
     // Inserts the appliance's item as read by the share listing (no network call) and starts
-    // its expansion: true when the item now shows "Connecting..." until ShowFolders. A tree
-    // whose appliance cannot be reached reports it through the main window's
-    // noNetworkResource flag.
-    virtual bool SetRoot(const ShareTreeRoot &root, const ApplianceShares &read) = 0;
+    // its expansion: the item shows "Connecting..." until ShowFolders with the ticket returned
+    // here (0: the tree waits for no folders). A tree whose appliance cannot be reached reports
+    // it through the main window's noNetworkResource flag.
+    virtual quint64 SetRoot(const ShareTreeRoot &root, const ApplianceShares &read) = 0;
     // Ends the expansion SetRoot started with the appliance's folders as read by the listing.
-    virtual void ShowFolders(const ApplianceShares &read) = 0;
+    // Folders brought with an older ticket (of a listing overtaken by a newer one) are dropped:
+    // false.
+    virtual bool ShowFolders(quint64 ticket, const ApplianceShares &read) = 0;
     virtual int ItemCount() const = 0;
     // The top-level item gets image 9 (an appliance without folders).
     virtual void MarkRootEmpty() = 0;
@@ -59,8 +61,8 @@ public:
     // (shared folders or finish); the tree is emptied.
     virtual void BeginShareListing() = 0;
     // The tree's SetRoot and ShowFolders (ShareTreeView).
-    virtual bool SetTreeRoot(const ShareTreeRoot &root, const ApplianceShares &read) = 0;
-    virtual void ShowTreeFolders(const ApplianceShares &read) = 0;
+    virtual quint64 SetTreeRoot(const ShareTreeRoot &root, const ApplianceShares &read) = 0;
+    virtual bool ShowTreeFolders(quint64 ticket, const ApplianceShares &read) = 0;
     // After SetTreeRoot: whether the listing found no network resource or no folder.
     virtual bool ListingFoundNothing() = 0;
     virtual void MarkTreeRootEmpty() = 0;
@@ -73,7 +75,8 @@ public:
 
 // Roots the share tree at the selected appliance (the first one when none is selected). The
 // appliance and its folders are read here, on the listing's thread, with its own connections of
-// shares; the tree shows what was read without a network call of its own.
+// shares; the tree shows what was read without a network call of its own. A listing overtaken
+// by a newer one while it reads ends without a word: the newer one shows and reports.
 void ListDeviceShares(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives, NetworkShares &shares);
 
 // The body of the share-listing worker: the listing, then the slot is given back.

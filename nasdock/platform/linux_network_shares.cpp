@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 namespace nasdock {
 
@@ -15,6 +16,15 @@ namespace {
 
 // Seconds libsmbclient waits for a server before it gives up.
 constexpr int kTimeoutMs = 10000;
+
+// libsmbclient is not thread-safe, not even with a context per thread: its shared state (talloc
+// stack frames, name resolution, event loops) breaks when two threads are inside it at once. Every
+// call into it, on any context, holds this lock.
+std::mutex &SmbLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 // Guest credentials: an empty user name makes libsmbclient log on anonymously.
 void GuestAuth(SMBCCTX *, const char *, const char *, char *workgroup, int workgroupLength, char *user,
@@ -33,6 +43,7 @@ class SmbContext {
 public:
     SmbContext()
     {
+        std::lock_guard lock(SmbLock());
         context_ = smbc_new_context();
         if (!context_)
             return;
@@ -49,6 +60,7 @@ public:
     }
     ~SmbContext()
     {
+        std::lock_guard lock(SmbLock());
         if (context_)
             smbc_free_context(context_, 1);
     }
@@ -73,10 +85,15 @@ public:
         : context_(context), dir_(dir), server_(std::move(server))
     {
     }
-    ~SmbEnumeration() override { smbc_getFunctionClosedir(context_)(context_, dir_); }
+    ~SmbEnumeration() override
+    {
+        std::lock_guard lock(SmbLock());
+        smbc_getFunctionClosedir(context_)(context_, dir_);
+    }
 
     int Next(NetResourceNode &entry) override
     {
+        std::lock_guard lock(SmbLock());
         for (;;) {
             errno = 0;
             const smbc_dirent *dirent = smbc_getFunctionReaddir(context_)(context_, dir_);
@@ -176,11 +193,13 @@ std::unique_ptr<NetworkShares::Enumeration> LinuxNetworkShares::OpenEnum(const N
         return nullptr;
     }
     const QByteArray url = SmbUrl(container.remoteName);
+    std::unique_lock lock(SmbLock());
     SMBCFILE *dir = smbc_getFunctionOpendir(context)(context, url.constData());
     if (!dir) {
         result = ErrorFromErrno(errno);
         return nullptr;
     }
+    lock.unlock();
     result = win_error::kSuccess;
     return std::make_unique<SmbEnumeration>(context, dir, parts.first());
 }
@@ -194,6 +213,7 @@ int LinuxNetworkShares::TestAccess(const QString &uncPath)
     if (!context)
         return win_error::kNoNetwork;
     const QByteArray url = SmbUrl(uncPath) + '/';
+    std::lock_guard lock(SmbLock());
     SMBCFILE *dir = smbc_getFunctionOpendir(context)(context, url.constData());
     if (!dir)
         return ErrorFromErrno(errno);

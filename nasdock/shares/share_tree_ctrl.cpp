@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <utility>
 
 namespace nasdock {
 
@@ -130,38 +131,41 @@ void ShareTreeCtrl::SetCheckBoxes(bool on)
 void ShareTreeCtrl::DeleteAllItems()
 {
     awaitingFolders_ = nullptr;
+    awaitingTicket_ = 0;
     logic_->AbandonExpansion();
     clear();
 }
 
-bool ShareTreeCtrl::SetRoot(const ShareTreeRoot &root, const ApplianceShares &read)
+quint64 ShareTreeCtrl::SetRoot(const ShareTreeRoot &root, const ApplianceShares &read)
 {
     noNetworkResource_ = false;
     awaitingFolders_ = nullptr;
+    awaitingTicket_ = 0;
     logic_->SetRoot(ServerResource(root.comment, root.localName.mid(2)), kDisplayTypeShare, &read);
     // The appliance's item expands at once, unless the appliance cannot be reached; its folders
     // come with ShowFolders.
     QTreeWidgetItem *top = topLevelItem(0);
     if (!top || noNetworkResource_ || !Node(top))
-        return false;
+        return 0;
     expanding_ = true;
     logic_->OnItemExpanding(top);
     top->setExpanded(true);
     expanding_ = false;
     if (!logic_->PaintPlaceholder(top))
-        return false;
+        return 0;
     awaitingFolders_ = top;
-    return true;
+    awaitingTicket_ = ++lastTicket_;
+    return awaitingTicket_;
 }
 
-void ShareTreeCtrl::ShowFolders(const ApplianceShares &read)
+bool ShareTreeCtrl::ShowFolders(quint64 ticket, const ApplianceShares &read)
 {
-    // Folders read for another appliance item (a listing given up meanwhile) are dropped.
-    QTreeWidgetItem *top = awaitingFolders_;
-    if (!top || !read.appliance || *Node(top) != *read.appliance)
-        return;
-    awaitingFolders_ = nullptr;
+    if (!awaitingFolders_ || ticket != awaitingTicket_)
+        return false;
+    QTreeWidgetItem *top = std::exchange(awaitingFolders_, nullptr);
+    awaitingTicket_ = 0;
     logic_->FinishExpansionWith(top, read.folders.value_or(ShareEnumeration{}));
+    return true;
 }
 
 int ShareTreeCtrl::ItemCount() const

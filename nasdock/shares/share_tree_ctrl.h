@@ -39,8 +39,8 @@ public:
     // ShareTreeView
     void SetCheckBoxes(bool on) override;
     void DeleteAllItems() override;
-    bool SetRoot(const ShareTreeRoot &root, const ApplianceShares &read) override;
-    void ShowFolders(const ApplianceShares &read) override;
+    quint64 SetRoot(const ShareTreeRoot &root, const ApplianceShares &read) override;
+    bool ShowFolders(quint64 ticket, const ApplianceShares &read) override;
     int ItemCount() const override;
     void MarkRootEmpty() override;
     void SelectRoot() override;
@@ -91,8 +91,11 @@ private:
     bool settingChecks_ = false;
     bool expanding_ = false;
     bool noNetworkResource_ = false;
-    // The appliance item between SetRoot and ShowFolders: it shows "Connecting..." meanwhile.
+    // The appliance item between SetRoot and ShowFolders: it shows "Connecting..." meanwhile;
+    // the ticket of that SetRoot.
     QTreeWidgetItem *awaitingFolders_ = nullptr;
+    quint64 awaitingTicket_ = 0;
+    quint64 lastTicket_ = 0;
     std::function<void(CheckTree::Item)> checkClicked_;
 };
 

@@ -173,18 +173,19 @@ class RecordingHost final : public ShareListingHost {
 public:
     void SetBusyAnimation(bool on) override { calls << (on ? "busy on" : "busy off"); }
     void BeginShareListing() override { calls << "begin"; }
-    bool SetTreeRoot(const ShareTreeRoot &r, const ApplianceShares &read) override
+    quint64 SetTreeRoot(const ShareTreeRoot &r, const ApplianceShares &read) override
     {
         root = r;
         appliance = read.appliance;
         calls << "root";
-        return awaitFolders;
+        return awaitFolders ? 42 : 0;
     }
-    void ShowTreeFolders(const ApplianceShares &read) override
+    bool ShowTreeFolders(quint64 ticket, const ApplianceShares &read) override
     {
-        calls << "folders";
+        calls << QStringLiteral("folders %1").arg(ticket);
         for (const ShareEnumeration::Entry &entry : read.folders.value_or(ShareEnumeration{}).entries)
             folders << entry.node.remoteName;
+        return !overtaken;
     }
     bool ListingFoundNothing() override { return nothing; }
     void MarkTreeRootEmpty() override { calls << "mark empty"; }
@@ -199,6 +200,7 @@ public:
     QStringList folders;
     bool nothing = false;
     bool awaitFolders = true;
+    bool overtaken = false;
 };
 
 TEST(ShareListing, RootsTheTreeAtTheSelectedApplianceOrTheFirst)
@@ -212,7 +214,7 @@ TEST(ShareListing, RootsTheTreeAtTheSelectedApplianceOrTheFirst)
     ShareListingThread(host, registry, drives, shares, 7);
     EXPECT_EQ(registry.selectedIndex(), 0);
     EXPECT_EQ(host.root, (ShareTreeRoot{"\\\\192.0.2.21", "\\\\KX-Corvantis", "KX-Corvantis"}));
-    EXPECT_EQ(host.calls, (QStringList{"busy on", "begin", "root", "folders", "select", "busy off", "nudge",
+    EXPECT_EQ(host.calls, (QStringList{"busy on", "begin", "root", "folders 42", "select", "busy off", "nudge",
                                        "release 7", "busy off"}));
     // The listing read the appliance and its folders for the tree ("config" left out).
     ASSERT_TRUE(host.appliance);
@@ -227,6 +229,13 @@ TEST(ShareListing, RootsTheTreeAtTheSelectedApplianceOrTheFirst)
     ListDeviceShares(empty, registry, drives, shares);
     EXPECT_EQ(empty.root.comment, "Office");
     EXPECT_EQ(empty.calls, (QStringList{"busy on", "begin", "root", "mark empty", "post 1124", "select", "busy off"}));
+
+    // Overtaken by a newer listing while it read: no report, no selection.
+    RecordingHost overtaken;
+    overtaken.nothing = true;
+    overtaken.overtaken = true;
+    ListDeviceShares(overtaken, registry, drives, shares);
+    EXPECT_EQ(overtaken.calls, (QStringList{"busy on", "begin", "root", "folders 42", "busy off"}));
 
     // No appliance: the tree stays empty.
     DeviceRegistry none;

@@ -4,6 +4,7 @@
 // its private folder "Private" has the password "private-pw").
 #include "app/main_wizard.h"
 #include "discovery/device_registry.h"
+#include "platform/linux_http_client.h"
 #include "platform/linux_local_addresses.h"
 #include "platform/linux_network_drives.h"
 #include "platform/linux_network_shares.h"
@@ -156,6 +157,7 @@ class MainWizardSharesEndToEnd : public QObject {
     std::unique_ptr<LinuxShell> shell_;
     std::unique_ptr<LinuxNetworkShares> shares_;
     std::unique_ptr<LinuxShortcuts> shortcuts_;
+    std::unique_ptr<LinuxHttpClient> http_;
     std::unique_ptr<MainWizard> wizard_;
     // A dialog no answer was waiting for is closed after a while and reported.
     QTimer stuck_;
@@ -209,9 +211,10 @@ private slots:
         shell_ = std::make_unique<LinuxShell>();
         shares_ = std::make_unique<LinuxNetworkShares>();
         shortcuts_ = std::make_unique<LinuxShortcuts>(desktop_.path());
+        http_ = std::make_unique<LinuxHttpClient>();
         wizard_ = std::make_unique<MainWizard>(
-            MainWizardServices{*udp_, *resolver_, *localAddresses_, *drives_, *shell_, *shares_, *shortcuts_}, true,
-            QStringLiteral("en"));
+            MainWizardServices{*udp_, *resolver_, *localAddresses_, *drives_, *shell_, *shares_, *shortcuts_, *http_},
+            true, QStringLiteral("en"));
     }
 
     void cleanup()

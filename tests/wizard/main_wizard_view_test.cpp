@@ -5,6 +5,7 @@
 
 #include "app/commands.h"
 #include "app/main_wizard.h"
+#include "discovery/share_listing.h"
 #include "shares/share_tree_ctrl.h"
 #include "discovery/datagrams.h"
 #include "discovery/device_registry.h"
@@ -209,7 +210,7 @@ private slots:
     void listingLeavesTheWindowResponsive()
     {
         HeldShares shares;
-        MainWizard wizard({udp_, resolver_, local_, drives_, shell_, shares, shortcuts_}, true, QStringLiteral("en"));
+        MainWizard wizard({udp_, resolver_, local_, drives_, shell_, shares, shortcuts_, http_}, true, QStringLiteral("en"));
         WaitForDevices(wizard);
         int ticks = 0;
         QTimer tick;
@@ -241,6 +242,54 @@ private slots:
         QCOMPARE(folders, (QStringList{"Music-", "Shared Files+"}));
         QCOMPARE(device->checkState(0), Qt::Checked);
         QCOMPARE(shares.CallsOnTheWindowsThread(), 0);
+    }
+
+    // A listing overtaken by a newer one (the administration lists again while a listing still
+    // reads): the tree waits for the newest listing's folders and drops the older ones.
+    void anOvertakenListingsFoldersAreDropped()
+    {
+        struct Host final : ShareTreeHost {
+            bool shareStep() const override { return true; }
+            void SetNoNetworkResource() override {}
+        } host;
+        DeviceRegistry registry;
+        ApplianceInfo office;
+        office.deviceName = QStringLiteral("Office");
+        office.ipText = QStringLiteral("192.0.2.20");
+        registry.PublishSearchResult({office});
+        registry.SetSelectedIndex(0);
+        FakeNetworkShares shares;
+        ShareTreeCtrl tree(shares, registry, host);
+        const ShareTreeRoot root = ShareTreeRootFor(office);
+        const NetResourceNode server = ServerResource(office.deviceName, office.ipText);
+        auto read = [&] {
+            ApplianceShares listing = ReadApplianceShares(shares, registry, server);
+            ReadApplianceFolders(shares, registry, listing);
+            return listing;
+        };
+        auto folders = [&tree] {
+            QStringList texts;
+            for (int i = 0; tree.topLevelItem(0) && i < tree.topLevelItem(0)->childCount(); ++i)
+                texts << tree.topLevelItem(0)->child(i)->text(0);
+            return texts;
+        };
+
+        const ApplianceShares older = read();
+        const quint64 olderTicket = tree.SetRoot(root, older);
+        QVERIFY(olderTicket != 0);
+        shares.folders << QStringLiteral("Projects");
+        const ApplianceShares newer = read();
+        tree.DeleteAllItems();
+        const quint64 newerTicket = tree.SetRoot(root, newer);
+        QVERIFY(newerTicket != 0);
+        QCOMPARE(folders(), QStringList{QStringLiteral("Connecting...")});
+
+        QVERIFY(!tree.ShowFolders(olderTicket, older));
+        QCOMPARE(folders(), QStringList{QStringLiteral("Connecting...")});
+        QVERIFY(tree.ShowFolders(newerTicket, newer));
+        QCOMPARE(folders(), (QStringList{"Music", "Projects", "Shared Files"}));
+        QVERIFY(!tree.ShowFolders(newerTicket, older));
+        QCOMPARE(folders(), (QStringList{"Music", "Projects", "Shared Files"}));
     }
 
     void helpOpensThePageOfTheStep()

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <vector>
+
 namespace nasdock {
 namespace {
 
@@ -128,6 +131,36 @@ TEST_F(SharesSandboxTest, TreeShowsLettersHidesConfigAndChecksSharedFiles)
 
     EXPECT_EQ(drives.CancelConnection(u'Z', true, false), win_error::kSuccess);
     EXPECT_EQ(Texts(List(false)).at(3), u"Shared Media");
+}
+
+// libsmbclient used from several threads at once (share listings overtaking each other, the
+// tree on the user-interface thread): every thread gets the same folders, nothing breaks.
+TEST_F(SharesSandboxTest, ThreadsListAtTheSameTime)
+{
+    const NetResourceNode root = ServerResource(u"Office"_qs, u"192.0.2.20"_qs);
+    auto list = [&] {
+        QStringList names;
+        for (int round = 0; round < 5; ++round) {
+            ApplianceShares read = ReadApplianceShares(shares, registry, root);
+            ReadApplianceFolders(shares, registry, read);
+            names.clear();
+            for (const ShareEnumeration::Entry &entry : read.folders.value_or(ShareEnumeration{}).entries)
+                names << entry.node.DisplayName();
+        }
+        return names;
+    };
+    std::vector<std::future<QStringList>> listings;
+    for (int thread = 0; thread < 4; ++thread)
+        listings.push_back(std::async(std::launch::async, list));
+    const QStringList expected{u"Shared Files"_qs, u"Shared Data"_qs, u"Shared Media"_qs, u"USB Disk"_qs,
+                               u"Private"_qs};
+    for (std::future<QStringList> &listing : listings) {
+        QStringList names = listing.get();
+        names.sort();
+        QStringList sorted = expected;
+        sorted.sort();
+        EXPECT_EQ(names, sorted);
+    }
 }
 
 TEST_F(SharesSandboxTest, UnreachableApplianceHasNoNetworkResource)
