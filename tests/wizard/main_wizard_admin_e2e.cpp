@@ -2,18 +2,12 @@
 // it, against the simulated appliances and their Samba (a world of its own: it changes it).
 #include "app/main_wizard.h"
 #include "discovery/device_registry.h"
-#include "platform/linux_http_client.h"
-#include "platform/linux_local_addresses.h"
-#include "platform/linux_network_drives.h"
-#include "platform/linux_network_shares.h"
-#include "platform/linux_resolver.h"
-#include "platform/linux_shortcuts.h"
-#include "platform/linux_udp.h"
 #include "platform/shell.h"
 #include "shares/share_tree.h"
 #include "shares/share_tree_ctrl.h"
 #include "widgets/icon_button.h"
-#include "widgets/translations.h"
+
+#include "sandbox_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +18,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -34,6 +27,7 @@
 #include <functional>
 
 using namespace nasdock;
+using namespace nasdock::testing;
 
 namespace {
 
@@ -183,23 +177,11 @@ private slots:
     void administersTheAppliancesFromTheWindow()
     {
         QTranslator translator;
-        QVERIFY(!LoadTranslation(translator, QStringLiteral("en")).isEmpty());
-        QCoreApplication::installTranslator(&translator);
-
-        QTemporaryDir home;
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toUtf8());
-        LinuxUdp udp;
-        LinuxResolver resolver;
-        LinuxLocalAddresses localAddresses;
-        LinuxNetworkDrives drives(home.filePath(QStringLiteral("drive-letters")));
+        QVERIFY(InstallEnglish(translator));
+        TestProfile profile;
         RecordingShell shell;
-        LinuxNetworkShares shares;
-        QTemporaryDir desktop;
-        LinuxShortcuts shortcuts(desktop.path());
-        LinuxHttpClient http;
-        MainWizard wizard({udp, resolver, localAddresses, drives, shell, shares, shortcuts, http}, true,
-                          QStringLiteral("en"));
+        LinuxWindowServices services(profile, &shell);
+        MainWizard wizard(services.Services(), true, QStringLiteral("en"));
         DialogScript dialogs;
         const QTreeWidget *list = wizard.DeviceList();
         const QTreeWidget *tree = wizard.ShareTree();
@@ -231,11 +213,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialogs.Done() && idle() && Folder(tree, QStringLiteral("Projects (Y:)")), 30000);
         QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(u'|')));
         QVERIFY(SharesPage(QStringLiteral("192.0.2.20"), QStringLiteral("office-admin")).contains("Projects"));
-        QVERIFY(QFile::exists(desktop.filePath(QStringLiteral("Projects on Office (Corvantis) (Y).desktop"))));
+        QVERIFY(QFile::exists(profile.DesktopFile(QStringLiteral("Projects on Office (Corvantis) (Y).desktop"))));
         QCOMPARE(wizard.registry().deviceList().at(1).adminPassword, QStringLiteral("office-admin"));
         // Y is the new folder's mount, reached with its share password: a file written there
         // lands in the appliance's share.
-        const QString mount = drives.LocalPath(u'Y');
+        const QString mount = services.drives.LocalPath(u'Y');
         QVERIFY2(mount.contains(QStringLiteral("share=projects")), qPrintable(mount));
         {
             QFile file(mount + QStringLiteral("/plan.txt"));
@@ -272,8 +254,8 @@ private slots:
                                  30000);
         QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(u'|')));
         QVERIFY(!SharesPage(QStringLiteral("192.0.2.20"), QStringLiteral("office-admin")).contains("Projects"));
-        QVERIFY(!QFile::exists(desktop.filePath(QStringLiteral("Projects on Office (Corvantis) (Y).desktop"))));
-        QFile table(home.filePath(QStringLiteral("drive-letters")));
+        QVERIFY(!QFile::exists(profile.DesktopFile(QStringLiteral("Projects on Office (Corvantis) (Y).desktop"))));
+        QFile table(profile.letterTable());
         QVERIFY(!table.open(QIODevice::ReadOnly) || !table.readAll().contains("Projects"));
 
         // The USB disk's folder: safe removal instead; the stored credentials are used, no prompt.

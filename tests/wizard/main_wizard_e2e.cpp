@@ -3,18 +3,11 @@
 #include "app/main_wizard.h"
 #include "app/temp_file_path.h"
 #include "discovery/device_registry.h"
-#include "platform/linux_http_client.h"
-#include "platform/linux_local_addresses.h"
-#include "platform/linux_network_drives.h"
-#include "platform/linux_network_shares.h"
-#include "platform/linux_resolver.h"
-#include "platform/linux_shell.h"
-#include "platform/linux_shortcuts.h"
-#include "platform/linux_udp.h"
 #include "shares/drive_mapping.h"
 #include "shares/share_tree_ctrl.h"
 #include "widgets/icon_button.h"
-#include "widgets/translations.h"
+
+#include "sandbox_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,12 +15,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
 
 using namespace nasdock;
+using namespace nasdock::testing;
 
 class MainWizardEndToEnd : public QObject {
     Q_OBJECT
@@ -36,24 +29,10 @@ private slots:
     void listsTheDefaultWorld()
     {
         QTranslator translator;
-        QVERIFY(!LoadTranslation(translator, QStringLiteral("en")).isEmpty());
-        QCoreApplication::installTranslator(&translator);
-
-        QTemporaryDir config;
-        // The file-manager bookmarks of mapped folders go to a home of the test's own.
-        qputenv("HOME", config.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (config.path() + QStringLiteral("/.config")).toUtf8());
-        LinuxUdp udp;
-        LinuxResolver resolver;
-        LinuxLocalAddresses localAddresses;
-        LinuxNetworkDrives drives(config.filePath(QStringLiteral("drive-letters")));
-        LinuxShell shell;
-        LinuxNetworkShares shares;
-        QTemporaryDir desktop;
-        LinuxShortcuts shortcuts(desktop.path());
-        LinuxHttpClient http;
-        MainWizard wizard({udp, resolver, localAddresses, drives, shell, shares, shortcuts, http}, true,
-                          QStringLiteral("en"));
+        QVERIFY(InstallEnglish(translator));
+        TestProfile profile;
+        LinuxWindowServices services(profile);
+        MainWizard wizard(services.Services(), true, QStringLiteral("en"));
 
         QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().deviceCount() == 2 && !wizard.registry().searching(), 20000);
         const QTreeWidget *list = wizard.DeviceList();
@@ -101,13 +80,13 @@ private slots:
         office = tree->topLevelItem(0);
         QVERIFY(!(office->child(2)->flags() & Qt::ItemIsUserCheckable));
         QVERIFY(wizard.StatusText()->text().startsWith(QStringLiteral("Congratulations!")));
-        QVERIFY(QFile::exists(desktop.filePath(QStringLiteral("Shared Files on Office (Corvantis) (Z).desktop"))));
+        QVERIFY(QFile::exists(profile.DesktopFile(QStringLiteral("Shared Files on Office (Corvantis) (Z).desktop"))));
 
         // "Remove Drive Letter" from the tree's menu takes the letter and the shortcut away.
         wizard.ShareTree()->setCurrentItem(office->child(2));
         wizard.TreeCommand(ID_TREE_REMOVE_DRIVE);
         QTRY_COMPARE(tree->topLevelItem(0)->child(2)->text(0), QStringLiteral("Shared Files"));
-        QVERIFY(!QFile::exists(desktop.filePath(QStringLiteral("Shared Files on Office (Corvantis) (Z).desktop"))));
+        QVERIFY(!QFile::exists(profile.DesktopFile(QStringLiteral("Shared Files on Office (Corvantis) (Z).desktop"))));
     }
 };
 

@@ -4,18 +4,11 @@
 // its private folder "Private" has the password "private-pw").
 #include "app/main_wizard.h"
 #include "discovery/device_registry.h"
-#include "platform/linux_http_client.h"
-#include "platform/linux_local_addresses.h"
-#include "platform/linux_network_drives.h"
-#include "platform/linux_network_shares.h"
-#include "platform/linux_resolver.h"
-#include "platform/linux_shell.h"
-#include "platform/linux_shortcuts.h"
-#include "platform/linux_udp.h"
 #include "shares/drive_mapping.h"
 #include "shares/share_tree_ctrl.h"
 #include "widgets/icon_button.h"
-#include "widgets/translations.h"
+
+#include "sandbox_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,6 +32,7 @@
 #include <utility>
 
 using namespace nasdock;
+using namespace nasdock::testing;
 
 namespace {
 
@@ -148,16 +142,8 @@ class MainWizardSharesEndToEnd : public QObject {
     Q_OBJECT
 
     QTranslator translator_;
-    QTemporaryDir home_;
-    QTemporaryDir desktop_;
-    std::unique_ptr<LinuxUdp> udp_;
-    std::unique_ptr<LinuxResolver> resolver_;
-    std::unique_ptr<LinuxLocalAddresses> localAddresses_;
-    std::unique_ptr<LinuxNetworkDrives> drives_;
-    std::unique_ptr<LinuxShell> shell_;
-    std::unique_ptr<LinuxNetworkShares> shares_;
-    std::unique_ptr<LinuxShortcuts> shortcuts_;
-    std::unique_ptr<LinuxHttpClient> http_;
+    TestProfile profile_;
+    std::unique_ptr<LinuxWindowServices> services_;
     std::unique_ptr<MainWizard> wizard_;
     // A dialog no answer was waiting for is closed after a while and reported.
     QTimer stuck_;
@@ -182,11 +168,7 @@ class MainWizardSharesEndToEnd : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(!LoadTranslation(translator_, QStringLiteral("en")).isEmpty());
-        QCoreApplication::installTranslator(&translator_);
-        // The file-manager bookmarks and the letter table go to a home of the test's own.
-        qputenv("HOME", home_.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toUtf8());
+        QVERIFY(InstallEnglish(translator_));
         stuck_.setInterval(1000);
         connect(&stuck_, &QTimer::timeout, this, [this] {
             QWidget *modal = QApplication::activeModalWidget();
@@ -204,25 +186,16 @@ private slots:
 
     void init()
     {
-        udp_ = std::make_unique<LinuxUdp>();
-        resolver_ = std::make_unique<LinuxResolver>();
-        localAddresses_ = std::make_unique<LinuxLocalAddresses>();
-        drives_ = std::make_unique<LinuxNetworkDrives>(home_.filePath(QStringLiteral("drive-letters")));
-        shell_ = std::make_unique<LinuxShell>();
-        shares_ = std::make_unique<LinuxNetworkShares>();
-        shortcuts_ = std::make_unique<LinuxShortcuts>(desktop_.path());
-        http_ = std::make_unique<LinuxHttpClient>();
-        wizard_ = std::make_unique<MainWizard>(
-            MainWizardServices{*udp_, *resolver_, *localAddresses_, *drives_, *shell_, *shares_, *shortcuts_, *http_},
-            true, QStringLiteral("en"));
+        services_ = std::make_unique<LinuxWindowServices>(profile_);
+        wizard_ = std::make_unique<MainWizard>(services_->Services(), true, QStringLiteral("en"));
     }
 
     void cleanup()
     {
         wizard_.reset();
         // Whatever a test left mounted goes.
-        for (const DriveLetterEntry &entry : drives_->Connections())
-            drives_->CancelConnection(entry.letter, true, true);
+        for (const DriveLetterEntry &entry : services_->drives.Connections())
+            services_->drives.CancelConnection(entry.letter, true, true);
         const QStringList unexpected = std::exchange(unexpected_, {});
         QCOMPARE(unexpected, QStringList{});
     }
@@ -234,7 +207,7 @@ private slots:
         ShowOfficeFolders();
         MainWizard &wizard = *wizard_;
         QTreeWidget *tree = wizard.ShareTree();
-        std::vector<QChar> free = FreeDriveLetters(*drives_);
+        std::vector<QChar> free = FreeDriveLetters(services_->drives);
         QVERIFY(free.size() >= 2);
         QStringList freeTexts;
         for (QChar letter : free)
@@ -256,14 +229,14 @@ private slots:
 
         // The second letter offered, not the first.
         const QChar letter = free.at(1);
-        QCOMPARE(drives_->GetUniversalName(letter).uncPath, QStringLiteral("\\\\Office\\Shared Data"));
-        QCOMPARE(drives_->GetUniversalName(free.at(0)).error, win_error::kNotConnected);
+        QCOMPARE(services_->drives.GetUniversalName(letter).uncPath, QStringLiteral("\\\\Office\\Shared Data"));
+        QCOMPARE(services_->drives.GetUniversalName(free.at(0)).error, win_error::kNotConnected);
         const QString mapped = QStringLiteral("Shared Data (%1:)").arg(letter);
         QTRY_VERIFY(Folder(tree, QStringLiteral("Shared Data")) != nullptr
                     && Folder(tree, QStringLiteral("Shared Data"))->text(0) == mapped);
 
         // A file written through the GVfs folder lands in the Samba share.
-        const QString folder = drives_->LocalPath(letter);
+        const QString folder = services_->drives.LocalPath(letter);
         QVERIFY2(folder.contains(QStringLiteral("/gvfs/smb-share:server=office,share=shared%20data")),
                  qPrintable(folder));
         {
@@ -278,7 +251,7 @@ private slots:
         QFile::remove(folder + QStringLiteral("/through-the-dialog.txt"));
 
         // Cancel: nothing is mapped, nothing asked; the letter just taken is no longer offered.
-        const std::vector<DriveLetterEntry> before = drives_->Connections();
+        const std::vector<DriveLetterEntry> before = services_->drives.Connections();
         wizard.ShareTree()->setCurrentItem(Folder(tree, QStringLiteral("Shared Media")));
         ConnectionDialogSeen cancelled;
         AnswerConnectionDialog(cancelled, -1);
@@ -286,7 +259,7 @@ private slots:
         QVERIFY(cancelled.opened);
         QCOMPARE(cancelled.folder, QStringLiteral("\\\\Office\\Shared Media"));
         QVERIFY(!cancelled.letters.contains(QString(letter) + u':'));
-        QCOMPARE(drives_->Connections().size(), before.size());
+        QCOMPARE(services_->drives.Connections().size(), before.size());
         QCOMPARE(Folder(tree, QStringLiteral("Shared Media"))->text(0), QStringLiteral("Shared Media"));
         QVERIFY(!QApplication::activeModalWidget());
     }
@@ -328,7 +301,7 @@ private slots:
         QVERIFY(!userNameEnabled);
         QCOMPARE(failure,
                  QStringLiteral("Invalid password.\n\nCould not map the network shared folder \\\\Office\\Private (Z:)."));
-        QVERIFY(drives_->Connections().empty());
+        QVERIFY(services_->drives.Connections().empty());
 
         // The finish step, without "Congratulations!", lists the private folder without a letter.
         QTRY_VERIFY_WITH_TIMEOUT(wizard.StatusText()->text().startsWith(QStringLiteral("You have finished"))
@@ -351,10 +324,10 @@ private slots:
         wizard.TreeCommand(ID_TREE_MAP_DRIVE);
         QVERIFY(seen.opened);
         QCOMPARE(rightPrompts, 1);
-        QCOMPARE(drives_->GetUniversalName(u'Z').uncPath, QStringLiteral("\\\\Office\\Private"));
+        QCOMPARE(services_->drives.GetUniversalName(u'Z').uncPath, QStringLiteral("\\\\Office\\Private"));
         QTRY_COMPARE(Folder(tree, QStringLiteral("Private"))->text(0), QStringLiteral("Private (Z:)"));
         // The password is kept nowhere in the profile.
-        QFile table(home_.filePath(QStringLiteral("drive-letters")));
+        QFile table(profile_.letterTable());
         QVERIFY(table.open(QIODevice::ReadOnly));
         QVERIFY(!table.readAll().contains("private-pw"));
     }

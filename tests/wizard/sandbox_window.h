@@ -1,0 +1,71 @@
+#pragma once
+
+// The main window on the Linux services, for the end-to-end tests inside the sandbox: a profile
+// of the test's own and the platform services as the program builds them.
+
+#include "app/main_wizard.h"
+#include "platform/linux_http_client.h"
+#include "platform/linux_local_addresses.h"
+#include "platform/linux_network_drives.h"
+#include "platform/linux_network_shares.h"
+#include "platform/linux_resolver.h"
+#include "platform/linux_shell.h"
+#include "platform/linux_shortcuts.h"
+#include "platform/linux_udp.h"
+#include "widgets/translations.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+namespace nasdock::testing {
+
+// HOME and XDG_CONFIG_HOME (file-manager bookmarks, the letter table) point into a folder of
+// the test's own, and desktop links go to another.
+class TestProfile {
+public:
+    TestProfile()
+    {
+        qputenv("HOME", home_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home_.path() + QStringLiteral("/.config")).toUtf8());
+    }
+
+    QString letterTable() const { return home_.filePath(QStringLiteral("drive-letters")); }
+    QString desktop() const { return desktop_.path(); }
+    QString DesktopFile(const QString &name) const { return desktop_.filePath(name); }
+
+private:
+    QTemporaryDir home_;
+    QTemporaryDir desktop_;
+};
+
+// The window's platform services; shell, when given, stands in for the desktop's.
+struct LinuxWindowServices {
+    explicit LinuxWindowServices(const TestProfile &profile, Shell *shell = nullptr)
+        : drives(profile.letterTable()), shellInUse(shell ? *shell : linuxShell), shortcuts(profile.desktop())
+    {
+    }
+
+    MainWizardServices Services() { return {udp, resolver, localAddresses, drives, shellInUse, shares, shortcuts, http}; }
+
+    LinuxUdp udp;
+    LinuxResolver resolver;
+    LinuxLocalAddresses localAddresses;
+    LinuxNetworkDrives drives;
+    LinuxShell linuxShell;
+    Shell &shellInUse;
+    LinuxNetworkShares shares;
+    LinuxShortcuts shortcuts;
+    LinuxHttpClient http;
+};
+
+// The English texts for the window's text ids, installed in the application.
+inline bool InstallEnglish(QTranslator &translator)
+{
+    if (LoadTranslation(translator, QStringLiteral("en")).isEmpty())
+        return false;
+    QCoreApplication::installTranslator(&translator);
+    return true;
+}
+
+} // namespace nasdock::testing
