@@ -121,8 +121,16 @@ std::map<pid_t, char> ownChildren() {
     pid_t self = ::getpid();
     while (dirent *e = ::readdir(d)) {
         if (!std::isdigit(static_cast<unsigned char>(e->d_name[0]))) continue;
-        std::ifstream in(std::string("/proc/") + e->d_name + "/stat");
-        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // Plain read(): a process that ends between open and read makes it fail with ESRCH,
+        // which an ifstream turns into an exception.
+        std::string stat;
+        int fd = ::open((std::string("/proc/") + e->d_name + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        char buf[1024];
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        ::close(fd);
+        if (n <= 0) continue;
+        stat.assign(buf, static_cast<size_t>(n));
         auto close = stat.rfind(')');
         if (close == std::string::npos) continue;
         char state = 0;
