@@ -6,6 +6,7 @@
 #include "admin/password_dlg.h"
 #include "admin/share_drives.h"
 #include "app/commands.h"
+#include "app/responsive_drives.h"
 #include "app/temp_file_path.h"
 #include "discovery/background_search.h"
 #include "discovery/browser_path.h"
@@ -241,6 +242,7 @@ struct MainWizard::Engine {
           shortcuts(services.shortcuts),
           browserPath(services.shell),
           background(search, registry, services.drives, bridge),
+          windowDrives(services.drives, bridge),
           fetcher(services.http, TempFilePath(), bridge),
           adminDrives(services.drives, services.shortcuts, registry, bridge),
           operations(registry, fetcher, bridge, adminDrives)
@@ -269,6 +271,8 @@ struct MainWizard::Engine {
     BrowserPath browserPath;
     Bridge bridge;
     BackgroundSearch background;
+    // The drives as the window's own mapping reaches them: it goes on painting meanwhile.
+    ResponsiveDrives windowDrives;
     std::mutex listingsMutex;
     std::list<std::thread> listings;
     std::atomic<int> runningListings{0};
@@ -411,7 +415,7 @@ void MainWizard::BuildControls()
     place(shareTree_, 6, 73, 292, 75);
     shareTree_->hide();
     mapping_ = std::make_unique<DriveMapping>(*shareTree_, shareTree_->logic(), static_cast<DriveMappingView &>(*this),
-                                              engine_->drives, engine_->shortcuts, engine_->registry);
+                                              engine_->windowDrives, engine_->shortcuts, engine_->registry);
     shareTree_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(shareTree_, &QWidget::customContextMenuRequested, this, &MainWizard::ShowTreeMenu);
     connect(shareTree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {

@@ -17,9 +17,12 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QProgressBar>
 #include <QSystemTrayIcon>
 #include <QEventLoop>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QThread>
@@ -88,6 +91,59 @@ private:
     std::condition_variable changed_;
     bool held_ = false;
     bool released_ = false;
+    std::atomic<int> windowThreadCalls_{0};
+};
+
+// Drives whose connecting waits until the test lets it go; everything else as the fake has it.
+class HeldDrives final : public NetworkDrives {
+public:
+    std::vector<DriveLetterEntry> Connections() override { return drives_.Connections(); }
+    std::uint32_t LogicalDrives() override { return drives_.LogicalDrives(); }
+    UniversalName GetUniversalName(QChar letter) override { return drives_.GetUniversalName(letter); }
+    int AddConnection(QChar, const QString &uncPath, const std::optional<QString> &, bool) override
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            ++windowThreadCalls_;
+        std::unique_lock lock(mutex_);
+        held_ = true;
+        // As HeldShares: let go after a while when nobody else can.
+        if (!changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; }))
+            released_ = true;
+        held_ = false;
+        connected_ << uncPath;
+        return win_error::kSuccess;
+    }
+    int CancelConnection(QChar letter, bool updateProfile, bool force) override
+    {
+        return drives_.CancelConnection(letter, updateProfile, force);
+    }
+    QString LocalPath(QChar letter) override { return drives_.LocalPath(letter); }
+
+    bool Held()
+    {
+        std::lock_guard lock(mutex_);
+        return held_;
+    }
+    void Release()
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    QStringList Connected()
+    {
+        std::lock_guard lock(mutex_);
+        return connected_;
+    }
+    int CallsOnTheWindowsThread() const { return windowThreadCalls_; }
+
+private:
+    FakeNetworkDrives drives_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    bool released_ = false;
+    QStringList connected_;
     std::atomic<int> windowThreadCalls_{0};
 };
 
@@ -242,6 +298,44 @@ private slots:
         QCOMPARE(folders, (QStringList{"Music-", "Shared Files+"}));
         QCOMPARE(device->checkState(0), Qt::Checked);
         QCOMPARE(shares.CallsOnTheWindowsThread(), 0);
+    }
+
+    // Next maps the checked folders while the window goes on painting: the busy animation
+    // moves while a folder is being connected.
+    void mappingLeavesTheWindowPainting()
+    {
+        HeldDrives drives;
+        MainWizard wizard({udp_, resolver_, local_, drives, shell_, shares_, shortcuts_, http_}, true, QStringLiteral("en"));
+        WaitForDevices(wizard);
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QTRY_VERIFY(!wizard.controller().WorkerBusy() && wizard.ShareTree()->topLevelItem(0)
+                    && wizard.ShareTree()->topLevelItem(0)->childCount() == 2);
+
+        QTimer answer;   // No to the shortcut question
+        connect(&answer, &QTimer::timeout, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::No)->click();
+        });
+        answer.start(20);
+        int ticksWhileHeld = 0;
+        QSet<int> progressWhileHeld;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] {
+            if (!drives.Held())
+                return;
+            ++ticksWhileHeld;
+            progressWhileHeld << wizard.ProgressBar()->value();
+            if (ticksWhileHeld > 20 && progressWhileHeld.size() >= 3)
+                drives.Release();
+        });
+        tick.start(0);
+        // The click returns once the folders are mapped.
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QCOMPARE(drives.Connected(), QStringList{QStringLiteral("\\\\KX-Corvantis\\Shared Files")});
+        QCOMPARE(drives.CallsOnTheWindowsThread(), 0);
+        QVERIFY(ticksWhileHeld > 20);
+        QVERIFY(progressWhileHeld.size() >= 3);
+        QVERIFY(!wizard.controller().shareStep());
     }
 
     // A listing overtaken by a newer one (the administration lists again while a listing still
