@@ -39,9 +39,49 @@ using namespace nasdock::testing;
 
 namespace {
 
-// Shares whose access test waits until the test lets it go, and which count the calls that come
-// from the user-interface thread.
-class HeldShares final : public NetworkShares {
+// Where a fake's call waits until the test lets it go, counting the calls that come from the
+// user-interface thread.
+class Gate {
+public:
+    void Pass()
+    {
+        std::unique_lock lock(mutex_);
+        held_ = true;
+        // Let go by the test, or, when the test cannot run because the window waits here itself,
+        // after a while, so that the test fails instead of hanging.
+        if (!changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; }))
+            released_ = true;
+        held_ = false;
+    }
+    void Note()
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            ++windowThreadCalls_;
+    }
+
+    bool Held()
+    {
+        std::lock_guard lock(mutex_);
+        return held_;
+    }
+    void Release()
+    {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    int CallsOnTheWindowsThread() const { return windowThreadCalls_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool held_ = false;
+    bool released_ = false;
+    std::atomic<int> windowThreadCalls_{0};
+};
+
+// Shares whose access test waits at the gate; every call is counted.
+class HeldShares final : public NetworkShares, public Gate {
 public:
     int GetResourceInformation(const NetResourceNode &resource, NetResourceNode &out) override
     {
@@ -56,61 +96,25 @@ public:
     int TestAccess(const QString &uncPath) override
     {
         Note();
-        std::unique_lock lock(mutex_);
-        held_ = true;
-        // Let go by the test, or, when the test cannot run because the window waits here itself,
-        // after a while, so that the test fails instead of hanging.
-        if (!changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; }))
-            released_ = true;
-        held_ = false;
+        Pass();
         return shares_.TestAccess(uncPath);
     }
 
-    bool Held()
-    {
-        std::lock_guard lock(mutex_);
-        return held_;
-    }
-    void Release()
-    {
-        std::lock_guard lock(mutex_);
-        released_ = true;
-        changed_.notify_all();
-    }
-    int CallsOnTheWindowsThread() const { return windowThreadCalls_; }
-
 private:
-    void Note()
-    {
-        if (QThread::currentThread() == QCoreApplication::instance()->thread())
-            ++windowThreadCalls_;
-    }
-
     FakeNetworkShares shares_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool held_ = false;
-    bool released_ = false;
-    std::atomic<int> windowThreadCalls_{0};
 };
 
-// Drives whose connecting waits until the test lets it go; everything else as the fake has it.
-class HeldDrives final : public NetworkDrives {
+// Drives whose connecting waits at the gate; everything else as the fake has it.
+class HeldDrives final : public NetworkDrives, public Gate {
 public:
     std::vector<DriveLetterEntry> Connections() override { return drives_.Connections(); }
     std::uint32_t LogicalDrives() override { return drives_.LogicalDrives(); }
     UniversalName GetUniversalName(QChar letter) override { return drives_.GetUniversalName(letter); }
     int AddConnection(QChar, const QString &uncPath, const std::optional<QString> &, bool) override
     {
-        if (QThread::currentThread() == QCoreApplication::instance()->thread())
-            ++windowThreadCalls_;
-        std::unique_lock lock(mutex_);
-        held_ = true;
-        // As HeldShares: let go after a while when nobody else can.
-        if (!changed_.wait_for(lock, std::chrono::seconds(10), [this] { return released_; }))
-            released_ = true;
-        held_ = false;
-        connected_ << uncPath;
+        Note();
+        Pass();
+        connected_.append(uncPath);
         return win_error::kSuccess;
     }
     int CancelConnection(QChar letter, bool updateProfile, bool force) override
@@ -119,32 +123,12 @@ public:
     }
     QString LocalPath(QChar letter) override { return drives_.LocalPath(letter); }
 
-    bool Held()
-    {
-        std::lock_guard lock(mutex_);
-        return held_;
-    }
-    void Release()
-    {
-        std::lock_guard lock(mutex_);
-        released_ = true;
-        changed_.notify_all();
-    }
-    QStringList Connected()
-    {
-        std::lock_guard lock(mutex_);
-        return connected_;
-    }
-    int CallsOnTheWindowsThread() const { return windowThreadCalls_; }
+    // Read once the connecting is over.
+    const QStringList &Connected() const { return connected_; }
 
 private:
     FakeNetworkDrives drives_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool held_ = false;
-    bool released_ = false;
     QStringList connected_;
-    std::atomic<int> windowThreadCalls_{0};
 };
 
 } // namespace
