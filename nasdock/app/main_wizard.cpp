@@ -279,6 +279,9 @@ struct MainWizard::Engine {
     HttpFetcher fetcher;
     AdminDrives adminDrives;
     AdminOperations operations;
+    // The window's one slot for the share listing and the operations: it lives as long as the
+    // threads that give it back.
+    WorkerSlot workerSlot;
     // Operations and language pushes whose threads have not ended.
     std::atomic<int> runningAdministration{0};
 };
@@ -298,6 +301,7 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                              [this] { mapping_->MapCheckedShares(); },
                              [this](std::function<void()> openManager) { PushLanguageThen(std::move(openManager)); },
                              [] { return QDateTime::currentSecsSinceEpoch(); },
+                             &engine_->workerSlot,
                          })
 {
     engine_->bridge.window = this;

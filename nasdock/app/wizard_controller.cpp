@@ -23,7 +23,9 @@ QString NextText()
 } // namespace
 
 WizardController::WizardController(WizardView &view, WizardServices services)
-    : view_(view), services_(std::move(services))
+    : view_(view),
+      services_(std::move(services)),
+      worker_(services_.workerSlot ? *services_.workerSlot : ownWorkerSlot_)
 {
 }
 

@@ -32,6 +32,9 @@ struct WizardServices {
     std::function<void(std::function<void()> openManager)> pushLanguage;
     // Seconds since the epoch.
     std::function<qint64()> now;
+    // The worker slot, when it must outlive the controller (a worker thread gives it back
+    // whenever it ends); the controller's own when null.
+    WorkerSlot *workerSlot = nullptr;
 };
 
 // The main window's page flow, buttons, timers, busy animation with its watchdog, worker slot and
@@ -125,7 +128,8 @@ private:
     bool noNetworkResource_ = false;
     bool mappingFailed_ = false;
     int animationTicks_ = 0;
-    WorkerSlot worker_;
+    WorkerSlot ownWorkerSlot_;
+    WorkerSlot &worker_;
 };
 
 } // namespace nasdock
