@@ -107,11 +107,7 @@ class DriveMappingTest : public ::testing::Test {
 protected:
     DriveMappingTest()
     {
-        ApplianceInfo office;
-        office.deviceName = QStringLiteral("Office");
-        office.ipText = QStringLiteral("192.0.2.20");
-        registry.PublishSearchResult({office});
-        registry.SetSelectedIndex(0);
+        test::SelectOffice(registry);
         shares.shares = {{u"Music"_qs}, {u"Private"_qs}, {u"Shared Files"_qs}};
         drives.otherDrives = Bits(u"C"_qs);
     }
@@ -126,14 +122,7 @@ protected:
         tree.OnItemExpanded(appliance);
         return appliance;
     }
-    Item *Child(Item *appliance, const QString &startsWith)
-    {
-        for (const auto &child : appliance->children) {
-            if (child->text.startsWith(startsWith))
-                return child.get();
-        }
-        return nullptr;
-    }
+    static Item *Child(Item *appliance, const QString &startsWith) { return test::ChildStartingWith(*appliance, startsWith); }
 
     FakeNetworkShares shares;
     FakeNetworkDrives drives;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "discovery/device_registry.h"
 #include "platform/network_drives.h"
 #include "platform/network_shares.h"
 #include "platform/shortcuts.h"
 #include "shares/drive_mapping.h"
+#include "shares/memory_tree_model.h"
 #include "shares/share_tree.h"
 
 #include <QHash>
@@ -223,5 +225,34 @@ public:
     std::vector<bool> busy;
     std::vector<QChar> offered;
 };
+
+// "Office" at 192.0.2.20, found and selected.
+inline void SelectOffice(DeviceRegistry &registry)
+{
+    ApplianceInfo office;
+    office.deviceName = QStringLiteral("Office");
+    office.ipText = QStringLiteral("192.0.2.20");
+    registry.PublishSearchResult({office});
+    registry.SetSelectedIndex(0);
+}
+
+// The texts of an item's children, in order.
+inline QStringList ChildTexts(const MemoryTreeModel::Item &item)
+{
+    QStringList texts;
+    for (const auto &child : item.children)
+        texts.append(child->text);
+    return texts;
+}
+
+// The first child whose text starts with startsWith; null when there is none.
+inline MemoryTreeModel::Item *ChildStartingWith(const MemoryTreeModel::Item &item, const QString &startsWith)
+{
+    for (const auto &child : item.children) {
+        if (child->text.startsWith(startsWith))
+            return child.get();
+    }
+    return nullptr;
+}
 
 } // namespace nasdock::test

@@ -13,25 +13,15 @@ namespace {
 
 using test::FakeHost;
 using test::FakeNetworkShares;
+using test::ChildTexts;
+using test::SelectOffice;
 using Item = MemoryTreeModel::Item;
-
-QStringList ChildTexts(const Item &item)
-{
-    QStringList texts;
-    for (const auto &child : item.children)
-        texts.append(child->text);
-    return texts;
-}
 
 class ShareTreeTest : public ::testing::Test {
 protected:
     ShareTreeTest()
     {
-        ApplianceInfo office;
-        office.deviceName = QStringLiteral("Office");
-        office.ipText = QStringLiteral("192.0.2.20");
-        registry.PublishSearchResult({office});
-        registry.SetSelectedIndex(0);
+        SelectOffice(registry);
         registry.SetMappedDrives({{u'Z', QStringLiteral("\\\\OFFICE\\music")}});
     }
 

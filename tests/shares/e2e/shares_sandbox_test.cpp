@@ -60,11 +60,7 @@ class SharesSandboxTest : public ::testing::Test {
 protected:
     SharesSandboxTest()
     {
-        ApplianceInfo office;
-        office.deviceName = u"Office"_qs;
-        office.ipText = u"192.0.2.20"_qs;
-        registry.PublishSearchResult({office});
-        registry.SetSelectedIndex(0);
+        test::SelectOffice(registry);
     }
     ~SharesSandboxTest() override
     {
@@ -84,21 +80,8 @@ protected:
         tree.OnItemExpanded(appliance);
         return appliance;
     }
-    static QStringList Texts(const Item *appliance)
-    {
-        QStringList texts;
-        for (const auto &child : appliance->children)
-            texts.append(child->text);
-        return texts;
-    }
-    static Item *Child(Item *appliance, const QString &startsWith)
-    {
-        for (const auto &child : appliance->children) {
-            if (child->text.startsWith(startsWith))
-                return child.get();
-        }
-        return nullptr;
-    }
+    static QStringList Texts(const Item *appliance) { return test::ChildTexts(*appliance); }
+    static Item *Child(Item *appliance, const QString &startsWith) { return test::ChildStartingWith(*appliance, startsWith); }
 
     LinuxNetworkShares shares;
     LinuxNetworkDrives drives;
