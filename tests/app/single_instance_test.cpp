@@ -50,6 +50,22 @@ protected:
         EXPECT_EQ(ReadLine(holder), "first");
     }
 
+    // first claims the instance; a second start hands it command, and only that arrives.
+    void ExpectCommandReaches(LinuxSingleInstance& first, int command)
+    {
+        QObject receiver;
+        std::vector<int> received;
+        QObject::connect(&first, &SingleInstance::CommandReceived, &receiver,
+                         [&](int commandId) { received.push_back(commandId); });
+        ASSERT_TRUE(first.Claim());
+
+        LinuxSingleInstance second(runtimeDir.path());
+        ASSERT_FALSE(second.Claim());
+        second.SendCommand(command);
+        EXPECT_TRUE(test::WaitUntil([&] { return !received.empty(); }));
+        EXPECT_EQ(received, std::vector<int>{command});
+    }
+
     static QByteArray ReadLine(QProcess& process)
     {
         while (!process.canReadLine() && process.waitForReadyRead(5000)) {
@@ -65,16 +81,7 @@ TEST_F(LinuxSingleInstanceTest, SecondInstancePassesItsCommandToTheFirst)
     for (const int command : {ID_SHOW_MAIN_WINDOW, ID_EXIT_PROGRAM}) {
         SCOPED_TRACE(command);
         LinuxSingleInstance first(runtimeDir.path());
-        std::vector<int> received;
-        QObject::connect(&first, &SingleInstance::CommandReceived,
-                         [&](int commandId) { received.push_back(commandId); });
-        ASSERT_TRUE(first.Claim());
-
-        LinuxSingleInstance second(runtimeDir.path());
-        ASSERT_FALSE(second.Claim());
-        second.SendCommand(command);
-        EXPECT_TRUE(test::WaitUntil([&] { return !received.empty(); }));
-        EXPECT_EQ(received, std::vector<int>{command});
+        ExpectCommandReaches(first, command);
     }
 }
 
@@ -177,17 +184,7 @@ TEST_F(LinuxSingleInstanceTest, CrashedInstanceIsReplaced)
     LinuxSingleInstance first(runtimeDir.path());
     ASSERT_EQ(QDir(runtimeDir.path()).entryList(QDir::Files | QDir::System).size(), 2)
         << "the crash should have left the lock and the socket";
-
-    std::vector<int> received;
-    QObject::connect(&first, &SingleInstance::CommandReceived,
-                     [&](int commandId) { received.push_back(commandId); });
-    ASSERT_TRUE(first.Claim());
-
-    LinuxSingleInstance second(runtimeDir.path());
-    ASSERT_FALSE(second.Claim());
-    second.SendCommand(ID_EXIT_PROGRAM);
-    EXPECT_TRUE(test::WaitUntil([&] { return !received.empty(); }));
-    EXPECT_EQ(received, std::vector<int>{ID_EXIT_PROGRAM});
+    ExpectCommandReaches(first, ID_EXIT_PROGRAM);
 }
 
 TEST_F(LinuxSingleInstanceTest, NoRunningInstanceMeansNothingIsSent)
