@@ -134,7 +134,7 @@ public:
         bool nothing = false;
         Send([&nothing](MainWizard &w) {
             const ShareTreeView &tree = *w.shareTree_;
-            nothing = tree.ListsFolders() && (w.controller_.noNetworkResource() || tree.ItemCount() <= 1);
+            nothing = w.controller_.noNetworkResource() || tree.ItemCount() <= 1;
         });
         return nothing;
     }

@@ -22,8 +22,7 @@ struct ShareTreeRoot {
 // The texts of the record's server resource (ServerResource).
 ShareTreeRoot ShareTreeRootFor(const ApplianceInfo &record);
 
-// The share tree as the main window uses it (user-interface thread only). The tree of the
-// shared-folders work implements it; until then a placeholder shows the appliance item alone.
+// The share tree as the main window uses it (user-interface thread only).
 class ShareTreeView {
 public:
     virtual ~ShareTreeView() = default;
@@ -45,9 +44,6 @@ public:
     virtual void SelectRoot() = 0;
     // The network path ("\\server\share...") of the selected item; empty when none is selected.
     virtual QString SelectedNetworkPath() const = 0;
-    // False for a tree that does not list folders yet: its lone appliance item is no sign of an
-    // appliance without folders.
-    virtual bool ListsFolders() const { return true; }
 };
 
 // What the share-listing thread asks of the main window; each call is carried out on the
