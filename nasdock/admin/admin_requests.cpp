@@ -1,6 +1,6 @@
 #include "admin/admin_requests.h"
 
-#include "discovery/appliance_info.h"
+#include "records/appliance_info.h"
 
 namespace nasdock {
 

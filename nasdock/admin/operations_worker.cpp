@@ -3,7 +3,7 @@
 #include "admin/reply_scanner.h"
 #include "admin/share_drives.h"
 #include "shares/drive_mapping.h"
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 
 #include <QCoreApplication>
 

@@ -4,8 +4,8 @@
 #include "admin/admin_requests.h"
 #include "admin/http_fetcher.h"
 #include "admin/worker_slot.h"
-#include "app/message_icon.h"
-#include "discovery/appliance_info.h"
+#include "records/message_icon.h"
+#include "records/appliance_info.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,10 +3,10 @@
 #include "app/commands.h"
 #include "discovery/browser_path.h"
 #include "discovery/device_actions.h"
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 #include "platform/http_client.h"
 #include "platform/shell.h"
-#include "widgets/help_page.h"
+#include "presentation/help_page.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/message_icon.h"
+#include "records/message_icon.h"
 #include "discovery/device_list_state.h"
 
 #include <QString>

@@ -2,9 +2,10 @@
 
 #include "admin/operations_worker.h"
 #include "admin/share_drives.h"
-#include "discovery/mapped_drive.h"
+#include "records/mapped_drive.h"
+#include "shares/drive_mapping.h"
 #include "cli/search_command.h"
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 #include "discovery/search.h"
 #include "platform/network_drives.h"
 

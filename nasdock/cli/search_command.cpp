@@ -1,6 +1,6 @@
 #include "cli/search_command.h"
 
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 #include "discovery/search.h"
 
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "discovery/appliance_info.h"
+#include "records/appliance_info.h"
 
 #include <QByteArray>
 #include <QStringList>

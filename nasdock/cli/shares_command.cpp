@@ -1,8 +1,8 @@
 #include "cli/shares_command.h"
 
 #include "cli/search_command.h"
-#include "discovery/device_registry.h"
-#include "discovery/mapped_drive.h"
+#include "records/device_registry.h"
+#include "records/mapped_drive.h"
 #include "platform/network_drives.h"
 #include "platform/network_shares.h"
 #include "platform/shortcuts.h"

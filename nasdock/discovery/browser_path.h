@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 namespace nasdock {
@@ -9,10 +8,6 @@ class Shell;
 
 // The program started when nothing better is known: the desktop's own opener.
 inline constexpr char kFallbackBrowser[] = "xdg-open";
-
-// The unescaped value of the Exec key in the [Desktop Entry] group of a desktop entry file;
-// empty when there is none.
-QString ExecFromDesktopEntry(const QByteArray &entry);
 
 // The program of an Exec value: leading blanks removed; a value that starts with a double quote
 // and has a closing one gives the quoted text (with \" \\ \` \$ undone); otherwise the text up to

@@ -1,6 +1,6 @@
 #include "discovery/device_list_state.h"
 
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "widgets/image_strip.h"
+#include "records/image_strip.h"
 
-#include "discovery/appliance_info.h"
+#include "records/appliance_info.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "discovery/search.h"
 
 #include "discovery/datagrams.h"
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 #include "platform/local_addresses.h"
 #include "platform/resolver.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/drive_letter_table.h"
-#include "platform/windows_errors.h"
+#include "records/windows_errors.h"
 
 #include <QChar>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/windows_errors.h"
-#include "shares/net_resource_node.h"
+#include "records/windows_errors.h"
+#include "records/net_resource_node.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "shares/drive_mapping.h"
 
-#include "discovery/device_registry.h"
-#include "discovery/mapped_drive.h"
+#include "records/device_registry.h"
+#include "records/mapped_drive.h"
 #include "platform/network_drives.h"
 #include "platform/shortcuts.h"
 #include "platform/smb_url.h"
@@ -9,7 +9,27 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace nasdock {
+
+std::vector<MappedDrive> ReadMappedDrives(NetworkDrives &drives)
+{
+    std::vector<MappedDrive> table;
+    for (const DriveLetterEntry &entry : drives.Connections()) {
+        const bool seen = std::any_of(table.begin(), table.end(),
+                                      [&](const MappedDrive &drive) { return drive.letter == entry.letter; });
+        if (!seen)
+            table.push_back(MappedDrive{entry.letter, entry.uncPath});
+    }
+    std::sort(table.begin(), table.end(), [](const MappedDrive &a, const MappedDrive &b) { return a.letter < b.letter; });
+    return table;
+}
+
+void RefreshMappedDrives(NetworkDrives &drives, DeviceRegistry &registry)
+{
+    registry.SetMappedDrives(ReadMappedDrives(drives));
+}
 
 namespace {
 

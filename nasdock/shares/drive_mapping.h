@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/mapped_drive.h"
 #include "shares/share_tree.h"
 
 #include <QChar>
@@ -25,6 +26,12 @@ using SleepFunction = std::function<void(int milliseconds)>;
 // before it is passed over.
 inline constexpr int kPendingRetries = 10;
 inline constexpr int kPendingWaitMs = 500;
+
+// The network drive letters in letter order.
+std::vector<MappedDrive> ReadMappedDrives(NetworkDrives &drives);
+
+// Rebuilds the registry's MappedDrive table.
+void RefreshMappedDrives(NetworkDrives &drives, DeviceRegistry &registry);
 
 // The network path behind a letter, asking again while the answer is pending.
 int UniversalNameOf(NetworkDrives &drives, QChar letter, QString *uncPath, const SleepFunction &sleep);

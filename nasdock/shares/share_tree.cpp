@@ -1,6 +1,6 @@
 #include "shares/share_tree.h"
 
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 #include "platform/network_shares.h"
 
 #include <QThread>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shares/net_resource_node.h"
+#include "records/net_resource_node.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 // The dialog base units of a font, for converting template sizes (dialog_units.h) in views.
 
-#include "widgets/dialog_units.h"
+#include "presentation/dialog_units.h"
 
 #include <QFont>
 

@@ -1,9 +1,9 @@
 #include "widgets/help_window.h"
 
 #include "widgets/dialog_font.h"
-#include "widgets/help_page.h"
+#include "presentation/help_page.h"
 #include "widgets/pictures.h"
-#include "widgets/rtf_reader.h"
+#include "presentation/rtf_reader.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "widgets/icon_button.h"
 
-#include "widgets/icon_button_layout.h"
+#include "presentation/icon_button_layout.h"
 #include "widgets/pictures.h"
 
 #include <QHelpEvent>

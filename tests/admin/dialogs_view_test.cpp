@@ -1,7 +1,7 @@
 // The two administration dialogs on the offscreen platform, as a user gets them.
-#include "admin/add_share_dlg.h"
-#include "admin/password_dlg.h"
-#include "widgets/translations.h"
+#include "widgets/add_share_dlg.h"
+#include "widgets/password_dlg.h"
+#include "presentation/translations.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // Test main with the English texts installed, as the program installs them at start-up.
 
-#include "widgets/translations.h"
+#include "presentation/translations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "admin/operations_worker.h"
 #include "admin/reply_scanner.h"
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 #include "fakes.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
-#include "platform/linux_autostart.h"
+#include "linux/linux_autostart.h"
 
 namespace nasdock {
 namespace {

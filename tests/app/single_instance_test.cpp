@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/commands.h"
-#include "platform/linux_single_instance.h"
+#include "linux/linux_single_instance.h"
 #include "test_support.h"
 
 namespace nasdock {
@@ -21,7 +21,7 @@ namespace nasdock {
 // "second", then prints each command it receives and ends on ID_EXIT_PROGRAM.
 int test::HoldInstance(const QString& runtimeDirectory)
 {
-    LinuxSingleInstance instance(runtimeDirectory);
+    LinuxSingleInstance instance(kPassedCommands, runtimeDirectory);
     const bool first = instance.Claim();
     std::printf("%s\n", first ? "first" : "second");
     std::fflush(stdout);
@@ -59,7 +59,7 @@ protected:
                          [&](int commandId) { received.push_back(commandId); });
         ASSERT_TRUE(first.Claim());
 
-        LinuxSingleInstance second(runtimeDir.path());
+        LinuxSingleInstance second(kPassedCommands, runtimeDir.path());
         ASSERT_FALSE(second.Claim());
         second.SendCommand(command);
         EXPECT_TRUE(test::WaitUntil([&] { return !received.empty(); }));
@@ -80,7 +80,7 @@ TEST_F(LinuxSingleInstanceTest, SecondInstancePassesItsCommandToTheFirst)
 {
     for (const int command : {ID_SHOW_MAIN_WINDOW, ID_EXIT_PROGRAM}) {
         SCOPED_TRACE(command);
-        LinuxSingleInstance first(runtimeDir.path());
+        LinuxSingleInstance first(kPassedCommands, runtimeDir.path());
         ExpectCommandReaches(first, command);
     }
 }
@@ -88,18 +88,18 @@ TEST_F(LinuxSingleInstanceTest, SecondInstancePassesItsCommandToTheFirst)
 TEST_F(LinuxSingleInstanceTest, EndedFirstInstanceLeavesTheClaimFree)
 {
     {
-        LinuxSingleInstance first(runtimeDir.path());
+        LinuxSingleInstance first(kPassedCommands, runtimeDir.path());
         ASSERT_TRUE(first.Claim());
     }
-    LinuxSingleInstance next(runtimeDir.path());
+    LinuxSingleInstance next(kPassedCommands, runtimeDir.path());
     EXPECT_TRUE(next.Claim());
-    LinuxSingleInstance another(runtimeDir.path());
+    LinuxSingleInstance another(kPassedCommands, runtimeDir.path());
     EXPECT_FALSE(another.Claim());
 }
 
 TEST_F(LinuxSingleInstanceTest, SocketIsOpenOnlyToTheUser)
 {
-    LinuxSingleInstance first(runtimeDir.path());
+    LinuxSingleInstance first(kPassedCommands, runtimeDir.path());
     ASSERT_TRUE(first.Claim());
     const QFileInfo socket(first.serverPath());
     ASSERT_TRUE(socket.exists());
@@ -110,14 +110,14 @@ TEST_F(LinuxSingleInstanceTest, SocketIsOpenOnlyToTheUser)
 
 TEST_F(LinuxSingleInstanceTest, OnlyWellFormedCommandsArrive)
 {
-    LinuxSingleInstance first(runtimeDir.path());
+    LinuxSingleInstance first(kPassedCommands, runtimeDir.path());
     std::vector<int> received;
     QObject::connect(&first, &SingleInstance::CommandReceived,
                      [&](int commandId) { received.push_back(commandId); });
     ASSERT_TRUE(first.Claim());
 
     // A later instance sends nothing but the two commands.
-    LinuxSingleInstance second(runtimeDir.path());
+    LinuxSingleInstance second(kPassedCommands, runtimeDir.path());
     second.SendCommand(ID_SHOW_ABOUT);
     second.SendCommand(0);
 
@@ -145,7 +145,7 @@ TEST_F(LinuxSingleInstanceTest, CommandsReachAnotherProcess)
     QProcess holder;
     StartHolder(holder);
 
-    LinuxSingleInstance second(runtimeDir.path());
+    LinuxSingleInstance second(kPassedCommands, runtimeDir.path());
     ASSERT_FALSE(second.Claim());
     second.SendCommand(ID_SHOW_MAIN_WINDOW);
     EXPECT_EQ(ReadLine(holder), "9001");
@@ -166,7 +166,7 @@ TEST_F(LinuxSingleInstanceTest, LongRunningInstanceStaysTheOnlyOne)
     ASSERT_TRUE(lock.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
     lock.close();
 
-    LinuxSingleInstance second(runtimeDir.path());
+    LinuxSingleInstance second(kPassedCommands, runtimeDir.path());
     EXPECT_FALSE(second.Claim());
     second.SendCommand(ID_EXIT_PROGRAM);
     EXPECT_EQ(ReadLine(holder), "9003");
@@ -181,7 +181,7 @@ TEST_F(LinuxSingleInstanceTest, CrashedInstanceIsReplaced)
         holder.kill();  // SIGKILL: lock file and socket stay behind
         ASSERT_TRUE(holder.waitForFinished(5000));
     }
-    LinuxSingleInstance first(runtimeDir.path());
+    LinuxSingleInstance first(kPassedCommands, runtimeDir.path());
     ASSERT_EQ(QDir(runtimeDir.path()).entryList(QDir::Files | QDir::System).size(), 2)
         << "the crash should have left the lock and the socket";
     ExpectCommandReaches(first, ID_EXIT_PROGRAM);
@@ -189,7 +189,7 @@ TEST_F(LinuxSingleInstanceTest, CrashedInstanceIsReplaced)
 
 TEST_F(LinuxSingleInstanceTest, NoRunningInstanceMeansNothingIsSent)
 {
-    LinuxSingleInstance lone(runtimeDir.path());
+    LinuxSingleInstance lone(kPassedCommands, runtimeDir.path());
     lone.SendCommand(ID_SHOW_MAIN_WINDOW);  // must neither block nor fail
     EXPECT_TRUE(lone.Claim());
 }

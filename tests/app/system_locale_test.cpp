@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/companion_app.h"
-#include "platform/linux_system_locale.h"
+#include "linux/linux_system_locale.h"
 
 namespace nasdock {
 namespace {

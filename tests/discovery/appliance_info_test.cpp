@@ -1,4 +1,4 @@
-#include "discovery/appliance_info.h"
+#include "records/appliance_info.h"
 #include "discovery/datagrams.h"
 
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "discovery/background_search.h"
-#include "discovery/device_registry.h"
+#include "app/background_search.h"
+#include "records/device_registry.h"
 #include "discovery/search.h"
 #include "discovery/search_view.h"
 #include "fakes.h"

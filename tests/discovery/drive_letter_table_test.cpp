@@ -1,7 +1,8 @@
-#include "discovery/mapped_drive.h"
+#include "records/mapped_drive.h"
+#include "shares/drive_mapping.h"
 #include "fakes.h"
 #include "platform/drive_letter_table.h"
-#include "platform/linux_network_drives.h"
+#include "linux/linux_network_drives.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 // Recording fakes of the platform services the discovery search uses.
 
-#include "discovery/appliance_info.h"
+#include "records/appliance_info.h"
 #include "discovery/datagrams.h"
 #include "platform/local_addresses.h"
 #include "platform/network_drives.h"

@@ -1,4 +1,4 @@
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 #include "discovery/search.h"
 #include "fakes.h"
 

@@ -4,7 +4,7 @@
 #include "fakes.h"
 
 #include "admin/share_drives.h"
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 #include "shares/memory_tree_model.h"
 
 #include <gtest/gtest.h>

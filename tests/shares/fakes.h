@@ -1,6 +1,6 @@
 #pragma once
 
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 #include "platform/network_drives.h"
 #include "platform/network_shares.h"
 #include "platform/shortcuts.h"

@@ -1,8 +1,8 @@
 // The files the drive letters and shortcuts leave in the user's profile, without a network:
 // GIO runs on its local file system only, so every share counts as not mounted.
 
-#include "platform/linux_network_drives.h"
-#include "platform/linux_shortcuts.h"
+#include "linux/linux_network_drives.h"
+#include "linux/linux_shortcuts.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 
 #include "fakes.h"
 
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 #include "shares/memory_tree_model.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "widgets/help_page.h"
-#include "widgets/rtf_reader.h"
-#include "widgets/translations.h"
+#include "presentation/help_page.h"
+#include "presentation/rtf_reader.h"
+#include "presentation/translations.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

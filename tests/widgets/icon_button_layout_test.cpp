@@ -1,4 +1,4 @@
-#include "widgets/icon_button_layout.h"
+#include "presentation/icon_button_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -124,7 +124,7 @@ TEST(IconButtonLayout, PressedButtonHasFlatShadowFrame) {
 }  // namespace
 }  // namespace nasdock
 
-#include "widgets/dialog_units.h"
+#include "presentation/dialog_units.h"
 
 namespace nasdock {
 namespace {

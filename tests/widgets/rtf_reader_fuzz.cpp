@@ -1,6 +1,6 @@
 // libFuzzer entry for RtfReader: any bytes must read and turn into HTML without a crash, a hang or
 // undefined behaviour.
-#include "widgets/rtf_reader.h"
+#include "presentation/rtf_reader.h"
 
 #include <cstddef>
 #include <cstdint>

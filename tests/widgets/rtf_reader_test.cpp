@@ -1,5 +1,5 @@
-#include "widgets/help_page.h"
-#include "widgets/rtf_reader.h"
+#include "presentation/help_page.h"
+#include "presentation/rtf_reader.h"
 
 #include <gtest/gtest.h>
 

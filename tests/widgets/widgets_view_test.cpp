@@ -4,7 +4,7 @@
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
 #include "widgets/pictures.h"
-#include "widgets/translations.h"
+#include "presentation/translations.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,10 +2,11 @@
 #include "fakes.h"
 
 #include "discovery/browser_path.h"
+#include "platform/desktop_entry.h"
 #include "discovery/device_actions.h"
 #include "discovery/device_list_state.h"
-#include "discovery/device_registry.h"
-#include "discovery/share_listing.h"
+#include "records/device_registry.h"
+#include "shares/share_listing.h"
 #include "shares/share_tree.h"
 #include "platform/network_drives.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/translations.h"
+#include "presentation/translations.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

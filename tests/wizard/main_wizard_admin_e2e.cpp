@@ -1,10 +1,10 @@
 // End to end in the private network: the administration from the main window, as a user works
 // it, against the simulated appliances and their Samba (a world of its own: it changes it).
-#include "app/main_wizard.h"
-#include "discovery/device_registry.h"
+#include "widgets/main_wizard.h"
+#include "records/device_registry.h"
 #include "platform/shell.h"
 #include "shares/share_tree.h"
-#include "shares/share_tree_ctrl.h"
+#include "widgets/share_tree_ctrl.h"
 #include "widgets/icon_button.h"
 
 #include "sandbox_window.h"

@@ -1,10 +1,10 @@
 // End to end in the private network with the default world: the window, built with the Linux
 // services, finds the two simulated appliances and lists them, the first one selected.
-#include "app/main_wizard.h"
+#include "widgets/main_wizard.h"
 #include "app/temp_file_path.h"
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 #include "shares/drive_mapping.h"
-#include "shares/share_tree_ctrl.h"
+#include "widgets/share_tree_ctrl.h"
 #include "widgets/icon_button.h"
 
 #include "sandbox_window.h"

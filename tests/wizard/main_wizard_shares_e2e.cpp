@@ -2,10 +2,10 @@
 // letters. The connection dialog of "Map Network Drive..." and the share password prompt, driven
 // as a user would, against the Samba and GVfs of the sandbox (appliance Office at 192.0.2.20;
 // its private folder "Private" has the password "private-pw").
-#include "app/main_wizard.h"
-#include "discovery/device_registry.h"
+#include "widgets/main_wizard.h"
+#include "records/device_registry.h"
 #include "shares/drive_mapping.h"
-#include "shares/share_tree_ctrl.h"
+#include "widgets/share_tree_ctrl.h"
 #include "widgets/icon_button.h"
 
 #include "sandbox_window.h"

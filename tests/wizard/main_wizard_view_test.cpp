@@ -4,15 +4,15 @@
 #include "fakes.h"
 
 #include "app/commands.h"
-#include "app/main_wizard.h"
-#include "discovery/share_listing.h"
-#include "shares/share_tree_ctrl.h"
+#include "widgets/main_wizard.h"
+#include "shares/share_listing.h"
+#include "widgets/share_tree_ctrl.h"
 #include "discovery/datagrams.h"
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 #include "widgets/dialog_font.h"
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
-#include "widgets/translations.h"
+#include "presentation/translations.h"
 
 #include <QApplication>
 #include <QHeaderView>

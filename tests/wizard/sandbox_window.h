@@ -3,16 +3,16 @@
 // The main window on the Linux services, for the end-to-end tests inside the sandbox: a profile
 // of the test's own and the platform services as the program builds them.
 
-#include "app/main_wizard.h"
-#include "platform/linux_http_client.h"
-#include "platform/linux_local_addresses.h"
-#include "platform/linux_network_drives.h"
-#include "platform/linux_network_shares.h"
-#include "platform/linux_resolver.h"
-#include "platform/linux_shell.h"
-#include "platform/linux_shortcuts.h"
-#include "platform/linux_udp.h"
-#include "widgets/translations.h"
+#include "widgets/main_wizard.h"
+#include "linux/linux_http_client.h"
+#include "linux/linux_local_addresses.h"
+#include "linux/linux_network_drives.h"
+#include "linux/linux_network_shares.h"
+#include "linux/linux_resolver.h"
+#include "linux/linux_shell.h"
+#include "linux/linux_shortcuts.h"
+#include "linux/linux_udp.h"
+#include "presentation/translations.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

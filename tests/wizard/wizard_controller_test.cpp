@@ -5,7 +5,7 @@
 #include "app/commands.h"
 #include "app/wizard_controller.h"
 #include "discovery/browser_path.h"
-#include "discovery/device_registry.h"
+#include "records/device_registry.h"
 
 #include <gtest/gtest.h>
 

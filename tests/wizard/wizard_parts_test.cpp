@@ -1,5 +1,5 @@
 // The reply file's private folder, check-box propagation, the user-interface language.
-#include "app/check_propagation.h"
+#include "shares/check_propagation.h"
 #include "app/temp_file_path.h"
 #include "app/ui_language.h"
 

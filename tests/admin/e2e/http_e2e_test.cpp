@@ -3,7 +3,7 @@
 
 #include "admin/http_fetcher.h"
 #include "admin/reply_scanner.h"
-#include "platform/linux_http_client.h"
+#include "linux/linux_http_client.h"
 
 #include <gtest/gtest.h>
 

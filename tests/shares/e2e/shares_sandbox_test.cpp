@@ -4,13 +4,14 @@
 
 #include "../fakes.h"
 
-#include "discovery/device_registry.h"
-#include "discovery/mapped_drive.h"
-#include "platform/linux_network_drives.h"
-#include "platform/linux_network_shares.h"
-#include "platform/linux_shortcuts.h"
+#include "records/device_registry.h"
+#include "records/mapped_drive.h"
+#include "shares/drive_mapping.h"
+#include "linux/linux_network_drives.h"
+#include "linux/linux_network_shares.h"
+#include "linux/linux_shortcuts.h"
 #include "shares/memory_tree_model.h"
-#include "widgets/translations.h"
+#include "presentation/translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,59 @@
+#include "app/background_search.h"
+
+#include "records/device_registry.h"
+#include "records/mapped_drive.h"
+#include "shares/drive_mapping.h"
+#include "discovery/search.h"
+#include "discovery/search_view.h"
+
+#include <QCoreApplication>
+
+namespace nasdock {
+
+BackgroundSearch::BackgroundSearch(ApplianceSearch &search, DeviceRegistry &registry, NetworkDrives &drives,
+                                   SearchView &view)
+    : search_(search), registry_(registry), drives_(drives), view_(view)
+{
+}
+
+BackgroundSearch::~BackgroundSearch()
+{
+    WaitForSearch();
+}
+
+bool BackgroundSearch::StartSearch(bool showSearchingIcon)
+{
+    if (!registry_.TryStartSearching())
+        return false;
+    if (showSearchingIcon)
+        view_.ShowSearchingIcon();
+    std::lock_guard lock(threadMutex_);
+    // The flag was clear, so an earlier thread has finished its work; collect it.
+    if (thread_.joinable())
+        thread_.join();
+    thread_ = std::thread([this] { SearchThread(); });
+    return true;
+}
+
+void BackgroundSearch::WaitForSearch()
+{
+    std::lock_guard lock(threadMutex_);
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void BackgroundSearch::SearchThread()
+{
+    view_.SetBusyAnimation(true);
+    //% "Searching for Corvantis..."
+    view_.ShowSearchingRow(qtTrId("15"));
+    RefreshMappedDrives(drives_, registry_);
+    registry_.SetSelectedIndex(-1);
+    search_.SearchAppliances(registry_);
+    view_.RefreshDeviceView();
+    registry_.StopSearching();
+    view_.NudgeCursor();
+    view_.SetBusyAnimation(false);
+}
+
+} // namespace nasdock

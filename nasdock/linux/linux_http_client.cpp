@@ -1,0 +1,186 @@
+#include "linux/linux_http_client.h"
+
+#include <curl/curl.h>
+
+#include <QElapsedTimer>
+
+#include <memory>
+#include <mutex>
+
+namespace nasdock {
+
+namespace {
+
+void GlobalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct Transfer {
+    const HttpClient::WantBody *wantBody = nullptr;
+    const HttpClient::BodyPiece *onPiece = nullptr;
+    CURL *curl = nullptr;
+    QByteArray rawHeaders;
+    bool headersDone = false;
+    bool bodyWanted = false;
+    bool stoppedByCaller = false;
+    bool timedOut = false;
+    long status = 0;
+    std::chrono::milliseconds noDataTimeout{0};
+    QElapsedTimer sinceData;
+    curl_off_t lastDown = 0;
+    curl_off_t lastUp = 0;
+};
+
+// Header lines arrive one at a time; the blank line ends the block.
+size_t OnHeader(char *data, size_t size, size_t count, void *user)
+{
+    auto *t = static_cast<Transfer *>(user);
+    const size_t bytes = size * count;
+    t->sinceData.restart();
+    const QByteArrayView line(data, qsizetype(bytes));
+    if (line.startsWith("HTTP/")) {
+        // A new response (an interim one before it is forgotten).
+        t->rawHeaders.clear();
+        t->headersDone = false;
+    }
+    t->rawHeaders.append(line);
+    if (line == "\r\n" || line == "\n") {
+        long code = 0;
+        curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &code);
+        if (code >= 200 || code == 0) {
+            t->headersDone = true;
+            t->status = code;
+            t->bodyWanted = *t->wantBody ? (*t->wantBody)(int(code)) : false;
+        }
+    }
+    return bytes;
+}
+
+size_t OnBody(char *data, size_t size, size_t count, void *user)
+{
+    auto *t = static_cast<Transfer *>(user);
+    const size_t bytes = size * count;
+    t->sinceData.restart();
+    if (!t->bodyWanted || !*t->onPiece || !(*t->onPiece)(QByteArrayView(data, qsizetype(bytes)))) {
+        t->stoppedByCaller = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    return bytes;
+}
+
+// Ends a transfer that has gone without data for the no-data time-out (curl's own low-speed
+// limit counts whole seconds only).
+int OnProgress(void *user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded)
+{
+    auto *t = static_cast<Transfer *>(user);
+    curl_off_t connectedAfter = 0;
+    curl_easy_getinfo(t->curl, CURLINFO_CONNECT_TIME_T, &connectedAfter);
+    if (connectedAfter == 0) {
+        // Still connecting: the connect time-out applies.
+        t->sinceData.restart();
+        return 0;
+    }
+    if (downloaded != t->lastDown || uploaded != t->lastUp) {
+        t->lastDown = downloaded;
+        t->lastUp = uploaded;
+        t->sinceData.restart();
+    }
+    if (t->sinceData.elapsed() > t->noDataTimeout.count()) {
+        t->timedOut = true;
+        return 1;
+    }
+    return 0;
+}
+
+struct CurlDeleter {
+    void operator()(CURL *c) const { curl_easy_cleanup(c); }
+};
+struct SlistDeleter {
+    void operator()(curl_slist *l) const { curl_slist_free_all(l); }
+};
+
+} // namespace
+
+LinuxHttpClient::LinuxHttpClient()
+{
+    GlobalInit();
+}
+
+HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wantBody, const BodyPiece &onPiece)
+{
+    HttpResponse response;
+    if (!IsHostName(request.host) || !request.target.startsWith('/') || request.port == 0)
+        return response;
+    for (char c : request.target) {
+        if (quint8(c) <= 0x20 || quint8(c) >= 0x7f)
+            return response; // targets arrive encoded; a raw blank or control byte is refused
+    }
+
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl)
+        return response;
+    CURL *c = curl.get();
+
+    const QByteArray url = "http://" + request.host.toLatin1() + ':' + QByteArray::number(request.port)
+        + request.target;
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeout.count()));
+
+    // The request carries exactly the given headers; the agent only stands in for a missing
+    // User-Agent. curl's own Accept and Expect are left out.
+    std::unique_ptr<curl_slist, SlistDeleter> headers;
+    auto add = [&headers](const QByteArray &line) {
+        headers.reset(curl_slist_append(headers.release(), line.constData()));
+    };
+    if (!request.HasHeader("Accept"))
+        add("Accept:");
+    for (const HttpHeader &header : request.headers) {
+        if (header.name.contains('\r') || header.name.contains('\n') || header.value.contains('\r')
+            || header.value.contains('\n'))
+            continue;
+        add(header.name + ": " + header.value);
+    }
+    if (!request.HasHeader("User-Agent") && !request.agent.isEmpty())
+        curl_easy_setopt(c, CURLOPT_USERAGENT, request.agent.toUtf8().constData());
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+
+    if (!request.user.isEmpty() || !request.password.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        curl_easy_setopt(c, CURLOPT_USERNAME, request.user.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, request.password.constData());
+    }
+
+    Transfer t;
+    t.wantBody = &wantBody;
+    t.onPiece = &onPiece;
+    t.curl = c;
+    t.noDataTimeout = request.noDataTimeout;
+    t.sinceData.start();
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+
+    const CURLcode result = curl_easy_perform(c);
+
+    if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && t.stoppedByCaller && t.headersDone)) {
+        response.status = int(t.status);
+        response.rawHeaders = t.rawHeaders;
+    }
+    return response;
+}
+
+} // namespace nasdock

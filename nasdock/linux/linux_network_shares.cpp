@@ -1,0 +1,224 @@
+#include "linux/linux_network_shares.h"
+
+#include "platform/smb_url.h"
+
+#include <libsmbclient.h>
+
+#include <netdb.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+namespace nasdock {
+
+namespace {
+
+// Seconds libsmbclient waits for a server before it gives up.
+constexpr int kTimeoutMs = 10000;
+
+// libsmbclient is not thread-safe, not even with a context per thread: its shared state (talloc
+// stack frames, name resolution, event loops) breaks when two threads are inside it at once. Every
+// call into it, on any context, holds this lock.
+std::mutex &SmbLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// Guest credentials: an empty user name makes libsmbclient log on anonymously.
+void GuestAuth(SMBCCTX *, const char *, const char *, char *workgroup, int workgroupLength, char *user,
+               int userLength, char *password, int passwordLength)
+{
+    (void)workgroup;
+    (void)workgroupLength;
+    if (userLength > 0)
+        user[0] = '\0';
+    if (passwordLength > 0)
+        password[0] = '\0';
+}
+
+// One libsmbclient context, owned by one thread.
+class SmbContext {
+public:
+    SmbContext()
+    {
+        std::lock_guard lock(SmbLock());
+        context_ = smbc_new_context();
+        if (!context_)
+            return;
+        smbc_setDebug(context_, 0);
+        smbc_setTimeout(context_, kTimeoutMs);
+        smbc_setOptionUseKerberos(context_, false);
+        smbc_setOptionFallbackAfterKerberos(context_, true);
+        smbc_setOptionUseCCache(context_, false);
+        smbc_setFunctionAuthDataWithContext(context_, GuestAuth);
+        if (!smbc_init_context(context_)) {
+            smbc_free_context(context_, 1);
+            context_ = nullptr;
+        }
+    }
+    ~SmbContext()
+    {
+        std::lock_guard lock(SmbLock());
+        if (context_)
+            smbc_free_context(context_, 1);
+    }
+    SmbContext(const SmbContext &) = delete;
+    SmbContext &operator=(const SmbContext &) = delete;
+
+    SMBCCTX *get() const { return context_; }
+
+private:
+    SMBCCTX *context_ = nullptr;
+};
+
+SMBCCTX *ThreadContext()
+{
+    thread_local SmbContext context;
+    return context.get();
+}
+
+class SmbEnumeration final : public NetworkShares::Enumeration {
+public:
+    SmbEnumeration(SMBCCTX *context, SMBCFILE *dir, QString server)
+        : context_(context), dir_(dir), server_(std::move(server))
+    {
+    }
+    ~SmbEnumeration() override
+    {
+        std::lock_guard lock(SmbLock());
+        smbc_getFunctionClosedir(context_)(context_, dir_);
+    }
+
+    int Next(NetResourceNode &entry) override
+    {
+        std::lock_guard lock(SmbLock());
+        for (;;) {
+            errno = 0;
+            const smbc_dirent *dirent = smbc_getFunctionReaddir(context_)(context_, dir_);
+            if (!dirent)
+                return errno == 0 ? win_error::kNoMoreItems : LinuxNetworkShares::ErrorFromErrno(errno);
+            if (dirent->smbc_type != SMBC_FILE_SHARE)
+                continue; // printers, IPC$: not disk shares
+            const QString name = QString::fromUtf8(dirent->name, qstrnlen(dirent->name, dirent->namelen));
+            entry = NetResourceNode{};
+            entry.scope = kResourceGlobalNet;
+            entry.type = kResourceTypeDisk;
+            entry.displayType = kDisplayTypeShare;
+            entry.usage = kUsageConnectable;
+            entry.remoteName = QStringLiteral("\\\\") + server_ + u'\\' + name;
+            entry.comment = QString::fromUtf8(dirent->comment, qstrnlen(dirent->comment, dirent->commentlen));
+            entry.provider = QString::fromUtf16(kWindowsNetworkProvider);
+            return win_error::kSuccess;
+        }
+    }
+
+private:
+    SMBCCTX *context_;
+    SMBCFILE *dir_;
+    QString server_;
+};
+
+} // namespace
+
+int LinuxNetworkShares::ErrorFromErrno(int error)
+{
+    switch (error) {
+    case 0:
+        return win_error::kSuccess;
+    case EACCES:
+    case EPERM:
+        // A logon refused or a share closed to guests: the share wants its password.
+        return win_error::kInvalidPassword;
+    case ENOENT:
+    case ENODEV:
+        return win_error::kBadNetName;
+    case ENOTDIR:
+        return win_error::kPathNotFound;
+    case ECONNREFUSED:
+    case ECONNRESET:
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+        return win_error::kBadNetPath;
+    case ENOMEM:
+        return win_error::kNotEnoughMemory;
+    case EINVAL:
+        return win_error::kInvalidParameter;
+    case EBUSY:
+        return win_error::kNetworkBusy;
+    default:
+        return win_error::kUnexpectedNetworkError;
+    }
+}
+
+int LinuxNetworkShares::GetResourceInformation(const NetResourceNode &resource, NetResourceNode &out)
+{
+    const QStringList parts = UncPathParts(resource.remoteName);
+    if (parts.size() != 1)
+        return win_error::kBadNetPath;
+    // The server is known to the network when its name resolves.
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *result = nullptr;
+    if (getaddrinfo(parts.first().toUtf8().constData(), nullptr, &hints, &result) != 0)
+        return win_error::kBadNetPath;
+    freeaddrinfo(result);
+    out = resource;
+    out.scope = kResourceGlobalNet;
+    out.type = kResourceTypeDisk;
+    out.displayType = kDisplayTypeServer;
+    out.usage = kUsageContainer;
+    out.provider = QString::fromUtf16(kWindowsNetworkProvider);
+    return win_error::kSuccess;
+}
+
+std::unique_ptr<NetworkShares::Enumeration> LinuxNetworkShares::OpenEnum(const NetResourceNode &container,
+                                                                         int *error)
+{
+    int ignored = 0;
+    int &result = error ? *error : ignored;
+    const QStringList parts = UncPathParts(container.remoteName);
+    // Only a server's shares are listed: folders inside a share are not part of the tree.
+    if (parts.size() != 1) {
+        result = win_error::kInvalidParameter;
+        return nullptr;
+    }
+    SMBCCTX *context = ThreadContext();
+    if (!context) {
+        result = win_error::kNoNetwork;
+        return nullptr;
+    }
+    const QByteArray url = SmbUrl(container.remoteName);
+    std::unique_lock lock(SmbLock());
+    SMBCFILE *dir = smbc_getFunctionOpendir(context)(context, url.constData());
+    if (!dir) {
+        result = ErrorFromErrno(errno);
+        return nullptr;
+    }
+    lock.unlock();
+    result = win_error::kSuccess;
+    return std::make_unique<SmbEnumeration>(context, dir, parts.first());
+}
+
+int LinuxNetworkShares::TestAccess(const QString &uncPath)
+{
+    const QStringList parts = UncPathParts(uncPath);
+    if (parts.size() < 2)
+        return win_error::kBadNetName;
+    SMBCCTX *context = ThreadContext();
+    if (!context)
+        return win_error::kNoNetwork;
+    const QByteArray url = SmbUrl(uncPath) + '/';
+    std::lock_guard lock(SmbLock());
+    SMBCFILE *dir = smbc_getFunctionOpendir(context)(context, url.constData());
+    if (!dir)
+        return ErrorFromErrno(errno);
+    smbc_getFunctionClosedir(context)(context, dir);
+    return win_error::kSuccess;
+}
+
+} // namespace nasdock
