@@ -181,7 +181,7 @@ void AdminOperations::AddSharedFolder(const ApplianceInfo &record)
             drives_.RefreshMappedDrives();
         }
     }
-    view_.StartShareListRefresh();
+    view_.ShareListChanged();
 }
 
 void AdminOperations::DeleteSharedFolder(const ApplianceInfo &record)
@@ -228,7 +228,7 @@ void AdminOperations::DeleteSharedFolder(const ApplianceInfo &record)
         if (removed) {
             //% "The external USB drive is safely removed."
             view_.ShowMessage(qtTrId("57381"), MessageIcon::Information);
-            view_.StartShareListRefresh();
+            view_.ShareListChanged();
         } else {
             //% "Could not safely remove the external USB drive now. Try again later."
             view_.ShowMessage(qtTrId("57382"), MessageIcon::Exclamation);
@@ -255,7 +255,7 @@ void AdminOperations::DeleteSharedFolder(const ApplianceInfo &record)
     if (!view_.AskYesNo(qtTrId("57384"), MessageIcon::Question))
         return;
     if (mapped)
-        drives_.UnmapSelectedShare();
+        drives_.RemoveSelectedFolderLetter();
 
     unit.lock();
     PlainFetch(DeleteShareRequest(key, volume), record);
@@ -264,7 +264,7 @@ void AdminOperations::DeleteSharedFolder(const ApplianceInfo &record)
     if (deleted) {
         //% "Shared folder %1 successfully deleted."
         view_.ShowMessage(qtTrId("57375").arg(path), MessageIcon::Information);
-        view_.StartShareListRefresh();
+        view_.ShareListChanged();
     } else {
         //% "Could not delete shared folder %1."
         view_.ShowMessage(qtTrId("57376").arg(path), MessageIcon::Exclamation);
@@ -293,20 +293,6 @@ void AdminOperations::SetUniqueDeviceName(const ApplianceInfo &record)
     view_.RefreshDeviceView();
 }
 
-bool StartWorker(WorkerSlot &slot, AdminOperations &operations, int code, std::function<void()> finished)
-{
-    const WorkerSlot::Ticket ticket = slot.TryTake();
-    if (ticket == 0)
-        return false;
-    std::thread([&slot, &operations, code, ticket, finished = std::move(finished)] {
-        operations.OperationWorker(code);
-        slot.Release(ticket);
-        if (finished)
-            finished();
-    }).detach();
-    return true;
-}
-
 void PushLanguage(DeviceRegistry &registry, const StatusQuery &queryStatus, HttpFetcher &fetcher, AdminView &view,
                   const QString &languageName)
 {
@@ -326,22 +312,6 @@ void PushLanguage(DeviceRegistry &registry, const StatusQuery &queryStatus, Http
             view.ShowErrorText(CouldNotGetDeviceInformation());
     }
     view.EndWaitCursor();
-}
-
-void StartPushLanguage(DeviceRegistry &registry, StatusQuery queryStatus, HttpFetcher &fetcher, AdminView &view,
-                       QString languageName, std::function<void()> afterwards, std::function<void()> finished)
-{
-    view.BeginWaitCursor();
-    std::thread([&registry, queryStatus = std::move(queryStatus), &fetcher, &view,
-                 languageName = std::move(languageName), afterwards = std::move(afterwards),
-                 finished = std::move(finished)] {
-        PushLanguage(registry, queryStatus, fetcher, view, languageName);
-        if (afterwards)
-            afterwards();
-        view.EndWaitCursor();
-        if (finished)
-            finished();
-    }).detach();
 }
 
 } // namespace nasdock

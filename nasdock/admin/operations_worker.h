@@ -3,7 +3,6 @@
 #include "admin/add_share_checks.h"
 #include "admin/admin_requests.h"
 #include "admin/http_fetcher.h"
-#include "admin/worker_slot.h"
 #include "records/message_icon.h"
 #include "records/appliance_info.h"
 
@@ -24,28 +23,30 @@ struct AdminCredentials {
     QString password;
 };
 
-// Everything the operations show or ask, and what they change on the main window. The main
-// window implements it (each call marshalled into the user-interface thread, blocking, with
-// its dialogs and message boxes modal to the window); nasdock-cli implements it on the terminal.
+// Everything the operations show or ask, and what they report as changed. The main window
+// implements it (each call carried into the user-interface thread and waited for, its dialogs and
+// message boxes modal to the window); nasdock-cli implements it on the terminal.
 class AdminView : public FetchView {
 public:
-    // A report: OK box without icon, then the progress bar back to 0.
+    // A failure report: a message without icon; whatever showed the work as busy stops.
     virtual void ShowErrorText(const QString &text) = 0;
-    // OK box with an icon.
+    // A message with an icon.
     virtual void ShowMessage(const QString &text, MessageIcon icon) = 0;
-    // Yes/No box; true for Yes.
+    // A question answered Yes (true) or No.
     virtual bool AskYesNo(const QString &text, MessageIcon icon) = 0;
-    // The password dialog in administrator mode; nothing on Cancel.
+    // The administrator's user name and password; nothing when the user cancels.
     virtual std::optional<AdminCredentials> AskAdminCredentials(const QString &prompt) = 0;
-    // The "Add a Shared Folder" dialog with its sorted volumes and the free letters; nothing on
-    // Cancel.
+    // The new shared folder, chosen among the sorted volumes and the free letters; nothing when
+    // the user cancels.
     virtual std::optional<AddShareChoice> AskNewShare(const QStringList &volumes, const QStringList &freeLetters) = 0;
-    // The text of the share tree's selected item ("Music" or "Music (Z:)"); empty for none.
+    // The shown label of the folder the operation is about ("Music", or "Music (Z:)" when it has a
+    // drive letter); empty for none.
     virtual QString SelectedShareText() = 0;
-    // The device list refilled from the registry (the name-conflict marks recomputed).
+    // The appliance's records changed (a new name, stored credentials): the device list is shown
+    // again from the registry.
     virtual void RefreshDeviceView() = 0;
-    // The share list read again (TIMER_LIST_SHARES after 100 ms).
-    virtual void StartShareListRefresh() = 0;
+    // The appliance's shared folders changed: the share list is read again.
+    virtual void ShareListChanged() = 0;
 };
 
 // Drive letters and desktop shortcuts as the operations need them.
@@ -57,8 +58,9 @@ public:
     // Maps \\deviceName\shareName to the letter (persistent); 0 or the platform's error number.
     virtual int ConnectDrive(QChar letter, const QString &deviceName, const QString &shareName,
                              const QString &password) = 0;
-    // Removes the letter and desktop shortcut of the share tree's selected folder (no tree refresh).
-    virtual void UnmapSelectedShare() = 0;
+    // Takes the drive letter and desktop shortcut of the folder the operation is about away
+    // (no share list refresh).
+    virtual void RemoveSelectedFolderLetter() = 0;
     // A desktop link with this name to the root of the letter's drive.
     virtual void CreateDesktopShortcut(const QString &name, QChar letter) = 0;
     virtual void RefreshMappedDrives() = 0;
@@ -105,11 +107,6 @@ private:
     std::chrono::milliseconds renamePause_{1000};
 };
 
-// While the slot is empty: takes it and runs the operation on a new thread, which gives the
-// slot back when it ends and then runs finished (if any) as its last step. False (nothing
-// started) while the slot is taken.
-bool StartWorker(WorkerSlot &slot, AdminOperations &operations, int code, std::function<void()> finished = {});
-
 // Status query of one appliance (by address, network byte order); refreshes its record.
 using StatusQuery = std::function<bool(quint32 ipAddress)>;
 
@@ -117,10 +114,5 @@ using StatusQuery = std::function<bool(quint32 ipAddress)>;
 // language is English. Runs on the calling thread; no password prompt.
 void PushLanguage(DeviceRegistry &registry, const StatusQuery &queryStatus, HttpFetcher &fetcher, AdminView &view,
                   const QString &languageName);
-
-// PushLanguage off the user-interface thread: the wait cursor shows from now until afterwards
-// (opening the web manager) has run after the push; finished (if any) is the thread's last step.
-void StartPushLanguage(DeviceRegistry &registry, StatusQuery queryStatus, HttpFetcher &fetcher, AdminView &view,
-                       QString languageName, std::function<void()> afterwards, std::function<void()> finished = {});
 
 } // namespace nasdock

@@ -37,7 +37,7 @@ int NetworkShareDrives::ConnectDrive(QChar letter, const QString &deviceName, co
                                  password.isEmpty() ? std::nullopt : std::optional<QString>(password), true);
 }
 
-void NetworkShareDrives::UnmapSelectedShare()
+void NetworkShareDrives::RemoveSelectedFolderLetter()
 {
     if (selectedLetter_.isNull())
         return;

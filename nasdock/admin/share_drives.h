@@ -10,7 +10,7 @@ class NetworkDrives;
 class Shortcuts;
 
 // ShareDrives on the platform's network drives and desktop links. The folder that
-// UnmapSelectedShare removes is the one last given to SelectShare.
+// RemoveSelectedFolderLetter takes away is the one last given to SelectShare.
 class NetworkShareDrives final : public ShareDrives {
 public:
     // shortcuts may be null (no desktop links); refreshMappedDrives rebuilds the window's table;
@@ -24,7 +24,7 @@ public:
     QStringList FreeDriveLetters() override;
     int ConnectDrive(QChar letter, const QString &deviceName, const QString &shareName,
                      const QString &password) override;
-    void UnmapSelectedShare() override;
+    void RemoveSelectedFolderLetter() override;
     void CreateDesktopShortcut(const QString &name, QChar letter) override;
     void RefreshMappedDrives() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "admin/worker_slot.h"
+#include "app/worker_slot.h"
 #include "app/wizard_view.h"
 
 #include <QString>

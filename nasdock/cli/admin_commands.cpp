@@ -184,7 +184,7 @@ public:
 
     void RefreshDeviceView() override { out_ << FormatDeviceTable(registry_.deviceList()); }
 
-    void StartShareListRefresh() override {}
+    void ShareListChanged() override {}
 
 private:
     std::nullopt_t Cancelled()

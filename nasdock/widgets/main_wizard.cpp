@@ -1,37 +1,26 @@
 #include "widgets/main_wizard.h"
 
-#include "widgets/add_share_dlg.h"
-#include "admin/http_fetcher.h"
-#include "admin/operations_worker.h"
-#include "widgets/password_dlg.h"
-#include "admin/share_drives.h"
 #include "app/commands.h"
 #include "app/responsive_drives.h"
-#include "app/temp_file_path.h"
-#include "app/background_search.h"
-#include "discovery/browser_path.h"
+#include "presentation/dialog_units.h"
+#include "presentation/program_name.h"
 #include "records/device_registry.h"
-#include "records/mapped_drive.h"
+#include "shares/check_propagation.h"
 #include "shares/drive_mapping.h"
-#include "discovery/search.h"
-#include "discovery/search_view.h"
-#include "shares/share_listing.h"
-#include "widgets/share_tree_ctrl.h"
 #include "widgets/about_box.h"
+#include "widgets/connection_dlg.h"
 #include "widgets/dialog_font.h"
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
+#include "widgets/password_dlg.h"
 #include "widgets/pictures.h"
+#include "widgets/share_tree_ctrl.h"
+#include "widgets/window_bridge.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLineEdit>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -39,22 +28,18 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSystemTrayIcon>
-#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <atomic>
-#include <list>
-#include <mutex>
-#include <thread>
+#include <chrono>
 
 namespace nasdock {
 
 namespace {
 
-// The program's name: the window caption and the caption of its message boxes, in every language.
-const QString kProgramName = QStringLiteral("Corvantis Quorvale");
+// The caption of the window and of its message boxes.
+const QString kCaption = QString::fromLatin1(kProgramName);
 
 // How long closing the window waits for background work to come to an end before it leaves it
 // to end with the process.
@@ -65,274 +50,52 @@ constexpr int kTrayTipLength = 63;
 
 } // namespace
 
-// Carries the calls of the search thread and of the share-listing thread into the user-interface
-// thread: blocking where the caller needs the effect before it goes on, queued where it does not
-// (the order of the calls of one thread is kept either way). Once the window is gone every call
-// does nothing.
-class MainWizard::Bridge final : public QObject, public SearchView, public ShareListingHost, public AdminView {
-public:
-    std::atomic<MainWizard *> window{nullptr};
-
-    template <typename F> void Send(F f)
-    {
-        if (window.load() == nullptr)
-            return;
-        auto run = [this, f] {
-            if (MainWizard *w = window.load())
-                f(*w);
-        };
-        if (QThread::currentThread() == thread())
-            run();
-        else
-            QMetaObject::invokeMethod(this, run, Qt::BlockingQueuedConnection);
-    }
-
-    template <typename F> void Post(F f)
-    {
-        QMetaObject::invokeMethod(this, [this, f] {
-            if (MainWizard *w = window.load())
-                f(*w);
-        }, Qt::QueuedConnection);
-    }
-
-    // SearchView
-    void ShowSearchingIcon() override { Send([](MainWizard &w) { w.controller_.ShowSearchingIcon(); }); }
-    // Queued: the search thread switches the animation off and moves the pointer after it has
-    // cleared `searching`, when the user-interface thread may already be waiting for it to end
-    // (a new search collects the old thread first).
-    void SetBusyAnimation(bool on) override { Post([on](MainWizard &w) { w.controller_.SetBusyAnimation(on); }); }
-    void ShowSearchingRow(const QString &text) override
-    {
-        Send([text](MainWizard &w) { w.controller_.ShowSearchingRow(text); });
-    }
-    void RefreshDeviceView() override { Send([](MainWizard &w) { w.controller_.RefreshDeviceView(); }); }
-    void NudgeCursor() override { Post([](MainWizard &w) { w.NudgeCursor(); }); }
-
-    // ShareListingHost
-    void BeginShareListing() override
-    {
-        Send([](MainWizard &w) {
-            // The finish step greets only when the last mapping of the checked folders worked.
-            w.controller_.SetMappingFailed(w.mapping_->mappingFailed());
-            w.controller_.BeginShareListing();
-            w.shareTree_->DeleteAllItems();
-        });
-    }
-    quint64 SetTreeRoot(const ShareTreeRoot &root, const ApplianceShares &read) override
-    {
-        quint64 ticket = 0;
-        Send([root, read, &ticket](MainWizard &w) { ticket = w.shareTree_->SetRoot(root, read); });
-        return ticket;
-    }
-    bool ShowTreeFolders(quint64 ticket, const ApplianceShares &read) override
-    {
-        bool shown = false;
-        Send([ticket, read, &shown](MainWizard &w) { shown = w.shareTree_->ShowFolders(ticket, read); });
-        return shown;
-    }
-    bool ListingFoundNothing() override
-    {
-        bool nothing = false;
-        Send([&nothing](MainWizard &w) {
-            const ShareTreeView &tree = *w.shareTree_;
-            nothing = w.controller_.noNetworkResource() || tree.ItemCount() <= 1;
-        });
-        return nothing;
-    }
-    void MarkTreeRootEmpty() override { Send([](MainWizard &w) { w.shareTree_->MarkRootEmpty(); }); }
-    void SelectTreeRoot() override { Send([](MainWizard &w) { w.shareTree_->SelectRoot(); }); }
-    void PostNoNetworkResource() override { Post([](MainWizard &w) { w.controller_.NoNetworkResource(); }); }
-    void ReleaseWorker(quint64 workerId) override
-    {
-        Send([workerId](MainWizard &w) { w.controller_.ReleaseWorker(workerId); });
-    }
-
-    // AdminView (the administration's threads; SetBusyAnimation and RefreshDeviceView as above).
-    // Questions and dialogs block the operation until they are answered; with the window gone
-    // they answer No or Cancel.
-    void BeginWaitCursor() override { Send([](MainWizard &w) { w.ChangeWaitCursor(1); }); }
-    void EndWaitCursor() override { Send([](MainWizard &w) { w.ChangeWaitCursor(-1); }); }
-    void ShowErrorText(const QString &text) override
-    {
-        Send([text](MainWizard &w) { w.controller_.ShowErrorText(text); });
-    }
-    void ShowMessage(const QString &text, MessageIcon icon) override
-    {
-        Send([text, icon](MainWizard &w) { w.ShowMessage(text, icon); });
-    }
-    bool AskYesNo(const QString &text, MessageIcon icon) override
-    {
-        bool yes = false;
-        Send([&](MainWizard &w) { yes = w.AskYesNo(text, icon); });
-        return yes;
-    }
-    std::optional<AdminCredentials> AskAdminCredentials(const QString &prompt) override
-    {
-        std::optional<AdminCredentials> credentials;
-        Send([&](MainWizard &w) {
-            PasswordDlg dialog(prompt, true, &w);
-            if (dialog.exec() == QDialog::Accepted)
-                credentials = AdminCredentials{dialog.userName(), dialog.password()};
-        });
-        return credentials;
-    }
-    std::optional<AddShareChoice> AskNewShare(const QStringList &volumes, const QStringList &freeLetters) override
-    {
-        std::optional<AddShareChoice> choice;
-        Send([&](MainWizard &w) {
-            AddShareDlg dialog(volumes, freeLetters, &w);
-            if (dialog.exec() == QDialog::Accepted)
-                choice = dialog.choice();
-        });
-        return choice;
-    }
-    QString SelectedShareText() override
-    {
-        QString text;
-        Send([&text](MainWizard &w) {
-            if (const QTreeWidgetItem *item = w.shareTree_->currentItem())
-                text = item->text(0);
-        });
-        return text;
-    }
-    void StartShareListRefresh() override
-    {
-        Send([](MainWizard &w) { w.StartTimer(TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
-    }
-};
-
-// The drive letters and desktop links of the administration: the platform's, except that the
-// selected folder's letter is taken away as the share tree's "Remove Drive Letter" does it.
-class MainWizard::AdminDrives final : public ShareDrives {
-public:
-    AdminDrives(NetworkDrives &drives, Shortcuts &shortcuts, DeviceRegistry &registry, Bridge &bridge)
-        : platform_(drives, &shortcuts, [&drives, &registry] { nasdock::RefreshMappedDrives(drives, registry); },
-                    [&bridge](const QString &text) { bridge.ShowErrorText(text); }),
-          bridge_(bridge)
-    {
-    }
-
-    QStringList FreeDriveLetters() override { return platform_.FreeDriveLetters(); }
-    int ConnectDrive(QChar letter, const QString &deviceName, const QString &shareName,
-                     const QString &password) override
-    {
-        return platform_.ConnectDrive(letter, deviceName, shareName, password);
-    }
-    void UnmapSelectedShare() override
-    {
-        bridge_.Send([](MainWizard &w) { w.mapping_->UnmapSelectedShare(false); });
-    }
-    void CreateDesktopShortcut(const QString &name, QChar letter) override
-    {
-        platform_.CreateDesktopShortcut(name, letter);
-    }
-    void RefreshMappedDrives() override { platform_.RefreshMappedDrives(); }
-
-private:
-    NetworkShareDrives platform_;
-    Bridge &bridge_;
-};
-
-// The state the background threads share with the window. When closing finds a thread still
-// running, this is left behind on purpose: the thread ends with the process.
-struct MainWizard::Engine {
-    explicit Engine(const MainWizardServices &services)
-        : search(services.udp, services.resolver, services.localAddresses),
-          drives(services.drives),
-          shares(services.shares),
-          shortcuts(services.shortcuts),
-          browserPath(services.shell),
-          background(search, registry, services.drives, bridge),
-          windowDrives(services.drives, bridge),
-          fetcher(services.http, TempFilePath(), bridge),
-          adminDrives(services.drives, services.shortcuts, registry, bridge),
-          operations(registry, fetcher, bridge, adminDrives)
-    {
-    }
-
-    ~Engine()
-    {
-        std::lock_guard lock(listingsMutex);
-        for (std::thread &thread : listings)
-            thread.join();
-    }
-
-    bool Busy() const
-    {
-        return registry.searching() || runningListings.load() > 0 || runningAdministration.load() > 0;
-    }
-
-    DeviceRegistry registry;
-    ApplianceSearch search;
-    NetworkDrives &drives;
-    // The share tree's on the user-interface thread, and the share listing's on its thread
-    // (each thread with connections of its own).
-    NetworkShares &shares;
-    Shortcuts &shortcuts;
-    BrowserPath browserPath;
-    Bridge bridge;
-    BackgroundSearch background;
-    // The drives as the window's own mapping reaches them: it goes on painting meanwhile.
-    ResponsiveDrives windowDrives;
-    std::mutex listingsMutex;
-    std::list<std::thread> listings;
-    std::atomic<int> runningListings{0};
-    HttpFetcher fetcher;
-    AdminDrives adminDrives;
-    AdminOperations operations;
-    // The window's one slot for the share listing and the operations: it lives as long as the
-    // threads that give it back.
-    WorkerSlot workerSlot;
-    // Operations and language pushes whose threads have not ended.
-    std::atomic<int> runningAdministration{0};
-};
-
 MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, const QString &language, QWidget *owner)
     : QDialog(owner),
       language_(language),
       languageName_(language.startsWith(u"en") ? QStringLiteral("English") : language),
-      engine_(std::make_unique<Engine>(services)),
+      shares_(services.shares),
+      shortcuts_(services.shortcuts),
+      bridge_(WindowBridge::Create(*this)),
+      work_(BackgroundWork::Create(services, bridge_)),
+      windowDrives_(std::make_unique<ResponsiveDrives>(services.drives, *this)),
       controller_(*this, WizardServices{
-                             engine_->registry,
+                             work_->registry(),
                              services.shell,
-                             engine_->browserPath,
-                             [this](bool showIcon) { return engine_->background.StartSearch(showIcon); },
+                             work_->browserPath(),
+                             [this](bool showIcon) { return work_->StartSearch(showIcon); },
                              [this](quint64 workerId) { StartShareListing(workerId); },
                              [this] { return shareTree_->SelectedNetworkPath(); },
                              [this] { mapping_->MapCheckedShares(); },
                              [this](std::function<void()> openManager) { PushLanguageThen(std::move(openManager)); },
                              [] { return QDateTime::currentSecsSinceEpoch(); },
-                             &engine_->workerSlot,
+                             &work_->workerSlot(),
                          })
 {
-    engine_->bridge.window = this;
-    setWindowTitle(kProgramName);
+    setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon(112));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(false);
 
     BuildControls();
     BuildTrayIcon();
-    tempFilePath_ = engine_->fetcher.replyFilePath();
+    tempFilePath_ = work_->replyFilePath();
     controller_.Initialise(showAtStart);
 }
 
 MainWizard::~MainWizard()
 {
-    engine_->bridge.window = nullptr;
+    bridge_->Detach();
     for (auto &[id, timer] : timers_)
         timer->stop();
     // Calls the threads have already sent are taken (and dropped) until they are done.
-    const QDeadlineTimer deadline(kCloseWaitMs);
-    while (engine_->Busy() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
-    if (engine_->Busy())
-        (void)engine_.release();
+    work_->Finish(std::chrono::milliseconds(kCloseWaitMs),
+                  [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50); });
 }
 
 DeviceRegistry &MainWizard::registry()
 {
-    return engine_->registry;
+    return work_->registry();
 }
 
 IconButton *MainWizard::Button(int controlId) const
@@ -416,11 +179,11 @@ void MainWizard::BuildControls()
     });
 
     // The share tree shares the list's rectangle; exactly one of the two is shown.
-    shareTree_ = new ShareTreeCtrl(engine_->shares, engine_->registry, *this, this);
+    shareTree_ = new ShareTreeCtrl(shares_, work_->registry(), *this, this);
     place(shareTree_, 6, 73, 292, 75);
     shareTree_->hide();
     mapping_ = std::make_unique<DriveMapping>(*shareTree_, shareTree_->logic(), static_cast<DriveMappingView &>(*this),
-                                              engine_->windowDrives, engine_->shortcuts, engine_->registry);
+                                              *windowDrives_, shortcuts_, work_->registry());
     shareTree_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(shareTree_, &QWidget::customContextMenuRequested, this, &MainWizard::ShowTreeMenu);
     connect(shareTree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
@@ -542,7 +305,7 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 
 bool MainWizard::AskYesNo(const QString &question, MessageIcon icon)
 {
-    QMessageBox box(BoxIcon(icon), kProgramName, question, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(BoxIcon(icon), kCaption, question, QMessageBox::Yes | QMessageBox::No,
                     isVisible() ? this : nullptr);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -558,33 +321,12 @@ std::optional<QString> MainWizard::AskSharePassword(const QString &prompt)
 
 void MainWizard::ShowWarning(const QString &text)
 {
-    QMessageBox::warning(this, kProgramName, text);
+    QMessageBox::warning(this, kCaption, text);
 }
 
-// The connection dialog: the folder's path (read only) and the letter to give it.
 std::optional<QChar> MainWizard::ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters)
 {
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("ConnectionDlg"));
-    dialog.setWindowTitle(kProgramName);
-    auto *form = new QFormLayout(&dialog);
-    auto *drive = new QComboBox(&dialog);
-    for (QChar letter : letters)
-        drive->addItem(QString(letter) + u':', QVariant::fromValue(letter));
-    auto *folder = new QLineEdit(remoteName, &dialog);
-    folder->setReadOnly(true);
-    //% "Drive:"
-    form->addRow(qtTrId("connectdlg.drive"), drive);
-    //% "Folder:"
-    form->addRow(qtTrId("connectdlg.folder"), folder);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(!letters.empty());
-    if (dialog.exec() != QDialog::Accepted || letters.empty())
-        return std::nullopt;
-    return letters.at(static_cast<size_t>(drive->currentIndex()));
+    return nasdock::ChooseDriveLetter(this, remoteName, letters);
 }
 
 void MainWizard::ShowTreeMenu(const QPoint &at)
@@ -646,23 +388,14 @@ void MainWizard::DeviceCommand(int commandId)
 
 void MainWizard::StartOperation(int code)
 {
-    Engine &engine = *engine_;
-    ++engine.runningAdministration;
-    if (!StartWorker(controller_.workerSlot(), engine.operations, code, [&engine] { --engine.runningAdministration; }))
-        --engine.runningAdministration;
+    work_->StartOperation(code);
 }
 
 void MainWizard::PushLanguageThen(std::function<void()> openManager)
 {
-    Engine &engine = *engine_;
-    ++engine.runningAdministration;
-    StartPushLanguage(
-        engine.registry, [&engine](quint32 ip) { return engine.search.QueryStatus(ip, engine.registry); },
-        engine.fetcher, engine.bridge, languageName_,
-        [&engine, openManager = std::move(openManager)] {
-            engine.bridge.Send([openManager](MainWizard &) { openManager(); });
-        },
-        [&engine] { --engine.runningAdministration; });
+    work_->StartPushLanguage(languageName_, [bridge = bridge_, openManager = std::move(openManager)] {
+        bridge->Send([openManager](MainWizard &) { openManager(); });
+    });
 }
 
 void MainWizard::ChangeWaitCursor(int delta)
@@ -675,13 +408,7 @@ void MainWizard::ChangeWaitCursor(int delta)
 
 void MainWizard::StartShareListing(quint64 workerId)
 {
-    Engine &engine = *engine_;
-    std::lock_guard lock(engine.listingsMutex);
-    ++engine.runningListings;
-    engine.listings.emplace_back([&engine, workerId] {
-        ShareListingThread(engine.bridge, engine.registry, engine.drives, engine.shares, workerId);
-        --engine.runningListings;
-    });
+    work_->StartShareListing(workerId);
 }
 
 void MainWizard::ShowDeviceMenu()
@@ -763,7 +490,7 @@ void MainWizard::KillTimer(int timerId)
 
 void MainWizard::ShowMessage(const QString &text, MessageIcon icon)
 {
-    QMessageBox box(BoxIcon(icon), kProgramName, text, QMessageBox::Ok, isVisible() ? this : nullptr);
+    QMessageBox box(BoxIcon(icon), kCaption, text, QMessageBox::Ok, isVisible() ? this : nullptr);
     box.exec();
 }
 
@@ -821,7 +548,7 @@ void MainWizard::SetWaitCursor(bool on)
 
 void MainWizard::PostCommand(int commandId)
 {
-    engine_->bridge.Post([commandId](MainWizard &w) { w.controller_.Command(commandId); });
+    bridge_->Post([commandId](MainWizard &w) { w.controller_.Command(commandId); });
 }
 
 void MainWizard::QuitProgram()

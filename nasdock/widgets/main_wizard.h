@@ -1,10 +1,11 @@
 #pragma once
 
-// MainWizard: the program's main window (template 102), a three-step wizard over one dialog:
-// the device list, the shared folders with check boxes, the finish step. It renders what
-// WizardController decides, carries the background search's and the share listing's calls into
-// the user-interface thread, and keeps the notification-area icon.
+// MainWizard: the program's main window, a three-step wizard over one dialog: the device list,
+// the shared folders with check boxes, the finish step. It renders what WizardController decides,
+// shows what the background work (BackgroundWork, through WindowBridge) reports, and keeps the
+// notification-area icon.
 
+#include "app/background_work.h"
 #include "app/wizard_controller.h"
 #include "app/wizard_view.h"
 #include "shares/drive_mapping.h"
@@ -27,30 +28,15 @@ namespace nasdock {
 
 class DeviceRegistry;
 class HelpWindow;
-class HttpClient;
 class IconButton;
-class LocalAddresses;
-class NetworkDrives;
-class NetworkShares;
-class Resolver;
+class ResponsiveDrives;
 class ShareTreeCtrl;
-class Shell;
-class Shortcuts;
-class Udp;
+class WindowBridge;
 
 // The platform services the window works with.
-struct MainWizardServices {
-    Udp &udp;
-    Resolver &resolver;
-    LocalAddresses &localAddresses;
-    NetworkDrives &drives;
-    Shell &shell;
-    NetworkShares &shares;
-    Shortcuts &shortcuts;
-    HttpClient &http;
-};
+using MainWizardServices = BackgroundServices;
 
-// Control ids of template 102.
+// Control ids of the main window's dialog template.
 enum MainWizardControl : int {
     IDC_OK = 1,
     IDC_REFRESH = 1023,
@@ -105,10 +91,6 @@ protected:
     void reject() override;
 
 private:
-    class Bridge;
-    class AdminDrives;
-    struct Engine;
-
     void BuildControls();
     void BuildTrayIcon();
     void StartShareListing(quint64 workerId);
@@ -152,13 +134,17 @@ private:
     void ShowErrorText(const QString &text) override { controller_.ShowErrorText(text); }
     std::optional<QChar> ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters) override;
 
-    friend class Bridge;
-    friend class AdminDrives;
+    friend class WindowBridge;
 
     QString language_;
     QString languageName_;
     int waitCursorDepth_ = 0;
-    std::unique_ptr<Engine> engine_;
+    NetworkShares &shares_;
+    Shortcuts &shortcuts_;
+    std::shared_ptr<WindowBridge> bridge_;
+    std::shared_ptr<BackgroundWork> work_;
+    // The drives as the window's own mapping reaches them: it goes on painting meanwhile.
+    std::unique_ptr<ResponsiveDrives> windowDrives_;
     WizardController controller_;
     QString tempFilePath_;
 

@@ -116,7 +116,7 @@ public:
     }
     QString SelectedShareText() override { return selectedShare; }
     void RefreshDeviceView() override { events.push_back(QStringLiteral("refresh devices")); }
-    void StartShareListRefresh() override { events.push_back(QStringLiteral("refresh shares")); }
+    void ShareListChanged() override { events.push_back(QStringLiteral("refresh shares")); }
 };
 
 class RecordingShareDrives final : public ShareDrives {
@@ -131,7 +131,7 @@ public:
         events.push_back(QStringLiteral("connect %1: \\\\%2\\%3 [%4]").arg(letter).arg(device, share, password));
         return connectResult;
     }
-    void UnmapSelectedShare() override { events.push_back(QStringLiteral("unmap")); }
+    void RemoveSelectedFolderLetter() override { events.push_back(QStringLiteral("unmap")); }
     void CreateDesktopShortcut(const QString &name, QChar letter) override
     {
         events.push_back(QStringLiteral("shortcut %1 -> %2:").arg(name, letter));

@@ -1,5 +1,8 @@
 #include "admin/operations_worker.h"
 #include "admin/reply_scanner.h"
+#include "app/background_work.h"
+#include "app/work_threads.h"
+#include "app/worker_slot.h"
 #include "records/device_registry.h"
 #include "fakes.h"
 
@@ -318,10 +321,11 @@ TEST_F(OperationsTest, StartWorkerRunsOneOperationAtATimeAndUnitsDoNotOverlap)
 {
     SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("right"));
     WorkerSlot slot;
+    WorkThreads threads;
     // Hold the fetch-and-scan unit, as a given-up worker in the middle of its fetch would.
     std::unique_lock unit(fetcher.unitMutex());
-    ASSERT_TRUE(StartWorker(slot, operations, kSetUniqueDeviceName));
-    EXPECT_FALSE(StartWorker(slot, operations, kSetUniqueDeviceName));
+    ASSERT_TRUE(StartWorker(threads, slot, operations, kSetUniqueDeviceName));
+    EXPECT_FALSE(StartWorker(threads, slot, operations, kSetUniqueDeviceName));
     EXPECT_TRUE(slot.taken());
     EXPECT_TRUE(client.requests().empty()); // it waits for the unit
     unit.unlock();

@@ -15,6 +15,8 @@ timeout 15 gio mount -a "$uri" </dev/null 2>/dev/null || fail "gio mount $uri fa
 trap 'timeout 10 gio mount -u "$uri" </dev/null 2>/dev/null || true' EXIT
 lower=${share,,}
 folder="$XDG_RUNTIME_DIR/gvfs/smb-share:server=$address,share=${lower// /%20}"
+# gvfsd-fuse shows the new mount a moment after gio returns, later on a busy machine.
+for _ in $(seq 50); do [[ -d $folder ]] && break; sleep 0.1; done
 [[ -d $folder ]] || fail "no folder $folder"
 
 name="gvfs-test-$$.txt"

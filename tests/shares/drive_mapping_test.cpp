@@ -78,28 +78,28 @@ TEST(NetworkShareDrives, UnmapSelectedShareRemovesTheLetterThenItsShortcut)
     drives.connections[u'Z'] = {u"\\\\Office\\Music"_qs, true};
     shortcuts.links[name] = QUrl(u"smb://office/Music"_qs);
 
-    adapter.UnmapSelectedShare();
+    adapter.RemoveSelectedFolderLetter();
     EXPECT_TRUE(drives.cancelled.isEmpty());
 
     adapter.SelectShare(u'Z', u"Office"_qs, u"Music"_qs);
     drives.cancelResult = win_error::kOpenFiles;
-    adapter.UnmapSelectedShare();
+    adapter.RemoveSelectedFolderLetter();
     EXPECT_EQ(reports, QStringList{u"Cannot remove the drive letter. The network drive might be in use or disconnected."_qs});
     EXPECT_TRUE(shortcuts.Exists(name));
     EXPECT_EQ(refreshes, 0);
 
     drives.cancelResult = win_error::kSuccess;
-    adapter.UnmapSelectedShare();
+    adapter.RemoveSelectedFolderLetter();
     EXPECT_TRUE(drives.connections.isEmpty());
     EXPECT_FALSE(shortcuts.Exists(name));
     EXPECT_EQ(refreshes, 1);
-    adapter.UnmapSelectedShare();   // the letter is gone from the selection
+    adapter.RemoveSelectedFolderLetter();   // the letter is gone from the selection
     EXPECT_EQ(drives.cancelled, (QList<QChar>{u'Z', u'Z'}));
 
     NetworkShareDrives withoutLinks(drives, nullptr, {}, {});
     drives.connections[u'Y'] = {u"\\\\Office\\Music"_qs, true};
     withoutLinks.SelectShare(u'Y', u"Office"_qs, u"Music"_qs);
-    withoutLinks.UnmapSelectedShare();
+    withoutLinks.RemoveSelectedFolderLetter();
     EXPECT_TRUE(drives.connections.isEmpty());
 }
 

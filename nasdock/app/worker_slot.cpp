@@ -1,4 +1,4 @@
-#include "admin/worker_slot.h"
+#include "app/worker_slot.h"
 
 namespace nasdock {
 

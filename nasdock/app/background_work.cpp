@@ -1,0 +1,115 @@
+#include "app/background_work.h"
+
+#include "admin/share_drives.h"
+#include "app/temp_file_path.h"
+#include "shares/drive_mapping.h"
+
+namespace nasdock {
+
+// The drive letters and desktop links of the operations: the platform's, except that the
+// selected folder's letter is taken away the way the window's own "Remove Drive Letter" does it.
+class BackgroundWork::AdminDrives final : public ShareDrives {
+public:
+    AdminDrives(NetworkDrives &drives, Shortcuts &shortcuts, DeviceRegistry &registry, WorkViews &views)
+        : platform_(drives, &shortcuts, [&drives, &registry] { nasdock::RefreshMappedDrives(drives, registry); },
+                    [&views](const QString &text) { views.ShowErrorText(text); }),
+          views_(views)
+    {
+    }
+
+    QStringList FreeDriveLetters() override { return platform_.FreeDriveLetters(); }
+    int ConnectDrive(QChar letter, const QString &deviceName, const QString &shareName,
+                     const QString &password) override
+    {
+        return platform_.ConnectDrive(letter, deviceName, shareName, password);
+    }
+    void RemoveSelectedFolderLetter() override { views_.RemoveSelectedFolderLetter(); }
+    void CreateDesktopShortcut(const QString &name, QChar letter) override
+    {
+        platform_.CreateDesktopShortcut(name, letter);
+    }
+    void RefreshMappedDrives() override { platform_.RefreshMappedDrives(); }
+
+private:
+    NetworkShareDrives platform_;
+    WorkViews &views_;
+};
+
+bool StartWorker(WorkThreads &threads, WorkerSlot &slot, AdminOperations &operations, int code,
+                 std::function<void()> finished)
+{
+    const WorkerSlot::Ticket ticket = slot.TryTake();
+    if (ticket == 0)
+        return false;
+    threads.Start([&slot, &operations, code, ticket, finished = std::move(finished)] {
+        operations.OperationWorker(code);
+        slot.Release(ticket);
+        if (finished)
+            finished();
+    });
+    return true;
+}
+
+std::shared_ptr<BackgroundWork> BackgroundWork::Create(const BackgroundServices &services,
+                                                       std::shared_ptr<WorkViews> views)
+{
+    return std::make_shared<BackgroundWork>(Private{}, services, std::move(views));
+}
+
+BackgroundWork::BackgroundWork(Private, const BackgroundServices &services, std::shared_ptr<WorkViews> views)
+    : views_(std::move(views)),
+      drives_(services.drives),
+      shares_(services.shares),
+      search_(services.udp, services.resolver, services.localAddresses),
+      browserPath_(services.shell),
+      fetcher_(services.http, TempFilePath(), *views_),
+      adminDrives_(std::make_unique<AdminDrives>(services.drives, services.shortcuts, registry_, *views_)),
+      operations_(registry_, fetcher_, *views_, *adminDrives_),
+      background_(search_, registry_, services.drives, *views_)
+{
+}
+
+BackgroundWork::~BackgroundWork() = default;
+
+bool BackgroundWork::StartSearch(bool showSearchingIcon)
+{
+    return background_.StartSearch(showSearchingIcon);
+}
+
+void BackgroundWork::StartShareListing(quint64 workerId)
+{
+    threads_.Start([self = shared_from_this(), workerId] {
+        ShareListingThread(*self->views_, self->registry_, self->drives_, self->shares_, workerId);
+    });
+}
+
+bool BackgroundWork::StartOperation(int code)
+{
+    // The operation keeps this object alive while it runs.
+    return StartWorker(threads_, workerSlot_, operations_, code, [self = shared_from_this()] {});
+}
+
+void BackgroundWork::StartPushLanguage(const QString &languageName, std::function<void()> afterwards)
+{
+    views_->BeginWaitCursor();
+    threads_.Start([self = shared_from_this(), languageName, afterwards = std::move(afterwards)] {
+        PushLanguage(
+            self->registry_, [&self](quint32 ip) { return self->search_.QueryStatus(ip, self->registry_); },
+            self->fetcher_, *self->views_, languageName);
+        if (afterwards)
+            afterwards();
+        self->views_->EndWaitCursor();
+    });
+}
+
+bool BackgroundWork::Busy() const
+{
+    return registry_.searching() || threads_.running() > 0;
+}
+
+void BackgroundWork::Finish(std::chrono::milliseconds bound, const std::function<void()> &whileWaiting)
+{
+    threads_.Finish(bound, [this] { return Busy(); }, whileWaiting);
+}
+
+} // namespace nasdock

@@ -1,0 +1,112 @@
+#pragma once
+
+// The main window's background work without the window: the state the background threads share
+// with it (the device registry, the search, the page fetcher, the operations, the worker slot)
+// and the threads themselves. The window reaches the threads' calls through WorkViews.
+
+#include "admin/operations_worker.h"
+#include "app/background_search.h"
+#include "app/work_threads.h"
+#include "app/worker_slot.h"
+#include "discovery/browser_path.h"
+#include "discovery/search.h"
+#include "discovery/search_view.h"
+#include "records/device_registry.h"
+#include "shares/share_listing.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace nasdock {
+
+class HttpClient;
+class LocalAddresses;
+class NetworkDrives;
+class NetworkShares;
+class Resolver;
+class Shell;
+class Shortcuts;
+class Udp;
+
+// The platform services the background work (and the window) works with.
+struct BackgroundServices {
+    Udp &udp;
+    Resolver &resolver;
+    LocalAddresses &localAddresses;
+    NetworkDrives &drives;
+    Shell &shell;
+    NetworkShares &shares;
+    Shortcuts &shortcuts;
+    HttpClient &http;
+};
+
+// Everything the background threads show, ask and change on the window: the search's, the share
+// listing's and the operations' views, and the selected folder's drive letter.
+class WorkViews : public SearchView, public ShareListingHost, public AdminView {
+public:
+    // The selected folder's drive letter and desktop shortcut are taken away (the folder is
+    // about to go); no share list refresh.
+    virtual void RemoveSelectedFolderLetter() = 0;
+};
+
+// While the slot is empty: takes it and runs the operation on a thread of threads, which gives
+// the slot back when it ends and then runs finished (if any) as its last step. False (nothing
+// started) while the slot is taken.
+bool StartWorker(WorkThreads &threads, WorkerSlot &slot, AdminOperations &operations, int code,
+                 std::function<void()> finished = {});
+
+class BackgroundWork : public std::enable_shared_from_this<BackgroundWork> {
+    struct Private {};
+
+public:
+    // views: kept for as long as a thread may call it.
+    static std::shared_ptr<BackgroundWork> Create(const BackgroundServices &services, std::shared_ptr<WorkViews> views);
+    BackgroundWork(Private, const BackgroundServices &services, std::shared_ptr<WorkViews> views);
+    ~BackgroundWork();
+    Q_DISABLE_COPY_MOVE(BackgroundWork)
+
+    DeviceRegistry &registry() { return registry_; }
+    BrowserPath &browserPath() { return browserPath_; }
+    WorkerSlot &workerSlot() { return workerSlot_; }
+    const QString &replyFilePath() const { return fetcher_.replyFilePath(); }
+
+    // The background search, unless one runs.
+    bool StartSearch(bool showSearchingIcon);
+    // The share-listing worker that gives the slot back with ReleaseWorker(workerId).
+    void StartShareListing(quint64 workerId);
+    // An operation of the operations worker in the worker slot; false while the slot is taken.
+    bool StartOperation(int code);
+    // The language push off the user-interface thread, then afterwards (which opens the manager;
+    // it is carried into the user-interface thread by the caller).
+    void StartPushLanguage(const QString &languageName, std::function<void()> afterwards);
+
+    // Whether a search, a share listing, an operation or a language push still runs.
+    bool Busy() const;
+    // The owner's end: waits for the work, at most bound, with whileWaiting between two looks.
+    // Work still running afterwards keeps this object alive until it ends.
+    void Finish(std::chrono::milliseconds bound, const std::function<void()> &whileWaiting);
+
+private:
+    class AdminDrives;
+
+    // Declared first: it outlives everything that calls it.
+    std::shared_ptr<WorkViews> views_;
+    NetworkDrives &drives_;
+    NetworkShares &shares_;
+    DeviceRegistry registry_;
+    ApplianceSearch search_;
+    BrowserPath browserPath_;
+    HttpFetcher fetcher_;
+    std::unique_ptr<AdminDrives> adminDrives_;
+    AdminOperations operations_;
+    // The window's one slot for the share listing and the operations.
+    WorkerSlot workerSlot_;
+    WorkThreads threads_;
+    // Declared last: its end waits for the search thread while everything it uses is there.
+    BackgroundSearch background_;
+};
+
+} // namespace nasdock
