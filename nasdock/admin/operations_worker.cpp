@@ -2,6 +2,7 @@
 
 #include "admin/reply_scanner.h"
 #include "admin/share_drives.h"
+#include "records/folder_label.h"
 #include "shares/drive_mapping.h"
 #include "records/device_registry.h"
 
@@ -189,10 +190,8 @@ void AdminOperations::DeleteSharedFolder(const ApplianceInfo &record)
     const QString itemText = view_.SelectedShareText();
     if (itemText.isEmpty())
         return;
-    const bool mapped = itemText.contains(u":)");
-    QString shareName = itemText.left(itemText.indexOf(u'(') < 0 ? itemText.size() : itemText.indexOf(u'('));
-    while (!shareName.isEmpty() && shareName.back().isSpace())
-        shareName.chop(1);
+    const bool mapped = HasDriveLetterMarker(itemText);
+    const QString shareName = FolderNameOfLabel(itemText);
     const QByteArray key = shareName.toUtf8();
     const QString path = NetworkPath(record.deviceName, shareName);
 

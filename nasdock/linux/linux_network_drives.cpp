@@ -1,401 +1,42 @@
 #include "linux/linux_network_drives.h"
 
+#include "linux/gio_mounts.h"
 #include "platform/smb_url.h"
+#include "records/folder_label.h"
 
-#include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QUrl>
-
+#include <algorithm>
 #include <mutex>
-
-// Qt's "signals" keyword would clash with a member of that name in the GIO headers.
-#pragma push_macro("signals")
-#undef signals
-#include <gio/gio.h>
-#pragma pop_macro("signals")
 
 namespace nasdock {
 
 namespace {
-
-// A letter table is a few dozen short lines; anything far larger is not ours.
-constexpr qint64 kMaxTableBytes = 1024 * 1024;
-
-QString LetterLabel(const QString &shareName, QChar letter)
-{
-    return shareName + QStringLiteral(" (") + letter + QStringLiteral(":)");
-}
 
 bool IsLetter(QChar letter)
 {
     return letter >= u'A' && letter <= u'Z';
 }
 
-template <typename T>
-struct GObjectPtr {
-    T *p = nullptr;
-    GObjectPtr() = default;
-    explicit GObjectPtr(T *object) : p(object) {}
-    ~GObjectPtr()
-    {
-        if (p)
-            g_object_unref(p);
-    }
-    GObjectPtr(const GObjectPtr &) = delete;
-    GObjectPtr &operator=(const GObjectPtr &) = delete;
-    T *get() const { return p; }
-    explicit operator bool() const { return p != nullptr; }
-};
-
-// A private main context for one blocking GIO call: pushed as this thread's default while the
-// call runs, iterated until the call ends or the time is up (then the call is cancelled).
-//
-// GVfs keeps talking to the process that made a mount (its mount operation, exported on the
-// context that was the thread's default at the time) until the mount ends, so the context and
-// the mount operations live as long as the process, and one call runs at a time.
-std::mutex &GioMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
-GMainContext *GioContext()
-{
-    static GMainContext *context = g_main_context_new();
-    return context;
-}
-
-class PrivateLoop {
-public:
-    PrivateLoop() : lock_(GioMutex()), context_(GioContext())
-    {
-        g_main_context_push_thread_default(context_);
-        // Signals GVfs sent meanwhile (mounts that ended elsewhere) update its view first.
-        while (g_main_context_iteration(context_, FALSE)) {
-        }
-    }
-    ~PrivateLoop() { g_main_context_pop_thread_default(context_); }
-    PrivateLoop(const PrivateLoop &) = delete;
-    PrivateLoop &operator=(const PrivateLoop &) = delete;
-
-    // Runs until *done; cancels the operation when the time runs out, then waits for its end.
-    void Run(const bool &done, GCancellable *cancellable, int timeoutSeconds)
-    {
-        const gint64 deadline = g_get_monotonic_time() + gint64(timeoutSeconds) * G_USEC_PER_SEC;
-        while (!done) {
-            if (g_get_monotonic_time() >= deadline && !g_cancellable_is_cancelled(cancellable))
-                g_cancellable_cancel(cancellable);
-            // Wake at least every 100 ms to look at the clock.
-            GSource *tick = g_timeout_source_new(100);
-            g_source_set_callback(tick, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
-            g_source_attach(tick, context_);
-            g_main_context_iteration(context_, TRUE);
-            g_source_destroy(tick);
-            g_source_unref(tick);
-        }
-    }
-
-private:
-    std::lock_guard<std::mutex> lock_;
-    GMainContext *context_;
-};
-
-struct MountCall {
-    bool done = false;
-    GError *error = nullptr;
-    // The password answer: empty user for anonymous (guest).
-    QByteArray user;
-    QByteArray password;
-    bool withPassword = false;
-    int asked = 0;
-    bool refused = false; // the password request was answered with "abort"
-};
-
-void OnAskPassword(GMountOperation *operation, gchar *, gchar *, gchar *, GAskPasswordFlags flags, gpointer data)
-{
-    auto *call = static_cast<MountCall *>(data);
-    // A second request means the first answer was refused: stop rather than ask forever.
-    if (++call->asked > 1) {
-        call->refused = true;
-        g_mount_operation_reply(operation, G_MOUNT_OPERATION_ABORTED);
-        return;
-    }
-    if (!call->withPassword) {
-        if (!(flags & G_ASK_PASSWORD_ANONYMOUS_SUPPORTED)) {
-            call->refused = true;
-            g_mount_operation_reply(operation, G_MOUNT_OPERATION_ABORTED);
-            return;
-        }
-        g_mount_operation_set_anonymous(operation, TRUE);
-    } else {
-        g_mount_operation_set_anonymous(operation, FALSE);
-        g_mount_operation_set_username(operation, call->user.constData());
-        g_mount_operation_set_password(operation, call->password.constData());
-        if (flags & G_ASK_PASSWORD_NEED_DOMAIN)
-            g_mount_operation_set_domain(operation, "WORKGROUP");
-    }
-    g_mount_operation_set_password_save(operation, G_PASSWORD_SAVE_NEVER);
-    g_mount_operation_reply(operation, G_MOUNT_OPERATION_HANDLED);
-}
-
-int ErrorFromGio(const GError *error, bool refused)
-{
-    if (!error)
-        return win_error::kSuccess;
-    if (refused)
-        return win_error::kInvalidPassword;
-    if (error->domain != G_IO_ERROR)
-        return win_error::kExtendedError;
-    switch (error->code) {
-    case G_IO_ERROR_ALREADY_MOUNTED:
-        return win_error::kSuccess;
-    case G_IO_ERROR_PERMISSION_DENIED:
-    case G_IO_ERROR_FAILED_HANDLED:
-        return win_error::kInvalidPassword;
-    case G_IO_ERROR_NOT_FOUND:
-        return win_error::kBadNetName;
-    case G_IO_ERROR_HOST_NOT_FOUND:
-    case G_IO_ERROR_HOST_UNREACHABLE:
-    case G_IO_ERROR_NETWORK_UNREACHABLE:
-    case G_IO_ERROR_CONNECTION_REFUSED:
-    case G_IO_ERROR_TIMED_OUT:
-    case G_IO_ERROR_CANCELLED:
-        return win_error::kBadNetPath;
-    case G_IO_ERROR_BUSY:
-        return win_error::kOpenFiles;
-    case G_IO_ERROR_NOT_SUPPORTED:
-    case G_IO_ERROR_NOT_MOUNTED:
-        return win_error::kNoNetwork;
-    default:
-        return win_error::kExtendedError;
-    }
-}
-
-// Mounts smb://server/share through GVfs; anonymous without a password, else the share's name
-// as user name with the password.
-int MountShare(const QByteArray &uri, const QString &shareName, const std::optional<QString> &password)
-{
-    PrivateLoop loop;
-    GObjectPtr<GFile> file(g_file_new_for_uri(uri.constData()));
-    GObjectPtr<GMountOperation> operation(g_mount_operation_new());
-    GObjectPtr<GCancellable> cancellable(g_cancellable_new());
-    MountCall call;
-    call.withPassword = password.has_value();
-    if (password) {
-        call.user = shareName.toUtf8();
-        call.password = password->toUtf8();
-    }
-    g_signal_connect(operation.get(), "ask-password", G_CALLBACK(OnAskPassword), &call);
-    g_file_mount_enclosing_volume(
-        file.get(), G_MOUNT_MOUNT_NONE, operation.get(), cancellable.get(),
-        [](GObject *source, GAsyncResult *result, gpointer data) {
-            auto *c = static_cast<MountCall *>(data);
-            g_file_mount_enclosing_volume_finish(G_FILE(source), result, &c->error);
-            c->done = true;
-        },
-        &call);
-    loop.Run(call.done, cancellable.get(), LinuxNetworkDrives::kMountTimeoutSeconds);
-    g_signal_handlers_disconnect_by_data(operation.get(), &call);
-    // The password leaves memory with the call; the operation stays for the mount's life.
-    call.password.fill('\0');
-    g_mount_operation_set_password(operation.get(), "");
-    g_object_ref(operation.get());
-    const int result = ErrorFromGio(call.error, call.refused);
-    if (call.error)
-        g_error_free(call.error);
-    return result;
-}
-
-// The GVfs mount of a share URI, from the volume monitor's list (kept current by the mount
-// tracker's signals, which the private context receives), not from the per-file look-up, whose
-// cache would still hold a mount that ended in another program.
-GMount *FindMount(const QByteArray &uri)
-{
-    static GVolumeMonitor *monitor = g_volume_monitor_get();
-    const QUrl wanted = QUrl::fromEncoded(uri);
-    const auto key = [](const QUrl &url) {
-        QString path = url.path();
-        while (path.endsWith(u'/'))
-            path.chop(1);
-        return url.scheme() + QStringLiteral("://") + url.host() + path.toLower();
-    };
-    GMount *found = nullptr;
-    GList *mounts = g_volume_monitor_get_mounts(monitor);
-    for (GList *item = mounts; item; item = item->next) {
-        GMount *mount = G_MOUNT(item->data);
-        GObjectPtr<GFile> root(g_mount_get_root(mount));
-        gchar *text = g_file_get_uri(root.get());
-        const QUrl rootUrl = QUrl::fromEncoded(QByteArray(text));
-        g_free(text);
-        if (!found && key(rootUrl).compare(key(wanted), Qt::CaseInsensitive) == 0)
-            found = G_MOUNT(g_object_ref(mount));
-    }
-    g_list_free_full(mounts, g_object_unref);
-    return found;
-}
-
-int UnmountShare(const QByteArray &uri, bool force)
-{
-    PrivateLoop loop;
-    GObjectPtr<GMount> mount(FindMount(uri));
-    if (!mount)
-        return win_error::kSuccess; // nothing mounted
-    GObjectPtr<GCancellable> cancellable(g_cancellable_new());
-    MountCall call;
-    g_mount_unmount_with_operation(
-        mount.get(), force ? G_MOUNT_UNMOUNT_FORCE : G_MOUNT_UNMOUNT_NONE, nullptr, cancellable.get(),
-        [](GObject *source, GAsyncResult *result, gpointer data) {
-            auto *c = static_cast<MountCall *>(data);
-            g_mount_unmount_with_operation_finish(G_MOUNT(source), result, &c->error);
-            c->done = true;
-        },
-        &call);
-    loop.Run(call.done, cancellable.get(), LinuxNetworkDrives::kMountTimeoutSeconds);
-    const int result = ErrorFromGio(call.error, false);
-    if (call.error)
-        g_error_free(call.error);
-    return result;
-}
-
-bool WriteAtomically(const QString &path, const QByteArray &contents)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(contents) != contents.size())
-        return false;
-    return file.commit();
-}
-
 } // namespace
 
-bool IsShareMounted(const QString &uncPath, QString *localPath, QByteArray *rootUri)
-{
-    const QByteArray uri = SmbUrl(uncPath);
-    if (uri.isEmpty() || UncPathParts(uncPath).size() != 2)
-        return false;
-    PrivateLoop loop;
-    GObjectPtr<GMount> mount(FindMount(uri));
-    if (!mount)
-        return false;
-    GObjectPtr<GFile> root(g_mount_get_root(mount.get()));
-    if (localPath) {
-        gchar *path = g_file_get_path(root.get());
-        *localPath = path ? QString::fromLocal8Bit(path) : QString();
-        g_free(path);
-    }
-    if (rootUri) {
-        gchar *text = g_file_get_uri(root.get());
-        *rootUri = QByteArray(text);
-        g_free(text);
-    }
-    return true;
-}
-
 LinuxNetworkDrives::LinuxNetworkDrives(QString tablePath, QString bookmarksPath)
-    : tablePath_(tablePath.isEmpty() ? DefaultTablePath() : std::move(tablePath)),
-      bookmarksPath_(bookmarksPath.isEmpty() ? DefaultBookmarksPath() : std::move(bookmarksPath))
+    : table_(std::move(tablePath)), bookmarks_(std::move(bookmarksPath))
 {
 }
 
 QString LinuxNetworkDrives::DefaultTablePath()
 {
-    // GenericConfigLocation follows $XDG_CONFIG_HOME and falls back to ~/.config.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/corvantis/drive-letters");
+    return LetterTableStore::DefaultPath();
 }
 
 QString LinuxNetworkDrives::DefaultBookmarksPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/gtk-3.0/bookmarks");
-}
-
-LinuxNetworkDrives::Table LinuxNetworkDrives::ReadTable()
-{
-    Table table;
-    QFile file(tablePath_);
-    if (!file.open(QIODevice::ReadOnly))
-        return table; // no table yet: no letters
-    const QString text = QString::fromUtf8(file.read(kMaxTableBytes));
-    table.lines = text.split(u'\n');
-    if (!table.lines.isEmpty() && table.lines.last().isEmpty())
-        table.lines.removeLast();
-    table.entries = ParseDriveLetterTable(text.toUtf8());
-    int corrupt = 0;
-    for (const QString &line : table.lines) {
-        if (!line.trimmed().isEmpty() && !ParseDriveLetterLine(line))
-            ++corrupt;
-    }
-    if (corrupt > 0 && !corruptReported_) {
-        corruptReported_ = true;
-        qWarning().noquote() << QStringLiteral("%1: %2 line(s) that are not drive letters skipped")
-                                    .arg(tablePath_)
-                                    .arg(corrupt);
-    }
-    return table;
-}
-
-bool LinuxNetworkDrives::WriteTable(const QStringList &lines)
-{
-    QByteArray contents;
-    for (const QString &line : lines)
-        contents += line.toUtf8() + '\n';
-    return WriteAtomically(tablePath_, contents);
-}
-
-bool LinuxNetworkDrives::AddBookmark(const QByteArray &uri, const QString &label)
-{
-    QByteArray contents;
-    QFile file(bookmarksPath_);
-    if (file.open(QIODevice::ReadOnly))
-        contents = file.read(kMaxTableBytes);
-    file.close();
-    const QByteArray line = uri + ' ' + label.toUtf8();
-    for (const QByteArray &existing : contents.split('\n')) {
-        if (existing == line)
-            return true;
-    }
-    if (!contents.isEmpty() && !contents.endsWith('\n'))
-        contents += '\n';
-    contents += line + '\n';
-    return WriteAtomically(bookmarksPath_, contents);
-}
-
-void LinuxNetworkDrives::RemoveBookmark(const QByteArray &uri, const QString &label)
-{
-    QFile file(bookmarksPath_);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray contents = file.read(kMaxTableBytes);
-    file.close();
-    const QByteArray line = uri + ' ' + label.toUtf8();
-    QByteArray kept;
-    bool removed = false;
-    const QList<QByteArray> lines = contents.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i] == line) {
-            removed = true;
-            continue;
-        }
-        if (i + 1 == lines.size() && lines[i].isEmpty())
-            break;
-        kept += lines[i] + '\n';
-    }
-    if (removed)
-        WriteAtomically(bookmarksPath_, kept);
+    return FileManagerBookmarks::DefaultPath();
 }
 
 std::vector<DriveLetterEntry> LinuxNetworkDrives::Connections()
 {
     std::lock_guard lock(mutex_);
-    return ReadTable().entries;
+    return table_.Read().entries;
 }
 
 std::uint32_t LinuxNetworkDrives::LogicalDrives()
@@ -432,7 +73,7 @@ int LinuxNetworkDrives::AddConnection(QChar letter, const QString &uncPath, cons
     const QByteArray uri = SmbUrl(uncPath);
 
     std::lock_guard lock(mutex_);
-    Table table = ReadTable();
+    LetterTableStore::Table table = table_.Read();
     for (const DriveLetterEntry &entry : table.entries) {
         if (entry.letter != letter)
             continue;
@@ -453,12 +94,12 @@ int LinuxNetworkDrives::AddConnection(QChar letter, const QString &uncPath, cons
         if (updateProfile)
             entry.flags.append(kPersistentFlag.toString());
         table.lines.append(*FormatDriveLetterLine(entry));
-        if (!WriteTable(table.lines)) {
+        if (!table_.Write(table.lines)) {
             UnmountShare(uri, false);
             return win_error::kExtendedError;
         }
     }
-    AddBookmark(uri, LetterLabel(parts.at(1), letter));
+    bookmarks_.Add(uri, FolderLabel(parts.at(1), letter));
     return win_error::kSuccess;
 }
 
@@ -467,7 +108,7 @@ int LinuxNetworkDrives::CancelConnection(QChar letter, bool updateProfile, bool 
     if (!IsLetter(letter))
         return win_error::kBadDevice;
     std::lock_guard lock(mutex_);
-    Table table = ReadTable();
+    LetterTableStore::Table table = table_.Read();
     const auto found = std::find_if(table.entries.begin(), table.entries.end(),
                                     [&](const DriveLetterEntry &entry) { return entry.letter == letter; });
     if (found == table.entries.end())
@@ -494,11 +135,11 @@ int LinuxNetworkDrives::CancelConnection(QChar letter, bool updateProfile, bool 
         if (!parsed || parsed->letter != letter)
             lines.append(line);
     }
-    if (!WriteTable(lines))
+    if (!table_.Write(lines))
         return win_error::kExtendedError;
     const QStringList parts = UncPathParts(entry.uncPath);
     if (parts.size() == 2)
-        RemoveBookmark(uri, LetterLabel(parts.at(1), letter));
+        bookmarks_.Remove(uri, FolderLabel(parts.at(1), letter));
     return win_error::kSuccess;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "linux/file_manager_bookmarks.h"
+#include "linux/gio_mounts.h"
+#include "linux/letter_table_store.h"
 #include "platform/network_drives.h"
 
 #include <QString>
@@ -9,8 +12,8 @@
 namespace nasdock {
 
 // Drive letters on GVfs: a letter is a GVfs mount of smb://server/share, made through the GIO
-// API, and a line of the letter table in the user's profile ($XDG_CONFIG_HOME/corvantis/
-// drive-letters) with a file-manager bookmark "Music (Z:)" ($XDG_CONFIG_HOME/gtk-3.0/bookmarks).
+// API (gio_mounts.h), and a line of the letter table in the user's profile (LetterTableStore)
+// with a file-manager bookmark "Music (Z:)" (FileManagerBookmarks).
 // A letter is connected while its share is mounted, remembered while only its line exists.
 //
 // Passwords reach GVfs through a GMountOperation answering its password request (user name =
@@ -36,29 +39,16 @@ public:
     std::vector<QChar> RestoreConnections();
 
     // Seconds a mount or unmount may take.
-    static constexpr int kMountTimeoutSeconds = 30;
+    static constexpr int kMountTimeoutSeconds = nasdock::kMountTimeoutSeconds;
 
     static QString DefaultTablePath();
     static QString DefaultBookmarksPath();
 
 private:
-    struct Table {
-        std::vector<DriveLetterEntry> entries;
-        QStringList lines; // every line as read, corrupt ones included
-    };
-    Table ReadTable();
-    bool WriteTable(const QStringList &lines);
-    bool AddBookmark(const QByteArray &uri, const QString &label);
-    void RemoveBookmark(const QByteArray &uri, const QString &label);
-
-    QString tablePath_;
-    QString bookmarksPath_;
+    LetterTableStore table_;
+    FileManagerBookmarks bookmarks_;
     // Connections of this process change the table one at a time.
     std::recursive_mutex mutex_;
-    bool corruptReported_ = false;
 };
-
-// GVfs state of a share: whether smb://server/share is mounted, and where.
-bool IsShareMounted(const QString &uncPath, QString *localPath = nullptr, QByteArray *rootUri = nullptr);
 
 } // namespace nasdock

@@ -8,14 +8,6 @@ bool TreeTextLess(const QString &a, const QString &b)
     return folded != 0 ? folded < 0 : a < b;
 }
 
-std::optional<QChar> DriveLetterOfText(const QString &text)
-{
-    const qsizetype p = text.indexOf(QStringLiteral(":)"));
-    if (p > 0)
-        return text.at(p - 1);
-    return std::nullopt;
-}
-
 bool LazyTree::ShouldRepopulate(TreeItem)
 {
     return false;

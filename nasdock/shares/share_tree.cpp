@@ -123,7 +123,7 @@ std::vector<TreeMenuEntry> ShareTreeMenu(bool isFolder, const QString &itemText,
     if (isFolder) {
         menu.push_back(open);
         menu.push_back(separator);
-        if (!itemText.contains(QStringLiteral(":)")))
+        if (!HasDriveLetterMarker(itemText))
             //% "Map Network Drive..."
             menu.push_back({ID_TREE_MAP_DRIVE, qtTrId("8")});
         else
@@ -235,12 +235,12 @@ void ShareTree::InsertShares(TreeItem item, const std::vector<ShareEnumeration::
         for (const MappedDrive &drive : drives) {
             if (drive.uncPath.compare(entry.node.remoteName, Qt::CaseInsensitive) == 0
                 || drive.uncPath.compare(entry.path, Qt::CaseInsensitive) == 0) {
-                text = QStringLiteral("%1 (%2:)").arg(text, drive.letter);
+                text = FolderLabel(text, drive.letter);
                 break;
             }
         }
         TreeItem child = InsertNode(item, text, entry.node);
-        if (shareStep && text.contains(u"Shared Files") && !text.contains(u":)")) {
+        if (shareStep && text.contains(u"Shared Files") && !HasDriveLetterMarker(text)) {
             model_.SetChecked(child, true);
             if (item != kTreeRoot)
                 model_.SetChecked(item, true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/folder_label.h"
+
 #include "records/net_resource_node.h"
 
 #include <QString>
@@ -50,9 +52,5 @@ public:
 
 // The order of sorted children: by text, without regard to case.
 bool TreeTextLess(const QString &a, const QString &b);
-
-// The letter of a mapped folder's text "Music (Z:)": the character before the first ":)" when
-// that is not at the start.
-std::optional<QChar> DriveLetterOfText(const QString &text);
 
 } // namespace nasdock

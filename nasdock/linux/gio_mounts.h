@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace nasdock {
+
+// SMB shares mounted through GVfs with the GIO API. Each call blocks until GVfs answers, at most
+// kMountTimeoutSeconds, and the results are error numbers of records/windows_errors.h.
+
+// Seconds a mount or unmount may take.
+inline constexpr int kMountTimeoutSeconds = 30;
+
+// Mounts smb://server/share; anonymous without a password, else the share's name as user name
+// with the password, handed over through a GMountOperation and kept nowhere.
+int MountShare(const QByteArray &uri, const QString &shareName, const std::optional<QString> &password);
+
+// Unmounts the GVfs mount of a share URI (force: even while files are open).
+int UnmountShare(const QByteArray &uri, bool force);
+
+// GVfs state of a share: whether smb://server/share is mounted, and where.
+bool IsShareMounted(const QString &uncPath, QString *localPath = nullptr, QByteArray *rootUri = nullptr);
+
+} // namespace nasdock

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/drive_letter_table.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace nasdock {
+
+// The letter table file in the user's profile ($XDG_CONFIG_HOME/corvantis/drive-letters): one
+// line per drive letter, with the share behind it and its flags, no passwords. Written
+// atomically, read tolerantly: a line that is not an entry is skipped (reported once per store)
+// and kept as it is when the table is written.
+class LetterTableStore {
+public:
+    struct Table {
+        std::vector<DriveLetterEntry> entries;
+        QStringList lines; // every line as read, corrupt ones included
+    };
+
+    // path empty: the file in the user's configuration folder.
+    explicit LetterTableStore(QString path = {});
+
+    static QString DefaultPath();
+
+    Table Read();
+    bool Write(const QStringList &lines);
+
+private:
+    QString path_;
+    bool corruptReported_ = false;
+};
+
+// Writes a file of the user's whole, atomically, readable by the user alone; its folder is made
+// when missing.
+bool WriteFileAtomically(const QString &path, const QByteArray &contents);
+
+} // namespace nasdock
