@@ -20,7 +20,7 @@ inline constexpr int kTrayIconSearching = 143;
 inline constexpr int kTrayIconNotFound = 125;
 inline constexpr int kTrayIconConflict = 185;
 
-// One row of the device list: device name, IP address, MAC address, image of strip 114.
+// One row of the device list: device name, IP address, MAC address, and its list picture (image_strip.h).
 struct DeviceRow {
     QString name;
     QString ip;

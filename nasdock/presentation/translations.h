@@ -3,7 +3,7 @@
 // Texts of nasdock are looked up by string id with qtTrId("57352"); the English source text sits in
 // a //% comment beside each lookup. The compiled tables live in the resources as
 // :/i18n/nasdock_<language>.qm (language: "en", "de", ...), built from
-// nasdock/resources/translations/nasdock_<language>.ts (see that folder's README).
+// nasdock/resources/translations/nasdock_<language>.ts (see nasdock/resources/README.md).
 //
 // Without an installed translator qtTrId returns the id itself, so the program installs one at
 // start-up, also for English.

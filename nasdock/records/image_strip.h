@@ -2,7 +2,8 @@
 
 namespace nasdock {
 
-// The ten 16 x 16 pictures of strip 114, shared by the device list and the share tree.
+// The ten 16 x 16 list pictures (the image strip, picture 114), shared by the device list and the
+// share tree.
 inline constexpr int kImageBlank = 0;         // generic resources, the placeholder
 inline constexpr int kImageNetwork = 1;       // a network
 inline constexpr int kImageGroup = 2;         // a domain or group

@@ -1,6 +1,6 @@
 #pragma once
 
-// The program's pictures by resource id (see nasdock/resources/pictures/README.md for the list).
+// The program's pictures by resource id (nasdock/resources/pictures/, listed in nasdock/resources/README.md).
 // Each id has a main image :/pictures/<id>.png and may have other sizes as <id>_16.png,
 // <id>_32.png, <id>_48.png.
 
