@@ -2,7 +2,6 @@
 
 #include "admin/reply_scanner.h"
 #include "admin/share_drives.h"
-#include "records/folder_label.h"
 #include "shares/drive_mapping.h"
 #include "records/device_registry.h"
 
@@ -187,11 +186,11 @@ void AdminOperations::AddSharedFolder(const ApplianceInfo &record)
 
 void AdminOperations::DeleteSharedFolder(const ApplianceInfo &record)
 {
-    const QString itemText = view_.SelectedShareText();
-    if (itemText.isEmpty())
+    const std::optional<SelectedShare> folder = view_.SelectedFolder();
+    if (!folder || folder->name.isEmpty())
         return;
-    const bool mapped = HasDriveLetterMarker(itemText);
-    const QString shareName = FolderNameOfLabel(itemText);
+    const bool mapped = folder->hasDriveLetter;
+    const QString &shareName = folder->name;
     const QByteArray key = shareName.toUtf8();
     const QString path = NetworkPath(record.deviceName, shareName);
 

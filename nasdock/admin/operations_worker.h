@@ -18,6 +18,13 @@ namespace nasdock {
 
 class DeviceRegistry;
 
+// The shared folder an operation is about: its name on the appliance, and whether it has a drive
+// letter on this computer (by the mapped drives, never by how it is labelled).
+struct SelectedShare {
+    QString name;
+    bool hasDriveLetter = false;
+};
+
 struct AdminCredentials {
     QString user;
     QString password;
@@ -39,9 +46,9 @@ public:
     // The new shared folder, chosen among the sorted volumes and the free letters; nothing when
     // the user cancels.
     virtual std::optional<AddShareChoice> AskNewShare(const QStringList &volumes, const QStringList &freeLetters) = 0;
-    // The shown label of the folder the operation is about ("Music", or "Music (Z:)" when it has a
-    // drive letter); empty for none.
-    virtual QString SelectedShareText() = 0;
+    // The folder the operation is about (the share tree's selection in the window); nothing for
+    // none.
+    virtual std::optional<SelectedShare> SelectedFolder() = 0;
     // The appliance's records changed (a new name, stored credentials): the device list is shown
     // again from the registry.
     virtual void RefreshDeviceView() = 0;

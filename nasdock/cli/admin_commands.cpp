@@ -82,7 +82,7 @@ public:
     }
 
     AddShareOptions addShare;
-    QString selectedShare;
+    std::optional<SelectedShare> selectedShare;
     bool failed = false;
 
     void SetBusyAnimation(bool) override {}
@@ -180,7 +180,7 @@ public:
         return choice;
     }
 
-    QString SelectedShareText() override { return selectedShare; }
+    std::optional<SelectedShare> SelectedFolder() override { return selectedShare; }
 
     void RefreshDeviceView() override { out_ << FormatDeviceTable(registry_.deviceList()); }
 
@@ -363,11 +363,10 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
         view.addShare = {positional[1], parser.value(volume), parser.isSet(privateAccess), letterText};
         operations.OperationWorker(kAddSharedFolder);
     } else if (command == u"delete-share") {
-        // The item text the share tree would show: "Name (X:)" for a mapped folder.
+        // The folder by its name on the appliance, whatever characters that holds.
         const QString deviceName = deviceList[size_t(index)].deviceName;
         const QChar mappedLetter = LetterOf(deviceName, positional[1], context.networkDrives);
-        view.selectedShare = mappedLetter.isNull() ? positional[1]
-                                                   : QStringLiteral("%1 (%2:)").arg(positional[1], mappedLetter);
+        view.selectedShare = SelectedShare{positional[1], !mappedLetter.isNull()};
         shareDrives.SelectShare(mappedLetter, deviceName, positional[1]);
         operations.OperationWorker(kDeleteSharedFolder);
     } else {

@@ -251,7 +251,7 @@ int RunMapCommand(const QStringList &arguments, SharesCommandServices &services,
         err << "no shared folder " << shareName << " on " << record->deviceName << '\n';
         return kExitNotFound;
     }
-    if (const std::optional<QChar> mapped = DriveLetterOfText(folder->text)) {
+    if (const std::optional<QChar> mapped = DriveLetterOfFolder(listing.registry.mappedDrives(), *folder->node)) {
         out << folder->text << '\n';
         if (view.shortcut)
             CreateDesktopShortcut(services.shortcuts, services.drives,
@@ -265,9 +265,10 @@ int RunMapCommand(const QStringList &arguments, SharesCommandServices &services,
     mapping.MapSelectedShare(true);
     // The folder was listed again with its new letter.
     for (const auto &child : listing.appliance->children) {
-        if (child->node && child->node->DisplayName().compare(shareName, Qt::CaseInsensitive) == 0
-            && DriveLetterOfText(child->text)) {
-            const QChar letter = *DriveLetterOfText(child->text);
+        const std::optional<QChar> mapped =
+            child->node ? DriveLetterOfFolder(listing.registry.mappedDrives(), *child->node) : std::nullopt;
+        if (mapped && child->node->DisplayName().compare(shareName, Qt::CaseInsensitive) == 0) {
+            const QChar letter = *mapped;
             out << child->text << '\t' << services.drives.LocalPath(letter) << '\n';
             return kExitFound;
         }

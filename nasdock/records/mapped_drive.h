@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace nasdock {
@@ -14,5 +15,11 @@ struct MappedDrive {
 
     bool operator==(const MappedDrive &) const = default;
 };
+
+struct NetResourceNode;
+
+// The drive letter of a shared folder: the letter whose path is the folder's network name or its
+// path by address. A folder has a letter when the mapped drives say so, whatever its name.
+std::optional<QChar> DriveLetterOfFolder(const std::vector<MappedDrive> &drives, const NetResourceNode &folder);
 
 } // namespace nasdock

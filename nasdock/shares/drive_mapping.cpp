@@ -174,10 +174,9 @@ void DriveMapping::MapCheckedShares()
             const std::optional<NetResourceNode> node = tree_.GetNodeResource(child);
             if (!node)
                 break;
-            const QString text = model_.Text(child);
             QString letter;
             int result = win_error::kSuccess;
-            if (const std::optional<QChar> mapped = DriveLetterOfText(text)) {
+            if (const std::optional<QChar> mapped = DriveLetterOfFolder(registry_.mappedDrives(), *node)) {
                 letter = *mapped;
             } else {
                 letter = FindFreeDriveLetter(drives_, sleep_);
@@ -229,9 +228,12 @@ std::optional<NetResourceNode> DriveMapping::SelectedFolder(TreeItem *item)
         view_.ShowErrorText(qtTrId("17"));
         return std::nullopt;
     }
-    if (const std::optional<QChar> letter = DriveLetterOfText(model_.Text(*item)))
-        selectedLetter_ = *letter;
-    return tree_.GetNodeResource(*item);
+    std::optional<NetResourceNode> node = tree_.GetNodeResource(*item);
+    if (node) {
+        if (const std::optional<QChar> letter = DriveLetterOfFolder(registry_.mappedDrives(), *node))
+            selectedLetter_ = *letter;
+    }
+    return node;
 }
 
 void DriveMapping::MapSelectedShare(bool refreshParent)
@@ -301,7 +303,7 @@ void DriveMapping::OnSelectionChanged(TreeItem item, bool shareStep)
     const NetResourceNode *node = item ? model_.Node(item) : nullptr;
     if (node && node->type == kResourceTypeDisk && (node->usage & kUsageConnectable)
         && node->displayType == kDisplayTypeShare) {
-        if (const std::optional<QChar> letter = DriveLetterOfText(model_.Text(item)))
+        if (const std::optional<QChar> letter = DriveLetterOfFolder(registry_.mappedDrives(), *node))
             selectedLetter_ = *letter;
     }
 }

@@ -1,6 +1,8 @@
 #include "shares/share_tree.h"
 
 #include "records/device_registry.h"
+#include "records/folder_label.h"
+#include "records/mapped_drive.h"
 #include "platform/network_shares.h"
 
 #include <QThread>
@@ -113,7 +115,7 @@ std::optional<TreeCommandMessage> MessageForTreeCommand(int commandId)
     }
 }
 
-std::vector<TreeMenuEntry> ShareTreeMenu(bool isFolder, const QString &itemText, const QString &languageName)
+std::vector<TreeMenuEntry> ShareTreeMenu(bool isFolder, bool hasDriveLetter, const QString &languageName)
 {
     const bool english = languageName.compare(u"English", Qt::CaseInsensitive) == 0;
     //% "Open"
@@ -123,7 +125,7 @@ std::vector<TreeMenuEntry> ShareTreeMenu(bool isFolder, const QString &itemText,
     if (isFolder) {
         menu.push_back(open);
         menu.push_back(separator);
-        if (!HasDriveLetterMarker(itemText))
+        if (!hasDriveLetter)
             //% "Map Network Drive..."
             menu.push_back({ID_TREE_MAP_DRIVE, qtTrId("8")});
         else
@@ -232,15 +234,11 @@ void ShareTree::InsertShares(TreeItem item, const std::vector<ShareEnumeration::
     const std::vector<MappedDrive> drives = registry_.mappedDrives();
     for (const ShareEnumeration::Entry &entry : entries) {
         QString text = entry.node.DisplayName();
-        for (const MappedDrive &drive : drives) {
-            if (drive.uncPath.compare(entry.node.remoteName, Qt::CaseInsensitive) == 0
-                || drive.uncPath.compare(entry.path, Qt::CaseInsensitive) == 0) {
-                text = FolderLabel(text, drive.letter);
-                break;
-            }
-        }
+        const std::optional<QChar> letter = DriveLetterOfFolder(drives, entry.node);
+        if (letter)
+            text = FolderLabel(text, *letter);
         TreeItem child = InsertNode(item, text, entry.node);
-        if (shareStep && text.contains(u"Shared Files") && !HasDriveLetterMarker(text)) {
+        if (shareStep && !letter && entry.node.DisplayName().contains(u"Shared Files")) {
             model_.SetChecked(child, true);
             if (item != kTreeRoot)
                 model_.SetChecked(item, true);

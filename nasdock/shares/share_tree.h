@@ -51,9 +51,9 @@ struct TreeCommandMessage {
 };
 std::optional<TreeCommandMessage> MessageForTreeCommand(int commandId);
 
-// The context menu for an item: a folder (an item with a parent) or the appliance. The
-// administration entries are offered only when languageName is "English".
-std::vector<TreeMenuEntry> ShareTreeMenu(bool isFolder, const QString &itemText, const QString &languageName);
+// The context menu for an item: a folder (an item with a parent; with a drive letter or not) or
+// the appliance. The administration entries are offered only when languageName is "English".
+std::vector<TreeMenuEntry> ShareTreeMenu(bool isFolder, bool hasDriveLetter, const QString &languageName);
 
 using ShareTreeSleep = std::function<void(int milliseconds)>;
 

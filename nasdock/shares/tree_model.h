@@ -1,7 +1,5 @@
 #pragma once
 
-#include "records/folder_label.h"
-
 #include "records/net_resource_node.h"
 
 #include <QString>

@@ -5,6 +5,7 @@
 #include "presentation/dialog_units.h"
 #include "presentation/program_name.h"
 #include "records/device_registry.h"
+#include "records/mapped_drive.h"
 #include "shares/check_propagation.h"
 #include "shares/drive_mapping.h"
 #include "widgets/about_box.h"
@@ -337,7 +338,9 @@ void MainWizard::ShowTreeMenu(const QPoint &at)
     shareTree_->setCurrentItem(item);
     QMenu menu(this);
     std::map<QAction *, int> commands;
-    for (const TreeMenuEntry &entry : ShareTreeMenu(item->parent() != nullptr, item->text(0), languageName_)) {
+    const NetResourceNode *node = shareTree_->Node(item);
+    const bool hasDriveLetter = DriveLetterOfFolder(registry().mappedDrives(), *node).has_value();
+    for (const TreeMenuEntry &entry : ShareTreeMenu(item->parent() != nullptr, hasDriveLetter, languageName_)) {
         if (entry.commandId == 0)
             menu.addSeparator();
         else

@@ -1,6 +1,8 @@
 #include "widgets/window_bridge.h"
 
 #include "app/wizard_controller.h"
+#include "records/mapped_drive.h"
+#include "records/net_resource_node.h"
 #include "shares/drive_mapping.h"
 #include "widgets/add_share_dlg.h"
 #include "widgets/main_wizard.h"
@@ -150,14 +152,17 @@ std::optional<AddShareChoice> WindowBridge::AskNewShare(const QStringList &volum
     return choice;
 }
 
-QString WindowBridge::SelectedShareText()
+std::optional<SelectedShare> WindowBridge::SelectedFolder()
 {
-    QString text;
-    Send([&text](MainWizard &w) {
-        if (const QTreeWidgetItem *item = w.shareTree_->currentItem())
-            text = item->text(0);
+    std::optional<SelectedShare> folder;
+    Send([&folder](MainWizard &w) {
+        QTreeWidgetItem *item = w.shareTree_->currentItem();
+        const NetResourceNode *node = item ? w.shareTree_->Node(item) : nullptr;
+        if (node)
+            folder = SelectedShare{node->ShareName(),
+                                   DriveLetterOfFolder(w.registry().mappedDrives(), *node).has_value()};
     });
-    return text;
+    return folder;
 }
 
 void WindowBridge::ShareListChanged()

@@ -73,7 +73,7 @@ public:
     bool AskYesNo(const QString &text, MessageIcon icon) override;
     std::optional<AdminCredentials> AskAdminCredentials(const QString &prompt) override;
     std::optional<AddShareChoice> AskNewShare(const QStringList &volumes, const QStringList &freeLetters) override;
-    QString SelectedShareText() override;
+    std::optional<SelectedShare> SelectedFolder() override;
     void ShareListChanged() override;
 
     // WorkViews

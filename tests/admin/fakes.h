@@ -79,7 +79,7 @@ public:
     std::deque<bool> answers;                              // Yes/No answers in order (default Yes)
     std::deque<std::optional<AdminCredentials>> credentials; // prompt answers (default Cancel)
     std::optional<AddShareChoice> newShare;
-    QString selectedShare;
+    std::optional<SelectedShare> selectedShare;
     int busyOn = 0, busyOff = 0;
     int cursorDepth = 0;
 
@@ -114,7 +114,7 @@ public:
         events.push_back(QStringLiteral("dialog: ") + volumes.join(u',') + QStringLiteral(" | ") + letters.join(QString()));
         return newShare;
     }
-    QString SelectedShareText() override { return selectedShare; }
+    std::optional<SelectedShare> SelectedFolder() override { return selectedShare; }
     void RefreshDeviceView() override { events.push_back(QStringLiteral("refresh devices")); }
     void ShareListChanged() override { events.push_back(QStringLiteral("refresh shares")); }
 };

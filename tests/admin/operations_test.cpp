@@ -129,7 +129,7 @@ TEST_F(OperationsTest, WrongCredentialsInThePromptReport57365AfterOneRetry)
     view.credentials.push_back(AdminCredentials{QStringLiteral("admin"), QStringLiteral("wrong")});
     view.credentials.push_back(AdminCredentials{QStringLiteral("admin"), QStringLiteral("right")});
     operations.OperationWorker(kDeleteSharedFolder);
-    view.selectedShare = QStringLiteral("Music");
+    view.selectedShare = SelectedShare{QStringLiteral("Music"), false};
     operations.OperationWorker(kDeleteSharedFolder);
     const std::vector<QString> expected{
         u"prompt: Enter administrator username/password for Corvantis:\n\\\\Office"_qs,
@@ -188,7 +188,7 @@ TEST_F(OperationsTest, DeleteOfAMappedFolderUnmapsFirstAndAsksTwice)
 {
     SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("right"));
     appliance.deleteSucceeds = false;
-    view.selectedShare = QStringLiteral("Music (Z:)");
+    view.selectedShare = SelectedShare{QStringLiteral("Music"), true};
     operations.OperationWorker(kDeleteSharedFolder);
     const std::vector<QString> expected{
         u"ask: Deleting shared folder \\\\Office\\Music will erase all data in that folder. Are you sure?"_qs,
@@ -232,7 +232,7 @@ TEST_F(OperationsTest, DeleteOutcomes)
     for (const Case &c : cases) {
         view.events.clear();
         view.answers = c.answers;
-        view.selectedShare = c.item;
+        view.selectedShare = SelectedShare{c.item, false};
         operations.OperationWorker(kDeleteSharedFolder);
         EXPECT_EQ(view.events, c.events) << c.name;
         EXPECT_EQ(client.requests().back().target, c.lastTarget) << c.name;

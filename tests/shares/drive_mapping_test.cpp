@@ -281,5 +281,31 @@ TEST_F(DriveMappingTest, MapAndRemoveTheSelectedFolder)
     EXPECT_EQ(Child(appliance, u"Private"_qs)->text, u"Private (Z:)");
 }
 
+TEST_F(DriveMappingTest, AFolderWhoseNameLooksLikeALabelHasNoLetter)
+{
+    // The appliance serves a share named like a mapped folder's label; the user's real Z: leads
+    // elsewhere.
+    shares.shares = {{u"Music (Z:)"_qs}, {u"Shared Files"_qs}};
+    drives.connections[u'Z'] = {u"\\\\Elsewhere\\Home"_qs, true};
+    Item *appliance = List();
+    Item *odd = Child(appliance, u"Music (Z:)"_qs);
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->text, u"Music (Z:)"); // its own name, with no marker added
+
+    // On the finish step it gives no letter; "Remove Drive Letter" leaves the real Z: alone.
+    mapping.OnSelectionChanged(odd, false);
+    EXPECT_EQ(mapping.selectedLetter(), QString());
+    model.SelectItem(odd);
+    mapping.UnmapSelectedShare(true);
+    EXPECT_EQ(drives.connections.value(u'Z').uncPath, u"\\\\Elsewhere\\Home");
+
+    // Checked on the shared-folder step it is connected like any folder without a letter.
+    odd->checked = true;
+    Child(appliance, u"Shared Files"_qs)->checked = false;
+    mapping.MapCheckedShares();
+    ASSERT_EQ(drives.attempts.size(), 1u);
+    EXPECT_EQ(drives.attempts[0].uncPath, u"\\\\Office\\Music (Z:)");
+}
+
 } // namespace
 } // namespace nasdock

@@ -236,27 +236,27 @@ TEST(ShareTreeMenu, ContentsByItemAndLanguage)
 {
     struct Case {
         bool folder;
-        QString text;
+        bool hasDriveLetter;
         QString language;
         std::vector<int> commands;
     };
     const std::vector<Case> cases = {
-        {true, u"Music"_qs, u"English"_qs, {ID_TREE_OPEN, 0, ID_TREE_MAP_DRIVE, 0, ID_TREE_DELETE_SHARE}},
-        {true, u"Music (Z:)"_qs, u"english"_qs, {ID_TREE_OPEN, 0, ID_TREE_REMOVE_DRIVE, 0, ID_TREE_DELETE_SHARE}},
-        {true, u"odd:)name"_qs, u"German"_qs, {ID_TREE_OPEN, 0, ID_TREE_REMOVE_DRIVE}},
-        {true, u"Music"_qs, u"French"_qs, {ID_TREE_OPEN, 0, ID_TREE_MAP_DRIVE}},
-        {false, u"Office"_qs, u"ENGLISH"_qs, {ID_TREE_MANAGE, 0, ID_TREE_OPEN, 0, ID_TREE_ADD_SHARE}},
-        {false, u"Office"_qs, u"Dutch"_qs, {ID_TREE_MANAGE, 0, ID_TREE_OPEN}},
+        {true, false, u"English"_qs, {ID_TREE_OPEN, 0, ID_TREE_MAP_DRIVE, 0, ID_TREE_DELETE_SHARE}},
+        {true, true, u"english"_qs, {ID_TREE_OPEN, 0, ID_TREE_REMOVE_DRIVE, 0, ID_TREE_DELETE_SHARE}},
+        {true, true, u"German"_qs, {ID_TREE_OPEN, 0, ID_TREE_REMOVE_DRIVE}},
+        {true, false, u"French"_qs, {ID_TREE_OPEN, 0, ID_TREE_MAP_DRIVE}},
+        {false, false, u"ENGLISH"_qs, {ID_TREE_MANAGE, 0, ID_TREE_OPEN, 0, ID_TREE_ADD_SHARE}},
+        {false, false, u"Dutch"_qs, {ID_TREE_MANAGE, 0, ID_TREE_OPEN}},
     };
     for (const Case &c : cases) {
         std::vector<int> commands;
-        for (const TreeMenuEntry &entry : ShareTreeMenu(c.folder, c.text, c.language)) {
+        for (const TreeMenuEntry &entry : ShareTreeMenu(c.folder, c.hasDriveLetter, c.language)) {
             commands.push_back(entry.commandId);
             EXPECT_EQ(entry.text.isEmpty(), entry.commandId == 0);
         }
-        EXPECT_EQ(commands, c.commands) << c.text.toStdString() << " " << c.language.toStdString();
+        EXPECT_EQ(commands, c.commands) << c.hasDriveLetter << " " << c.language.toStdString();
     }
-    EXPECT_EQ(ShareTreeMenu(true, u"Music"_qs, u"English"_qs).at(2).text, u"Map Network Drive...");
+    EXPECT_EQ(ShareTreeMenu(true, false, u"English"_qs).at(2).text, u"Map Network Drive...");
     EXPECT_EQ(MessageForTreeCommand(ID_TREE_MAP_DRIVE), (TreeCommandMessage{WM_TREE_MAP_SHARE, 1}));
     EXPECT_EQ(MessageForTreeCommand(ID_TREE_REMOVE_DRIVE), (TreeCommandMessage{WM_TREE_MAP_SHARE, 0}));
     EXPECT_FALSE(MessageForTreeCommand(1));

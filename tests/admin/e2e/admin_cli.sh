@@ -57,6 +57,14 @@ check "the folder is gone" eval "test $(rc delete) = 0 && ! listed 'E2E Tom'"
 run unknown "$creds" delete-share Office "E2E Unknown" --yes
 check "an unknown folder: 57379" has unknown.err "The shared folder was not found in your Corvantis."
 
+# A name with "(" is a name: the folder of that name goes, its namesake stays.
+run paren "$creds" delete-share Office "Backup (2023)" --yes
+check "the folder named with a parenthesis is deleted" \
+    eval "test $(rc paren) = 0 && has paren.out 'Shared folder \\\\Office\\Backup (2023) successfully deleted.' && ! listed 'Backup (2023)'"
+check "the folder named like its start stays" listed '"Backup"'
+run plain "$creds" delete-share Office "Backup" --yes
+check "and is deleted by its own name" eval "test $(rc plain) = 0 && ! listed '\"Backup\"'"
+
 # The USB disk's folder: safe removal instead.
 run usb "$creds" delete-share Office "USB Disk" --yes
 check "safe removal offered and done (57380, 57381)" \
