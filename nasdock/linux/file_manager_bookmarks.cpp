@@ -2,16 +2,37 @@
 
 #include "linux/letter_table_store.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QList>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace nasdock {
 
 namespace {
 
-// The part of a bookmarks file that is read.
-constexpr qint64 kMaxTableBytes = 1024 * 1024;
+// A bookmarks file is read and written whole; one larger than this is no bookmarks file of a
+// desktop, and is left as it is.
+constexpr qint64 kMaxBookmarksBytes = 16 * 1024 * 1024;
+
+// The whole file: empty when there is none, nothing when it cannot be read whole.
+std::optional<QByteArray> ReadWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QByteArray();
+    if (file.size() > kMaxBookmarksBytes || !file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << QStringLiteral("%1: too large or unreadable; the bookmarks are left as they are")
+                                    .arg(path);
+        return std::nullopt;
+    }
+    QByteArray contents = file.readAll();
+    if (contents.size() != file.size())
+        return std::nullopt;
+    return contents;
+}
 
 } // namespace
 
@@ -25,11 +46,10 @@ QString FileManagerBookmarks::DefaultPath()
 
 bool FileManagerBookmarks::Add(const QByteArray &uri, const QString &label)
 {
-    QByteArray contents;
-    QFile file(path_);
-    if (file.open(QIODevice::ReadOnly))
-        contents = file.read(kMaxTableBytes);
-    file.close();
+    std::optional<QByteArray> read = ReadWhole(path_);
+    if (!read)
+        return false;
+    QByteArray contents = std::move(*read);
     const QByteArray line = uri + ' ' + label.toUtf8();
     for (const QByteArray &existing : contents.split('\n')) {
         if (existing == line)
@@ -43,11 +63,10 @@ bool FileManagerBookmarks::Add(const QByteArray &uri, const QString &label)
 
 void FileManagerBookmarks::Remove(const QByteArray &uri, const QString &label)
 {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = ReadWhole(path_);
+    if (!read || read->isEmpty())
         return;
-    const QByteArray contents = file.read(kMaxTableBytes);
-    file.close();
+    const QByteArray &contents = *read;
     const QByteArray line = uri + ' ' + label.toUtf8();
     QByteArray kept;
     bool removed = false;

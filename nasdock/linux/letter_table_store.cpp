@@ -43,7 +43,13 @@ LetterTableStore::Table LetterTableStore::Read()
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
         return table; // no table yet: no letters
-    const QString text = QString::fromUtf8(file.read(kMaxTableBytes));
+    const QByteArray contents = file.read(kMaxTableBytes + 1);
+    table.whole = contents.size() <= kMaxTableBytes;
+    if (!table.whole)
+        qWarning().noquote() << QStringLiteral("%1: larger than a letter table; only its start is read, and it is "
+                                               "not written")
+                                    .arg(path_);
+    const QString text = QString::fromUtf8(contents.left(kMaxTableBytes));
     table.lines = text.split(u'\n');
     if (!table.lines.isEmpty() && table.lines.last().isEmpty())
         table.lines.removeLast();
@@ -62,8 +68,10 @@ LetterTableStore::Table LetterTableStore::Read()
     return table;
 }
 
-bool LetterTableStore::Write(const QStringList &lines)
+bool LetterTableStore::Write(const Table &read, const QStringList &lines)
 {
+    if (!read.whole)
+        return false;
     QByteArray contents;
     for (const QString &line : lines)
         contents += line.toUtf8() + '\n';

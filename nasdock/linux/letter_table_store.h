@@ -18,6 +18,7 @@ public:
     struct Table {
         std::vector<DriveLetterEntry> entries;
         QStringList lines; // every line as read, corrupt ones included
+        bool whole = true; // false for a file too large to be a letter table: it is not written
     };
 
     // path empty: the file in the user's configuration folder.
@@ -26,7 +27,9 @@ public:
     static QString DefaultPath();
 
     Table Read();
-    bool Write(const QStringList &lines);
+    // Replaces the table that was read with lines; false (and nothing written) when that table
+    // was not read whole or the file could not be written.
+    bool Write(const Table &read, const QStringList &lines);
 
 private:
     QString path_;

@@ -94,7 +94,7 @@ int LinuxNetworkDrives::AddConnection(QChar letter, const QString &uncPath, cons
         if (updateProfile)
             entry.flags.append(kPersistentFlag.toString());
         table.lines.append(*FormatDriveLetterLine(entry));
-        if (!table_.Write(table.lines)) {
+        if (!table_.Write(table, table.lines)) {
             UnmountShare(uri, false);
             return win_error::kExtendedError;
         }
@@ -135,7 +135,7 @@ int LinuxNetworkDrives::CancelConnection(QChar letter, bool updateProfile, bool 
         if (!parsed || parsed->letter != letter)
             lines.append(line);
     }
-    if (!table_.Write(lines))
+    if (!table_.Write(table, lines))
         return win_error::kExtendedError;
     const QStringList parts = UncPathParts(entry.uncPath);
     if (parts.size() == 2)

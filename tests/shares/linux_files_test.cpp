@@ -1,6 +1,7 @@
 // The files the drive letters and shortcuts leave in the user's profile, without a network:
 // GIO runs on its local file system only, so every share counts as not mounted.
 
+#include "linux/file_manager_bookmarks.h"
 #include "linux/linux_network_drives.h"
 #include "linux/linux_shortcuts.h"
 
@@ -89,6 +90,32 @@ TEST(LinuxNetworkDrives, TableIsReadTolerantlyAndNeverLost)
     EXPECT_EQ(ReadAll(table), QByteArray("Y\t\\\\Office\\Shared Files\tpersistent\ngarbage line\nQ\tnot a path\t\n"));
     EXPECT_EQ(ReadAll(bookmarks), QByteArray("file:///home/me/Documents\n"));
     EXPECT_EQ(drives.CancelConnection(u'Z', true, false), win_error::kNotConnected);
+}
+
+TEST(LinuxNetworkDrives, LargeFilesOfTheUserAreKeptWhole)
+{
+    qputenv("GIO_USE_VFS", "local");
+    QTemporaryDir config;
+    // A bookmarks file of over 1 MiB: every line stays when a bookmark comes and goes.
+    const QString bookmarksPath = config.path() + u"/bookmarks"_qs;
+    QByteArray many;
+    for (int i = 0; many.size() < 2 * 1024 * 1024; ++i)
+        many += "file:///home/me/folder-" + QByteArray::number(i) + " Folder " + QByteArray::number(i) + '\n';
+    WriteAll(bookmarksPath, many);
+    FileManagerBookmarks bookmarks(bookmarksPath);
+    ASSERT_TRUE(bookmarks.Add("smb://Office/Music", u"Music (Z:)"_qs));
+    EXPECT_EQ(ReadAll(bookmarksPath), many + "smb://Office/Music Music (Z:)\n");
+    bookmarks.Remove("smb://Office/Music", u"Music (Z:)"_qs);
+    EXPECT_EQ(ReadAll(bookmarksPath), many);
+
+    // A letter table too large to be one is read for its start but never written back cut.
+    const QString tablePath = config.path() + u"/drive-letters"_qs;
+    const QByteArray table = "Z\t\\\\Office\\Music\tpersistent\n" + QByteArray(2 * 1024 * 1024, '#') + "\nY\tlast\n";
+    WriteAll(tablePath, table);
+    LinuxNetworkDrives drives(tablePath, bookmarksPath);
+    EXPECT_EQ(drives.GetUniversalName(u'Z').uncPath, u"\\\\Office\\Music");
+    EXPECT_NE(drives.CancelConnection(u'Z', true, false), win_error::kSuccess);
+    EXPECT_EQ(ReadAll(tablePath), table);
 }
 
 } // namespace
