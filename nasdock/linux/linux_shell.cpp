@@ -1,11 +1,17 @@
 #include "linux/linux_shell.h"
 
-#include "platform/desktop_entry.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <memory>
+
+// Qt's "signals" keyword would clash with a member of that name in the GIO headers.
+#pragma push_macro("signals")
+#undef signals
+#include <gio/gdesktopappinfo.h>
+#pragma pop_macro("signals")
 
 namespace nasdock {
 
@@ -23,6 +29,32 @@ QString LocateDesktopEntry(const QString &desktopId)
     return path;
 }
 
+bool IsDesktopEntry(const QString &program)
+{
+    return program.endsWith(QLatin1String(".desktop")) && program.contains(u'/');
+}
+
+struct AppInfoFree {
+    void operator()(GDesktopAppInfo *info) const { g_object_unref(info); }
+};
+using AppInfo = std::unique_ptr<GDesktopAppInfo, AppInfoFree>;
+
+// The entry as GIO reads it: nothing for a file that is no valid application entry (no Exec,
+// TryExec not found, hidden).
+AppInfo LoadDesktopEntry(const QString &path)
+{
+    return AppInfo(g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData()));
+}
+
+bool IsProgramRunnable(const QString &program)
+{
+    if (program.contains(u'/')) {
+        const QFileInfo info(program);
+        return info.isFile() && info.isExecutable();
+    }
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
 } // namespace
 
 void LinuxShell::OpenUrl(const QString &url)
@@ -32,10 +64,24 @@ void LinuxShell::OpenUrl(const QString &url)
 
 void LinuxShell::Run(const QString &program, const QStringList &arguments)
 {
-    QProcess::startDetached(program, arguments);
+    if (!IsDesktopEntry(program)) {
+        QProcess::startDetached(program, arguments);
+        return;
+    }
+    const AppInfo info = LoadDesktopEntry(program);
+    if (!info)
+        return;
+    GList *uris = nullptr;
+    for (const QString &argument : arguments)
+        uris = g_list_append(uris, g_strdup(argument.toUtf8().constData()));
+    GError *error = nullptr;
+    g_app_info_launch_uris(G_APP_INFO(info.get()), uris, nullptr, &error);
+    if (error)
+        g_error_free(error);
+    g_list_free_full(uris, g_free);
 }
 
-QString LinuxShell::DefaultBrowserExec()
+QString LinuxShell::DefaultBrowserEntry()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xdg-settings")).isEmpty())
         return {};
@@ -51,19 +97,18 @@ QString LinuxShell::DefaultBrowserExec()
     const QString desktopId = QString::fromUtf8(settings.readAllStandardOutput()).trimmed();
     if (desktopId.isEmpty() || desktopId.contains(u'/'))
         return {};
-    QFile entry(LocateDesktopEntry(desktopId));
-    if (entry.fileName().isEmpty() || !entry.open(QIODevice::ReadOnly))
-        return {};
-    return ExecFromDesktopEntry(entry.read(1 << 20));
+    return LocateDesktopEntry(desktopId);
 }
 
 bool LinuxShell::IsRunnable(const QString &program)
 {
-    if (program.contains(u'/')) {
-        const QFileInfo info(program);
-        return info.isFile() && info.isExecutable();
-    }
-    return !QStandardPaths::findExecutable(program).isEmpty();
+    if (!IsDesktopEntry(program))
+        return IsProgramRunnable(program);
+    const AppInfo info = LoadDesktopEntry(program);
+    if (!info)
+        return false;
+    const char *executable = g_app_info_get_executable(G_APP_INFO(info.get()));
+    return executable && IsProgramRunnable(QFile::decodeName(executable));
 }
 
 } // namespace nasdock

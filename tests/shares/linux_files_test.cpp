@@ -3,10 +3,12 @@
 
 #include "linux/file_manager_bookmarks.h"
 #include "linux/linux_network_drives.h"
+#include "linux/linux_shell.h"
 #include "linux/linux_shortcuts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,31 @@ TEST(LinuxNetworkDrives, LargeFilesOfTheUserAreKeptWhole)
     EXPECT_EQ(drives.GetUniversalName(u'Z').uncPath, u"\\\\Office\\Music");
     EXPECT_NE(drives.CancelConnection(u'Z', true, false), win_error::kSuccess);
     EXPECT_EQ(ReadAll(tablePath), table);
+}
+
+TEST(LinuxShell, TheBrowserEntryRunsAsTheDesktopRunsIt)
+{
+    // Ubuntu packages its browser as "env VAR=x /snap/bin/firefox %u": the whole line runs, with
+    // the address in place of %u.
+    QTemporaryDir dir;
+    const QString recorder = dir.filePath(u"browser"_qs);
+    const QString record = dir.filePath(u"record"_qs);
+    WriteAll(recorder, "#!/bin/sh\nprintf '%s|%s' \"$CORVANTIS_SHELL_TEST\" \"$*\" > \"" + record.toUtf8() + ".part\" && mv \""
+                           + record.toUtf8() + ".part\" \"" + record.toUtf8() + "\"\n");
+    QFile(recorder).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString entry = dir.filePath(u"web.desktop"_qs);
+    WriteAll(entry, "[Desktop Entry]\nType=Application\nName=Web\nExec=env CORVANTIS_SHELL_TEST=x " + recorder.toUtf8()
+                        + " %u\n");
+    const QString missing = dir.filePath(u"gone.desktop"_qs);
+    WriteAll(missing, "[Desktop Entry]\nType=Application\nName=Gone\nExec=/nonexistent/browser %u\n");
+
+    LinuxShell shell;
+    EXPECT_TRUE(shell.IsRunnable(entry));
+    EXPECT_FALSE(shell.IsRunnable(missing));
+    shell.Run(entry, {u"http://192.0.2.20"_qs});
+    for (int i = 0; i < 500 && !QFile::exists(record); ++i)
+        QThread::msleep(10);
+    EXPECT_EQ(ReadAll(record), QByteArray("x|http://192.0.2.20"));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "fakes.h"
 
 #include "discovery/browser_path.h"
-#include "platform/desktop_entry.h"
 #include "discovery/device_actions.h"
 #include "discovery/device_list_state.h"
 #include "records/device_registry.h"
@@ -104,56 +103,21 @@ TEST(DeviceActions, Addresses)
     EXPECT_EQ(SmbUrlFromUncPath("\\\\"), "");
 }
 
-TEST(BrowserProgramFromExec, Cases)
-{
-    struct Case {
-        const char *exec;
-        const char *program;
-    } cases[] = {
-        {"firefox-esr %u", "firefox-esr"},
-        {"  /usr/bin/chromium %U", "/usr/bin/chromium"},
-        {"\"/opt/My Browser/browser\" --new-window %u", "/opt/My Browser/browser"},
-        {"\"/opt/say \\\"hi\\\"/b\" %u", "/opt/say \"hi\"/b"},
-        // Without a closing quote the text is not cut at the quotes but at the first blank.
-        {"\"/opt/My Browser/browser %u", "\"/opt/My"},
-        {"browser", "browser"},
-        {"Browser.EXE %1", "Browser.EXE"},
-        {"", ""},
-        {"   ", ""},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(BrowserProgramFromExec(QString::fromUtf8(c.exec)), QString::fromUtf8(c.program)) << c.exec;
-}
-
-TEST(ExecFromDesktopEntry, ReadsTheMainGroupOnly)
-{
-    const QByteArray entry = "# comment\n"
-                             "[Desktop Entry]\n"
-                             "Name=Web\n"
-                             "Exec=/opt/web\\sbrowser/run %u\n"
-                             "TryExec=web\n"
-                             "[Desktop Action new-window]\n"
-                             "Exec=web --new-window\n";
-    EXPECT_EQ(ExecFromDesktopEntry(entry), "/opt/web browser/run %u");
-    EXPECT_EQ(ExecFromDesktopEntry("[Desktop Action x]\nExec=web\n"), "");
-    EXPECT_EQ(ExecFromDesktopEntry("[Desktop Entry]\nExecutable=no\n Exec = web %U\n"), "web %U");
-}
-
 TEST(BrowserPath, CachedAndFallsBackToTheDesktopOpener)
 {
     FakeShell shell;
-    shell.browserExec = "firefox-esr %u";
-    shell.runnable = QStringList{"firefox-esr"};
+    shell.browserEntry = "/usr/share/applications/firefox-esr.desktop";
+    shell.runnable = QStringList{"/usr/share/applications/firefox-esr.desktop"};
     BrowserPath path(shell);
-    EXPECT_EQ(path.GetBrowserPath(), "firefox-esr");
-    shell.browserExec = "other %u";
-    EXPECT_EQ(path.GetBrowserPath(), "firefox-esr");
+    EXPECT_EQ(path.GetBrowserPath(), "/usr/share/applications/firefox-esr.desktop");
+    shell.browserEntry = "/usr/share/applications/other.desktop";
+    EXPECT_EQ(path.GetBrowserPath(), "/usr/share/applications/firefox-esr.desktop");
     EXPECT_EQ(shell.browserLookups, 1);
 
     FakeShell missing;   // no default browser named
     EXPECT_EQ(BrowserPath(missing).GetBrowserPath(), "xdg-open");
     FakeShell gone;      // named, but not installed
-    gone.browserExec = "/opt/gone/browser %u";
+    gone.browserEntry = "/usr/share/applications/gone.desktop";
     EXPECT_EQ(BrowserPath(gone).GetBrowserPath(), "xdg-open");
 }
 

@@ -84,14 +84,14 @@ class FakeShell final : public Shell {
 public:
     void OpenUrl(const QString &url) override { opened << url; }
     void Run(const QString &program, const QStringList &arguments) override { runs.push_back({program, arguments}); }
-    QString DefaultBrowserExec() override
+    QString DefaultBrowserEntry() override
     {
         ++browserLookups;
-        return browserExec;
+        return browserEntry;
     }
     bool IsRunnable(const QString &program) override { return runnable.contains(program); }
 
-    QString browserExec;
+    QString browserEntry;
     QStringList runnable;
     int browserLookups = 0;
     QStringList opened;

@@ -125,7 +125,7 @@ public:
     {
         runs << program + u' ' + arguments.join(u' ');
     }
-    QString DefaultBrowserExec() override { return {}; }
+    QString DefaultBrowserEntry() override { return {}; }
     bool IsRunnable(const QString &) override { return false; }
 
     QStringList runs;
