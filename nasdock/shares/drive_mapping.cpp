@@ -149,6 +149,14 @@ DriveMapping::DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &
 {
 }
 
+void DriveMapping::RefreshFolders(TreeItem parent)
+{
+    if (refreshFolders_)
+        refreshFolders_(parent);
+    else
+        tree_.RefreshItem(parent);
+}
+
 void DriveMapping::RefreshDrives()
 {
     RefreshMappedDrives(drives_, registry_);
@@ -270,7 +278,7 @@ void DriveMapping::MapSelectedShare(bool refreshParent)
     RefreshDrives();
     const TreeItem parent = model_.Parent(item);
     if (refreshParent && parent)
-        tree_.RefreshItem(parent);
+        RefreshFolders(parent);
 }
 
 bool DriveMapping::UnmapSelectedShare(bool refreshParent)
@@ -291,7 +299,7 @@ bool DriveMapping::UnmapSelectedShare(bool refreshParent)
     RefreshDrives();
     const TreeItem parent = model_.Parent(item);
     if (refreshParent && parent)
-        tree_.RefreshItem(parent);
+        RefreshFolders(parent);
     return true;
 }
 

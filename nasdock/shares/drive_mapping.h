@@ -84,9 +84,13 @@ public:
 
     // Next on the shared-folder step: maps every checked folder of the appliance item.
     void MapCheckedShares();
-    // The tree's "Map Network Drive..." and "Remove Drive Letter" for the selected folder.
+    // The tree's "Map Network Drive..." and "Remove Drive Letter" for the selected folder; with
+    // refreshParent the folders are listed again afterwards (SetFolderRefresh).
     void MapSelectedShare(bool refreshParent);
     bool UnmapSelectedShare(bool refreshParent);
+    // How the folders are listed again after a change of a drive letter: by default the parent
+    // item is read again on the spot; the window lists the appliance on the listing's thread.
+    void SetFolderRefresh(std::function<void(TreeItem parent)> refresh) { refreshFolders_ = std::move(refresh); }
     // The tree's selection changed (only acts on the finish step, shareStep false).
     void OnSelectionChanged(TreeItem item, bool shareStep);
 
@@ -96,6 +100,7 @@ public:
 
 private:
     void RefreshDrives();
+    void RefreshFolders(TreeItem parent);
     std::optional<NetResourceNode> SelectedFolder(TreeItem *item);
 
     TreeModel &model_;
@@ -105,6 +110,7 @@ private:
     Shortcuts &shortcuts_;
     DeviceRegistry &registry_;
     SleepFunction sleep_;
+    std::function<void(TreeItem parent)> refreshFolders_;
     bool wantShortcuts_ = false;
     bool mappingFailed_ = false;
     QString selectedLetter_;

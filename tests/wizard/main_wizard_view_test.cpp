@@ -32,6 +32,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 
 using namespace nasdock;
@@ -102,6 +103,44 @@ public:
 
 private:
     FakeNetworkShares shares_;
+};
+
+// Drives that keep the letters they are given.
+class LetterDrives final : public NetworkDrives {
+public:
+    std::vector<DriveLetterEntry> Connections() override
+    {
+        std::lock_guard lock(mutex_);
+        std::vector<DriveLetterEntry> entries;
+        for (const auto &[letter, uncPath] : letters_)
+            entries.push_back({letter, uncPath, {}});
+        return entries;
+    }
+    std::uint32_t LogicalDrives() override { return 0; }
+    UniversalName GetUniversalName(QChar letter) override
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = letters_.find(letter);
+        if (it == letters_.end())
+            return {win_error::kNotConnected, {}};
+        return {win_error::kSuccess, it->second};
+    }
+    int AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &, bool) override
+    {
+        std::lock_guard lock(mutex_);
+        letters_[letter] = uncPath;
+        return win_error::kSuccess;
+    }
+    int CancelConnection(QChar letter, bool, bool) override
+    {
+        std::lock_guard lock(mutex_);
+        return letters_.erase(letter) > 0 ? win_error::kSuccess : win_error::kNotConnected;
+    }
+    QString LocalPath(QChar) override { return {}; }
+
+private:
+    std::mutex mutex_;
+    std::map<QChar, QString> letters_;
 };
 
 // Drives whose connecting waits at the gate; everything else as the fake has it.
@@ -320,6 +359,48 @@ private slots:
         QVERIFY(ticksWhileHeld > 20);
         QVERIFY(progressWhileHeld.size() >= 3);
         QVERIFY(!wizard.controller().shareStep());
+    }
+
+    // "Map Network Drive..." and "Remove Drive Letter" list the appliance again on the listing's
+    // thread: the network is never asked from the window's thread, whose folders follow.
+    void aChangedLetterListsTheFoldersOffTheWindowsThread()
+    {
+        HeldShares shares;
+        shares.Release();
+        LetterDrives drives;
+        MainWizard wizard({udp_, resolver_, local_, drives, shell_, shares, shortcuts_, http_}, true, QStringLiteral("en"));
+        WaitForDevices(wizard);
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QTreeWidget *tree = wizard.ShareTree();
+        QTRY_VERIFY(!wizard.controller().WorkerBusy() && tree->topLevelItem(0)
+                    && tree->topLevelItem(0)->childCount() == 2);
+        const int callsBefore = shares.CallsOnTheWindowsThread();
+
+        QTimer answer;   // the connection dialog takes its first letter; No to the shortcut question
+        QStringList reports;
+        connect(&answer, &QTimer::timeout, [&reports] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->button(QMessageBox::No))
+                box->button(QMessageBox::No)->click();
+            else if (box)
+                reports << box->text(), box->accept();
+            else if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->objectName() == "ConnectionDlg")
+                dialog->accept();
+        });
+        answer.start(20);
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));   // Music
+        wizard.TreeCommand(ID_TREE_MAP_DRIVE);
+        QTRY_VERIFY(tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() == 2
+                    && tree->topLevelItem(0)->child(0)->text(0).endsWith(QStringLiteral(":)")));
+        QTRY_VERIFY(!wizard.controller().WorkerBusy());
+
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        wizard.TreeCommand(ID_TREE_REMOVE_DRIVE);
+        QTRY_VERIFY(tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() == 2
+                    && tree->topLevelItem(0)->child(0)->text(0) == QStringLiteral("Music"));
+        QTRY_VERIFY(!wizard.controller().WorkerBusy());
+        QCOMPARE(shares.CallsOnTheWindowsThread(), callsBefore);
+        QCOMPARE(reports, QStringList());
     }
 
     // A listing overtaken by a newer one (the administration lists again while a listing still
