@@ -1,6 +1,6 @@
 #include "records/mapped_drive.h"
 #include "shares/drive_mapping.h"
-#include "fakes.h"
+#include "discovery_fakes.h"
 #include "platform/drive_letter_table.h"
 #include "linux/linux_network_drives.h"
 

@@ -1,7 +1,7 @@
 // Free drive letters, mapping the checked folders, the map and remove commands and the
 // desktop shortcuts, over fake drives and a fake network.
 
-#include "fakes.h"
+#include "share_fakes.h"
 
 #include "admin/share_drives.h"
 #include "records/device_registry.h"

@@ -1,7 +1,7 @@
 // The share tree's rules over a fake network: which folders are shown, with which texts,
 // images and check marks, and how the lazy expansion behaves.
 
-#include "fakes.h"
+#include "share_fakes.h"
 
 #include "records/device_registry.h"
 #include "shares/memory_tree_model.h"

@@ -1,5 +1,5 @@
 // Device-list rules, the device actions' addresses, the default browser and the share listing.
-#include "fakes.h"
+#include "platform_fakes.h"
 
 #include "discovery/browser_path.h"
 #include "platform/desktop_entry.h"
