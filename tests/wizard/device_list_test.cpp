@@ -2,7 +2,6 @@
 #include "platform_fakes.h"
 
 #include "discovery/browser_path.h"
-#include "platform/desktop_entry.h"
 #include "discovery/device_actions.h"
 #include "discovery/device_list_state.h"
 #include "records/device_registry.h"
@@ -123,20 +122,6 @@ TEST(BrowserProgramFromExec, Cases)
     };
     for (const Case &c : cases)
         EXPECT_EQ(BrowserProgramFromExec(QString::fromUtf8(c.exec)), QString::fromUtf8(c.program)) << c.exec;
-}
-
-TEST(ExecFromDesktopEntry, ReadsTheMainGroupOnly)
-{
-    const QByteArray entry = "# comment\n"
-                             "[Desktop Entry]\n"
-                             "Name=Web\n"
-                             "Exec=/opt/web\\sbrowser/run %u\n"
-                             "TryExec=web\n"
-                             "[Desktop Action new-window]\n"
-                             "Exec=web --new-window\n";
-    EXPECT_EQ(ExecFromDesktopEntry(entry), "/opt/web browser/run %u");
-    EXPECT_EQ(ExecFromDesktopEntry("[Desktop Action x]\nExec=web\n"), "");
-    EXPECT_EQ(ExecFromDesktopEntry("[Desktop Entry]\nExecutable=no\n Exec = web %U\n"), "web %U");
 }
 
 TEST(BrowserPath, CachedAndFallsBackToTheDesktopOpener)

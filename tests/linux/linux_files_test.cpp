@@ -3,7 +3,10 @@
 
 #include "linux/linux_network_drives.h"
 #include "linux/linux_shortcuts.h"
+#include "records/mapped_drive.h"
+#include "shares/drive_mapping.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -89,6 +92,31 @@ TEST(LinuxNetworkDrives, TableIsReadTolerantlyAndNeverLost)
     EXPECT_EQ(ReadAll(table), QByteArray("Y\t\\\\Office\\Shared Files\tpersistent\ngarbage line\nQ\tnot a path\t\n"));
     EXPECT_EQ(ReadAll(bookmarks), QByteArray("file:///home/me/Documents\n"));
     EXPECT_EQ(drives.CancelConnection(u'Z', true, false), win_error::kNotConnected);
+}
+
+TEST(DriveLetterTable, LinuxDrivesReadTheTableInTheConfigFolder)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    EXPECT_EQ(LinuxNetworkDrives::DefaultTablePath(), config.path() + QStringLiteral("/corvantis/drive-letters"));
+
+    LinuxNetworkDrives drives;
+    EXPECT_TRUE(drives.Connections().empty()); // no table yet
+
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("corvantis")));
+    QFile table(LinuxNetworkDrives::DefaultTablePath());
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("Z\t\\\\Office\\Music\tpersistent\nbroken\nF\t\\\\Office\\Shared Files\t\n");
+    table.close();
+
+    EXPECT_EQ(ReadMappedDrives(drives), (std::vector<MappedDrive>{{u'F', QStringLiteral("\\\\Office\\Shared Files")},
+                                                                  {u'Z', QStringLiteral("\\\\Office\\Music")}}));
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
 }
 
 } // namespace
