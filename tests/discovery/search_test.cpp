@@ -1,6 +1,6 @@
 #include "records/device_registry.h"
 #include "discovery/search.h"
-#include "fakes.h"
+#include "discovery_fakes.h"
 
 #include <gtest/gtest.h>
 

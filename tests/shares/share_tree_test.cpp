@@ -1,7 +1,7 @@
 // The share tree's rules over a fake network: which folders are shown, with which texts,
 // images and check marks, and how the lazy expansion behaves.
 
-#include "fakes.h"
+#include "share_fakes.h"
 
 #include "records/device_registry.h"
 #include "shares/memory_tree_model.h"
@@ -260,39 +260,6 @@ TEST(ShareTreeMenu, ContentsByItemAndLanguage)
     EXPECT_EQ(MessageForTreeCommand(ID_TREE_MAP_DRIVE), (TreeCommandMessage{WM_TREE_MAP_SHARE, 1}));
     EXPECT_EQ(MessageForTreeCommand(ID_TREE_REMOVE_DRIVE), (TreeCommandMessage{WM_TREE_MAP_SHARE, 0}));
     EXPECT_FALSE(MessageForTreeCommand(1));
-}
-
-TEST(NetResourceNode, NamesAndImages)
-{
-    NetResourceNode folder;
-    folder.remoteName = u"\\\\Office\\Shared Files"_qs;
-    folder.localName = u"\\\\192.0.2.20"_qs;
-    EXPECT_EQ(folder.DisplayName(), u"Shared Files");
-    EXPECT_EQ(folder.FullPath(), u"\\\\192.0.2.20\\Shared Files");
-    EXPECT_EQ(folder.localName, u"\\\\192.0.2.20\\Shared Files");
-
-    NetResourceNode unnamed;
-    unnamed.comment = u"Office"_qs;
-    unnamed.localName = u"\\\\192.0.2.20"_qs;
-    EXPECT_EQ(unnamed.DisplayName(), u"Office");
-    EXPECT_EQ(unnamed.FullPath(), QString());
-    EXPECT_EQ(unnamed.localName, u"\\\\192.0.2.20"); // unchanged
-
-    NetResourceNode plain;
-    plain.remoteName = u"Workgroup"_qs;
-    EXPECT_EQ(plain.DisplayName(), u"Workgroup");
-
-    struct Case {
-        std::uint32_t displayType, type;
-        int image;
-    };
-    for (const Case &c : std::vector<Case>{{1, 1, 2}, {2, 1, 3}, {3, 1, 4}, {3, 2, 5}, {3, 0, 6}, {3, 3, 6},
-                                          {5, 1, 2}, {6, 1, 1}, {0, 1, 0}, {4, 1, 0}, {7, 1, 0}}) {
-        NetResourceNode node;
-        node.displayType = c.displayType;
-        node.type = c.type;
-        EXPECT_EQ(ImageForResource(node), c.image) << c.displayType << "/" << c.type;
-    }
 }
 
 } // namespace

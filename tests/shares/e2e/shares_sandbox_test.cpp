@@ -2,7 +2,7 @@
 // simulated appliances and the GVfs of the sandbox (default world: appliance Office at
 // 192.0.2.20 with a private share "Private", password "private-pw").
 
-#include "../fakes.h"
+#include "share_fakes.h"
 
 #include "records/device_registry.h"
 #include "records/mapped_drive.h"

@@ -1,5 +1,4 @@
 #include "platform/smb_url.h"
-#include "shares/drive_mapping.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +33,6 @@ TEST(SmbUrl, NamesFromTheNetworkCannotSteerTheUrl)
     };
     for (const Case &c : cases)
         EXPECT_EQ(SmbUrl(c.unc), c.url) << c.unc.toStdString();
-}
-
-TEST(FillText, PrintfStyleFields)
-{
-    EXPECT_EQ(FillText(u"%s on %s (Corvantis) (%s)"_qs, {u"Music"_qs, u"Office"_qs, u"Z"_qs}),
-              u"Music on Office (Corvantis) (Z)");
-    EXPECT_EQ(FillText(u"%s (%C:)"_qs, {u"Music"_qs, u"Z"_qs}), u"Music (Z:)");
-    // Arguments are not read as fields again; missing ones are empty.
-    EXPECT_EQ(FillText(u"%s-%s"_qs, {u"%s"_qs}), u"%s-");
-    EXPECT_EQ(FillText(u"100%% %d"_qs, {}), u"100% %d");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "cli/search_command.h"
 #include "discovery/search.h"
-#include "fakes.h"
+#include "discovery_fakes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,6 @@
-// Device-list rules, the device actions' addresses, the default browser and the share listing.
-#include "fakes.h"
+// The share listing: where it roots the tree and what it tells its host.
+#include "platform_fakes.h"
 
-#include "discovery/browser_path.h"
-#include "discovery/device_actions.h"
-#include "discovery/device_list_state.h"
 #include "records/device_registry.h"
 #include "shares/share_listing.h"
 #include "shares/share_tree.h"
@@ -22,103 +19,6 @@ ApplianceInfo Record(const QString &name, const QString &ip)
     record.deviceName = name;
     record.ipText = ip;
     return record;
-}
-
-TEST(DeviceViewFor, ConflictsAreMarkedOnEveryRowOfASharedName)
-{
-    struct Case {
-        std::vector<QString> names;
-        std::vector<int> images;
-    } cases[] = {
-        {{"Alpha", "ALPHA", "beta"}, {9, 9, 3}},
-        {{"a", "b", "c"}, {3, 3, 3}},
-        {{"x", "X", "x"}, {9, 9, 9}},
-        {{"a", "b", "B", "c"}, {3, 9, 9, 3}},
-        {{"Ärger", "ärger"}, {9, 9}},
-    };
-    for (const Case &c : cases) {
-        std::vector<ApplianceInfo> list;
-        for (const QString &name : c.names)
-            list.push_back(Record(name, "192.0.2.20"));
-        const DeviceViewState state = DeviceViewFor(list, int(list.size()));
-        std::vector<int> images;
-        for (const DeviceRow &row : state.rows)
-            images.push_back(row.image);
-        EXPECT_EQ(images, c.images) << c.names.front().toStdString();
-        EXPECT_EQ(state.conflict, std::count(c.images.begin(), c.images.end(), 9) > 0);
-        EXPECT_EQ(state.trayIcon, state.conflict ? kTrayIconConflict : kTrayIconNormal);
-    }
-}
-
-TEST(DeviceViewFor, NoDeviceCountedIsNotFoundEvenWithRecords)
-{
-    const DeviceViewState state = DeviceViewFor({Record("A", "192.0.2.20")}, 0);
-    EXPECT_TRUE(state.notFound);
-    ASSERT_EQ(state.rows.size(), 1u);
-    EXPECT_EQ(state.rows[0].image, kImageNotFound);
-    EXPECT_EQ(state.trayIcon, kTrayIconNotFound);
-}
-
-TEST(DeviceList, ColumnWidthsAndTrayTips)
-{
-    EXPECT_EQ(DeviceColumnWidths(438), (std::array<int, 3>{219, 109, 109}));
-    EXPECT_EQ(DeviceColumnWidths(437), (std::array<int, 3>{218, 109, 109}));
-    EXPECT_EQ(TrayTipForIcon(kTrayIconNotFound), "Corvantis not found.");
-    EXPECT_EQ(TrayTipForIcon(kTrayIconConflict), "Device names conflict!");
-    EXPECT_EQ(TrayTipForIcon(kTrayIconSearching), "Searching for Corvantis...");
-    EXPECT_EQ(TrayTipForIcon(kTrayIconNormal), "About Corvantis Quorvale");
-    EXPECT_EQ(TrayTipForIcon(112), "About Corvantis Quorvale");
-}
-
-TEST(EnsureSelected, Cases)
-{
-    struct Case {
-        int devices;
-        int selected;
-        SelectionCheck result;
-        int selectedAfter;
-    } cases[] = {
-        {2, 1, SelectionCheck::Selected, 1},
-        {1, -1, SelectionCheck::Selected, 0},
-        {3, -1, SelectionCheck::AskToSelect, -1},
-        {0, -1, SelectionCheck::NoDevice, -1},
-    };
-    for (const Case &c : cases) {
-        DeviceRegistry registry;
-        std::vector<ApplianceInfo> list(size_t(c.devices), Record("A", "192.0.2.20"));
-        registry.PublishSearchResult(list);
-        registry.SetSelectedIndex(c.selected);
-        EXPECT_EQ(EnsureSelected(registry), c.result) << c.devices << " " << c.selected;
-        EXPECT_EQ(registry.selectedIndex(), c.selectedAfter);
-    }
-}
-
-TEST(DeviceActions, Addresses)
-{
-    EXPECT_EQ(ManagerAddress("192.0.2.20"), "http://192.0.2.20");
-    EXPECT_EQ(SmbUrlFromUncPath("\\\\192.0.2.20"), "smb://192.0.2.20/");
-    EXPECT_EQ(SmbUrlFromUncPath("\\\\Office\\Shared Media\\Music"), "smb://Office/Shared%20Media/Music/");
-    EXPECT_EQ(SmbUrlFromUncPath("\\\\host\\a#b?c"), "smb://host/a%23b%3Fc/");
-    EXPECT_EQ(SmbUrlFromUncPath("C:\\x"), "");
-    EXPECT_EQ(SmbUrlFromUncPath("\\\\"), "");
-}
-
-TEST(BrowserPath, CachedAndFallsBackToTheDesktopOpener)
-{
-    FakeShell shell;
-    shell.browserEntry = "/usr/share/applications/firefox-esr.desktop";
-    shell.runnable = QStringList{"/usr/share/applications/firefox-esr.desktop"};
-    BrowserPath path(shell);
-    EXPECT_EQ(path.GetBrowserPath(), "/usr/share/applications/firefox-esr.desktop");
-    shell.browserEntry = "/usr/share/applications/other.desktop";
-    EXPECT_EQ(path.GetBrowserPath(), "/usr/share/applications/firefox-esr.desktop");
-    EXPECT_EQ(shell.browserLookups, 1);
-
-    FakeShell missing;   // no default browser named
-    EXPECT_EQ(BrowserPath(missing).GetBrowserPath(), "xdg-open");
-    FakeShell gone;      // named, but not installed
-    gone.browserEntry = "/usr/share/applications/gone.desktop";
-    EXPECT_EQ(BrowserPath(gone).GetBrowserPath(), "xdg-open");
 }
 
 class NoDrives final : public NetworkDrives {

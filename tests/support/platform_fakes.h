@@ -1,8 +1,8 @@
 #pragma once
 
-// Recording fakes for the wizard's logic: its window and the desktop shell.
+// Recording fakes of the platform services around the window: administration pages that never
+// answer, the desktop shell, the shares of every appliance and the desktop links.
 
-#include "app/wizard_view.h"
 #include "platform/http_client.h"
 #include "platform/network_shares.h"
 #include "platform/shell.h"
@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,62 +23,6 @@ namespace nasdock::testing {
 class SilentHttpClient final : public HttpClient {
 public:
     HttpResponse Get(const HttpRequest &, const WantBody &, const BodyPiece &) override { return {}; }
-};
-
-class FakeWizardView final : public WizardView {
-public:
-    void Render(const WizardScreen &s) override { screen = s; }
-    void ShowDeviceRows(const std::vector<DeviceRow> &r, int selected) override
-    {
-        rows = r;
-        selectedRow = selected;
-    }
-    void SetProgress(int position) override { progress = position; }
-    void StartTimer(int id, int ms) override { timers[id] = ms; }
-    void KillTimer(int id) override { timers.erase(id); }
-    void ShowMessage(const QString &text, MessageIcon icon) override { messages.push_back({text, icon}); }
-    void OpenHelpWindow(int page) override
-    {
-        helpPages.push_back(page);
-        helpVisible = true;
-    }
-    bool HelpWindowVisible() const override { return helpVisible; }
-    void HideHelpWindow() override { helpVisible = false; }
-    bool WindowVisible() const override { return visible; }
-    void HideWindow() override { visible = false; }
-    void ShowWindowOnTop() override
-    {
-        visible = true;
-        ++broughtToFront;
-    }
-    void SetTrayIcon(int id) override { trayIcon = id; }
-    void SetWaitCursor(bool on) override { waitCursor = on; }
-    void PostCommand(int id) override { posted.push_back(id); }
-    void QuitProgram() override { quit = true; }
-
-    bool Running(int timerId) const { return timers.count(timerId) != 0; }
-    QStringList MessageTexts() const
-    {
-        QStringList texts;
-        for (const auto &m : messages)
-            texts << m.first;
-        return texts;
-    }
-
-    WizardScreen screen;
-    std::vector<DeviceRow> rows;
-    int selectedRow = -2;
-    int progress = -1;
-    std::map<int, int> timers;
-    std::vector<std::pair<QString, MessageIcon>> messages;
-    std::vector<int> helpPages;
-    bool helpVisible = false;
-    bool visible = false;
-    int broughtToFront = 0;
-    int trayIcon = 0;
-    bool waitCursor = false;
-    std::vector<int> posted;
-    bool quit = false;
 };
 
 class FakeShell final : public Shell {

@@ -1,6 +1,7 @@
 // The main window's page flow, buttons, timers, watchdog and device-list rules, driven through
 // WizardController with a recording window.
-#include "fakes.h"
+#include "fake_wizard_view.h"
+#include "platform_fakes.h"
 
 #include "app/commands.h"
 #include "app/wizard_controller.h"

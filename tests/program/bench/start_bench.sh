@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark of the main window (not a unit test; the floor is the minimal_dialog target). Run it on an X display inside the
 # sandbox with the default world, for example:
-#   sandbox/run --gvfs -- xvfb-run -a tests/wizard/bench/start_bench.sh \
-#       build/release/nasdock/app/nasdock build/release/tests/wizard/minimal_dialog
+#   sandbox/run --gvfs -- xvfb-run -a tests/program/bench/start_bench.sh \
+#       build/release/nasdock/program/nasdock build/release/tests/program/minimal_dialog
 # Measures, as the median of RUNS runs (default 5), the time from starting the program until its
 # window is mapped, and the resident memory once the first search has listed the appliances
 # (nasdock) or the dialog has shown (the floor), and prints both ratios (targets: <= 1.5).

@@ -1,16 +1,6 @@
-#include "records/mapped_drive.h"
-#include "shares/drive_mapping.h"
-#include "fakes.h"
 #include "platform/drive_letter_table.h"
-#include "linux/linux_network_drives.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace nasdock {
 namespace {
@@ -73,31 +63,6 @@ TEST(DriveLetterTable, TableRoundTripSkipsBadLinesAndRepeatedLetters)
     // An entry the format cannot carry is not written.
     EXPECT_FALSE(FormatDriveLetterLine({u'Y', QStringLiteral("\\\\a\\b\tc"), {}}));
     EXPECT_FALSE(FormatDriveLetterLine({u'Y', QStringLiteral("\\\\a\\b"), {QStringLiteral("x,y")}}));
-}
-
-TEST(DriveLetterTable, LinuxDrivesReadTheTableInTheConfigFolder)
-{
-    QTemporaryDir config;
-    ASSERT_TRUE(config.isValid());
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    EXPECT_EQ(LinuxNetworkDrives::DefaultTablePath(), config.path() + QStringLiteral("/corvantis/drive-letters"));
-
-    LinuxNetworkDrives drives;
-    EXPECT_TRUE(drives.Connections().empty()); // no table yet
-
-    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("corvantis")));
-    QFile table(LinuxNetworkDrives::DefaultTablePath());
-    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
-    table.write("Z\t\\\\Office\\Music\tpersistent\nbroken\nF\t\\\\Office\\Shared Files\t\n");
-    table.close();
-
-    EXPECT_EQ(ReadMappedDrives(drives), (std::vector<MappedDrive>{{u'F', QStringLiteral("\\\\Office\\Shared Files")},
-                                                                  {u'Z', QStringLiteral("\\\\Office\\Music")}}));
-    if (saved.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", saved);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "records/appliance_info.h"
-#include "discovery/datagrams.h"
 
 #include <QStringList>
 

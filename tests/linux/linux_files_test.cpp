@@ -5,7 +5,10 @@
 #include "linux/linux_network_drives.h"
 #include "linux/linux_shell.h"
 #include "linux/linux_shortcuts.h"
+#include "records/mapped_drive.h"
+#include "shares/drive_mapping.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -143,6 +146,31 @@ TEST(LinuxShell, TheBrowserEntryRunsAsTheDesktopRunsIt)
     for (int i = 0; i < 500 && !QFile::exists(record); ++i)
         QThread::msleep(10);
     EXPECT_EQ(ReadAll(record), QByteArray("x|http://192.0.2.20"));
+}
+
+TEST(DriveLetterTable, LinuxDrivesReadTheTableInTheConfigFolder)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    EXPECT_EQ(LinuxNetworkDrives::DefaultTablePath(), config.path() + QStringLiteral("/corvantis/drive-letters"));
+
+    LinuxNetworkDrives drives;
+    EXPECT_TRUE(drives.Connections().empty()); // no table yet
+
+    ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("corvantis")));
+    QFile table(LinuxNetworkDrives::DefaultTablePath());
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write("Z\t\\\\Office\\Music\tpersistent\nbroken\nF\t\\\\Office\\Shared Files\t\n");
+    table.close();
+
+    EXPECT_EQ(ReadMappedDrives(drives), (std::vector<MappedDrive>{{u'F', QStringLiteral("\\\\Office\\Shared Files")},
+                                                                  {u'Z', QStringLiteral("\\\\Office\\Music")}}));
+    if (saved.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", saved);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The main window on the offscreen platform, against a simulated network: layout, the first
 // search, Next/Back, Help, hiding, showing again and ending.
-#include "../discovery/fakes.h"
-#include "fakes.h"
+#include "discovery_fakes.h"
+#include "platform_fakes.h"
 
 #include "app/commands.h"
 #include "widgets/main_wizard.h"

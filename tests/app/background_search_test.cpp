@@ -2,7 +2,7 @@
 #include "records/device_registry.h"
 #include "discovery/search.h"
 #include "discovery/search_view.h"
-#include "fakes.h"
+#include "discovery_fakes.h"
 
 #include <gtest/gtest.h>
 
