@@ -492,9 +492,9 @@ sb_kill_wait() {
 # of those ids (smbd writing as a share account) is not the user's own outside
 # it: that goes in a fresh user namespace with the same mapping.
 sb_remove() {
-  rm -rf -- "$1" 2>/dev/null
+  rm -rf -- "$1" 2>/dev/null || true
   if [[ -e $1 || -L $1 ]] && ((SB_SUBIDS)); then
-    unshare --map-auto --map-root-user rm -rf -- "$1" 2>/dev/null
+    unshare --map-auto --map-root-user rm -rf -- "$1" 2>/dev/null || true
   fi
   if [[ -e $1 || -L $1 ]]; then
     echo "sandbox: cannot remove $1" >&2
