@@ -160,6 +160,10 @@ throwaway_account() {
   record=("$self" record)
   as_user=(runuser -u "$account" --)
   "${as_user[@]}" test -x "$sandbox/run" || skip "$account cannot enter $work (set TMPDIR to a folder every account can reach)"
+  # What the machine must allow (a container may not); the rest is the sandbox's job.
+  local try=(unshare -r -n -m true) err
+  [[ $ids == with ]] && try=(unshare --map-auto --map-root-user -n -m true)
+  err=$(cd / && "${as_user[@]}" "${try[@]}" 2>&1) || skip "a normal user cannot run ${try[*]} here: $err"
 }
 
 # For the cases with Samba as a normal user: as root, a throwaway account with
