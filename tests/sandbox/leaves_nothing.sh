@@ -236,7 +236,10 @@ case $case in
     "$sandbox/start" "$b" --sim "$sim" --world "$world" --gvfs & pb=$!
     wait "$pa" || fail "$case: start a failed"
     wait "$pb" || fail "$case: start b failed"
-    expect_status 0 "$sandbox/exec" "$a" "${record[@]}" # both sandboxes' namespaces
+    # Both sandboxes' namespaces, recorded from here: a normal user's two
+    # sandboxes are two user namespaces, and from inside one the namespaces of
+    # the other cannot be read.
+    expect_status 0 "${record[@]}"
     expect_status 5 "$sandbox/exec" "$b" sh -c 'exit 5'
     out=$(cd "$work" && echo in | SANDBOX_TEST_VAR="env" "$sandbox/exec" "$b" sh -c 'echo "$(cat) $SANDBOX_TEST_VAR $PWD $XDG_RUNTIME_DIR"')
     read -r input env cwd runtime <<<"$out"
