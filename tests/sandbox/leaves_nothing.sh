@@ -252,11 +252,11 @@ case $case in
     expect_status 0 "$sandbox/stop" "$b"
     ;;
   nonroot)
-    (($(id -u) == 0)) || exit 77
+    (($(id -u) == 0)) || skip "runs as root, to become nobody (the nonroot_* cases run as this user)"
     runuser -u nobody -- unshare -r -n -m true 2>/dev/null || { echo "no user namespaces for normal users here"; exit 77; }
     runuser -u nobody -- test -x "$sandbox/run" -a -x "$sim" -a -r "$world" -a -x "$self" \
       || { echo "nobody cannot reach the scripts or the simulator"; exit 77; }
-    # smbd cannot run in such a namespace (no setgroups), hence --no-smb.
+    # nobody has no subordinate ids, so smbd could not run (no setgroups): --no-smb.
     expect_status 0 runuser -u nobody -- "$sandbox/run" --no-smb --gvfs --sim "$sim" --world "$world" -- \
       sh -c '"$@" && ip -o -4 addr show dev corv0 | grep -q 192.0.2.1/24 && getent hosts Office' sh "${record[@]}"
     ;;
