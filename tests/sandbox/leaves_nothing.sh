@@ -219,7 +219,10 @@ case $case in
     ;;
   sim_exits | sim_stuck)
     # The simulator dies (or hangs, deaf to SIGTERM) after the namespaces exist.
-    export REAL_SIM=$sim DYING_SIM_MODE=${case#sim_} SANDBOX_READY_TIMEOUT=2 SANDBOX_TEST=$self
+    # The stand-in records them first, which takes a while on a busy machine:
+    # start waits for a dying one until it is gone, for a stuck one 5 s.
+    export REAL_SIM=$sim DYING_SIM_MODE=${case#sim_} SANDBOX_TEST=$self
+    [[ $case == sim_exits ]] && export SANDBOX_READY_TIMEOUT=60 || export SANDBOX_READY_TIMEOUT=5
     expect_status 1 "$sandbox/run" --sim "$here/dying_sim" --world "$world" -- true
     grep -q 'appliance-sim' "$work/err" || { cat "$work/err" >&2; fail "$case: the message does not say what failed"; }
     if [[ $case == sim_exits ]]; then
