@@ -200,12 +200,16 @@ sb_probe() {
     missing+=("newuidmap (package uidmap)")
     how+=("apt-get install uidmap")
   fi
-  local file count absent=() small=()
-  for file in /etc/subuid /etc/subgid; do
-    if ! read -r _ count < <(sb_subid_range "$file"); then
-      absent+=("$file")
+  # unshare --map-auto takes the first range: a small one is replaced.
+  local kind start count absent=() small=() usermod=()
+  range=$(sb_free_subid_range)
+  for kind in uid gid; do
+    if ! read -r start count < <(sb_subid_range "/etc/sub$kind"); then
+      absent+=("/etc/sub$kind")
+      usermod+=("--add-sub${kind}s $range")
     elif ((count < 65536)); then
-      small+=("$file")
+      small+=("/etc/sub$kind")
+      usermod+=("--del-sub${kind}s $start-$((start + count - 1)) --add-sub${kind}s $range")
     fi
   done
   if ((${#absent[@]})); then
@@ -214,9 +218,8 @@ sb_probe() {
   if ((${#small[@]})); then
     missing+=("a range of 65536 ids (not fewer) for $user in ${small[0]}${small[1]:+ and ${small[1]}}")
   fi
-  if ((${#missing[@]} > ${#how[@]})); then
-    range=$(sb_free_subid_range)
-    how+=("usermod --add-subuids $range --add-subgids $range $user")
+  if ((${#usermod[@]})); then
+    how+=("usermod ${usermod[*]} $user")
   fi
   if ! unshare --help 2>/dev/null | grep -q -- --map-auto; then
     missing+=("unshare --map-auto (util-linux 2.38 or later)")
