@@ -83,6 +83,11 @@ work=$(mktemp -d)
 holder=
 account=
 cleanup() {
+  # A case that failed half-way may leave sandboxes running.
+  local env
+  for env in "$work"/tmp/*/sandbox.env; do
+    [[ ! -f $env ]] || "$sandbox/stop" "${env%/sandbox.env}" >/dev/null 2>&1 || true
+  done
   [[ -z $holder ]] || { kill "$holder" && wait "$holder"; } 2>/dev/null || true
   [[ -z $account ]] || userdel -f "$account" || echo "cannot remove the account $account" >&2
   rm -rf "$work"
