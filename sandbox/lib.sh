@@ -11,7 +11,10 @@
 # state directory. Everything a sandbox runs is found again through the
 # namespaces of its holders, so stop removes it even if it was started by a
 # command inside the sandbox. A normal user gets the same through a user
-# namespace in which they are root (as with `unshare -r`).
+# namespace in which they are root: with their subordinate ids mapped too
+# (`unshare --map-auto --map-root-user`) where newuidmap and an /etc/subuid and
+# /etc/subgid range exist, so that smbd can become its share accounts; else as
+# with `unshare -r`, without Samba (see sb_probe).
 #
 # State directory (STATE): sandbox.env (shell assignments, appended while
 # starting), hosts, resolv.conf, sim/ (the simulator's state dir), logs.
@@ -92,11 +95,14 @@ sb_is_holder() {
 sb_holder_tag() { printf 'corvantis-sandbox:%s:%s' "$1" "$SB_STATE"; }
 
 # nsenter into the namespaces of PID; a normal user also enters the user
-# namespace and becomes its root (uid/gid 0 without setgroups, which a user
-# namespace made by a normal user refuses).
+# namespace and becomes its root. With subordinate ids the host's supplementary
+# groups are dropped there; without them uid/gid 0 are taken without
+# setgroups, which such a namespace refuses.
 sb_nsenter_argv() {
   SB_NS=(nsenter -t "$1")
-  if ((SB_USERNS)); then
+  if ((SB_SUBIDS)); then
+    SB_NS+=(-U -S 0 -G 0)
+  elif ((SB_USERNS)); then
     SB_NS+=(-U --preserve-credentials -S 0 -G 0)
   fi
 }
@@ -118,7 +124,7 @@ sb_set() {
 sb_load() {
   SB_STATE=$(realpath -- "$1" 2>/dev/null) || return 1
   [[ -f $SB_STATE/sandbox.env ]] || return 1
-  SB_CPID='' SB_APID='' SB_RUNTIME='' SB_USERNS=0
+  SB_CPID='' SB_APID='' SB_RUNTIME='' SB_USERNS=0 SB_SUBIDS=0
   # shellcheck disable=SC1091
   source "$SB_STATE/sandbox.env"
 }
@@ -142,6 +148,97 @@ sb_check_tools() {
   for t in unshare nsenter ip setsid mount; do
     command -v "$t" >/dev/null || sb_die "'$t' is missing (install util-linux and iproute2: scripts/install-deps)"
   done
+}
+
+# The user's first range in a subordinate id FILE (/etc/subuid or /etc/subgid),
+# found by name or uid as unshare --map-auto finds it: prints "START COUNT".
+sb_subid_range() {
+  local file=$1 name uid
+  uid=$(id -u)
+  name=$(id -un 2>/dev/null) || name=$uid
+  [[ -r $file ]] || return 1
+  awk -F: -v name="$name" -v uid="$uid" \
+    '($1 == name || $1 == uid) && $2 ~ /^[0-9]+$/ && $3 ~ /^[0-9]+$/ { print $2, $3; found = 1; exit }
+     END { exit !found }' "$file"
+}
+
+# 65536 ids above every range in /etc/subuid and /etc/subgid (from 100000 on),
+# as "FIRST-LAST" for usermod --add-subuids.
+sb_free_subid_range() {
+  cat /etc/subuid /etc/subgid 2>/dev/null |
+    awk -F: 'BEGIN { next_free = 100000 }
+      $2 ~ /^[0-9]+$/ && $3 ~ /^[0-9]+$/ && $2 + $3 > next_free { next_free = $2 + $3 }
+      END { printf "%d-%d\n", next_free, next_free + 65535 }'
+}
+
+# How a sandbox of this user is made. Sets SB_MODE:
+#   root    no user namespace
+#   subids  a user namespace in which the user is root and their subordinate
+#           ids are 1…65535 (unshare --map-auto --map-root-user): smbd can
+#           become its share accounts there
+#   plain   a user namespace in which the user is root alone (unshare -r):
+#           smbd cannot run there; SB_WHY says in one line what subids lacks
+#           and how to get it
+# Fails with SB_WHY when no user namespace can be made at all.
+# SANDBOX_NO_SUBIDS=1 takes plain mode even where subids would work.
+sb_probe() {
+  SB_MODE=root SB_WHY=''
+  (($(id -u) == 0)) && return 0
+  local err user missing=() how=() range
+  if ! err=$(unshare -r -n -m true 2>&1); then
+    SB_MODE=''
+    SB_WHY="a normal user cannot make the sandbox's namespaces here (unshare -r -n -m: ${err:-failed}); run as root, or let the kernel allow unprivileged user namespaces (sysctl kernel.unprivileged_userns_clone=1, user.max_user_namespaces > 0, or an AppArmor profile permitting 'userns')"
+    return 1
+  fi
+  SB_MODE=plain
+  if [[ ${SANDBOX_NO_SUBIDS:-0} == 1 ]]; then
+    SB_WHY="without Samba: subordinate ids are turned off (SANDBOX_NO_SUBIDS=1)"
+    return 0
+  fi
+  user=$(id -un 2>/dev/null) || user=$(id -u)
+  if ! command -v newuidmap >/dev/null || ! command -v newgidmap >/dev/null; then
+    missing+=("newuidmap (package uidmap)")
+    how+=("apt-get install uidmap")
+  fi
+  # unshare --map-auto takes the first range: a small one is replaced.
+  local kind start count absent=() small=() usermod=()
+  range=$(sb_free_subid_range)
+  for kind in uid gid; do
+    if ! read -r start count < <(sb_subid_range "/etc/sub$kind"); then
+      absent+=("/etc/sub$kind")
+      usermod+=("--add-sub${kind}s $range")
+    elif ((count < 65536)); then
+      small+=("/etc/sub$kind")
+      usermod+=("--del-sub${kind}s $start-$((start + count - 1)) --add-sub${kind}s $range")
+    fi
+  done
+  if ((${#absent[@]})); then
+    missing+=("a range of subordinate ids for $user in ${absent[0]}${absent[1]:+ and ${absent[1]}}")
+  fi
+  if ((${#small[@]})); then
+    missing+=("a range of 65536 ids (not fewer) for $user in ${small[0]}${small[1]:+ and ${small[1]}}")
+  fi
+  if ((${#usermod[@]})); then
+    how+=("usermod ${usermod[*]} $user")
+  fi
+  if ! unshare --help 2>/dev/null | grep -q -- --map-auto; then
+    missing+=("unshare --map-auto (util-linux 2.38 or later)")
+  fi
+  if ((${#missing[@]} == 0)) && ! err=$(unshare --map-auto --map-root-user -n -m true 2>&1); then
+    missing+=("a working unshare --map-auto --map-root-user (${err:-it failed})")
+  fi
+  if ((${#missing[@]})); then
+    local what how_text=''
+    what=$(printf '%s, ' "${missing[@]}")
+    what=${what%, }
+    if ((${#how[@]})); then
+      how_text=$(printf '%s && ' "${how[@]}")
+      how_text="; as root: ${how_text% && }"
+    fi
+    SB_WHY="without Samba: a normal user's sandbox needs subordinate ids for smbd; missing $what$how_text"
+    return 0
+  fi
+  SB_MODE=subids
 }
 
 # Makes STATE ready for a new sandbox: absent or empty, or the leftovers of a
@@ -177,7 +274,11 @@ sb_spawn_holder() {
   if ((rc)); then
     local why
     why=$(cat "$err" 2>/dev/null)
-    if ((SB_USERNS)); then
+    if ((SB_SUBIDS)); then
+      sb_die "cannot create the $side side as a normal user with subordinate ids: ${why:-no answer from unshare}
+  Check: unshare --map-auto --map-root-user -n -m true. SANDBOX_NO_SUBIDS=1 makes
+  the sandbox without them (and without Samba)."
+    elif ((SB_USERNS)); then
       sb_die "cannot create the $side side as a normal user: ${why:-no answer from unshare}
   The kernel must allow unprivileged user namespaces (check: unshare -r -n -m true).
   Either run as root, or allow them (e.g. sysctl kernel.unprivileged_userns_clone=1,
@@ -226,7 +327,7 @@ sb_setup_names() {
 }
 
 sb_start_sim() {
-  local pid rc=0 hint='' args=(--world "$SB_WORLD_PATH" --state-dir "$SB_STATE/sim")
+  local pid rc=0 args=(--world "$SB_WORLD_PATH" --state-dir "$SB_STATE/sim")
   ((SB_NO_SMB)) && args+=(--no-smb)
   mkdir "$SB_STATE/sim"
   sb_nsenter_argv "$SB_APID"
@@ -234,17 +335,12 @@ sb_start_sim() {
   pid=$SB_PID
   sb_set SB_SIM_PID "$pid"
   sb_wait_for "$SB_READY_TIMEOUT" "$pid" test -e "$SB_STATE/sim/ready" || rc=$?
-  if ((SB_USERNS && !SB_NO_SMB)); then
-    hint="
-  As a normal user, smbd cannot run here: it needs setgroups(), which a user
-  namespace made without subordinate ids refuses. Run as root, or pass --no-smb."
-  fi
   case $rc in
     0) ;;
     2) sb_die "appliance-sim exited before it was ready:
-$(sed 's/^/  /' "$SB_STATE/sim.log")$hint" ;;
+$(sed 's/^/  /' "$SB_STATE/sim.log")" ;;
     *) sb_die "appliance-sim was not ready after $SB_READY_TIMEOUT s:
-$(sed 's/^/  /' "$SB_STATE/sim.log")$hint" ;;
+$(sed 's/^/  /' "$SB_STATE/sim.log")" ;;
   esac
 }
 
@@ -293,17 +389,32 @@ $(cat "$log")"
 # On failure it dies; the caller's trap runs sb_stop.
 sb_start() {
   sb_check_tools
-  SB_USERNS=0
-  (($(id -u) == 0)) || SB_USERNS=1
   local sim world
   sim=$(sb_find_sim) || exit 1
   world=$(sb_find_world) || exit 1
+  sb_probe || sb_die "$SB_WHY"
+  SB_USERNS=0 SB_SUBIDS=0
+  case $SB_MODE in
+    subids) SB_USERNS=1 SB_SUBIDS=1 ;;
+    plain)
+      SB_USERNS=1
+      if ((!SB_NO_SMB)); then
+        echo "sandbox: $SB_WHY" >&2
+        SB_NO_SMB=1
+      fi
+      ;;
+  esac
   sb_prepare_state "$1"
   sb_set SB_USERNS "$SB_USERNS"
+  sb_set SB_SUBIDS "$SB_SUBIDS"
   sb_set SB_SIM_PATH "$sim"
   sb_set SB_WORLD_PATH "$world"
 
-  if ((SB_USERNS)); then
+  if ((SB_SUBIDS)); then
+    sb_spawn_holder computer SB_CPID unshare --map-auto --map-root-user -n -m --propagation private
+    sb_nsenter_argv "$SB_CPID"
+    sb_spawn_holder appliance SB_APID "${SB_NS[@]}" -- unshare -n -m --propagation private
+  elif ((SB_USERNS)); then
     sb_spawn_holder computer SB_CPID unshare -r -n -m --propagation private
     sb_nsenter_argv "$SB_CPID"
     sb_spawn_holder appliance SB_APID "${SB_NS[@]}" -- unshare -n -m --propagation private
@@ -380,6 +491,20 @@ sb_kill_wait() {
   echo "${left[@]}"
 }
 
+# Removes the tree PATH. In a sandbox with subordinate ids, what was made as one
+# of those ids (smbd writing as a share account) is not the user's own outside
+# it: that goes in a fresh user namespace with the same mapping.
+sb_remove() {
+  rm -rf -- "$1" 2>/dev/null || true
+  if [[ -e $1 || -L $1 ]] && ((SB_SUBIDS)); then
+    unshare --map-auto --map-root-user rm -rf -- "$1" 2>/dev/null || true
+  fi
+  if [[ -e $1 || -L $1 ]]; then
+    echo "sandbox: cannot remove $1" >&2
+  fi
+  return 0
+}
+
 # sb_stop STATE : ends every process of the sandbox, which takes its
 # namespaces, veth pair and mounts with it, then removes its files.
 # Idempotent; a missing or foreign STATE is left alone.
@@ -408,7 +533,7 @@ sb_stop() {
     read -ra left <<<"$(sb_kill_wait KILL 3 "${pids[@]}" "${holders[@]}")"
     ((${#left[@]} == 0)) || echo "sandbox: processes ${left[*]} did not end" >&2
     if [[ -n $SB_RUNTIME && -d $SB_RUNTIME ]]; then
-      rm -rf -- "$SB_RUNTIME" || echo "sandbox: cannot remove $SB_RUNTIME" >&2
+      sb_remove "$SB_RUNTIME"
     fi
     # The simulator keeps its share trees in a temp folder of its own (smbd's
     # accounts may not reach the state dir) and removes it when it stops; this
@@ -417,9 +542,9 @@ sb_stop() {
     if [[ -L $SB_STATE/sim/shares ]]; then
       shares=$(readlink -- "$SB_STATE/sim/shares")
       if [[ $shares == /*/appliance-sim.* && -d $shares && ! -L $shares ]]; then
-        rm -rf -- "$shares" || echo "sandbox: cannot remove $shares" >&2
+        sb_remove "$shares"
       fi
     fi
-    rm -rf -- "$SB_STATE" || echo "sandbox: cannot remove $SB_STATE" >&2
+    sb_remove "$SB_STATE"
   )
 }
