@@ -5,6 +5,7 @@
 #include "records/mapped_drive.h"
 #include "shares/drive_mapping.h"
 #include "cli/search_command.h"
+#include "cli/terminal_text.h"
 #include "records/device_registry.h"
 #include "discovery/search.h"
 #include "platform/network_drives.h"
@@ -92,22 +93,22 @@ public:
     void ShowErrorText(const QString &text) override
     {
         failed = true;
-        err_ << text << Qt::endl;
+        err_ << EscapeForTerminal(text, LineBreaks::Keep) << Qt::endl;
     }
 
     void ShowMessage(const QString &text, MessageIcon icon) override
     {
         if (icon == MessageIcon::Exclamation) {
             failed = true;
-            err_ << IconTag(icon) << ": " << text << Qt::endl;
+            err_ << IconTag(icon) << ": " << EscapeForTerminal(text, LineBreaks::Keep) << Qt::endl;
         } else {
-            out_ << text << Qt::endl;
+            out_ << EscapeForTerminal(text, LineBreaks::Keep) << Qt::endl;
         }
     }
 
     bool AskYesNo(const QString &text, MessageIcon) override
     {
-        err_ << text << Qt::endl;
+        err_ << EscapeForTerminal(text, LineBreaks::Keep) << Qt::endl;
         if (yes_) {
             err_ << "(yes)" << Qt::endl;
             return true;
@@ -126,7 +127,7 @@ public:
 
     std::optional<AdminCredentials> AskAdminCredentials(const QString &prompt) override
     {
-        err_ << prompt << Qt::endl;
+        err_ << EscapeForTerminal(prompt, LineBreaks::Keep) << Qt::endl;
         //% "User Name:"
         std::optional<QString> user = input_.ReadLine(qtTrId("dlg159.user") + u' ');
         if (!user)
@@ -145,8 +146,8 @@ public:
         choice.volume = volumes.value(0);
         if (!addShare.volume.isEmpty()) {
             if (!volumes.contains(addShare.volume)) {
-                err_ << "nasdock-cli: the appliance has no volume '" << addShare.volume << "' (it has: "
-                     << volumes.join(QStringLiteral(", ")) << ")" << Qt::endl;
+                err_ << "nasdock-cli: the appliance has no volume '" << EscapeForTerminal(addShare.volume)
+                     << "' (it has: " << EscapeForTerminal(volumes.join(QStringLiteral(", "))) << ")" << Qt::endl;
                 return Cancelled();
             }
             choice.volume = addShare.volume;
@@ -173,7 +174,7 @@ public:
             input.confirmation = *confirmation;
         }
         if (const std::optional<QString> message = CheckNewShare(input)) {
-            err_ << *message << Qt::endl;
+            err_ << EscapeForTerminal(*message, LineBreaks::Keep) << Qt::endl;
             return Cancelled();
         }
         choice.sharePassword = input.confirmation;
@@ -321,7 +322,7 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
             index = int(i);
     }
     if (index < 0) {
-        err << "nasdock-cli: no appliance named '" << positional[0] << "' was found\n";
+        err << "nasdock-cli: no appliance named '" << EscapeForTerminal(positional[0]) << "' was found\n";
         return kExitFailed;
     }
     registry.SetSelectedIndex(index);

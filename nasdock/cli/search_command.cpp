@@ -1,5 +1,6 @@
 #include "cli/search_command.h"
 
+#include "cli/terminal_text.h"
 #include "records/device_registry.h"
 #include "discovery/search.h"
 
@@ -39,7 +40,8 @@ QString FormatDeviceTable(const std::vector<ApplianceInfo> &deviceList)
     rows.push_back({QStringLiteral("Device Name"), QStringLiteral("IP Address"), QStringLiteral("MAC Address"),
                     QStringLiteral("Conflict")});
     for (size_t i = 0; i < deviceList.size(); ++i) {
-        rows.push_back({deviceList[i].deviceName, deviceList[i].ipText, FormatMacAddress(deviceList[i].macAddress),
+        rows.push_back({EscapeForTerminal(deviceList[i].deviceName), deviceList[i].ipText,
+                        FormatMacAddress(deviceList[i].macAddress),
                         conflicts[i] ? QStringLiteral("yes") : QStringLiteral("no")});
     }
     std::array<qsizetype, 4> widths{};
@@ -69,7 +71,7 @@ QByteArray FormatDeviceJson(const std::vector<ApplianceInfo> &deviceList)
             {QStringLiteral("conflict"), bool(conflicts[i])},
         });
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+    return EscapeJsonForTerminal(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
 int RunSearchCommand(const QStringList &arguments, ApplianceSearch &search, QTextStream &out, QTextStream &err)

@@ -1,6 +1,7 @@
 #include "cli/shares_command.h"
 
 #include "cli/search_command.h"
+#include "cli/terminal_text.h"
 #include "records/device_registry.h"
 #include "records/mapped_drive.h"
 #include "platform/network_drives.h"
@@ -88,7 +89,7 @@ public:
     void Report(const QString &text)
     {
         failed = true;
-        err_ << text << '\n';
+        err_ << EscapeForTerminal(text, LineBreaks::Keep) << '\n';
     }
 
     bool shortcut = false;
@@ -141,7 +142,7 @@ std::optional<ApplianceInfo> FindDevice(const QString &device, SharesCommandServ
                 return record;
         }
     }
-    err << "Corvantis not found: " << device << '\n';
+    err << "Corvantis not found: " << EscapeForTerminal(device) << '\n';
     return std::nullopt;
 }
 
@@ -172,7 +173,7 @@ struct Listing {
 
 std::optional<QString> ReadPasswordFromTerminal(const QString &prompt)
 {
-    std::cerr << prompt.toStdString() << ' ' << std::flush;
+    std::cerr << EscapeForTerminal(prompt).toStdString() << ' ' << std::flush;
     const bool terminal = isatty(STDIN_FILENO);
     termios saved{};
     if (terminal && tcgetattr(STDIN_FILENO, &saved) == 0) {
@@ -205,11 +206,11 @@ int RunSharesCommand(const QStringList &arguments, SharesCommandServices &servic
     Listing listing(*record, services);
     if (!listing.appliance)
         return kExitNotFound;
-    out << listing.appliance->text << '\n';
+    out << EscapeForTerminal(listing.appliance->text) << '\n';
     for (const auto &child : listing.appliance->children)
-        out << "  " << child->text << '\n';
+        out << "  " << EscapeForTerminal(child->text) << '\n';
     if (listing.host.noNetworkResource || listing.appliance->children.empty()) {
-        err << "Could not find any Windows network resource for " << record->deviceName << ".\n";
+        err << "Could not find any Windows network resource for " << EscapeForTerminal(record->deviceName) << ".\n";
         return kExitNotFound;
     }
     return kExitFound;
@@ -248,11 +249,12 @@ int RunMapCommand(const QStringList &arguments, SharesCommandServices &services,
         }
     }
     if (!folder) {
-        err << "no shared folder " << shareName << " on " << record->deviceName << '\n';
+        err << "no shared folder " << EscapeForTerminal(shareName) << " on " << EscapeForTerminal(record->deviceName)
+            << '\n';
         return kExitNotFound;
     }
     if (const std::optional<QChar> mapped = DriveLetterOfFolder(listing.registry.mappedDrives(), *folder->node)) {
-        out << folder->text << '\n';
+        out << EscapeForTerminal(folder->text) << '\n';
         if (view.shortcut)
             CreateDesktopShortcut(services.shortcuts, services.drives,
                                   ShortcutName(folder->node->ShareName(), folder->node->comment, *mapped),
@@ -269,7 +271,8 @@ int RunMapCommand(const QStringList &arguments, SharesCommandServices &services,
             child->node ? DriveLetterOfFolder(listing.registry.mappedDrives(), *child->node) : std::nullopt;
         if (mapped && child->node->DisplayName().compare(shareName, Qt::CaseInsensitive) == 0) {
             const QChar letter = *mapped;
-            out << child->text << '\t' << services.drives.LocalPath(letter) << '\n';
+            out << EscapeForTerminal(child->text) << '\t' << EscapeForTerminal(services.drives.LocalPath(letter))
+                << '\n';
             return kExitFound;
         }
     }
@@ -318,9 +321,9 @@ int RunDrivesCommand(const QStringList &arguments, SharesCommandServices &servic
         services.restore();
     for (const DriveLetterEntry &entry : services.drives.Connections()) {
         const int state = services.drives.GetUniversalName(entry.letter).error;
-        out << entry.letter << ":\t" << entry.uncPath << '\t'
+        out << entry.letter << ":\t" << EscapeForTerminal(entry.uncPath) << '\t'
             << (state == win_error::kSuccess ? "connected" : "remembered") << '\t'
-            << services.drives.LocalPath(entry.letter) << '\n';
+            << EscapeForTerminal(services.drives.LocalPath(entry.letter)) << '\n';
     }
     return kExitFound;
 }

@@ -1,6 +1,7 @@
 #include "widgets/add_share_dlg.h"
 
 #include "widgets/dialog_font.h"
+#include "widgets/plain_text.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -103,7 +104,8 @@ void AddShareDlg::accept()
     const AddShareInput input{shareName_->text(), password_->text(), confirmation_->text(), public_->isChecked()};
     if (const std::optional<QString> message = CheckNewShare(input)) {
         //% "Corvantis Quorvale"
-        QMessageBox box(QMessageBox::NoIcon, qtTrId("57344"), *message, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::NoIcon, qtTrId("57344"), QString(), QMessageBox::Ok, this);
+        SetPlainText(box, *message);
         box.exec();
         return;
     }

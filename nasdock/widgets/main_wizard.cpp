@@ -15,6 +15,7 @@
 #include "widgets/icon_button.h"
 #include "widgets/password_dlg.h"
 #include "widgets/pictures.h"
+#include "widgets/plain_text.h"
 #include "widgets/share_tree_ctrl.h"
 #include "widgets/window_bridge.h"
 
@@ -308,8 +309,9 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 
 bool MainWizard::AskYesNo(const QString &question, MessageIcon icon)
 {
-    QMessageBox box(BoxIcon(icon), kCaption, question, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(BoxIcon(icon), kCaption, QString(), QMessageBox::Yes | QMessageBox::No,
                     isVisible() ? this : nullptr);
+    SetPlainText(box, question);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -324,7 +326,9 @@ std::optional<QString> MainWizard::AskSharePassword(const QString &prompt)
 
 void MainWizard::ShowWarning(const QString &text)
 {
-    QMessageBox::warning(this, kCaption, text);
+    QMessageBox box(QMessageBox::Warning, kCaption, QString(), QMessageBox::Ok, this);
+    SetPlainText(box, text);
+    box.exec();
 }
 
 std::optional<QChar> MainWizard::ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters)
@@ -495,7 +499,8 @@ void MainWizard::KillTimer(int timerId)
 
 void MainWizard::ShowMessage(const QString &text, MessageIcon icon)
 {
-    QMessageBox box(BoxIcon(icon), kCaption, text, QMessageBox::Ok, isVisible() ? this : nullptr);
+    QMessageBox box(BoxIcon(icon), kCaption, QString(), QMessageBox::Ok, isVisible() ? this : nullptr);
+    SetPlainText(box, text);
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/password_dlg.h"
 
 #include "widgets/dialog_font.h"
+#include "widgets/plain_text.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -14,7 +15,10 @@
 namespace nasdock {
 
 PasswordDlg::PasswordDlg(const QString &prompt, bool userNameEnabled, QWidget *parent)
-    : QDialog(parent), prompt_(new QLabel(prompt, this)), userName_(new QLineEdit(this)), password_(new QLineEdit(this))
+    : QDialog(parent),
+      prompt_(new QLabel(this)),
+      userName_(new QLineEdit(this)),
+      password_(new QLineEdit(this))
 {
     //% "Enter Corvantis Password"
     setWindowTitle(qtTrId("dlg159.title"));
@@ -22,6 +26,8 @@ PasswordDlg::PasswordDlg(const QString &prompt, bool userNameEnabled, QWidget *p
     prompt_->setObjectName(QStringLiteral("1036"));
     userName_->setObjectName(QStringLiteral("1037"));
     password_->setObjectName(QStringLiteral("1015"));
+    // The prompt names the appliance or the shared folder.
+    SetPlainText(*prompt_, prompt);
     prompt_->setWordWrap(true);
     userName_->setEnabled(userNameEnabled);
     password_->setEchoMode(QLineEdit::Password);

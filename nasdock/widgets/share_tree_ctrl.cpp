@@ -1,6 +1,7 @@
 #include "widgets/share_tree_ctrl.h"
 
 #include "widgets/pictures.h"
+#include "widgets/plain_text.h"
 
 #include <QPalette>
 
@@ -217,7 +218,7 @@ TreeItem ShareTreeCtrl::InsertItem(TreeItem parent, const QString &text, std::op
     if (image)
         item->setIcon(0, DeviceImage(*image));
     if (item->node)
-        item->setToolTip(0, item->node->remoteName);
+        item->setToolTip(0, PlainToolTip(item->node->remoteName));
     item->setChildIndicatorPolicy(hasChildren ? QTreeWidgetItem::ShowIndicator
                                               : QTreeWidgetItem::DontShowIndicatorWhenChildless);
     ParentOrRoot(parent)->addChild(item);

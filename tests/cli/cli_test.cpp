@@ -1,6 +1,10 @@
 #include "cli/search_command.h"
+#include "cli/shares_command.h"
+#include "cli/terminal_text.h"
 #include "discovery/search.h"
 #include "discovery_fakes.h"
+#include "platform/network_shares.h"
+#include "platform/shortcuts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,6 +88,198 @@ TEST_F(CliFixture, ExitStatus)
     EXPECT_EQ(Run({"search"}), kExitNotFound);
     EXPECT_TRUE(output.isEmpty());
     EXPECT_EQ(errors, QStringLiteral("Corvantis not found.\n"));
+}
+
+TEST(TerminalText, NonPrintableCharactersAreEscaped)
+{
+    struct Case {
+        QString name;
+        QString shown;
+    };
+    const QString longest = QString(63, u'n');
+    const Case cases[] = {
+        // Printable: as it is, whatever script, markup or punctuation.
+        {QStringLiteral("Office"), QStringLiteral("Office")},
+        {QStringLiteral("B\u00fcro"), QStringLiteral("B\u00fcro")},
+        {QStringLiteral("("), QStringLiteral("(")},
+        {QStringLiteral("Music (Z:)"), QStringLiteral("Music (Z:)")},
+        {QStringLiteral("<img src=file:%2Fdev%2Fzero>"), QStringLiteral("<img src=file:%2Fdev%2Fzero>")},
+        {QStringLiteral("<b>x</b>"), QStringLiteral("<b>x</b>")},
+        {QStringLiteral("\\\\Office\\Music"), QStringLiteral("\\\\Office\\Music")},
+        {QStringLiteral("\U0001F600 Fotos"), QStringLiteral("\U0001F600 Fotos")},
+        {QStringLiteral("\u00a0\u3000"), QStringLiteral("\u00a0\u3000")},
+        {longest, longest},
+        // The title, then a cleared screen.
+        {QStringLiteral("\x1b]0;owned\x07\x1b[2J"), QStringLiteral("\\e]0;owned\\x07\\e[2J")},
+        {QStringLiteral("a\tb\r\nc"), QStringLiteral("a\\tb\\r\\nc")},
+        {QStringLiteral("\x7f\x01") + QChar(0), QStringLiteral("\\x7f\\x01\\x00")},
+        // C1 controls (U+009B is the one-character CSI), direction overrides, invisible
+        // characters, separators, a tag character, a surrogate without its pair.
+        {QStringLiteral("\u009b2J"), QStringLiteral("\\u009b2J")},
+        {QStringLiteral("\u202egnp.exe"), QStringLiteral("\\u202egnp.exe")},
+        {QStringLiteral("zero\u200bwidth\u2066"), QStringLiteral("zero\\u200bwidth\\u2066")},
+        {QStringLiteral("line\u2028paragraph\u2029"), QStringLiteral("line\\u2028paragraph\\u2029")},
+        {QStringLiteral("tag\U000E0001"), QStringLiteral("tag\\U000e0001")},
+        {QStringLiteral("x") + QChar(0xd800), QStringLiteral("x\\ud800")},
+        {QString(60, u'n') + QStringLiteral("\x1b[H"), QString(60, u'n') + QStringLiteral("\\e[H")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(EscapeForTerminal(c.name), c.shown) << c.shown.toStdString();
+
+    // A message keeps its own line breaks, and only those.
+    EXPECT_EQ(EscapeForTerminal(QStringLiteral("Invalid password.\n\nCould not map \x1b[2J\r."), LineBreaks::Keep),
+              QStringLiteral("Invalid password.\n\nCould not map \\e[2J\\r."));
+}
+
+// Whether text holds a character that acts on a terminal instead of showing: a control other
+// than the layout's line breaks and tabs, or a format character.
+bool HasTerminalControls(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == u'\n' || c == u'\t')
+            continue;
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return true;
+    }
+    return false;
+}
+
+// Devices named to take over the terminal that shows their names.
+const std::vector<std::pair<QString, QString>> kTerminalNames = {
+    // name, as the table shows it
+    {QStringLiteral("\x1b]0;owned\x07\x1b[2J"), QStringLiteral("\\e]0;owned\\x07\\e[2J")},
+    {QStringLiteral("\u009b2J\u202egnp.exe"), QStringLiteral("\\u009b2J\\u202egnp.exe")},
+    {QStringLiteral("Office\x7f\r"), QStringLiteral("Office\\x7f\\r")},
+    {QStringLiteral("B\u00fcro"), QStringLiteral("B\u00fcro")},
+};
+
+TEST(CliSearch, NamesOnTheTerminalAreEscapedAndJsonKeepsThem)
+{
+    std::vector<FakeAppliance> appliances;
+    for (size_t i = 0; i < kTerminalNames.size(); ++i)
+        appliances.push_back({Ipv4(192, 0, 2, quint8(30 + i)), kTerminalNames[i].first, Mac(quint8(0x30 + i))});
+    FakeUdp udp(NetworkOf(appliances));
+    FakeResolver resolver;
+    FakeLocalAddresses local{{Ipv4(192, 0, 2, 255)}};
+    QString output;
+    auto Run = [&](const QStringList &arguments) {
+        output.clear();
+        QString errors;
+        QTextStream out(&output);
+        QTextStream err(&errors);
+        ApplianceSearch search(udp, resolver, local, std::chrono::milliseconds(1));
+        return RunSearchCommand(arguments, search, out, err);
+    };
+
+    ASSERT_EQ(Run({"search"}), kExitFound);
+    EXPECT_FALSE(HasTerminalControls(output)) << EscapeForTerminal(output, LineBreaks::Keep).toStdString();
+    const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), qsizetype(kTerminalNames.size() + 1));
+    for (const auto &[name, shown] : kTerminalNames)
+        EXPECT_EQ(lines.filter(shown + u' ').size(), 1) << shown.toStdString();
+
+    // JSON escapes them its own way: the exact names come back.
+    ASSERT_EQ(Run({"search", "--json"}), kExitFound);
+    EXPECT_FALSE(HasTerminalControls(output)) << EscapeForTerminal(output, LineBreaks::Keep).toStdString();
+    QStringList names;
+    for (const QJsonValue &device : QJsonDocument::fromJson(output.toUtf8()).array())
+        names << device.toObject().value("deviceName").toString();
+    names.sort();
+    QStringList expected;
+    for (const auto &[name, shown] : kTerminalNames)
+        expected << name;
+    expected.sort();
+    EXPECT_EQ(names, expected);
+}
+
+// One appliance's folders, open to guests.
+class FolderShares final : public NetworkShares {
+public:
+    explicit FolderShares(QStringList names) : names_(std::move(names)) {}
+    int GetResourceInformation(const NetResourceNode &resource, NetResourceNode &out) override
+    {
+        out = resource;
+        out.provider = QString::fromUtf16(kWindowsNetworkProvider);
+        return win_error::kSuccess;
+    }
+    std::unique_ptr<Enumeration> OpenEnum(const NetResourceNode &container, int *error) override
+    {
+        *error = win_error::kSuccess;
+        return std::make_unique<Listing>(container.remoteName, names_);
+    }
+    int TestAccess(const QString &) override { return win_error::kSuccess; }
+
+private:
+    class Listing final : public Enumeration {
+    public:
+        Listing(QString server, QStringList names) : server_(std::move(server)), names_(std::move(names)) {}
+        int Next(NetResourceNode &entry) override
+        {
+            if (next_ >= names_.size())
+                return win_error::kNoMoreItems;
+            entry = NetResourceNode{};
+            entry.displayType = kDisplayTypeShare;
+            entry.usage = kUsageConnectable;
+            entry.remoteName = server_ + u'\\' + names_.at(next_++);
+            entry.provider = QString::fromUtf16(kWindowsNetworkProvider);
+            return win_error::kSuccess;
+        }
+
+    private:
+        QString server_;
+        QStringList names_;
+        qsizetype next_ = 0;
+    };
+    QStringList names_;
+};
+
+class NoShortcuts final : public Shortcuts {
+public:
+    bool Create(const QString &, const QUrl &) override { return false; }
+    bool Remove(const QString &) override { return false; }
+    bool Exists(const QString &) override { return false; }
+};
+
+// The share commands show folder names from the SMB server and paths of the letter table.
+TEST(CliShares, FolderNamesAndPathsOnTheTerminalAreEscaped)
+{
+    QStringList folders;
+    for (const auto &[name, shown] : kTerminalNames)
+        folders << name;
+    FolderShares shares(folders);
+    FakeNetworkDrives drives;
+    drives.entries.push_back({u'Z', QStringLiteral("\\\\Office\\") + kTerminalNames[0].first, {}});
+    NoShortcuts shortcuts;
+    ApplianceInfo office;
+    office.deviceName = kTerminalNames[0].first;
+    office.ipText = QStringLiteral("192.0.2.20");
+    const auto search = [&office] { return std::vector<ApplianceInfo>{office}; };
+    SharesCommandServices services{shares, drives, shortcuts, search, {}, {}};
+    QString output;
+    QString errors;
+    QTextStream out(&output);
+    QTextStream err(&errors);
+
+    EXPECT_EQ(RunSharesCommand({"shares", office.deviceName}, services, out, err), kExitFound);
+    out.flush();
+    EXPECT_FALSE(HasTerminalControls(output)) << EscapeForTerminal(output, LineBreaks::Keep).toStdString();
+    const QStringList lines = output.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), qsizetype(kTerminalNames.size() + 1));
+    EXPECT_EQ(lines[0], kTerminalNames[0].second);
+    for (const auto &[name, shown] : kTerminalNames)
+        EXPECT_TRUE(lines.contains(QStringLiteral("  ") + shown)) << shown.toStdString();
+
+    output.clear();
+    EXPECT_EQ(RunDrivesCommand({"drives"}, services, out, err), kExitFound);
+    out.flush();
+    EXPECT_EQ(output,
+              QStringLiteral("Z:\t\\\\Office\\") + kTerminalNames[0].second + QStringLiteral("\tremembered\t\n"));
+
+    // A folder that is not there is named in the error, as text.
+    EXPECT_EQ(RunMapCommand({"map", office.deviceName, QStringLiteral("\x1b[2J")}, services, out, err), kExitNotFound);
+    err.flush();
+    EXPECT_FALSE(HasTerminalControls(errors)) << EscapeForTerminal(errors, LineBreaks::Keep).toStdString();
+    EXPECT_EQ(errors, QStringLiteral("no shared folder \\e[2J on ") + kTerminalNames[0].second + u'\n');
 }
 
 } // namespace

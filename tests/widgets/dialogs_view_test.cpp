@@ -1,16 +1,20 @@
 // The two administration dialogs on the offscreen platform, as a user gets them.
+#include "admin/add_share_checks.h"
 #include "widgets/add_share_dlg.h"
 #include "widgets/password_dlg.h"
 #include "presentation/translations.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+
+#include <utility>
 
 using namespace nasdock;
 
@@ -62,15 +66,19 @@ private slots:
         AddShareDlg dlg({QStringLiteral("Volume1")}, {});
         dlg.findChild<QLineEdit *>(QStringLiteral("1045"))->setText(QStringLiteral("config"));
         QString shown;
-        QTimer::singleShot(0, [&shown] {
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&shown, &format] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 shown = box->text();
+                format = box->textFormat();
                 box->accept();
             }
         });
         dlg.setResult(-1);
         dlg.accept();
         QCOMPARE(shown, QStringLiteral("Shared folder config is reserved. Choose a different name."));
+        // The message holds the typed name: text, not markup.
+        QCOMPARE(format, Qt::PlainText);
         QCOMPARE(dlg.result(), -1);
     }
 
@@ -85,6 +93,35 @@ private slots:
         share.findChild<QLineEdit *>(QStringLiteral("1015"))->setText(QStringLiteral("pw"));
         QCOMPARE(share.userName(), QString());
         QCOMPARE(share.password(), QStringLiteral("pw"));
+    }
+
+    // The administrator's prompt names the appliance as it named itself, the share password
+    // prompt the folder as the SMB server named it: both show as text, not as markup. The
+    // picture reads a file that reads as empty, so that a prompt that took names for markup
+    // again fails here instead of reading /dev/zero until memory runs out.
+    void promptsShowNamesAsText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("picture") << QStringLiteral("<img src=file:%2Fdev%2Fnull>");
+        QTest::newRow("bold") << QStringLiteral("<b>x</b>");
+        QTest::newRow("entities") << QStringLiteral("R&amp;D &lt;b&gt;");
+        QTest::newRow("terminal controls") << QStringLiteral("\x1b]0;owned\x07\x1b[2J");
+        QTest::newRow("parenthesis") << QStringLiteral("(");
+        QTest::newRow("drive-letter marker") << QStringLiteral("Music (Z:)");
+        QTest::newRow("63 bytes of markup") << QStringLiteral("<i>") + QString(56, u'x') + QStringLiteral("</i>");
+    }
+    void promptsShowNamesAsText()
+    {
+        QFETCH(QString, name);
+        for (const auto &[prompt, admin] : {std::pair{AdminPasswordPrompt(name), true},
+                                            std::pair{SharePasswordPrompt(NetworkPath(name, name)), false}}) {
+            PasswordDlg dialog(prompt, admin);
+            const QLabel *label = dialog.findChild<QLabel *>(QStringLiteral("1036"));
+            QVERIFY(label);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QCOMPARE(label->text(), prompt);
+            QVERIFY(prompt.contains(name));
+        }
     }
 
 private:

@@ -1,5 +1,5 @@
 // The main window on the offscreen platform, against a simulated network: layout, the first
-// search, Next/Back, Help, hiding, showing again and ending.
+// search, Next/Back, Help, hiding, showing again and ending; names from the network shown as text.
 #include "discovery_fakes.h"
 #include "platform_fakes.h"
 
@@ -13,6 +13,7 @@
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
 #include "presentation/translations.h"
+#include "admin/add_share_checks.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QProgressBar>
 #include <QSystemTrayIcon>
+#include <QTextDocument>
 #include <QEventLoop>
 #include <QSet>
 #include <QTest>
@@ -168,6 +170,93 @@ public:
 private:
     FakeNetworkDrives drives_;
     QStringList connected_;
+};
+
+// Drives whose every connection wants a password.
+class PasswordDrives final : public NetworkDrives {
+public:
+    std::vector<DriveLetterEntry> Connections() override { return {}; }
+    std::uint32_t LogicalDrives() override { return 0; }
+    UniversalName GetUniversalName(QChar) override { return {}; }
+    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool) override
+    {
+        return win_error::kInvalidPassword;
+    }
+    int CancelConnection(QChar, bool, bool) override { return win_error::kNotConnected; }
+    QString LocalPath(QChar) override { return {}; }
+};
+
+// Names a device on the network may give itself or its shared folders: markup, entities, a
+// picture that reads a file, terminal controls, the characters of the drive-letter marker,
+// spaces that markup would fold, names of the longest length (63 bytes). The picture reads
+// imageSource: the tests that build dialogs (which lay their texts out at once) give a file
+// that reads as empty, so that a window that took names for markup again fails them instead of
+// reading /dev/zero until memory runs out.
+void AddHostileNames(const QString &imageSource)
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("picture") << QStringLiteral("<img src=%1>").arg(imageSource);
+    QTest::newRow("bold") << QStringLiteral("<b>x</b>");
+    QTest::newRow("entities") << QStringLiteral("R&amp;D &lt;b&gt;");
+    QTest::newRow("terminal controls") << QStringLiteral("\x1b]0;owned\x07\x1b[2J");
+    QTest::newRow("parenthesis") << QStringLiteral("(");
+    QTest::newRow("drive-letter marker") << QStringLiteral("Music (Z:)");
+    QTest::newRow("two spaces") << QStringLiteral("Shared  Files");
+    QTest::newRow("umlaut") << QStringLiteral("B\u00fcro");
+    QTest::newRow("63 bytes") << QString(63, u'n');
+    QTest::newRow("63 bytes of markup") << QStringLiteral("<i>") + QString(56, u'x') + QStringLiteral("</i>");
+}
+
+// What a tooltip shows: Qt takes it for rich text when it looks like some, and shows the text of
+// that document. A tip with a picture comes back as "[picture]" without being parsed: parsing it
+// might read the picture.
+QString ShownTip(const QString &tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    if (tip.contains(QStringLiteral("<img"), Qt::CaseInsensitive))
+        return QStringLiteral("[picture]");
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+// A message box or a password prompt as the window showed it.
+struct ShownDialog {
+    QString kind;
+    Qt::TextFormat format = Qt::AutoText;
+    QString text;
+};
+
+// Notes every message box and password prompt the window opens while it lives, and answers it:
+// No, or OK, or Cancel.
+class DialogRecorder {
+public:
+    DialogRecorder()
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                shown.push_back({QStringLiteral("message"), box->textFormat(), box->text()});
+                if (QAbstractButton *no = box->button(QMessageBox::No))
+                    no->click();
+                else
+                    box->accept();
+            } else if (dialog->objectName() == QStringLiteral("PasswordDlg")) {
+                const QLabel *prompt = dialog->findChild<QLabel *>(QStringLiteral("1036"));
+                shown.push_back({QStringLiteral("prompt"), prompt->textFormat(), prompt->text()});
+                dialog->reject();
+            }
+        });
+        poll_.start(20);
+    }
+
+    std::vector<ShownDialog> shown;
+
+private:
+    QTimer poll_;
 };
 
 } // namespace
@@ -449,6 +538,86 @@ private slots:
         QCOMPARE(folders(), (QStringList{"Music", "Projects", "Shared Files"}));
         QVERIFY(!tree.ShowFolders(newerTicket, older));
         QCOMPARE(folders(), (QStringList{"Music", "Projects", "Shared Files"}));
+    }
+
+    // The tree's tooltips name the appliance and its folders: the names show as they are, not
+    // as markup.
+    void treeTooltipsShowNamesAsText_data() { AddHostileNames(QStringLiteral("file:%2Fdev%2Fzero")); }
+    void treeTooltipsShowNamesAsText()
+    {
+        QFETCH(QString, name);
+        struct Host final : ShareTreeHost {
+            bool shareStep() const override { return true; }
+            void SetNoNetworkResource() override {}
+        } host;
+        DeviceRegistry registry;
+        ApplianceInfo appliance;
+        appliance.deviceName = name;
+        appliance.ipText = QStringLiteral("192.0.2.20");
+        registry.PublishSearchResult({appliance});
+        registry.SetSelectedIndex(0);
+        FakeNetworkShares shares;
+        shares.folders = {name};
+        ShareTreeCtrl tree(shares, registry, host);
+        ApplianceShares read = ReadApplianceShares(shares, registry, ServerResource(name, appliance.ipText));
+        ReadApplianceFolders(shares, registry, read);
+        QVERIFY(tree.ShowFolders(tree.SetRoot(ShareTreeRootFor(appliance), read), read));
+
+        QTreeWidgetItem *device = tree.topLevelItem(0);
+        QVERIFY(device && device->childCount() == 1);
+        QTreeWidgetItem *folder = device->child(0);
+        QCOMPARE(device->text(0), name);
+        QCOMPARE(folder->text(0), name);
+        QCOMPARE(ShownTip(device->toolTip(0)), QStringLiteral("\\\\") + name);
+        QCOMPARE(ShownTip(folder->toolTip(0)), QStringLiteral("\\\\") + name + u'\\' + name);
+    }
+
+    // The share password prompt, the mapping's question and warning and the window's messages
+    // name the folder: every one shows its text as plain text.
+    void promptsAndMessagesShowNamesAsText_data() { AddHostileNames(QStringLiteral("file:%2Fdev%2Fnull")); }
+    void promptsAndMessagesShowNamesAsText()
+    {
+        QFETCH(QString, name);
+        FakeUdp udp(NetworkOf({{Ipv4(192, 0, 2, 20), name, Mac(0xAB)}}));
+        FakeNetworkShares shares;
+        shares.folders = {name};
+        PasswordDrives drives;
+        DialogRecorder dialogs;
+        MainWizard wizard({udp, resolver_, local_, drives, shell_, shares, shortcuts_, http_}, true,
+                          QStringLiteral("en"));
+        auto firstRow = [&wizard] {
+            const QTreeWidgetItem *item = wizard.DeviceList()->topLevelItem(0);
+            return item ? item->text(0) : QString();
+        };
+        QTRY_COMPARE(firstRow(), name);
+        QTRY_VERIFY(!wizard.registry().searching());
+        QCOMPARE(wizard.DeviceList()->topLevelItemCount(), 1);
+
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QTreeWidget *tree = wizard.ShareTree();
+        QTRY_VERIFY(!wizard.controller().WorkerBusy() && tree->topLevelItem(0)
+                    && tree->topLevelItem(0)->childCount() == 1);
+        tree->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
+        QTRY_COMPARE(tree->topLevelItem(0)->checkState(0), Qt::Checked);
+        // The click returns once the mapping has asked for the password and given up.
+        QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        const QString path = NetworkPath(name, name);
+        wizard.controller().ShowErrorText(qtTrId("57375").arg(path));
+
+        QStringList kinds;
+        for (const ShownDialog &dialog : dialogs.shown)
+            kinds << dialog.kind;
+        QCOMPARE(kinds, (QStringList{"message", "prompt", "message", "message"}));
+        for (const ShownDialog &dialog : dialogs.shown)
+            QVERIFY2(dialog.format == Qt::PlainText,
+                     qPrintable(dialog.kind + u' ' + dialog.text + QStringLiteral(" not as plain text")));
+        QCOMPARE(dialogs.shown[0].text,
+                 QStringLiteral("Do you want to create Desktop shortcut(s) to the drive letter(s)?"));
+        QCOMPARE(dialogs.shown[1].text,
+                 QStringLiteral("Enter password to connect to the private shared folder: ") + path);
+        QCOMPARE(dialogs.shown[2].text,
+                 QStringLiteral("Invalid password.\n\nCould not map the network shared folder ") + path + " (Z:).");
+        QCOMPARE(dialogs.shown[3].text, QStringLiteral("Shared folder ") + path + " successfully deleted.");
     }
 
     void helpOpensThePageOfTheStep()

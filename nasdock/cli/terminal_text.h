@@ -1,0 +1,31 @@
+#pragma once
+
+// Names from the network on a terminal. A device name comes from any device that answers the
+// discovery query, a shared folder's name from any SMB server: written raw, the control
+// sequences a name may hold act on the terminal (set its title, clear it, move the cursor, turn
+// what follows around). nasdock-cli writes every text that carries such a name through these.
+
+#include <QByteArray>
+#include <QString>
+
+namespace nasdock {
+
+enum class LineBreaks {
+    Escape, // one line per record: a line break in a name is shown as \n
+    Keep,   // a message whose own line breaks stay line breaks
+};
+
+// The text with its non-printable characters written as escapes: \t, \n, \r and \e; \xHH for
+// the other ASCII controls; \uHHHH for the other controls and for the format characters (the
+// direction overrides among them), the line and paragraph separators, lone surrogates and
+// unassigned code points; \UHHHHHHHH for those above U+FFFF. Printable characters, "Büro" as
+// much as "Music", stay as they are. The backslash itself is not doubled, so that network paths
+// read as they are: the form is for reading, --json gives the exact text.
+QString EscapeForTerminal(const QString &text, LineBreaks lineBreaks = LineBreaks::Escape);
+
+// JSON text with the characters that EscapeForTerminal escapes written as JSON's \u escapes
+// (QJsonDocument escapes the ASCII controls itself, but leaves DEL, the C1 controls and the
+// format characters raw). The JSON means the same.
+QByteArray EscapeJsonForTerminal(const QByteArray &json);
+
+} // namespace nasdock
