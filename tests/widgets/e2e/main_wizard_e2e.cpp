@@ -1,11 +1,11 @@
 // End to end in the private network with the default world: the window, built with the Linux
 // services, finds the two simulated appliances and lists them, the first one selected.
-#include "widgets/main_wizard.h"
 #include "app/temp_file_path.h"
 #include "records/device_registry.h"
 #include "shares/drive_mapping.h"
-#include "widgets/share_tree_ctrl.h"
 #include "widgets/icon_button.h"
+#include "widgets/main_wizard.h"
+#include "widgets/share_tree_ctrl.h"
 
 #include "sandbox_window.h"
 
@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -73,9 +73,9 @@ private slots:
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
         QVERIFY(!wizard.controller().shareStep());
         // The finish step lists the folders again after a short delay.
-        QTRY_VERIFY_WITH_TIMEOUT(!wizard.controller().WorkerBusy() && tree->topLevelItemCount() == 1
-                                     && tree->topLevelItem(0)->childCount() == 5
-                                     && tree->topLevelItem(0)->child(2)->text(0) == QStringLiteral("Shared Files (Z:)"),
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.controller().WorkerBusy() && tree->topLevelItemCount() == 1 &&
+                                     tree->topLevelItem(0)->childCount() == 5 &&
+                                     tree->topLevelItem(0)->child(2)->text(0) == QStringLiteral("Shared Files (Z:)"),
                                  20000);
         office = tree->topLevelItem(0);
         QVERIFY(!(office->child(2)->flags() & Qt::ItemIsUserCheckable));
@@ -85,7 +85,10 @@ private slots:
         // "Remove Drive Letter" from the tree's menu takes the letter and the shortcut away.
         wizard.ShareTree()->setCurrentItem(office->child(2));
         wizard.TreeCommand(ID_TREE_REMOVE_DRIVE);
-        QTRY_COMPARE(tree->topLevelItem(0)->child(2)->text(0), QStringLiteral("Shared Files"));
+        // The folders are listed again on the listing's thread: the tree is empty for a moment.
+        QTRY_VERIFY(tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() == 5
+                    && tree->topLevelItem(0)->child(2)->text(0) == QStringLiteral("Shared Files"));
+        QTRY_VERIFY(!wizard.controller().WorkerBusy());
         QVERIFY(!QFile::exists(profile.DesktopFile(QStringLiteral("Shared Files on Office (Corvantis) (Z).desktop"))));
     }
 };

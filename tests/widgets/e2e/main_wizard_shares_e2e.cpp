@@ -2,11 +2,11 @@
 // letters. The connection dialog of "Map Network Drive..." and the share password prompt, driven
 // as a user would, against the Samba and GVfs of the sandbox (appliance Office at 192.0.2.20;
 // its private folder "Private" has the password "private-pw").
-#include "widgets/main_wizard.h"
 #include "records/device_registry.h"
 #include "shares/drive_mapping.h"
-#include "widgets/share_tree_ctrl.h"
 #include "widgets/icon_button.h"
+#include "widgets/main_wizard.h"
+#include "widgets/share_tree_ctrl.h"
 
 #include "sandbox_window.h"
 
@@ -160,8 +160,8 @@ class MainWizardSharesEndToEnd : public QObject {
         QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Office"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!wizard.controller().WorkerBusy() && wizard.ShareTree()->topLevelItemCount() == 1
-                                     && wizard.ShareTree()->topLevelItem(0)->childCount() == 5,
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.controller().WorkerBusy() && wizard.ShareTree()->topLevelItemCount() == 1 &&
+                                     wizard.ShareTree()->topLevelItem(0)->childCount() == 5,
                                  20000);
     }
 
@@ -232,8 +232,9 @@ private slots:
         QCOMPARE(services_->drives.GetUniversalName(letter).uncPath, QStringLiteral("\\\\Office\\Shared Data"));
         QCOMPARE(services_->drives.GetUniversalName(free.at(0)).error, win_error::kNotConnected);
         const QString mapped = QStringLiteral("Shared Data (%1:)").arg(letter);
-        QTRY_VERIFY(Folder(tree, QStringLiteral("Shared Data")) != nullptr
-                    && Folder(tree, QStringLiteral("Shared Data"))->text(0) == mapped);
+        QTRY_VERIFY(Folder(tree, QStringLiteral("Shared Data")) != nullptr &&
+                    Folder(tree, QStringLiteral("Shared Data"))->text(0) == mapped);
+        QTRY_VERIFY(!wizard.controller().WorkerBusy());
 
         // A file written through the GVfs folder lands in the Samba share.
         const QString folder = services_->drives.LocalPath(letter);
@@ -244,9 +245,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("mapped through the connection dialog\n");
         }
-        QCOMPARE(Run(QStringLiteral("smbclient"), {QStringLiteral("-N"), QStringLiteral("//192.0.2.20/Shared Data"),
-                                                   QStringLiteral("-c"),
-                                                   QStringLiteral("get through-the-dialog.txt /dev/stdout")}),
+        QCOMPARE(Run(QStringLiteral("smbclient"),
+                     {QStringLiteral("-N"), QStringLiteral("//192.0.2.20/Shared Data"), QStringLiteral("-c"),
+                      QStringLiteral("get through-the-dialog.txt /dev/stdout")}),
                  QStringLiteral("mapped through the connection dialog\n"));
         QFile::remove(folder + QStringLiteral("/through-the-dialog.txt"));
 
@@ -299,14 +300,15 @@ private slots:
         QCOMPARE(prompts, 1);
         QCOMPARE(prompt, QStringLiteral("Enter password to connect to the private shared folder: \\\\Office\\Private"));
         QVERIFY(!userNameEnabled);
-        QCOMPARE(failure,
-                 QStringLiteral("Invalid password.\n\nCould not map the network shared folder \\\\Office\\Private (Z:)."));
+        QCOMPARE(
+            failure,
+            QStringLiteral("Invalid password.\n\nCould not map the network shared folder \\\\Office\\Private (Z:)."));
         QVERIFY(services_->drives.Connections().empty());
 
         // The finish step, without "Congratulations!", lists the private folder without a letter.
-        QTRY_VERIFY_WITH_TIMEOUT(wizard.StatusText()->text().startsWith(QStringLiteral("You have finished"))
-                                     && !wizard.controller().WorkerBusy() && tree->topLevelItemCount() == 1
-                                     && tree->topLevelItem(0)->childCount() == 5,
+        QTRY_VERIFY_WITH_TIMEOUT(wizard.StatusText()->text().startsWith(QStringLiteral("You have finished")) &&
+                                     !wizard.controller().WorkerBusy() && tree->topLevelItemCount() == 1 &&
+                                     tree->topLevelItem(0)->childCount() == 5,
                                  20000);
         QCOMPARE(Folder(tree, QStringLiteral("Private"))->text(0), QStringLiteral("Private"));
 
@@ -325,7 +327,10 @@ private slots:
         QVERIFY(seen.opened);
         QCOMPARE(rightPrompts, 1);
         QCOMPARE(services_->drives.GetUniversalName(u'Z').uncPath, QStringLiteral("\\\\Office\\Private"));
-        QTRY_COMPARE(Folder(tree, QStringLiteral("Private"))->text(0), QStringLiteral("Private (Z:)"));
+        // The folders are listed again on the listing's thread: the tree is empty for a moment.
+        QTRY_VERIFY(Folder(tree, QStringLiteral("Private"))
+                    && Folder(tree, QStringLiteral("Private"))->text(0) == QStringLiteral("Private (Z:)"));
+        QTRY_VERIFY(!wizard.controller().WorkerBusy());
         // The password is kept nowhere in the profile.
         QFile table(profile_.letterTable());
         QVERIFY(table.open(QIODevice::ReadOnly));
