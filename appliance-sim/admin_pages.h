@@ -12,19 +12,19 @@
 namespace sim {
 
 struct PageRequest {
-    std::string path;                                 // leading "/" optional
-    std::multimap<std::string, std::string> params;   // percent-decoded
-    std::string authorization;                        // the Authorization header, may be empty
+    std::string path;                               // leading "/" optional
+    std::multimap<std::string, std::string> params; // percent-decoded
+    std::string authorization;                      // the Authorization header, may be empty
 };
 
 struct PageReply {
     int status = 200;
     std::string contentType = "text/html";
     std::string body;
-    std::string location;         // for redirects
-    bool askCredentials = false;  // send WWW-Authenticate
-    bool hang = false;            // never answer
-    bool sharesChanged = false;   // the SMB side must follow
+    std::string location;        // for redirects
+    bool askCredentials = false; // send WWW-Authenticate
+    bool hang = false;           // never answer
+    bool sharesChanged = false;  // the SMB side must follow
 };
 
 PageReply servePage(World &world, size_t applianceIndex, const PageRequest &request);
@@ -32,4 +32,4 @@ PageReply servePage(World &world, size_t applianceIndex, const PageRequest &requ
 // A list as the pages write it: ["a","b\'s"]
 std::string renderList(const std::vector<std::string> &items);
 
-}  // namespace sim
+} // namespace sim

@@ -28,4 +28,4 @@ Datagram discoveryReply(const Appliance &appliance);
 // at 10, languageSet in bit 0 of byte 12, three zero bytes, "ENDP".
 std::vector<Datagram> statusReplies(const Appliance &appliance);
 
-}  // namespace sim
+} // namespace sim

@@ -15,21 +15,26 @@
 namespace sim {
 
 namespace {
-const size_t kMaxPending = 20000;  // a flood of queries to delayed appliances must not eat memory
+const size_t kMaxPending = 20000; // a flood of queries to delayed appliances must not eat memory
 }
 
 DiscoveryService::DiscoveryService(SharedWorld &shared) : shared_(shared) {}
 
-DiscoveryService::~DiscoveryService() {
+DiscoveryService::~DiscoveryService()
+{
     stop();
-    if (sock_ >= 0) ::close(sock_);
-    if (wake_ >= 0) ::close(wake_);
+    if (sock_ >= 0)
+        ::close(sock_);
+    if (wake_ >= 0)
+        ::close(wake_);
 }
 
-void DiscoveryService::bind() {
+void DiscoveryService::bind()
+{
     sock_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (sock_ < 0 || wake_ < 0) throw std::runtime_error(std::string("cannot make the UDP socket: ") + std::strerror(errno));
+    if (sock_ < 0 || wake_ < 0)
+        throw std::runtime_error(std::string("cannot make the UDP socket: ") + std::strerror(errno));
     int on = 1;
     ::setsockopt(sock_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
     ::setsockopt(sock_, IPPROTO_IP, IP_PKTINFO, &on, sizeof on);
@@ -38,19 +43,26 @@ void DiscoveryService::bind() {
     sa.sin_port = htons(kDiscoveryPort);
     sa.sin_addr.s_addr = htonl(INADDR_ANY);
     if (::bind(sock_, reinterpret_cast<sockaddr *>(&sa), sizeof sa) != 0)
-        throw std::runtime_error("cannot bind UDP port " + std::to_string(kDiscoveryPort) + ": " + std::strerror(errno));
+        throw std::runtime_error("cannot bind UDP port " + std::to_string(kDiscoveryPort) + ": " +
+                                 std::strerror(errno));
 }
 
-void DiscoveryService::start() { thread_ = std::thread([this] { run(); }); }
+void DiscoveryService::start()
+{
+    thread_ = std::thread([this] { run(); });
+}
 
-void DiscoveryService::stop() {
-    if (!thread_.joinable()) return;
+void DiscoveryService::stop()
+{
+    if (!thread_.joinable())
+        return;
     uint64_t one = 1;
     (void)!::write(wake_, &one, sizeof one);
     thread_.join();
 }
 
-void DiscoveryService::run() {
+void DiscoveryService::run()
+{
     for (;;) {
         int timeout = -1;
         if (!pending_.empty()) {
@@ -58,9 +70,12 @@ void DiscoveryService::run() {
             timeout = std::max<int>(0, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
         }
         pollfd fds[2] = {{sock_, POLLIN, 0}, {wake_, POLLIN, 0}};
-        if (::poll(fds, 2, timeout) < 0 && errno != EINTR) return;
-        if (fds[1].revents) return;
-        if (fds[0].revents & POLLIN) receive();
+        if (::poll(fds, 2, timeout) < 0 && errno != EINTR)
+            return;
+        if (fds[1].revents)
+            return;
+        if (fds[0].revents & POLLIN)
+            receive();
         auto now = std::chrono::steady_clock::now();
         while (!pending_.empty() && pending_.begin()->first <= now) {
             send(pending_.begin()->second);
@@ -69,7 +84,8 @@ void DiscoveryService::run() {
     }
 }
 
-void DiscoveryService::receive() {
+void DiscoveryService::receive()
+{
     for (;;) {
         uint8_t buf[2048];
         char control[CMSG_SPACE(sizeof(in_pktinfo))];
@@ -83,10 +99,13 @@ void DiscoveryService::receive() {
         msg.msg_control = control;
         msg.msg_controllen = sizeof control;
         ssize_t n = ::recvmsg(sock_, &msg, 0);
-        if (n < 0) return;  // drained (or an error the next poll reports again)
-        if (msg.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) continue;
+        if (n < 0)
+            return; // drained (or an error the next poll reports again)
+        if (msg.msg_flags & (MSG_TRUNC | MSG_CTRUNC))
+            continue;
         Query query = classifyQuery(buf, static_cast<size_t>(n));
-        if (query == Query::None) continue;
+        if (query == Query::None)
+            continue;
         uint32_t to = 0;
         bool known = false;
         for (cmsghdr *c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
@@ -97,12 +116,14 @@ void DiscoveryService::receive() {
                 known = true;
             }
         }
-        if (!known) continue;
+        if (!known)
+            continue;
 
         auto now = std::chrono::steady_clock::now();
         std::lock_guard lock(shared_.mutex);
         for (const Appliance &a : shared_.world.appliances) {
-            if (a.discoveryFaults.noReply) continue;
+            if (a.discoveryFaults.noReply)
+                continue;
             bool unicast = to == a.ip;
             bool broadcast = to == 0xFFFFFFFFu || to == a.broadcast();
             std::vector<Datagram> replies;
@@ -111,12 +132,15 @@ void DiscoveryService::receive() {
             else if (query == Query::Status && unicast && a.answersUnicast)
                 replies = statusReplies(a);
             for (auto &r : replies)
-                if (pending_.size() < kMaxPending) pending_.emplace(now + std::chrono::milliseconds(a.discoveryFaults.delayMs), Pending{std::move(r), from, a.ip});
+                if (pending_.size() < kMaxPending)
+                    pending_.emplace(now + std::chrono::milliseconds(a.discoveryFaults.delayMs),
+                                     Pending{std::move(r), from, a.ip});
         }
     }
 }
 
-void DiscoveryService::send(const Pending &p) {
+void DiscoveryService::send(const Pending &p)
+{
     iovec iov{const_cast<uint8_t *>(p.bytes.data()), p.bytes.size()};
     char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
     msghdr msg{};
@@ -131,9 +155,9 @@ void DiscoveryService::send(const Pending &p) {
     c->cmsg_type = IP_PKTINFO;
     c->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
     in_pktinfo info{};
-    info.ipi_spec_dst.s_addr = htonl(p.from);  // reply from the appliance's own address
+    info.ipi_spec_dst.s_addr = htonl(p.from); // reply from the appliance's own address
     std::memcpy(CMSG_DATA(c), &info, sizeof info);
     ::sendmsg(sock_, &msg, MSG_DONTWAIT);
 }
 
-}  // namespace sim
+} // namespace sim

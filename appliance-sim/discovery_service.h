@@ -18,7 +18,7 @@ class DiscoveryService {
 public:
     explicit DiscoveryService(SharedWorld &shared);
     ~DiscoveryService();
-    void bind();   // throws std::runtime_error
+    void bind(); // throws std::runtime_error
     void start();
     void stop();
 
@@ -39,4 +39,4 @@ private:
     std::multimap<std::chrono::steady_clock::time_point, Pending> pending_;
 };
 
-}  // namespace sim
+} // namespace sim

@@ -23,58 +23,68 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char *const kUsage =
-    "usage:\n"
-    "  appliance-sim --world FILE --state-dir DIR [--no-smb]\n"
-    "      Serve every appliance of the world (discovery on UDP 15582, web pages on port 80,\n"
-    "      shares through smbd on port 445) until SIGTERM or SIGINT. Everything it makes lives\n"
-    "      under DIR; DIR/ready appears once every service listens.\n"
-    "  appliance-sim --world FILE --print addresses|computer|hosts\n"
-    "      addresses: the appliance-side addresses with prefix, one a line\n"
-    "      computer:  the computer-side addresses with prefix, one a line\n"
-    "      hosts:     /etc/hosts lines for the computer side\n"
-    "  appliance-sim --help\n";
+const char *const kUsage = "usage:\n"
+                           "  appliance-sim --world FILE --state-dir DIR [--no-smb]\n"
+                           "      Serve every appliance of the world (discovery on UDP 15582, web pages on port 80,\n"
+                           "      shares through smbd on port 445) until SIGTERM or SIGINT. Everything it makes lives\n"
+                           "      under DIR; DIR/ready appears once every service listens.\n"
+                           "  appliance-sim --world FILE --print addresses|computer|hosts\n"
+                           "      addresses: the appliance-side addresses with prefix, one a line\n"
+                           "      computer:  the computer-side addresses with prefix, one a line\n"
+                           "      hosts:     /etc/hosts lines for the computer side\n"
+                           "  appliance-sim --help\n";
 
-int usageError(const std::string &what) {
+int usageError(const std::string &what)
+{
     std::cerr << "appliance-sim: " << what << "\n" << kUsage;
     return 1;
 }
 
-void print(const sim::World &world, const std::string &what) {
+void print(const sim::World &world, const std::string &what)
+{
     if (what == "addresses") {
-        for (const auto &a : world.appliances) std::cout << a.address << "/" << a.prefix << "\n";
+        for (const auto &a : world.appliances)
+            std::cout << a.address << "/" << a.prefix << "\n";
     } else if (what == "computer") {
-        for (const auto &c : world.computer) std::cout << c.text << "\n";
+        for (const auto &c : world.computer)
+            std::cout << c.text << "\n";
     } else {
         for (const auto &a : world.appliances) {
             std::string line;
-            if (sim::isValidHostName(a.deviceName)) line += " " + a.deviceName;
+            if (sim::isValidHostName(a.deviceName))
+                line += " " + a.deviceName;
             for (const auto &alias : a.hostAliases)
-                if (sim::isValidHostName(alias)) line += " " + alias;
-            if (!line.empty()) std::cout << a.address << line << "\n";
+                if (sim::isValidHostName(alias))
+                    line += " " + alias;
+            if (!line.empty())
+                std::cout << a.address << line << "\n";
         }
     }
 }
 
-void writeReady(const std::string &dir) {
+void writeReady(const std::string &dir)
+{
     std::string tmp = dir + "/ready.tmp";
     {
         std::ofstream out(tmp);
         out << getpid() << "\n";
-        if (!out) throw std::runtime_error("cannot write " + tmp);
+        if (!out)
+            throw std::runtime_error("cannot write " + tmp);
     }
     fs::rename(tmp, dir + "/ready");
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     std::string worldPath, stateDir, printWhat;
     bool noSmb = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::optional<std::string> {
-            if (i + 1 >= argc) return std::nullopt;
+            if (i + 1 >= argc)
+                return std::nullopt;
             return std::string(argv[++i]);
         };
         if (arg == "--help" || arg == "-h") {
@@ -82,7 +92,8 @@ int main(int argc, char **argv) {
             return 0;
         } else if (arg == "--world" || arg == "--state-dir" || arg == "--print") {
             auto v = value();
-            if (!v) return usageError(arg + " needs a value");
+            if (!v)
+                return usageError(arg + " needs a value");
             (arg == "--world" ? worldPath : arg == "--state-dir" ? stateDir : printWhat) = *v;
         } else if (arg == "--no-smb") {
             noSmb = true;
@@ -90,10 +101,12 @@ int main(int argc, char **argv) {
             return usageError("unknown argument " + arg);
         }
     }
-    if (worldPath.empty()) return usageError("--world is required");
+    if (worldPath.empty())
+        return usageError("--world is required");
     if (!printWhat.empty() && printWhat != "addresses" && printWhat != "computer" && printWhat != "hosts")
         return usageError("--print takes addresses, computer or hosts");
-    if (printWhat.empty() && stateDir.empty()) return usageError("--state-dir is required");
+    if (printWhat.empty() && stateDir.empty())
+        return usageError("--state-dir is required");
 
     sim::SharedWorld shared;
     try {
@@ -119,7 +132,8 @@ int main(int argc, char **argv) {
     // Signals are taken synchronously by this thread; every later thread inherits the mask.
     sigset_t signals;
     sigemptyset(&signals);
-    for (int s : {SIGTERM, SIGINT, SIGCHLD, SIGHUP}) sigaddset(&signals, s);
+    for (int s : {SIGTERM, SIGINT, SIGCHLD, SIGHUP})
+        sigaddset(&signals, s);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
@@ -127,7 +141,8 @@ int main(int argc, char **argv) {
     std::unique_ptr<sim::SambaHost> samba;
     sim::DiscoveryService discovery(shared);
     sim::WebService web(shared, [&samba](const sim::Appliance &a) {
-        if (samba) samba->apply(a);
+        if (samba)
+            samba->apply(a);
     });
 
     try {
@@ -149,20 +164,24 @@ int main(int argc, char **argv) {
         std::cerr << "appliance-sim: " << e.what() << "\n";
         web.stop();
         discovery.stop();
-        if (samba) samba->stop();
+        if (samba)
+            samba->stop();
         return 1;
     }
 
     for (;;) {
         timespec second{1, 0};
         int sig = sigtimedwait(&signals, nullptr, &second);
-        if (sig == SIGTERM || sig == SIGINT) break;
-        if (samba) samba->reap();
+        if (sig == SIGTERM || sig == SIGINT)
+            break;
+        if (samba)
+            samba->reap();
     }
 
     web.stop();
     discovery.stop();
-    if (samba) samba->stop();
+    if (samba)
+        samba->stop();
     fs::remove(stateDir + "/ready", ec);
     return 0;
 }

@@ -30,13 +30,16 @@ namespace {
 
 const uint32_t kFirstId = 61000;
 
-std::runtime_error sysError(const std::string &what) {
+std::runtime_error sysError(const std::string &what)
+{
     return std::runtime_error(what + ": " + std::strerror(errno));
 }
 
-std::string readFile(const std::string &path) {
+std::string readFile(const std::string &path)
+{
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
@@ -44,21 +47,27 @@ std::string readFile(const std::string &path) {
 
 // Replaces the file's content in place: the file may be bind-mounted, a rename
 // would leave the mount on the old file.
-void overwrite(const std::string &path, const std::string &text) {
+void overwrite(const std::string &path, const std::string &text)
+{
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw sysError("cannot write " + path);
+    if (fd < 0)
+        throw sysError("cannot write " + path);
     ssize_t n = ::write(fd, text.data(), text.size());
     ::close(fd);
-    if (n != static_cast<ssize_t>(text.size())) throw std::runtime_error("cannot write " + path);
+    if (n != static_cast<ssize_t>(text.size()))
+        throw std::runtime_error("cannot write " + path);
 }
 
-void writeAtomically(const std::string &path, const std::string &text) {
+void writeAtomically(const std::string &path, const std::string &text)
+{
     std::string tmp = path + ".tmp";
     overwrite(tmp, text);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) throw sysError("cannot replace " + path);
+    if (::rename(tmp.c_str(), path.c_str()) != 0)
+        throw sysError("cannot replace " + path);
 }
 
-std::set<uint32_t> idsInColumn(const std::string &table) {
+std::set<uint32_t> idsInColumn(const std::string &table)
+{
     std::set<uint32_t> ids;
     std::istringstream in(table);
     std::string line;
@@ -74,65 +83,80 @@ std::set<uint32_t> idsInColumn(const std::string &table) {
     return ids;
 }
 
-std::string findProgram(const std::string &name) {
+std::string findProgram(const std::string &name)
+{
     std::string path = getenv("PATH") ? getenv("PATH") : "";
     path += ":/usr/sbin:/sbin:/usr/bin:/bin";
     std::istringstream dirs(path);
     std::string dir;
     while (std::getline(dirs, dir, ':'))
-        if (!dir.empty() && ::access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
+        if (!dir.empty() && ::access((dir + "/" + name).c_str(), X_OK) == 0)
+            return dir + "/" + name;
     throw std::runtime_error(name + " not found (is samba installed?)");
 }
 
-std::vector<char *> cArgv(std::vector<std::string> &argv) {
+std::vector<char *> cArgv(std::vector<std::string> &argv)
+{
     std::vector<char *> out;
-    for (auto &a : argv) out.push_back(a.data());
+    for (auto &a : argv)
+        out.push_back(a.data());
     out.push_back(nullptr);
     return out;
 }
 
 // Can every account walk down to DIR (search permission for others on it and
 // on every folder above it)?
-bool reachableByEveryone(const fs::path &dir) {
+bool reachableByEveryone(const fs::path &dir)
+{
     for (fs::path p = dir;; p = p.parent_path()) {
-        struct stat st{};
-        if (::stat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !(st.st_mode & S_IXOTH)) return false;
-        if (p == p.root_path()) return true;
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !(st.st_mode & S_IXOTH))
+            return false;
+        if (p == p.root_path())
+            return true;
     }
 }
 
 // Where the share trees go: TMPDIR when every account can reach it, else /tmp.
-std::string sharesBase() {
+std::string sharesBase()
+{
     const char *tmpdir = getenv("TMPDIR");
     if (tmpdir && *tmpdir) {
         std::error_code ec;
         fs::path base = fs::canonical(tmpdir, ec);
-        if (!ec && reachableByEveryone(base)) return base.string();
+        if (!ec && reachableByEveryone(base))
+            return base.string();
     }
     return "/tmp";
 }
 
 // Children of this process (smbd, and samba's helpers that were orphaned and
 // came to us as their subreaper), with their state letter.
-std::map<pid_t, char> ownChildren() {
+std::map<pid_t, char> ownChildren()
+{
     std::map<pid_t, char> out;
     DIR *d = ::opendir("/proc");
-    if (!d) return out;
+    if (!d)
+        return out;
     pid_t self = ::getpid();
     while (dirent *e = ::readdir(d)) {
-        if (!std::isdigit(static_cast<unsigned char>(e->d_name[0]))) continue;
+        if (!std::isdigit(static_cast<unsigned char>(e->d_name[0])))
+            continue;
         // Plain read(): a process that ends between open and read makes it fail with ESRCH,
         // which an ifstream turns into an exception.
         std::string stat;
         int fd = ::open((std::string("/proc/") + e->d_name + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;
+        if (fd < 0)
+            continue;
         char buf[1024];
         ssize_t n = ::read(fd, buf, sizeof buf);
         ::close(fd);
-        if (n <= 0) continue;
+        if (n <= 0)
+            continue;
         stat.assign(buf, static_cast<size_t>(n));
         auto close = stat.rfind(')');
-        if (close == std::string::npos) continue;
+        if (close == std::string::npos)
+            continue;
         char state = 0;
         long ppid = 0;
         if (std::sscanf(stat.c_str() + close + 1, " %c %ld", &state, &ppid) == 2 && ppid == self)
@@ -142,37 +166,53 @@ std::map<pid_t, char> ownChildren() {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 SambaHost::SambaHost(std::string stateDir)
-    : stateDir_(std::move(stateDir)), passwdPath_(stateDir_ + "/etc/passwd"), groupPath_(stateDir_ + "/etc/group") {}
+    : stateDir_(std::move(stateDir)),
+      passwdPath_(stateDir_ + "/etc/passwd"),
+      groupPath_(stateDir_ + "/etc/group")
+{
+}
 
-SambaHost::~SambaHost() { removeSharesDir(); }
+SambaHost::~SambaHost()
+{
+    removeSharesDir();
+}
 
-void SambaHost::makeSharesDir() {
+void SambaHost::makeSharesDir()
+{
     std::string base = sharesBase();
     std::string tmpl = base + "/appliance-sim.XXXXXX";
-    if (!::mkdtemp(tmpl.data())) throw sysError("cannot make a folder for the shares in " + base);
+    if (!::mkdtemp(tmpl.data()))
+        throw sysError("cannot make a folder for the shares in " + base);
     sharesDir_ = tmpl;
-    if (::chmod(sharesDir_.c_str(), 0755) != 0) throw sysError("cannot open " + sharesDir_ + " to the share accounts");
+    if (::chmod(sharesDir_.c_str(), 0755) != 0)
+        throw sysError("cannot open " + sharesDir_ + " to the share accounts");
     // DIR/shares leads there, for people looking and for cleaning up after a simulator that was killed.
     std::string link = stateDir_ + "/shares";
     std::error_code ec;
-    if (fs::is_symlink(link, ec)) fs::remove(link, ec);
+    if (fs::is_symlink(link, ec))
+        fs::remove(link, ec);
     fs::create_directory_symlink(sharesDir_, link, ec);
 }
 
-void SambaHost::removeSharesDir() {
-    if (sharesDir_.empty()) return;
+void SambaHost::removeSharesDir()
+{
+    if (sharesDir_.empty())
+        return;
     std::error_code ec;
     fs::remove_all(sharesDir_, ec);
-    if (ec) std::cerr << "appliance-sim: cannot remove " << sharesDir_ << ": " << ec.message() << "\n";
+    if (ec)
+        std::cerr << "appliance-sim: cannot remove " << sharesDir_ << ": " << ec.message() << "\n";
     std::string link = stateDir_ + "/shares";
-    if (fs::is_symlink(link, ec) && fs::read_symlink(link, ec) == sharesDir_) fs::remove(link, ec);
+    if (fs::is_symlink(link, ec) && fs::read_symlink(link, ec) == sharesDir_)
+        fs::remove(link, ec);
     sharesDir_.clear();
 }
 
-void SambaHost::isolate() {
+void SambaHost::isolate()
+{
     // smbd changes its supplementary groups when it becomes a user; it aborts where that is refused.
     std::ifstream setgroups("/proc/self/setgroups");
     std::string policy;
@@ -183,18 +223,20 @@ void SambaHost::isolate() {
     smbpasswd_ = findProgram("smbpasswd");
     hostPasswd_ = readFile("/etc/passwd");
     hostGroup_ = readFile("/etc/group");
-    if (!hostPasswd_.empty() && hostPasswd_.back() != '\n') hostPasswd_ += '\n';
-    if (!hostGroup_.empty() && hostGroup_.back() != '\n') hostGroup_ += '\n';
+    if (!hostPasswd_.empty() && hostPasswd_.back() != '\n')
+        hostPasswd_ += '\n';
+    if (!hostGroup_.empty() && hostGroup_.back() != '\n')
+        hostGroup_ += '\n';
     usedUids_ = idsInColumn(hostPasswd_);
     std::set<uint32_t> usedGids = idsInColumn(hostGroup_);
-    for (gid_ = kFirstId; usedGids.count(gid_); ++gid_) {
-    }
+    for (gid_ = kFirstId; usedGids.count(gid_); ++gid_) {}
     fs::create_directories(stateDir_ + "/etc");
-    ensureAccount(kGuestAccount);  // also writes both files
+    ensureAccount(kGuestAccount); // also writes both files
 
     if (::unshare(CLONE_NEWNS) != 0)
         throw sysError("cannot make a private mount namespace for the share accounts (run as root, or use --no-smb)");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) throw sysError("cannot make mounts private");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        throw sysError("cannot make mounts private");
     if (::mount(passwdPath_.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0)
         throw sysError("cannot bind " + passwdPath_ + " over /etc/passwd");
     if (::mount(groupPath_.c_str(), "/etc/group", nullptr, MS_BIND, nullptr) != 0)
@@ -208,25 +250,30 @@ void SambaHost::isolate() {
     for (const auto &[target, text] : resolver) {
         std::string file = stateDir_ + target;
         overwrite(file, text);
-        if (::access(target.c_str(), F_OK) == 0 && ::mount(file.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        if (::access(target.c_str(), F_OK) == 0 &&
+            ::mount(file.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) != 0)
             throw sysError("cannot bind " + file + " over " + target);
     }
     // Orphaned samba helpers (samba-dcerpcd detaches) come back to us, so stop() finds them.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
 }
 
-uint32_t SambaHost::ensureAccount(const std::string &name) {
+uint32_t SambaHost::ensureAccount(const std::string &name)
+{
     auto it = accounts_.find(name);
-    if (it != accounts_.end()) return it->second;
+    if (it != accounts_.end())
+        return it->second;
     uint32_t uid = kFirstId;
-    while (usedUids_.count(uid)) ++uid;
+    while (usedUids_.count(uid))
+        ++uid;
     usedUids_.insert(uid);
     accounts_[name] = uid;
     writeAccountFiles();
     return uid;
 }
 
-void SambaHost::writeAccountFiles() {
+void SambaHost::writeAccountFiles()
+{
     std::string passwd = hostPasswd_;
     std::string members;
     for (const auto &[name, uid] : accounts_) {
@@ -238,12 +285,14 @@ void SambaHost::writeAccountFiles() {
     overwrite(groupPath_, hostGroup_ + kAccountGroup + ":x:" + std::to_string(gid_) + ":" + members + "\n");
 }
 
-int SambaHost::runHelper(const std::vector<std::string> &args, const std::string &input) {
+int SambaHost::runHelper(const std::vector<std::string> &args, const std::string &input)
+{
     std::vector<std::string> argv = args;
     std::vector<char *> cargv = cArgv(argv);
     std::string logPath = stateDir_ + "/log/helpers.log";
     int in[2];
-    if (::pipe2(in, O_CLOEXEC) != 0) throw sysError("pipe");
+    if (::pipe2(in, O_CLOEXEC) != 0)
+        throw sysError("pipe");
     pid_t pid;
     {
         std::lock_guard lock(helpersMutex_);
@@ -261,7 +310,8 @@ int SambaHost::runHelper(const std::vector<std::string> &args, const std::string
             ::execv(cargv[0], cargv.data());
             ::_exit(127);
         }
-        if (pid > 0) helpers_.insert(pid);
+        if (pid > 0)
+            helpers_.insert(pid);
     }
     ::close(in[0]);
     if (pid < 0) {
@@ -272,21 +322,22 @@ int SambaHost::runHelper(const std::vector<std::string> &args, const std::string
     (void)!::write(in[1], input.data(), input.size());
     ::close(in[1]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     std::lock_guard lock(helpersMutex_);
     helpers_.erase(pid);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-pid_t SambaHost::spawnSmbd(const Instance &inst) {
-    std::vector<std::string> argv = {smbd_, "--foreground", "--no-process-group", "--configfile=" + inst.paths.config()};
+pid_t SambaHost::spawnSmbd(const Instance &inst)
+{
+    std::vector<std::string> argv = {smbd_, "--foreground", "--no-process-group",
+                                     "--configfile=" + inst.paths.config()};
     std::vector<char *> cargv = cArgv(argv);
     std::string out = inst.paths.root + "/smbd.out";
     pid_t pid = ::fork();
     if (pid == 0) {
-        ::setpgid(0, 0);                       // its own group: stop() signals it with its workers
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);    // and it goes when we go
+        ::setpgid(0, 0);                    // its own group: stop() signals it with its workers
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM); // and it goes when we go
         int null = ::open("/dev/null", O_RDONLY);
         int log = ::open(out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
         ::dup2(null, 0);
@@ -298,16 +349,20 @@ pid_t SambaHost::spawnSmbd(const Instance &inst) {
         ::execv(cargv[0], cargv.data());
         ::_exit(127);
     }
-    if (pid < 0) throw sysError("cannot start smbd");
+    if (pid < 0)
+        throw sysError("cannot start smbd");
     return pid;
 }
 
-void SambaHost::syncShares(const Appliance &a, Instance &inst) {
+void SambaHost::syncShares(const Appliance &a, Instance &inst)
+{
     std::map<int, Share> now;
-    for (const Share &s : a.shares) now[s.id] = s;
+    for (const Share &s : a.shares)
+        now[s.id] = s;
     for (const auto &[id, old] : inst.shares) {
         // A deleted share takes its data with it; a safely removed disk keeps it.
-        if (!now.count(id) && !old.onUsbDisk()) fs::remove_all(inst.paths.shareDirectory(old));
+        if (!now.count(id) && !old.onUsbDisk())
+            fs::remove_all(inst.paths.shareDirectory(old));
     }
     for (const auto &[id, s] : now) {
         std::string dir = inst.paths.shareDirectory(s);
@@ -321,7 +376,8 @@ void SambaHost::syncShares(const Appliance &a, Instance &inst) {
             std::string account = accountName(s);
             uint32_t uid = ensureAccount(account);
             for (const auto &d : dirs) {
-                if (::chown(d.c_str(), uid, gid_) != 0) throw sysError("cannot hand " + d + " to " + account);
+                if (::chown(d.c_str(), uid, gid_) != 0)
+                    throw sysError("cannot hand " + d + " to " + account);
                 ::chmod(d.c_str(), 0770);
             }
             if (inst.passwords[account] != s.password) {
@@ -332,39 +388,46 @@ void SambaHost::syncShares(const Appliance &a, Instance &inst) {
                 inst.passwords[account] = s.password;
             }
         } else {
-            for (const auto &d : dirs) ::chmod(d.c_str(), 0777);
+            for (const auto &d : dirs)
+                ::chmod(d.c_str(), 0777);
         }
     }
     inst.shares = std::move(now);
 }
 
-void SambaHost::writeConfig(const Appliance &a, Instance &inst) {
+void SambaHost::writeConfig(const Appliance &a, Instance &inst)
+{
     writeAtomically(inst.paths.config(), smbConf(a, inst.paths));
     writeAtomically(inst.paths.usernameMap(), usernameMap(a));
 }
 
-void SambaHost::start(const World &world) {
+void SambaHost::start(const World &world)
+{
     std::lock_guard lock(mutex_);
     fs::create_directories(stateDir_ + "/log");
-    if (sharesDir_.empty()) makeSharesDir();
+    if (sharesDir_.empty())
+        makeSharesDir();
     for (const Appliance &a : world.appliances) {
         Instance inst(SambaPaths(stateDir_, sharesDir_, a));
-        for (const auto &d : inst.paths.sambaDirs()) fs::create_directories(d);
+        for (const auto &d : inst.paths.sambaDirs())
+            fs::create_directories(d);
         fs::create_directories(inst.paths.sharesRoot);
         ::chmod(inst.paths.sharesRoot.c_str(), 0755);
-        writeConfig(a, inst);  // smbpasswd reads it
+        writeConfig(a, inst); // smbpasswd reads it
         syncShares(a, inst);
         inst.pid = spawnSmbd(inst);
         instances_.emplace(a.address, std::move(inst));
     }
 }
 
-void SambaHost::waitListening(std::chrono::milliseconds timeout) {
+void SambaHost::waitListening(std::chrono::milliseconds timeout)
+{
     auto deadline = std::chrono::steady_clock::now() + timeout;
     std::vector<std::string> waiting;
     {
         std::lock_guard lock(mutex_);
-        for (const auto &[address, inst] : instances_) waiting.push_back(address);
+        for (const auto &[address, inst] : instances_)
+            waiting.push_back(address);
     }
     while (!waiting.empty()) {
         std::string address = waiting.back();
@@ -384,8 +447,8 @@ void SambaHost::waitListening(std::chrono::milliseconds timeout) {
             const Instance &inst = instances_.at(address);
             int status;
             if (::waitpid(inst.pid, &status, WNOHANG) == inst.pid)
-                throw std::runtime_error("smbd for " + address + " exited at start (see " + inst.paths.root + "/smbd.out and " +
-                                         inst.paths.log() + ")");
+                throw std::runtime_error("smbd for " + address + " exited at start (see " + inst.paths.root +
+                                         "/smbd.out and " + inst.paths.log() + ")");
         }
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("smbd for " + address + " does not listen on port 445");
@@ -393,22 +456,27 @@ void SambaHost::waitListening(std::chrono::milliseconds timeout) {
     }
 }
 
-void SambaHost::apply(const Appliance &a) {
+void SambaHost::apply(const Appliance &a)
+{
     std::lock_guard lock(mutex_);
     auto it = instances_.find(a.address);
-    if (it == instances_.end()) return;
+    if (it == instances_.end())
+        return;
     Instance &inst = it->second;
     syncShares(a, inst);
     writeConfig(a, inst);
-    if (inst.pid > 0) ::kill(inst.pid, SIGHUP);
+    if (inst.pid > 0)
+        ::kill(inst.pid, SIGHUP);
 }
 
-void SambaHost::reap() {
+void SambaHost::reap()
+{
     std::vector<pid_t> reaped;
     {
-        std::lock_guard helpers(helpersMutex_);  // helpers are waited for by whoever started them
+        std::lock_guard helpers(helpersMutex_); // helpers are waited for by whoever started them
         for (const auto &[pid, state] : ownChildren())
-            if (state == 'Z' && !helpers_.count(pid) && ::waitpid(pid, nullptr, WNOHANG) == pid) reaped.push_back(pid);
+            if (state == 'Z' && !helpers_.count(pid) && ::waitpid(pid, nullptr, WNOHANG) == pid)
+                reaped.push_back(pid);
     }
     std::lock_guard lock(mutex_);
     for (pid_t pid : reaped) {
@@ -421,11 +489,13 @@ void SambaHost::reap() {
     }
 }
 
-void SambaHost::stop() {
+void SambaHost::stop()
+{
     {
         std::lock_guard lock(mutex_);
         for (auto &[address, inst] : instances_) {
-            if (inst.pid > 0) ::kill(-inst.pid, SIGTERM);
+            if (inst.pid > 0)
+                ::kill(-inst.pid, SIGTERM);
             inst.pid = -1;
         }
     }
@@ -434,7 +504,8 @@ void SambaHost::stop() {
     for (;;) {
         std::map<pid_t, char> children = ownChildren();
         auto now = std::chrono::steady_clock::now();
-        if (children.empty() || now > deadline + std::chrono::seconds(2)) break;
+        if (children.empty() || now > deadline + std::chrono::seconds(2))
+            break;
         bool late = now > deadline;
         for (const auto &[pid, state] : children) {
             if (state == 'Z')
@@ -447,4 +518,4 @@ void SambaHost::stop() {
     removeSharesDir();
 }
 
-}  // namespace sim
+} // namespace sim

@@ -47,8 +47,8 @@ private:
         explicit Instance(SambaPaths p) : paths(std::move(p)) {}
         SambaPaths paths;
         pid_t pid = -1;
-        std::map<int, Share> shares;                    // by id, as last applied
-        std::map<std::string, std::string> passwords;   // account -> password in its passdb
+        std::map<int, Share> shares;                  // by id, as last applied
+        std::map<std::string, std::string> passwords; // account -> password in its passdb
     };
 
     void writeConfig(const Appliance &a, Instance &inst);
@@ -61,7 +61,7 @@ private:
     void removeSharesDir();
 
     std::string stateDir_;
-    std::string sharesDir_;  // the share trees, outside the state directory
+    std::string sharesDir_; // the share trees, outside the state directory
     std::string passwdPath_, groupPath_;
     std::string hostPasswd_, hostGroup_;
     std::set<uint32_t> usedUids_;
@@ -75,4 +75,4 @@ private:
     std::set<pid_t> helpers_;
 };
 
-}  // namespace sim
+} // namespace sim

@@ -5,24 +5,35 @@
 namespace sim {
 
 SambaPaths::SambaPaths(const std::string &stateDir, const std::string &sharesDir, const Appliance &a)
-    : root(stateDir + "/smb/" + a.address), sharesRoot(sharesDir + "/" + a.address) {}
+    : root(stateDir + "/smb/" + a.address),
+      sharesRoot(sharesDir + "/" + a.address)
+{
+}
 
-std::vector<std::string> SambaPaths::sambaDirs() const {
+std::vector<std::string> SambaPaths::sambaDirs() const
+{
     std::vector<std::string> dirs;
-    for (const char *d : {"state", "lock", "cache", "private", "pid", "ncalrpc"}) dirs.push_back(root + "/" + d);
+    for (const char *d : {"state", "lock", "cache", "private", "pid", "ncalrpc"})
+        dirs.push_back(root + "/" + d);
     return dirs;
 }
 
 // The directory is named after the share's id, with a readable part of its name.
-std::string SambaPaths::shareDirectory(const Share &s) const {
+std::string SambaPaths::shareDirectory(const Share &s) const
+{
     std::string slug;
-    for (unsigned char c : s.name) slug += std::isalnum(c) ? static_cast<char>(c) : '_';
+    for (unsigned char c : s.name)
+        slug += std::isalnum(c) ? static_cast<char>(c) : '_';
     return sharesRoot + "/" + std::to_string(s.id) + "-" + slug;
 }
 
-std::string accountName(const Share &s) { return "csim-s" + std::to_string(s.id); }
+std::string accountName(const Share &s)
+{
+    return "csim-s" + std::to_string(s.id);
+}
 
-std::string smbConf(const Appliance &a, const SambaPaths &p) {
+std::string smbConf(const Appliance &a, const SambaPaths &p)
+{
     std::string c;
     c += "# Samba configuration of the simulated appliance at " + a.address + "; rewritten on every change.\n";
     c += "[global]\n";
@@ -63,11 +74,13 @@ std::string smbConf(const Appliance &a, const SambaPaths &p) {
     return c;
 }
 
-std::string usernameMap(const Appliance &a) {
+std::string usernameMap(const Appliance &a)
+{
     std::string m;
     for (const Share &s : a.shares)
-        if (s.isPrivate()) m += accountName(s) + " = \"" + s.name + "\"\n";
+        if (s.isPrivate())
+            m += accountName(s) + " = \"" + s.name + "\"\n";
     return m;
 }
 
-}  // namespace sim
+} // namespace sim

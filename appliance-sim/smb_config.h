@@ -18,8 +18,8 @@ inline constexpr const char *kGuestAccount = "csim-guest";
 inline constexpr const char *kAccountGroup = "csim";
 
 struct SambaPaths {
-    std::string root;          // DIR/smb/<address>: config, username map, samba's own directories
-    std::string sharesRoot;    // SHARES/<address>
+    std::string root;       // DIR/smb/<address>: config, username map, samba's own directories
+    std::string sharesRoot; // SHARES/<address>
 
     // SHARES: where the share trees live (a folder every share account can reach).
     SambaPaths(const std::string &stateDir, const std::string &sharesDir, const Appliance &a);
@@ -34,4 +34,4 @@ std::string accountName(const Share &s);
 std::string smbConf(const Appliance &a, const SambaPaths &paths);
 std::string usernameMap(const Appliance &a);
 
-}  // namespace sim
+} // namespace sim

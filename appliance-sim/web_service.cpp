@@ -16,16 +16,19 @@ namespace {
 // connection, and idle appliances hold no threads at all.
 class ConnectionThreads : public httplib::TaskQueue {
 public:
-    void enqueue(std::function<void()> fn) override {
+    void enqueue(std::function<void()> fn) override
+    {
         std::lock_guard lock(mutex_);
         ++running_;
         std::thread([this, fn = std::move(fn)] {
             fn();
             std::lock_guard lock(mutex_);
-            if (--running_ == 0) idle_.notify_all();
+            if (--running_ == 0)
+                idle_.notify_all();
         }).detach();
     }
-    void shutdown() override {
+    void shutdown() override
+    {
         std::unique_lock lock(mutex_);
         idle_.wait(lock, [this] { return running_ == 0; });
     }
@@ -36,7 +39,7 @@ private:
     int running_ = 0;
 };
 
-}  // namespace
+} // namespace
 
 struct WebService::Listener {
     httplib::Server server;
@@ -46,18 +49,26 @@ struct WebService::Listener {
 };
 
 WebService::WebService(SharedWorld &shared, SharesChanged sharesChanged)
-    : shared_(shared), sharesChanged_(std::move(sharesChanged)) {}
+    : shared_(shared),
+      sharesChanged_(std::move(sharesChanged))
+{
+}
 
-WebService::~WebService() { stop(); }
+WebService::~WebService()
+{
+    stop();
+}
 
-void WebService::bind() {
+void WebService::bind()
+{
     std::vector<std::pair<size_t, std::pair<std::string, int>>> endpoints;
     {
         std::lock_guard lock(shared_.mutex);
         const auto &appliances = shared_.world.appliances;
         for (size_t i = 0; i < appliances.size(); ++i) {
             endpoints.push_back({i, {appliances[i].address, 80}});
-            for (int port : appliances[i].extraHttpPorts) endpoints.push_back({i, {appliances[i].address, port}});
+            for (int port : appliances[i].extraHttpPorts)
+                endpoints.push_back({i, {appliances[i].address, port}});
         }
     }
     for (const auto &[index, endpoint] : endpoints) {
@@ -78,8 +89,10 @@ void WebService::bind() {
     }
 }
 
-void WebService::start() {
-    for (auto &l : listeners_) l->thread = std::thread([&s = l->server] { s.listen_after_bind(); });
+void WebService::start()
+{
+    for (auto &l : listeners_)
+        l->thread = std::thread([&s = l->server] { s.listen_after_bind(); });
     // Until a server runs, stop() would not reach it.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     for (auto &l : listeners_)
@@ -87,7 +100,8 @@ void WebService::start() {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-void WebService::stop() {
+void WebService::stop()
+{
     {
         std::lock_guard lock(stopMutex_);
         stopping_ = true;
@@ -95,12 +109,14 @@ void WebService::stop() {
     stopCv_.notify_all();
     for (auto &l : listeners_) {
         l->server.stop();
-        if (l->thread.joinable()) l->thread.join();
+        if (l->thread.joinable())
+            l->thread.join();
     }
     listeners_.clear();
 }
 
-void WebService::serve(size_t index, const httplib::Request &req, httplib::Response &res) {
+void WebService::serve(size_t index, const httplib::Request &req, httplib::Response &res)
+{
     PageRequest page{req.path, {req.params.begin(), req.params.end()}, req.get_header_value("Authorization")};
     PageReply reply;
     {
@@ -109,14 +125,15 @@ void WebService::serve(size_t index, const httplib::Request &req, httplib::Respo
         {
             std::lock_guard lock(shared_.mutex);
             reply = servePage(shared_.world, index, page);
-            if (reply.sharesChanged) changed = shared_.world.appliances[index];
+            if (reply.sharesChanged)
+                changed = shared_.world.appliances[index];
         }
         if (changed && sharesChanged_) {
             try {
                 sharesChanged_(*changed);
             } catch (const std::exception &e) {
-                std::cerr << "appliance-sim: " << changed->address << ": shares changed, but SMB did not follow: " << e.what()
-                          << "\n";
+                std::cerr << "appliance-sim: " << changed->address
+                          << ": shares changed, but SMB did not follow: " << e.what() << "\n";
             }
         }
     }
@@ -128,9 +145,11 @@ void WebService::serve(size_t index, const httplib::Request &req, httplib::Respo
         return;
     }
     res.status = reply.status;
-    if (!reply.location.empty()) res.set_header("Location", reply.location);
-    if (reply.askCredentials) res.set_header("WWW-Authenticate", "Basic realm=\"Corvantis\"");
+    if (!reply.location.empty())
+        res.set_header("Location", reply.location);
+    if (reply.askCredentials)
+        res.set_header("WWW-Authenticate", "Basic realm=\"Corvantis\"");
     res.set_content(reply.body, reply.contentType.c_str());
 }
 
-}  // namespace sim
+} // namespace sim

@@ -13,7 +13,7 @@
 namespace httplib {
 struct Request;
 struct Response;
-}
+} // namespace httplib
 
 // The web administration server of every appliance: one HTTP server on the
 // appliance's address, port 80 (and any extra ports the world gives it).
@@ -27,7 +27,7 @@ public:
 
     WebService(SharedWorld &shared, SharesChanged sharesChanged);
     ~WebService();
-    void bind();   // throws std::runtime_error
+    void bind(); // throws std::runtime_error
     void start();
     void stop();
 
@@ -43,4 +43,4 @@ private:
     bool stopping_ = false;
 };
 
-}  // namespace sim
+} // namespace sim

@@ -17,11 +17,11 @@ struct WorldError : std::runtime_error {
 };
 
 struct Share {
-    int id = 0;               // unique in the world: names the directory and the samba account
+    int id = 0; // unique in the world: names the directory and the samba account
     std::string name;
     std::string volume;
-    std::string password;     // empty: a public share
-    std::string disk;         // identifier of the external USB disk it lies on; empty: internal
+    std::string password; // empty: a public share
+    std::string disk;     // identifier of the external USB disk it lies on; empty: internal
     std::vector<std::string> folders;
 
     bool isPrivate() const { return !password.empty(); }
@@ -41,24 +41,24 @@ struct DiscoveryFaults {
     bool wrongMagic = false;
     bool withoutBit30 = false;
     bool withoutBit17 = false;
-    int longName = 0;         // > 0: the name in replies is stretched with 'x' to this many bytes
-    bool unterminatedName = false;  // the datagram ends inside the name
+    int longName = 0;              // > 0: the name in replies is stretched with 'x' to this many bytes
+    bool unterminatedName = false; // the datagram ends inside the name
 };
 
 // Misbehaviour of the web server. An empty page matches every page.
 struct HttpFault {
-    std::string page;         // path without the leading "/"
-    int status = 0;           // answer every request with this status
-    int redirect = 0;         // 301, 302 or 303 ...
-    std::string location;     // ... to this absolute URL
-    bool emptyBody = false;   // 200 without a body
-    bool hang = false;        // never answer
+    std::string page;       // path without the leading "/"
+    int status = 0;         // answer every request with this status
+    int redirect = 0;       // 301, 302 or 303 ...
+    std::string location;   // ... to this absolute URL
+    bool emptyBody = false; // 200 without a body
+    bool hang = false;      // never answer
 };
 
 struct Appliance {
-    std::string address;      // dotted IPv4
-    uint32_t ip = 0;          // host byte order
-    int prefix = 24;          // from the computer subnet that contains the address
+    std::string address; // dotted IPv4
+    uint32_t ip = 0;     // host byte order
+    int prefix = 24;     // from the computer subnet that contains the address
     std::string deviceName;
     std::array<uint8_t, 6> mac{};
     uint32_t flags = 0x40020000;
@@ -84,7 +84,7 @@ struct Appliance {
 struct ComputerAddress {
     uint32_t ip = 0;
     int prefix = 24;
-    std::string text;         // "192.0.2.1/24"
+    std::string text; // "192.0.2.1/24"
 };
 
 struct World {
@@ -110,10 +110,10 @@ World loadWorld(const std::string &path);
 // Name rules shared by the world file and the web pages.
 bool isValidShareName(const std::string &name);
 bool isValidHostName(const std::string &name);
-bool sameName(const std::string &a, const std::string &b);  // case-insensitive, UTF-8 aware
+bool sameName(const std::string &a, const std::string &b); // case-insensitive, UTF-8 aware
 
 std::string ipToText(uint32_t ip);
 bool parseIp(const std::string &text, uint32_t &ip);
 std::string macToText(const std::array<uint8_t, 6> &mac);
 
-}  // namespace sim
+} // namespace sim

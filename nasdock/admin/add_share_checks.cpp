@@ -44,9 +44,8 @@ QStringList VolumeEntries(QByteArray volumeList)
     QStringList entries;
     while (!volumeList.isEmpty())
         entries.append(QString::fromLocal8Bit(ListPopFront(volumeList)));
-    std::stable_sort(entries.begin(), entries.end(), [](const QString &a, const QString &b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return entries;
 }
 

@@ -17,8 +17,8 @@ namespace nasdock {
 struct AddShareChoice {
     QString shareName;
     QString volume;
-    QString sharePassword;   // the confirmation field, also when "Public" was chosen
-    QString driveLetter;     // NoDriveLetterText() or one letter
+    QString sharePassword; // the confirmation field, also when "Public" was chosen
+    QString driveLetter;   // NoDriveLetterText() or one letter
 };
 
 // The fields as the dialog reads them when OK is pressed.

@@ -47,8 +47,8 @@ AdminRequest VolumeListRequest()
 
 AdminRequest CreateShareRequest(const QString &shareName, const QString &volume, const QString &sharePassword)
 {
-    return {"filesharing/addshare_process.asp?new_share_name=" + Param(shareName.toUtf8()) + "&new_share_pool="
-                + Param(LocalText(volume)) + "&share_password=" + Param(LocalText(sharePassword)),
+    return {"filesharing/addshare_process.asp?new_share_name=" + Param(shareName.toUtf8()) +
+                "&new_share_pool=" + Param(LocalText(volume)) + "&share_password=" + Param(LocalText(sharePassword)),
             RequestHost::DeviceName, CredentialForm::AsIs};
 }
 
@@ -65,8 +65,7 @@ AdminRequest DeleteShareRequest(const QByteArray &shareKey, const QByteArray &vo
 
 AdminRequest SafeRemovalRequest(const QByteArray &disk)
 {
-    return {"drivemgt/safely_remove_disk_result.asp?disk=" + Param(disk), RequestHost::IpText,
-            CredentialForm::AsIs};
+    return {"drivemgt/safely_remove_disk_result.asp?disk=" + Param(disk), RequestHost::IpText, CredentialForm::AsIs};
 }
 
 } // namespace nasdock

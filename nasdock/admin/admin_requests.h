@@ -15,7 +15,7 @@ enum class CredentialForm { AsIs, Utf8 };
 // One page request of the web administration. Every parameter is percent-encoded, so a name
 // reaches the appliance as that name and cannot add or change a parameter.
 struct AdminRequest {
-    QByteArray target;            // as in the catalogue; the fetcher adds a missing leading "/"
+    QByteArray target; // as in the catalogue; the fetcher adds a missing leading "/"
     RequestHost host = RequestHost::IpText;
     CredentialForm credentials = CredentialForm::AsIs;
 

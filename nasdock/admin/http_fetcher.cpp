@@ -34,7 +34,8 @@ std::optional<QByteArray> LocationOf(const QByteArray &rawHeaders)
 std::optional<RedirectTarget> ParseRedirectUrl(QByteArrayView url)
 {
     static constexpr QByteArrayView kScheme("http://");
-    if (url.size() < kScheme.size() || QByteArrayView(url.first(kScheme.size())).compare(kScheme, Qt::CaseInsensitive) != 0)
+    if (url.size() < kScheme.size() ||
+        QByteArrayView(url.first(kScheme.size())).compare(kScheme, Qt::CaseInsensitive) != 0)
         return std::nullopt;
     const QByteArrayView rest = url.sliced(kScheme.size());
     qsizetype authorityEnd = rest.size();
@@ -76,13 +77,15 @@ std::optional<RedirectTarget> ParseRedirectUrl(QByteArrayView url)
 }
 
 HttpFetcher::HttpFetcher(HttpClient &client, QString replyFilePath, FetchView &view, FetchTimeouts timeouts)
-    : client_(client), replyFilePath_(std::move(replyFilePath)), view_(view), timeouts_(timeouts)
+    : client_(client),
+      replyFilePath_(std::move(replyFilePath)),
+      view_(view),
+      timeouts_(timeouts)
 {
 }
 
-HttpRequest HttpFetcher::MakeRequest(const QString &agent, const QString &server, quint16 port,
-                                     const QByteArray &path, const QByteArray &user,
-                                     const QByteArray &password) const
+HttpRequest HttpFetcher::MakeRequest(const QString &agent, const QString &server, quint16 port, const QByteArray &path,
+                                     const QByteArray &user, const QByteArray &password) const
 {
     HttpRequest request;
     request.host = server;
@@ -156,8 +159,8 @@ int HttpFetcher::Fetch(const QString &agent, const QString &server, quint16 port
             // Credentials go to the host they were given for, on whatever port, and nowhere else.
             const bool keepCredentials = SameHost(target->host, server);
             const HttpRequest redirected =
-                MakeRequest(agent, target->host, target->port, target->target,
-                            keepCredentials ? user : QByteArray(), keepCredentials ? password : QByteArray());
+                MakeRequest(agent, target->host, target->port, target->target, keepCredentials ? user : QByteArray(),
+                            keepCredentials ? password : QByteArray());
             result = Send(redirected).status;
         }
     }

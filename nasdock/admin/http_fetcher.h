@@ -67,8 +67,8 @@ public:
     // The HTTP status of the final response, or 0 when there was no usable one. The reply file
     // is deleted first; it exists afterwards exactly when the result is 200 with a body.
     // Credentials follow a redirect to the same host (any port) only.
-    int Fetch(const QString &agent, const QString &server, quint16 port, const QByteArray &path,
-              const QByteArray &user, const QByteArray &password);
+    int Fetch(const QString &agent, const QString &server, quint16 port, const QByteArray &path, const QByteArray &user,
+              const QByteArray &password);
 
     const QString &replyFilePath() const { return replyFilePath_; }
 

@@ -2,8 +2,8 @@
 
 #include "admin/reply_scanner.h"
 #include "admin/share_drives.h"
-#include "shares/drive_mapping.h"
 #include "records/device_registry.h"
+#include "shares/drive_mapping.h"
 
 #include <QCoreApplication>
 
@@ -49,7 +49,10 @@ QString AgentName()
 }
 
 AdminOperations::AdminOperations(DeviceRegistry &registry, HttpFetcher &fetcher, AdminView &view, ShareDrives &drives)
-    : registry_(registry), fetcher_(fetcher), view_(view), drives_(drives)
+    : registry_(registry),
+      fetcher_(fetcher),
+      view_(view),
+      drives_(drives)
 {
 }
 
@@ -150,7 +153,8 @@ void AdminOperations::AddSharedFolder(const ApplianceInfo &record)
         return;
     }
 
-    const std::optional<AddShareChoice> choice = view_.AskNewShare(VolumeEntries(volumeList), drives_.FreeDriveLetters());
+    const std::optional<AddShareChoice> choice =
+        view_.AskNewShare(VolumeEntries(volumeList), drives_.FreeDriveLetters());
     if (!choice)
         return;
 
@@ -176,7 +180,8 @@ void AdminOperations::AddSharedFolder(const ApplianceInfo &record)
         } else {
             //% "Do you want to create Desktop shortcut(s) to the drive letter(s)?"
             if (view_.AskYesNo(qtTrId("57351"), MessageIcon::Question)) {
-                drives_.CreateDesktopShortcut(ShortcutName(choice->shareName, record.deviceName, QString(letter)), letter);
+                drives_.CreateDesktopShortcut(ShortcutName(choice->shareName, record.deviceName, QString(letter)),
+                                              letter);
             }
             drives_.RefreshMappedDrives();
         }
@@ -304,8 +309,9 @@ void PushLanguage(DeviceRegistry &registry, const StatusQuery &queryStatus, Http
         registry.SetAdminCredentials(record->adminUser, record->adminPassword);
         const AdminRequest request = LanguageUpdateRequest(languageName);
         std::lock_guard unit(fetcher.unitMutex());
-        const int status = fetcher.Fetch(AgentName(), request.HostOf(*record), kAdminPort, request.target,
-                                         request.Encode(registry.adminUser()), request.Encode(registry.adminPassword()));
+        const int status =
+            fetcher.Fetch(AgentName(), request.HostOf(*record), kAdminPort, request.target,
+                          request.Encode(registry.adminUser()), request.Encode(registry.adminPassword()));
         if (status != 200)
             view.ShowErrorText(CouldNotGetDeviceInformation());
     }

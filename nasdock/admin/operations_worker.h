@@ -3,8 +3,8 @@
 #include "admin/add_share_checks.h"
 #include "admin/admin_requests.h"
 #include "admin/http_fetcher.h"
-#include "records/message_icon.h"
 #include "records/appliance_info.h"
+#include "records/message_icon.h"
 
 #include <QString>
 #include <QStringList>

@@ -41,8 +41,8 @@ void NetworkShareDrives::RemoveSelectedFolderLetter()
 {
     if (selectedLetter_.isNull())
         return;
-    if (RemoveDriveLetter(drives_, shortcuts_, QString(selectedLetter_), selectedShare_, selectedDevice_)
-        != win_error::kSuccess) {
+    if (RemoveDriveLetter(drives_, shortcuts_, QString(selectedLetter_), selectedShare_, selectedDevice_) !=
+        win_error::kSuccess) {
         //% "Cannot remove the drive letter. The network drive might be in use or disconnected."
         if (report_)
             report_(qtTrId("10"));

@@ -1,10 +1,10 @@
 #include "app/background_search.h"
 
+#include "discovery/search.h"
+#include "discovery/search_view.h"
 #include "records/device_registry.h"
 #include "records/mapped_drive.h"
 #include "shares/drive_mapping.h"
-#include "discovery/search.h"
-#include "discovery/search_view.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +12,10 @@ namespace nasdock {
 
 BackgroundSearch::BackgroundSearch(ApplianceSearch &search, DeviceRegistry &registry, NetworkDrives &drives,
                                    SearchView &view)
-    : search_(search), registry_(registry), drives_(drives), view_(view)
+    : search_(search),
+      registry_(registry),
+      drives_(drives),
+      view_(view)
 {
 }
 

@@ -11,8 +11,9 @@ namespace nasdock {
 class BackgroundWork::AdminDrives final : public ShareDrives {
 public:
     AdminDrives(NetworkDrives &drives, Shortcuts &shortcuts, DeviceRegistry &registry, WorkViews &views)
-        : platform_(drives, &shortcuts, [&drives, &registry] { nasdock::RefreshMappedDrives(drives, registry); },
-                    [&views](const QString &text) { views.ShowErrorText(text); }),
+        : platform_(
+              drives, &shortcuts, [&drives, &registry] { nasdock::RefreshMappedDrives(drives, registry); },
+              [&views](const QString &text) { views.ShowErrorText(text); }),
           views_(views)
     {
     }
@@ -109,7 +110,8 @@ bool BackgroundWork::Busy() const
 
 void BackgroundWork::Finish(std::chrono::milliseconds bound, const std::function<void()> &whileWaiting)
 {
-    threads_.Finish(bound, [this] { return Busy(); }, whileWaiting);
+    threads_.Finish(
+        bound, [this] { return Busy(); }, whileWaiting);
 }
 
 } // namespace nasdock

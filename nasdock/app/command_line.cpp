@@ -7,14 +7,14 @@ namespace nasdock {
 namespace {
 const QString kStartHidden = QStringLiteral("-s");
 const QString kUninstall = QStringLiteral("-uninstall");
-}  // namespace
+} // namespace
 
-QString CommandLineText(const QStringList& arguments)
+QString CommandLineText(const QStringList &arguments)
 {
     return arguments.mid(1).join(QLatin1Char(' '));
 }
 
-StartDecision DecideStart(const QString& commandLine, bool firstInstance)
+StartDecision DecideStart(const QString &commandLine, bool firstInstance)
 {
     StartDecision decision;
     if (firstInstance) {
@@ -40,4 +40,4 @@ StartDecision DecideStart(const QString& commandLine, bool firstInstance)
     return decision;
 }
 
-}  // namespace nasdock
+} // namespace nasdock

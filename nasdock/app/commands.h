@@ -16,4 +16,4 @@ enum CommandId : int {
 // The commands a later start passes to the running instance.
 inline const std::vector<int> kPassedCommands{ID_SHOW_MAIN_WINDOW, ID_EXIT_PROGRAM};
 
-}  // namespace nasdock
+} // namespace nasdock

@@ -20,8 +20,8 @@ QString LanguageNameFromLcid(quint32 lcid)
     }
 }
 
-CompanionApp::CompanionApp(SingleInstance& singleInstance, Autostart& autostart,
-                           const SystemLocale& systemLocale, MainWindowFactory createMainWindow)
+CompanionApp::CompanionApp(SingleInstance &singleInstance, Autostart &autostart, const SystemLocale &systemLocale,
+                           MainWindowFactory createMainWindow)
     : singleInstance_(singleInstance),
       autostart_(autostart),
       systemLocale_(systemLocale),
@@ -31,7 +31,7 @@ CompanionApp::CompanionApp(SingleInstance& singleInstance, Autostart& autostart,
 
 CompanionApp::~CompanionApp() = default;
 
-bool CompanionApp::Start(const QString& commandLine)
+bool CompanionApp::Start(const QString &commandLine)
 {
     const bool firstInstance = singleInstance_.Claim();
     decision_ = DecideStart(commandLine, firstInstance);
@@ -61,4 +61,4 @@ void CompanionApp::End()
     mainWindow_.reset();
 }
 
-}  // namespace nasdock
+} // namespace nasdock

@@ -26,17 +26,17 @@ public:
     // Returns null when the window cannot be created.
     using MainWindowFactory = std::function<std::unique_ptr<QObject>(bool showAtStart)>;
 
-    CompanionApp(SingleInstance& singleInstance, Autostart& autostart, const SystemLocale& systemLocale,
+    CompanionApp(SingleInstance &singleInstance, Autostart &autostart, const SystemLocale &systemLocale,
                  MainWindowFactory createMainWindow);
     ~CompanionApp();
 
-    CompanionApp(const CompanionApp&) = delete;
-    CompanionApp& operator=(const CompanionApp&) = delete;
+    CompanionApp(const CompanionApp &) = delete;
+    CompanionApp &operator=(const CompanionApp &) = delete;
 
     // Runs start-up with the command-line text. True when the main window
     // exists and the event loop should run; otherwise the program goes
     // straight on to End().
-    bool Start(const QString& commandLine);
+    bool Start(const QString &commandLine);
 
     // The end step, once the event loop has ended (or at once when Start()
     // returned false): removes the autostart entry where this run owns it or
@@ -44,15 +44,15 @@ public:
     void End();
 
     bool showAtStart() const { return showAtStart_; }
-    const QString& languageName() const { return languageName_; }
+    const QString &languageName() const { return languageName_; }
     // The locale whose user-interface resources are used.
     quint32 uiLocale() const { return uiLocale_; }
-    QObject* mainWindow() const { return mainWindow_.get(); }
+    QObject *mainWindow() const { return mainWindow_.get(); }
 
 private:
-    SingleInstance& singleInstance_;
-    Autostart& autostart_;
-    const SystemLocale& systemLocale_;
+    SingleInstance &singleInstance_;
+    Autostart &autostart_;
+    const SystemLocale &systemLocale_;
     MainWindowFactory createMainWindow_;
 
     StartDecision decision_;
@@ -62,4 +62,4 @@ private:
     std::unique_ptr<QObject> mainWindow_;
 };
 
-}  // namespace nasdock
+} // namespace nasdock

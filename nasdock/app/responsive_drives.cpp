@@ -21,7 +21,8 @@ template <typename Call> int ResponsiveDrives::WhileEventsRun(Call call)
         result = call();
         done = true;
         // Wakes the loop below if it is waiting for events.
-        QMetaObject::invokeMethod(&uiObject_, [] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &uiObject_, [] {}, Qt::QueuedConnection);
     });
     while (!done.load())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);

@@ -3,10 +3,10 @@
 #include "app/commands.h"
 #include "discovery/browser_path.h"
 #include "discovery/device_actions.h"
-#include "records/device_registry.h"
 #include "platform/http_client.h"
 #include "platform/shell.h"
 #include "presentation/help_page.h"
+#include "records/device_registry.h"
 
 #include <QCoreApplication>
 
@@ -168,17 +168,10 @@ void WizardController::Command(int commandId)
             Refresh();
         }
         break;
-    case ID_EXIT_PROGRAM:
-        view_.QuitProgram();
-        break;
-    case ID_DEVICE_MANAGE:
-        OpenManager();
-        break;
-    case ID_DEVICE_OPEN:
-        OpenDevice();
-        break;
-    default:
-        break;
+    case ID_EXIT_PROGRAM: view_.QuitProgram(); break;
+    case ID_DEVICE_MANAGE: OpenManager(); break;
+    case ID_DEVICE_OPEN: OpenDevice(); break;
+    default: break;
     }
 }
 
@@ -213,8 +206,7 @@ void WizardController::Timer(int timerId)
             worker_.GiveUp();
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -294,14 +286,12 @@ void WizardController::UpdateHelpPage()
 bool WizardController::EnsureSelected()
 {
     switch (nasdock::EnsureSelected(services_.registry)) {
-    case SelectionCheck::Selected:
-        return true;
+    case SelectionCheck::Selected: return true;
     case SelectionCheck::AskToSelect:
         //% "Highlight and select a device first."
         view_.ShowMessage(qtTrId("14"), MessageIcon::Information);
         return false;
-    case SelectionCheck::NoDevice:
-        break;
+    case SelectionCheck::NoDevice: break;
     }
     return false;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/worker_slot.h"
 #include "app/wizard_view.h"
+#include "app/worker_slot.h"
 
 #include <QString>
 
@@ -54,9 +54,9 @@ public:
     void Next();
     void Back();
     void Help();
-    void Ok();       // the Cancel/Close button or Enter: hides the window
-    void Close();    // the title bar's close box: hides the window
-    void Escape();   // ends the program
+    void Ok();     // the Cancel/Close button or Enter: hides the window
+    void Close();  // the title bar's close box: hides the window
+    void Escape(); // ends the program
     // Program commands (9001, 9003) and device menu commands.
     void Command(int commandId);
     void Timer(int timerId);
@@ -88,7 +88,7 @@ public:
 
     // The share listing.
     void BeginShareListing();
-    void NoNetworkResource();   // the empty form of the step
+    void NoNetworkResource(); // the empty form of the step
     void SetNoNetworkResource(bool on) { noNetworkResource_ = on; }
     void SetMappingFailed(bool failed) { mappingFailed_ = failed; }
 

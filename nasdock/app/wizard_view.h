@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/message_icon.h"
 #include "discovery/device_list_state.h"
+#include "records/message_icon.h"
 
 #include <QString>
 
@@ -37,7 +37,7 @@ struct WizardScreen {
     // (with or without check boxes) and Back are shown and the list is hidden.
     bool deviceListStep = true;
     bool treeCheckBoxes = true;
-    QString statusText;      // control 1030
+    QString statusText; // control 1030
     QString nextCaption;
     int nextIcon = kIconNext;
     QString nextTip;

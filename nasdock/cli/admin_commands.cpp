@@ -2,13 +2,13 @@
 
 #include "admin/operations_worker.h"
 #include "admin/share_drives.h"
-#include "records/mapped_drive.h"
-#include "shares/drive_mapping.h"
 #include "cli/search_command.h"
 #include "cli/terminal_text.h"
-#include "records/device_registry.h"
 #include "discovery/search.h"
 #include "platform/network_drives.h"
+#include "records/device_registry.h"
+#include "records/mapped_drive.h"
+#include "shares/drive_mapping.h"
 
 #include <QCommandLineParser>
 #include <QTemporaryDir>
@@ -28,40 +28,37 @@ constexpr int kExitDone = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsageError = 2;
 
-const QString kAdminHelp = QStringLiteral(
-    "Usage:\n"
-    "  nasdock-cli add-share DEVICE NAME [--volume V] [--private] [--letter X] [--yes]\n"
-    "  nasdock-cli delete-share DEVICE NAME [--yes]\n"
-    "  nasdock-cli unique-name DEVICE [--yes]\n"
-    "  nasdock-cli push-language DEVICE\n"
-    "\n"
-    "Changes the Corvantis appliance DEVICE (its device name or IP address, as the search lists\n"
-    "it) through its web administration pages, as the window's commands do.\n"
-    "\n"
-    "Credentials are never taken from the command line. When the appliance asks for them, the\n"
-    "administrator user name and password are read from the terminal (the password without\n"
-    "echo) or, when standard input is not a terminal, as lines of standard input; a private\n"
-    "share's password and its confirmation follow in the same way.\n"
-    "\n"
-    "Options:\n"
-    "  --volume V  the volume of the new share (default: the first in sorted order)\n"
-    "  --private   a private share with a share password\n"
-    "  --letter X  map the new share to drive letter X\n"
-    "  --yes       answer Yes to every question\n"
-    "  -h, --help  show this help\n"
-    "\n"
-    "Exit status: 0 done, 1 failed or cancelled, 2 usage error.\n");
+const QString kAdminHelp =
+    QStringLiteral("Usage:\n"
+                   "  nasdock-cli add-share DEVICE NAME [--volume V] [--private] [--letter X] [--yes]\n"
+                   "  nasdock-cli delete-share DEVICE NAME [--yes]\n"
+                   "  nasdock-cli unique-name DEVICE [--yes]\n"
+                   "  nasdock-cli push-language DEVICE\n"
+                   "\n"
+                   "Changes the Corvantis appliance DEVICE (its device name or IP address, as the search lists\n"
+                   "it) through its web administration pages, as the window's commands do.\n"
+                   "\n"
+                   "Credentials are never taken from the command line. When the appliance asks for them, the\n"
+                   "administrator user name and password are read from the terminal (the password without\n"
+                   "echo) or, when standard input is not a terminal, as lines of standard input; a private\n"
+                   "share's password and its confirmation follow in the same way.\n"
+                   "\n"
+                   "Options:\n"
+                   "  --volume V  the volume of the new share (default: the first in sorted order)\n"
+                   "  --private   a private share with a share password\n"
+                   "  --letter X  map the new share to drive letter X\n"
+                   "  --yes       answer Yes to every question\n"
+                   "  -h, --help  show this help\n"
+                   "\n"
+                   "Exit status: 0 done, 1 failed or cancelled, 2 usage error.\n");
 
 QString IconTag(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Information:
-        return QStringLiteral("info");
-    case MessageIcon::Exclamation:
-        return QStringLiteral("warning");
+    case MessageIcon::Information: return QStringLiteral("info");
+    case MessageIcon::Exclamation: return QStringLiteral("warning");
     case MessageIcon::Question:
-    case MessageIcon::None:
-        break;
+    case MessageIcon::None: break;
     }
     return {};
 }
@@ -78,7 +75,12 @@ class TerminalAdminView final : public AdminView {
 public:
     TerminalAdminView(DeviceRegistry &registry, NetworkDrives &drives, CliInput &input, bool yes, QTextStream &out,
                       QTextStream &err)
-        : registry_(registry), drives_(drives), input_(input), yes_(yes), out_(out), err_(err)
+        : registry_(registry),
+          drives_(drives),
+          input_(input),
+          yes_(yes),
+          out_(out),
+          err_(err)
     {
     }
 
@@ -155,8 +157,8 @@ public:
         choice.driveLetter = NoDriveLetterText();
         if (!addShare.letter.isEmpty()) {
             if (!freeLetters.contains(addShare.letter.toUpper())) {
-                err_ << "nasdock-cli: drive letter " << addShare.letter << " is not free (free: "
-                     << freeLetters.join(QStringLiteral(" ")) << ")" << Qt::endl;
+                err_ << "nasdock-cli: drive letter " << addShare.letter
+                     << " is not free (free: " << freeLetters.join(QStringLiteral(" ")) << ")" << Qt::endl;
                 return Cancelled();
             }
             choice.driveLetter = addShare.letter.toUpper();
@@ -277,8 +279,8 @@ bool TerminalInput::interactive() const
 
 bool IsAdminCommand(const QString &command)
 {
-    return command == u"add-share" || command == u"delete-share" || command == u"unique-name"
-        || command == u"push-language";
+    return command == u"add-share" || command == u"delete-share" || command == u"unique-name" ||
+           command == u"push-language";
 }
 
 int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTextStream &out, QTextStream &err)

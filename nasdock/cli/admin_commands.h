@@ -40,9 +40,9 @@ struct AdminCliContext {
     ApplianceSearch &search;
     HttpClient &httpClient;
     NetworkDrives &networkDrives;
-    Shortcuts *shortcuts;          // null: no desktop links
+    Shortcuts *shortcuts; // null: no desktop links
     CliInput &input;
-    QString languageName;          // the system's language as the appliance names it
+    QString languageName; // the system's language as the appliance names it
     FetchTimeouts timeouts;
 };
 

@@ -4,7 +4,6 @@
 #include "cli/admin_commands.h"
 #include "cli/search_command.h"
 #include "cli/shares_command.h"
-#include "records/device_registry.h"
 #include "discovery/search.h"
 #include "linux/linux_http_client.h"
 #include "linux/linux_local_addresses.h"
@@ -15,6 +14,7 @@
 #include "linux/linux_system_locale.h"
 #include "linux/linux_udp.h"
 #include "presentation/translations.h"
+#include "records/device_registry.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -24,27 +24,26 @@
 
 namespace {
 
-const char kUsage[] =
-    "Usage: nasdock-cli COMMAND [options]\n"
-    "\n"
-    "Commands:\n"
-    "  search [--json]   find the Corvantis appliances on the local networks\n"
-    "  add-share DEVICE NAME [--volume V] [--private] [--letter X]\n"
-    "                    create a shared folder (and map it to a drive letter)\n"
-    "  delete-share DEVICE NAME\n"
-    "                    delete a shared folder (or safely remove its USB disk)\n"
-    "  unique-name DEVICE\n"
-    "                    give the appliance its unique default device name\n"
-    "  push-language DEVICE\n"
-    "                    tell the appliance this computer's language\n"
-    "  shares DEVICE     list an appliance's shared folders with their drive letters\n"
-    "  map DEVICE SHARE [--letter X] [--shortcut]\n"
-    "                    give a shared folder a drive letter\n"
-    "  unmap LETTER      remove a drive letter\n"
-    "  drives [--restore]\n"
-    "                    list the drive letters\n"
-    "\n"
-    "Run 'nasdock-cli COMMAND --help' for the options of a command.\n";
+const char kUsage[] = "Usage: nasdock-cli COMMAND [options]\n"
+                      "\n"
+                      "Commands:\n"
+                      "  search [--json]   find the Corvantis appliances on the local networks\n"
+                      "  add-share DEVICE NAME [--volume V] [--private] [--letter X]\n"
+                      "                    create a shared folder (and map it to a drive letter)\n"
+                      "  delete-share DEVICE NAME\n"
+                      "                    delete a shared folder (or safely remove its USB disk)\n"
+                      "  unique-name DEVICE\n"
+                      "                    give the appliance its unique default device name\n"
+                      "  push-language DEVICE\n"
+                      "                    tell the appliance this computer's language\n"
+                      "  shares DEVICE     list an appliance's shared folders with their drive letters\n"
+                      "  map DEVICE SHARE [--letter X] [--shortcut]\n"
+                      "                    give a shared folder a drive letter\n"
+                      "  unmap LETTER      remove a drive letter\n"
+                      "  drives [--restore]\n"
+                      "                    list the drive letters\n"
+                      "\n"
+                      "Run 'nasdock-cli COMMAND --help' for the options of a command.\n";
 
 } // namespace
 
@@ -84,14 +83,15 @@ int main(int argc, char *argv[])
         nasdock::TerminalInput input;
         const nasdock::LinuxSystemLocale locale;
         nasdock::LinuxShortcuts shortcuts;
-        nasdock::AdminCliContext context{search, httpClient, networkDrives, &shortcuts, input,
-                                         nasdock::LanguageNameFromLcid(locale.DefaultLcid()), {}};
+        nasdock::AdminCliContext context{search,     httpClient, networkDrives,
+                                         &shortcuts, input,      nasdock::LanguageNameFromLcid(locale.DefaultLcid()),
+                                         {}};
         if (const QByteArray ms = qgetenv("NASDOCK_NO_DATA_TIMEOUT_MS"); !ms.isEmpty())
             context.timeouts.noData = std::chrono::milliseconds(ms.toLongLong());
         return nasdock::RunAdminCommand(arguments.mid(1), context, out, err);
     }
-    if (command == QLatin1String("shares") || command == QLatin1String("map") || command == QLatin1String("unmap")
-        || command == QLatin1String("drives")) {
+    if (command == QLatin1String("shares") || command == QLatin1String("map") || command == QLatin1String("unmap") ||
+        command == QLatin1String("drives")) {
         nasdock::LinuxUdp udp;
         nasdock::LinuxResolver resolver;
         nasdock::LinuxLocalAddresses localAddresses;
@@ -99,9 +99,12 @@ int main(int argc, char *argv[])
         nasdock::LinuxNetworkShares shares;
         nasdock::LinuxNetworkDrives drives;
         nasdock::LinuxShortcuts shortcuts;
-        nasdock::SharesCommandServices services{
-            shares, drives, shortcuts, [&] { return search.CollectAppliances(); },
-            nasdock::ReadPasswordFromTerminal, [&] { drives.RestoreConnections(); }};
+        nasdock::SharesCommandServices services{shares,
+                                                drives,
+                                                shortcuts,
+                                                [&] { return search.CollectAppliances(); },
+                                                nasdock::ReadPasswordFromTerminal,
+                                                [&] { drives.RestoreConnections(); }};
         const QStringList rest = arguments.mid(1);
         if (command == QLatin1String("shares"))
             return nasdock::RunSharesCommand(rest, services, out, err);

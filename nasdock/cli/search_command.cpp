@@ -1,8 +1,8 @@
 #include "cli/search_command.h"
 
 #include "cli/terminal_text.h"
-#include "records/device_registry.h"
 #include "discovery/search.h"
+#include "records/device_registry.h"
 
 #include <QCommandLineParser>
 #include <QJsonArray>
@@ -17,19 +17,19 @@ namespace nasdock {
 
 namespace {
 
-const QString kSearchHelp = QStringLiteral(
-    "Usage: nasdock-cli search [--json]\n"
-    "\n"
-    "Searches the local networks for Corvantis appliances, the way the device list does,\n"
-    "and prints what it found: device name, IP address, MAC address and whether another\n"
-    "appliance has the same name.\n"
-    "\n"
-    "Options:\n"
-    "  --json      print a JSON array of objects with the keys deviceName, ipText,\n"
-    "              macAddress and conflict\n"
-    "  -h, --help  show this help\n"
-    "\n"
-    "Exit status: 0 when at least one appliance was found, 1 when none, 2 on a usage error.\n");
+const QString kSearchHelp =
+    QStringLiteral("Usage: nasdock-cli search [--json]\n"
+                   "\n"
+                   "Searches the local networks for Corvantis appliances, the way the device list does,\n"
+                   "and prints what it found: device name, IP address, MAC address and whether another\n"
+                   "appliance has the same name.\n"
+                   "\n"
+                   "Options:\n"
+                   "  --json      print a JSON array of objects with the keys deviceName, ipText,\n"
+                   "              macAddress and conflict\n"
+                   "  -h, --help  show this help\n"
+                   "\n"
+                   "Exit status: 0 when at least one appliance was found, 1 when none, 2 on a usage error.\n");
 
 } // namespace
 

@@ -2,19 +2,19 @@
 
 #include "cli/search_command.h"
 #include "cli/terminal_text.h"
-#include "records/device_registry.h"
-#include "records/mapped_drive.h"
 #include "platform/network_drives.h"
 #include "platform/network_shares.h"
 #include "platform/shortcuts.h"
 #include "platform/smb_url.h"
+#include "records/device_registry.h"
+#include "records/mapped_drive.h"
 #include "shares/drive_mapping.h"
 #include "shares/memory_tree_model.h"
 
 #include <QCommandLineParser>
 #include <QHostAddress>
-#include <QtEndian>
 #include <QTextStream>
+#include <QtEndian>
 
 #include <termios.h>
 #include <unistd.h>
@@ -27,31 +27,29 @@ namespace nasdock {
 
 namespace {
 
-const QString kSharesHelp = QStringLiteral(
-    "Usage: nasdock-cli shares DEVICE\n"
-    "\n"
-    "Lists the shared folders of an appliance the way the share tree shows them: folders\n"
-    "this computer can open, \"config\" left out, a mapped folder with its drive letter.\n"
-    "DEVICE is a device name (found by a search) or an IPv4 address.\n");
-const QString kMapHelp = QStringLiteral(
-    "Usage: nasdock-cli map DEVICE SHARE [--letter X] [--shortcut]\n"
-    "\n"
-    "Gives the shared folder SHARE of the appliance DEVICE a drive letter (a GVfs mount,\n"
-    "restored when nasdock starts). A private folder's password is asked for on the terminal\n"
-    "(or read as one line from standard input); it is never taken as an argument.\n"
-    "\n"
-    "Options:\n"
-    "  --letter X   the letter (default: the first free one from Z down)\n"
-    "  --shortcut   also put a link to the folder on the desktop\n");
-const QString kUnmapHelp = QStringLiteral(
-    "Usage: nasdock-cli unmap LETTER\n"
-    "\n"
-    "Removes a drive letter: the mount, the bookmark and the desktop link go.\n");
-const QString kDrivesHelp = QStringLiteral(
-    "Usage: nasdock-cli drives [--restore]\n"
-    "\n"
-    "Lists the drive letters: letter, network path, state and local folder.\n"
-    "  --restore   first mount the remembered letters that are not connected\n");
+const QString kSharesHelp =
+    QStringLiteral("Usage: nasdock-cli shares DEVICE\n"
+                   "\n"
+                   "Lists the shared folders of an appliance the way the share tree shows them: folders\n"
+                   "this computer can open, \"config\" left out, a mapped folder with its drive letter.\n"
+                   "DEVICE is a device name (found by a search) or an IPv4 address.\n");
+const QString kMapHelp =
+    QStringLiteral("Usage: nasdock-cli map DEVICE SHARE [--letter X] [--shortcut]\n"
+                   "\n"
+                   "Gives the shared folder SHARE of the appliance DEVICE a drive letter (a GVfs mount,\n"
+                   "restored when nasdock starts). A private folder's password is asked for on the terminal\n"
+                   "(or read as one line from standard input); it is never taken as an argument.\n"
+                   "\n"
+                   "Options:\n"
+                   "  --letter X   the letter (default: the first free one from Z down)\n"
+                   "  --shortcut   also put a link to the folder on the desktop\n");
+const QString kUnmapHelp = QStringLiteral("Usage: nasdock-cli unmap LETTER\n"
+                                          "\n"
+                                          "Removes a drive letter: the mount, the bookmark and the desktop link go.\n");
+const QString kDrivesHelp = QStringLiteral("Usage: nasdock-cli drives [--restore]\n"
+                                           "\n"
+                                           "Lists the drive letters: letter, network path, state and local folder.\n"
+                                           "  --restore   first mount the remembered letters that are not connected\n");
 
 class CliHost final : public ShareTreeHost {
 public:
@@ -308,8 +306,7 @@ int RunUnmapCommand(const QStringList &arguments, SharesCommandServices &service
     return kExitFound;
 }
 
-int RunDrivesCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out,
-                     QTextStream &err)
+int RunDrivesCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
     const QCommandLineOption restoreOption(QStringLiteral("restore"));

@@ -34,13 +34,10 @@ struct SharesCommandServices {
 // "unmap LETTER": removes a letter with its desktop link.
 // "drives": the drive-letter table.
 // arguments[0] is the command name. Exit status 0 on success, 1 on failure, 2 on a usage error.
-int RunSharesCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out,
-                     QTextStream &err);
+int RunSharesCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out, QTextStream &err);
 int RunMapCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out, QTextStream &err);
-int RunUnmapCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out,
-                    QTextStream &err);
-int RunDrivesCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out,
-                     QTextStream &err);
+int RunUnmapCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out, QTextStream &err);
+int RunDrivesCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out, QTextStream &err);
 
 // A password from the terminal without echo, or one line of standard input when that is not a
 // terminal. The prompt goes to standard error.

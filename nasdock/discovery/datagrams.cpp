@@ -69,8 +69,8 @@ std::optional<quint16> HeaderMessageType(QByteArrayView datagram)
 
 bool IsProtocolDatagram(QByteArrayView datagram)
 {
-    return datagram.size() >= qsizetype(sizeof kMagic) && datagram.size() <= kReplyBufferBytes
-        && std::memcmp(datagram.data(), kMagic, sizeof kMagic) == 0;
+    return datagram.size() >= qsizetype(sizeof kMagic) && datagram.size() <= kReplyBufferBytes &&
+           std::memcmp(datagram.data(), kMagic, sizeof kMagic) == 0;
 }
 
 std::optional<ApplianceInfo> ParseDiscoveryReply(QByteArrayView datagram, quint32 sourceAddress)
@@ -94,8 +94,8 @@ std::optional<ApplianceInfo> ParseDiscoveryReply(QByteArrayView datagram, quint3
     record.serviceFlags = flags;
     record.statusFlags = flags;
     // Cut the bytes first so an endless name costs nothing, then at a character boundary.
-    record.deviceName = FitUtf8(QString::fromUtf8(name.first(std::min(name.size(), kDeviceNameBytes + 4))),
-                                kDeviceNameBytes);
+    record.deviceName =
+        FitUtf8(QString::fromUtf8(name.first(std::min(name.size(), kDeviceNameBytes + 4))), kDeviceNameBytes);
     record.ipAddress = sourceAddress;
     record.ipText = FormatIpv4(sourceAddress);
     return record;

@@ -51,8 +51,7 @@ std::array<int, 3> DeviceColumnWidths(int clientWidth)
 QString TrayTipForIcon(int iconId)
 {
     switch (iconId) {
-    case kTrayIconNotFound:
-        return qtTrId("3");
+    case kTrayIconNotFound: return qtTrId("3");
     case kTrayIconConflict:
         //% "Device names conflict!"
         return qtTrId("57390");

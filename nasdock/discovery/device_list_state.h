@@ -13,7 +13,6 @@ namespace nasdock {
 
 class DeviceRegistry;
 
-
 // Notification-area icons by the state of the last search.
 inline constexpr int kTrayIconNormal = 186;
 inline constexpr int kTrayIconSearching = 143;
@@ -33,9 +32,9 @@ struct DeviceRow {
 // What the device list shows after a search.
 struct DeviceViewState {
     std::vector<DeviceRow> rows;
-    bool notFound = false;   // the single "Corvantis not found." row
-    bool conflict = false;   // two listed appliances share a name
-    QString statusText;      // text above the list
+    bool notFound = false; // the single "Corvantis not found." row
+    bool conflict = false; // two listed appliances share a name
+    QString statusText;    // text above the list
     int trayIcon = kTrayIconNormal;
 };
 
@@ -55,9 +54,9 @@ std::array<int, 3> DeviceColumnWidths(int clientWidth);
 QString TrayTipForIcon(int iconId);
 
 enum class SelectionCheck {
-    Selected,       // an appliance is selected (possibly just now: the only one)
-    AskToSelect,    // several listed, none selected: tell the user (string 14)
-    NoDevice,       // nothing listed: do nothing, say nothing
+    Selected,    // an appliance is selected (possibly just now: the only one)
+    AskToSelect, // several listed, none selected: tell the user (string 14)
+    NoDevice,    // nothing listed: do nothing, say nothing
 };
 
 // A device action may go on when an appliance is selected; a single listed appliance is

@@ -1,9 +1,9 @@
 #include "discovery/search.h"
 
 #include "discovery/datagrams.h"
-#include "records/device_registry.h"
 #include "platform/local_addresses.h"
 #include "platform/resolver.h"
+#include "records/device_registry.h"
 
 #include <QDateTime>
 
@@ -48,7 +48,10 @@ bool AbsorbReplies(const QByteArray &request, const std::vector<Datagram> &datag
 
 ApplianceSearch::ApplianceSearch(Udp &udp, Resolver &resolver, LocalAddresses &localAddresses,
                                  std::chrono::milliseconds receiveWindow)
-    : udp_(udp), resolver_(resolver), localAddresses_(localAddresses), receiveWindow_(receiveWindow)
+    : udp_(udp),
+      resolver_(resolver),
+      localAddresses_(localAddresses),
+      receiveWindow_(receiveWindow)
 {
 }
 
@@ -70,8 +73,9 @@ bool ApplianceSearch::QueryStatus(quint32 ipAddress, DeviceRegistry &registry)
     if (!exchange.sent)
         return false;
     bool answered = false;
-    registry.UpdateDeviceList(
-        [&](std::vector<ApplianceInfo> &deviceList) { answered = AbsorbReplies(request, exchange.datagrams, deviceList); });
+    registry.UpdateDeviceList([&](std::vector<ApplianceInfo> &deviceList) {
+        answered = AbsorbReplies(request, exchange.datagrams, deviceList);
+    });
     return answered;
 }
 
@@ -98,7 +102,8 @@ void ApplianceSearch::NameUnnamedRecords(std::vector<ApplianceInfo> &deviceList,
         std::vector<std::future<std::optional<QString>>> lookups;
         for (size_t k = start; k < end; ++k) {
             const quint32 address = deviceList[unnamed[k]].ipAddress;
-            lookups.push_back(std::async(std::launch::async, [this, address] { return resolver_.ReverseLookup(address); }));
+            lookups.push_back(
+                std::async(std::launch::async, [this, address] { return resolver_.ReverseLookup(address); }));
         }
         for (size_t k = start; k < end; ++k) {
             ApplianceInfo &record = deviceList[unnamed[k]];

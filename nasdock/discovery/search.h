@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/appliance_info.h"
 #include "platform/udp.h"
+#include "records/appliance_info.h"
 
 #include <chrono>
 #include <vector>

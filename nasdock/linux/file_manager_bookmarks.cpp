@@ -24,8 +24,8 @@ std::optional<QByteArray> ReadWhole(const QString &path)
     if (!file.exists())
         return QByteArray();
     if (file.size() > kMaxBookmarksBytes || !file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << QStringLiteral("%1: too large or unreadable; the bookmarks are left as they are")
-                                    .arg(path);
+        qWarning().noquote()
+            << QStringLiteral("%1: too large or unreadable; the bookmarks are left as they are").arg(path);
         return std::nullopt;
     }
     QByteArray contents = file.readAll();
@@ -40,8 +40,8 @@ FileManagerBookmarks::FileManagerBookmarks(QString path) : path_(path.isEmpty() 
 
 QString FileManagerBookmarks::DefaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/gtk-3.0/bookmarks");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/gtk-3.0/bookmarks");
 }
 
 bool FileManagerBookmarks::Add(const QByteArray &uri, const QString &label)

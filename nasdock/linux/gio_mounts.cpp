@@ -17,8 +17,7 @@ namespace nasdock {
 
 namespace {
 
-template <typename T>
-struct GObjectPtr {
+template <typename T> struct GObjectPtr {
     T *p = nullptr;
     GObjectPtr() = default;
     explicit GObjectPtr(T *object) : p(object) {}
@@ -57,8 +56,7 @@ public:
     {
         g_main_context_push_thread_default(context_);
         // Signals GVfs sent meanwhile (mounts that ended elsewhere) update its view first.
-        while (g_main_context_iteration(context_, FALSE)) {
-        }
+        while (g_main_context_iteration(context_, FALSE)) {}
     }
     ~PrivateLoop() { g_main_context_pop_thread_default(context_); }
     PrivateLoop(const PrivateLoop &) = delete;
@@ -73,7 +71,8 @@ public:
                 g_cancellable_cancel(cancellable);
             // Wake at least every 100 ms to look at the clock.
             GSource *tick = g_timeout_source_new(100);
-            g_source_set_callback(tick, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
+            g_source_set_callback(
+                tick, [](gpointer) -> gboolean { return G_SOURCE_REMOVE; }, nullptr, nullptr);
             g_source_attach(tick, context_);
             g_main_context_iteration(context_, TRUE);
             g_source_destroy(tick);
@@ -133,27 +132,20 @@ int ErrorFromGio(const GError *error, bool refused)
     if (error->domain != G_IO_ERROR)
         return win_error::kExtendedError;
     switch (error->code) {
-    case G_IO_ERROR_ALREADY_MOUNTED:
-        return win_error::kSuccess;
+    case G_IO_ERROR_ALREADY_MOUNTED: return win_error::kSuccess;
     case G_IO_ERROR_PERMISSION_DENIED:
-    case G_IO_ERROR_FAILED_HANDLED:
-        return win_error::kInvalidPassword;
-    case G_IO_ERROR_NOT_FOUND:
-        return win_error::kBadNetName;
+    case G_IO_ERROR_FAILED_HANDLED: return win_error::kInvalidPassword;
+    case G_IO_ERROR_NOT_FOUND: return win_error::kBadNetName;
     case G_IO_ERROR_HOST_NOT_FOUND:
     case G_IO_ERROR_HOST_UNREACHABLE:
     case G_IO_ERROR_NETWORK_UNREACHABLE:
     case G_IO_ERROR_CONNECTION_REFUSED:
     case G_IO_ERROR_TIMED_OUT:
-    case G_IO_ERROR_CANCELLED:
-        return win_error::kBadNetPath;
-    case G_IO_ERROR_BUSY:
-        return win_error::kOpenFiles;
+    case G_IO_ERROR_CANCELLED: return win_error::kBadNetPath;
+    case G_IO_ERROR_BUSY: return win_error::kOpenFiles;
     case G_IO_ERROR_NOT_SUPPORTED:
-    case G_IO_ERROR_NOT_MOUNTED:
-        return win_error::kNoNetwork;
-    default:
-        return win_error::kExtendedError;
+    case G_IO_ERROR_NOT_MOUNTED: return win_error::kNoNetwork;
+    default: return win_error::kExtendedError;
     }
 }
 

@@ -33,8 +33,8 @@ LetterTableStore::LetterTableStore(QString path) : path_(path.isEmpty() ? Defaul
 QString LetterTableStore::DefaultPath()
 {
     // GenericConfigLocation follows $XDG_CONFIG_HOME and falls back to ~/.config.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/corvantis/drive-letters");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/corvantis/drive-letters");
 }
 
 LetterTableStore::Table LetterTableStore::Read()
@@ -61,9 +61,8 @@ LetterTableStore::Table LetterTableStore::Read()
     }
     if (corrupt > 0 && !corruptReported_) {
         corruptReported_ = true;
-        qWarning().noquote() << QStringLiteral("%1: %2 line(s) that are not drive letters skipped")
-                                    .arg(path_)
-                                    .arg(corrupt);
+        qWarning().noquote()
+            << QStringLiteral("%1: %2 line(s) that are not drive letters skipped").arg(path_).arg(corrupt);
     }
     return table;
 }

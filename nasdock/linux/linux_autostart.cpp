@@ -8,17 +8,15 @@
 
 namespace nasdock {
 
-LinuxAutostart::LinuxAutostart(const QString& programPath, const QString& configHome)
-    : programPath_(programPath)
+LinuxAutostart::LinuxAutostart(const QString &programPath, const QString &configHome) : programPath_(programPath)
 {
-    const QString home = configHome.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        : configHome;
+    const QString home =
+        configHome.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) : configHome;
     if (!home.isEmpty())
         entryPath_ = QDir(home).filePath(QStringLiteral("autostart/KX Corvantis Quorvale.desktop"));
 }
 
-QString LinuxAutostart::ExecValue(const QString& programPath)
+QString LinuxAutostart::ExecValue(const QString &programPath)
 {
     // Inside a quoted Exec argument '"', '`', '$' and '\' take a backslash.
     QString quoted = QStringLiteral("\"");
@@ -69,4 +67,4 @@ void LinuxAutostart::Remove()
         QFile::remove(entryPath_);
 }
 
-}  // namespace nasdock
+} // namespace nasdock

@@ -123,8 +123,8 @@ HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wa
         return response;
     CURL *c = curl.get();
 
-    const QByteArray url = "http://" + request.host.toLatin1() + ':' + QByteArray::number(request.port)
-        + request.target;
+    const QByteArray url =
+        "http://" + request.host.toLatin1() + ':' + QByteArray::number(request.port) + request.target;
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
@@ -145,8 +145,8 @@ HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wa
     if (!request.HasHeader("Accept"))
         add("Accept:");
     for (const HttpHeader &header : request.headers) {
-        if (header.name.contains('\r') || header.name.contains('\n') || header.value.contains('\r')
-            || header.value.contains('\n'))
+        if (header.name.contains('\r') || header.name.contains('\n') || header.value.contains('\r') ||
+            header.value.contains('\n'))
             continue;
         add(header.name + ": " + header.value);
     }

@@ -22,15 +22,15 @@ std::vector<quint32> LinuxLocalAddresses::BroadcastAddresses()
             continue;
         const quint32 own = reinterpret_cast<const sockaddr_in *>(entry->ifa_addr)->sin_addr.s_addr;
         quint32 broadcast = 0;
-        if ((entry->ifa_flags & IFF_BROADCAST) && entry->ifa_broadaddr != nullptr
-            && entry->ifa_broadaddr->sa_family == AF_INET) {
+        if ((entry->ifa_flags & IFF_BROADCAST) && entry->ifa_broadaddr != nullptr &&
+            entry->ifa_broadaddr->sa_family == AF_INET) {
             broadcast = reinterpret_cast<const sockaddr_in *>(entry->ifa_broadaddr)->sin_addr.s_addr;
         }
         // An address added without a broadcast address (ip address add A/24 without "brd +")
         // reports none, or its own address; the kernel still routes the top address of the
         // network as broadcast, so take that, unless the network is too small to have one.
-        if ((broadcast == 0 || broadcast == own) && entry->ifa_netmask != nullptr
-            && entry->ifa_netmask->sa_family == AF_INET) {
+        if ((broadcast == 0 || broadcast == own) && entry->ifa_netmask != nullptr &&
+            entry->ifa_netmask->sa_family == AF_INET) {
             const quint32 mask = reinterpret_cast<const sockaddr_in *>(entry->ifa_netmask)->sin_addr.s_addr;
             broadcast = ntohl(mask) < 0xfffffffeu ? (own | ~mask) : 0;
         }

@@ -19,7 +19,8 @@ bool IsLetter(QChar letter)
 } // namespace
 
 LinuxNetworkDrives::LinuxNetworkDrives(QString tablePath, QString bookmarksPath)
-    : table_(std::move(tablePath)), bookmarks_(std::move(bookmarksPath))
+    : table_(std::move(tablePath)),
+      bookmarks_(std::move(bookmarksPath))
 {
 }
 

@@ -27,8 +27,8 @@ std::mutex &SmbLock()
 }
 
 // Guest credentials: an empty user name makes libsmbclient log on anonymously.
-void GuestAuth(SMBCCTX *, const char *, const char *, char *workgroup, int workgroupLength, char *user,
-               int userLength, char *password, int passwordLength)
+void GuestAuth(SMBCCTX *, const char *, const char *, char *workgroup, int workgroupLength, char *user, int userLength,
+               char *password, int passwordLength)
 {
     (void)workgroup;
     (void)workgroupLength;
@@ -82,7 +82,9 @@ SMBCCTX *ThreadContext()
 class SmbEnumeration final : public NetworkShares::Enumeration {
 public:
     SmbEnumeration(SMBCCTX *context, SMBCFILE *dir, QString server)
-        : context_(context), dir_(dir), server_(std::move(server))
+        : context_(context),
+          dir_(dir),
+          server_(std::move(server))
     {
     }
     ~SmbEnumeration() override
@@ -125,32 +127,24 @@ private:
 int LinuxNetworkShares::ErrorFromErrno(int error)
 {
     switch (error) {
-    case 0:
-        return win_error::kSuccess;
+    case 0: return win_error::kSuccess;
     case EACCES:
     case EPERM:
         // A logon refused or a share closed to guests: the share wants its password.
         return win_error::kInvalidPassword;
     case ENOENT:
-    case ENODEV:
-        return win_error::kBadNetName;
-    case ENOTDIR:
-        return win_error::kPathNotFound;
+    case ENODEV: return win_error::kBadNetName;
+    case ENOTDIR: return win_error::kPathNotFound;
     case ECONNREFUSED:
     case ECONNRESET:
     case EHOSTUNREACH:
     case ENETUNREACH:
     case ETIMEDOUT:
-    case EHOSTDOWN:
-        return win_error::kBadNetPath;
-    case ENOMEM:
-        return win_error::kNotEnoughMemory;
-    case EINVAL:
-        return win_error::kInvalidParameter;
-    case EBUSY:
-        return win_error::kNetworkBusy;
-    default:
-        return win_error::kUnexpectedNetworkError;
+    case EHOSTDOWN: return win_error::kBadNetPath;
+    case ENOMEM: return win_error::kNotEnoughMemory;
+    case EINVAL: return win_error::kInvalidParameter;
+    case EBUSY: return win_error::kNetworkBusy;
+    default: return win_error::kUnexpectedNetworkError;
     }
 }
 
@@ -176,8 +170,7 @@ int LinuxNetworkShares::GetResourceInformation(const NetResourceNode &resource, 
     return win_error::kSuccess;
 }
 
-std::unique_ptr<NetworkShares::Enumeration> LinuxNetworkShares::OpenEnum(const NetResourceNode &container,
-                                                                         int *error)
+std::unique_ptr<NetworkShares::Enumeration> LinuxNetworkShares::OpenEnum(const NetResourceNode &container, int *error)
 {
     int ignored = 0;
     int &result = error ? *error : ignored;

@@ -20,18 +20,19 @@ QByteArray CommandLine(int commandId)
     return QByteArray::number(commandId) + '\n';
 }
 
-}  // namespace
+} // namespace
 
-LinuxSingleInstance::LinuxSingleInstance(std::vector<int> passedCommands, const QString& runtimeDirectory,
-                                         QObject* parent)
-    : SingleInstance(parent), passedCommands_(std::move(passedCommands))
+LinuxSingleInstance::LinuxSingleInstance(std::vector<int> passedCommands, const QString &runtimeDirectory,
+                                         QObject *parent)
+    : SingleInstance(parent),
+      passedCommands_(std::move(passedCommands))
 {
     for (const int commandId : passedCommands_)
         maxCommandLength_ = std::max(maxCommandLength_, qint64(CommandLine(commandId).size()));
 
     const QString directory = runtimeDirectory.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-        : runtimeDirectory;
+                                  ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                                  : runtimeDirectory;
     if (directory.isEmpty())
         return;
     const QString baseName = QStringLiteral("nasdock-%1").arg(getuid());
@@ -81,8 +82,7 @@ void LinuxSingleInstance::SendCommand(int commandId)
     if (!socket.waitForConnected(kSendTimeoutMs))
         return;
     socket.write(CommandLine(commandId));
-    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kSendTimeoutMs)) {
-    }
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kSendTimeoutMs)) {}
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
         socket.waitForDisconnected(kSendTimeoutMs);
@@ -90,7 +90,7 @@ void LinuxSingleInstance::SendCommand(int commandId)
 
 void LinuxSingleInstance::AcceptConnections()
 {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+    while (QLocalSocket *socket = server_.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadCommand(socket); });
         if (socket->bytesAvailable() > 0)
@@ -98,7 +98,7 @@ void LinuxSingleInstance::AcceptConnections()
     }
 }
 
-void LinuxSingleInstance::ReadCommand(QLocalSocket* socket)
+void LinuxSingleInstance::ReadCommand(QLocalSocket *socket)
 {
     if (!socket->canReadLine()) {
         if (socket->bytesAvailable() > maxCommandLength_)
@@ -121,4 +121,4 @@ bool LinuxSingleInstance::IsPassedCommand(int commandId) const
     return std::find(passedCommands_.begin(), passedCommands_.end(), commandId) != passedCommands_.end();
 }
 
-}  // namespace nasdock
+} // namespace nasdock

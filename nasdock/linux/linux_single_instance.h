@@ -26,8 +26,8 @@ public:
     // id is neither sent nor received. runtimeDirectory: where the lock and the
     // socket are made; empty for the user's runtime directory ($XDG_RUNTIME_DIR,
     // or a private directory when that is unset).
-    explicit LinuxSingleInstance(std::vector<int> passedCommands, const QString& runtimeDirectory = {},
-                                 QObject* parent = nullptr);
+    explicit LinuxSingleInstance(std::vector<int> passedCommands, const QString &runtimeDirectory = {},
+                                 QObject *parent = nullptr);
     ~LinuxSingleInstance() override;
 
     bool Claim() override;
@@ -37,7 +37,7 @@ public:
 
 private:
     void AcceptConnections();
-    void ReadCommand(QLocalSocket* socket);
+    void ReadCommand(QLocalSocket *socket);
     bool IsPassedCommand(int commandId) const;
 
     std::vector<int> passedCommands_;
@@ -50,4 +50,4 @@ private:
     QLocalServer server_;
 };
 
-}  // namespace nasdock
+} // namespace nasdock

@@ -17,7 +17,7 @@ public:
     // 2055, fr_CA 3084, ...); other regions of those languages get the
     // language's main id (de_LU 1031); a few other languages get their usual
     // id (da_DK 1030); "C", "POSIX" and anything unknown give 1033.
-    static quint32 LcidFromLocaleName(const QString& localeName);
+    static quint32 LcidFromLocaleName(const QString &localeName);
 };
 
-}  // namespace nasdock
+} // namespace nasdock

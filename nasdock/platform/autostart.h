@@ -12,4 +12,4 @@ public:
     virtual void Remove() = 0;
 };
 
-}  // namespace nasdock
+} // namespace nasdock

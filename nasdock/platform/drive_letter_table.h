@@ -15,9 +15,9 @@ namespace nasdock {
 //   LETTER <TAB> UNC path <TAB> flags (comma separated, may be empty)
 // for example  "Z\t\\\\Office\\Music\tpersistent". The table never holds passwords.
 struct DriveLetterEntry {
-    QChar letter;        // 'A' to 'Z'
-    QString uncPath;     // \\server\share[\folder...]
-    QStringList flags;   // e.g. "persistent"
+    QChar letter;      // 'A' to 'Z'
+    QString uncPath;   // \\server\share[\folder...]
+    QStringList flags; // e.g. "persistent"
 
     bool operator==(const DriveLetterEntry &) const = default;
 };

@@ -21,10 +21,10 @@ struct HttpHeader {
 
 // One GET request as the HTTP layer sends it: HTTP/1.0, no body, redirects never followed.
 struct HttpRequest {
-    QString host;                 // dotted address or host name
+    QString host; // dotted address or host name
     quint16 port = 80;
-    QByteArray target;            // path and query, already encoded, starting with "/"
-    QString agent;                // User-Agent when the headers carry none
+    QByteArray target; // path and query, already encoded, starting with "/"
+    QString agent;     // User-Agent when the headers carry none
     std::vector<HttpHeader> headers;
     // Basic authentication; neither is sent when both are empty.
     QByteArray user;
@@ -44,8 +44,8 @@ struct HttpRequest {
 bool IsHostName(const QString &host);
 
 struct HttpResponse {
-    int status = 0;               // 0: no usable response (transport failure)
-    QByteArray rawHeaders;        // the response header block, lines ending in CR LF
+    int status = 0;        // 0: no usable response (transport failure)
+    QByteArray rawHeaders; // the response header block, lines ending in CR LF
 };
 
 // The platform's HTTP client.

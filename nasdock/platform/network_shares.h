@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/windows_errors.h"
 #include "records/net_resource_node.h"
+#include "records/windows_errors.h"
 
 #include <memory>
 

@@ -25,4 +25,4 @@ signals:
     void CommandReceived(int commandId);
 };
 
-}  // namespace nasdock
+} // namespace nasdock

@@ -13,4 +13,4 @@ public:
     virtual quint32 DefaultLcid() const = 0;
 };
 
-}  // namespace nasdock
+} // namespace nasdock

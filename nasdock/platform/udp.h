@@ -28,8 +28,8 @@ public:
 
     // addresses: IPv4 in network byte order (unicast, directed or limited broadcast);
     // port: host order. Blocks for the receive window (unless nothing could be sent).
-    virtual UdpExchangeResult Exchange(const QByteArray &request, const std::vector<quint32> &addresses,
-                                       quint16 port, std::chrono::milliseconds receiveWindow) = 0;
+    virtual UdpExchangeResult Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
+                                       std::chrono::milliseconds receiveWindow) = 0;
 };
 
 } // namespace nasdock

@@ -23,53 +23,53 @@
 namespace nasdock {
 
 struct RtfCharFormat {
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  int fontSize = 24;        // half-points, as \fs gives them
-  int colour = -1;          // 0xRRGGBB, or -1 for the default text colour
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    int fontSize = 24; // half-points, as \fs gives them
+    int colour = -1;   // 0xRRGGBB, or -1 for the default text colour
 
-  bool operator==(const RtfCharFormat&) const = default;
+    bool operator==(const RtfCharFormat &) const = default;
 };
 
 struct RtfRun {
-  QString text;             // may hold '\t' and '\n' (a \line break)
-  RtfCharFormat format;
+    QString text; // may hold '\t' and '\n' (a \line break)
+    RtfCharFormat format;
 };
 
 enum class RtfAlignment { Left, Centre, Right, Justify };
 
 struct RtfParagraph {
-  QList<RtfRun> runs;
-  RtfAlignment alignment = RtfAlignment::Left;
-  int leftIndent = 0;       // twips
-  int firstIndent = 0;      // twips, negative for a hanging indent
-  int spaceBefore = 0;      // twips
-  int spaceAfter = 0;       // twips
-  bool bullet = false;      // part of a bulleted list
-  QString marker;           // the list marker text of \pntext ("•", "1." ...), empty if none
+    QList<RtfRun> runs;
+    RtfAlignment alignment = RtfAlignment::Left;
+    int leftIndent = 0;  // twips
+    int firstIndent = 0; // twips, negative for a hanging indent
+    int spaceBefore = 0; // twips
+    int spaceAfter = 0;  // twips
+    bool bullet = false; // part of a bulleted list
+    QString marker;      // the list marker text of \pntext ("•", "1." ...), empty if none
 
-  QString PlainText() const;
+    QString PlainText() const;
 };
 
 struct RtfDocument {
-  QList<int> colourTable;   // 0xRRGGBB, -1 for an "auto" entry
-  QList<RtfParagraph> paragraphs;
+    QList<int> colourTable; // 0xRRGGBB, -1 for an "auto" entry
+    QList<RtfParagraph> paragraphs;
 
-  QString PlainText() const;  // paragraphs joined by '\n'
+    QString PlainText() const; // paragraphs joined by '\n'
 };
 
 class RtfReader {
- public:
-  static constexpr int kMaxGroupDepth = 200;
+public:
+    static constexpr int kMaxGroupDepth = 200;
 
-  static RtfDocument Read(QByteArrayView rtf);
+    static RtfDocument Read(QByteArrayView rtf);
 
-  // Rich text for QTextBrowser::setHtml. Sizes of \fs become points, twips become pixels at 96 dpi.
-  static QString ToHtml(const RtfDocument& document);
+    // Rich text for QTextBrowser::setHtml. Sizes of \fs become points, twips become pixels at 96 dpi.
+    static QString ToHtml(const RtfDocument &document);
 };
 
 // The character of byte b in Windows-1252 (undefined bytes map to U+FFFD).
 QChar Cp1252ToUnicode(unsigned char b);
 
-}  // namespace nasdock
+} // namespace nasdock

@@ -16,6 +16,6 @@ namespace nasdock {
 // Loads the table for `language` into `translator`, or the English one when that language has
 // none. Returns the language actually loaded, empty when not even English could be loaded.
 // The caller installs the translator (QCoreApplication::installTranslator) and keeps it alive.
-QString LoadTranslation(QTranslator& translator, const QString& language);
+QString LoadTranslation(QTranslator &translator, const QString &language);
 
-}  // namespace nasdock
+} // namespace nasdock

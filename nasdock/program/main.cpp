@@ -6,7 +6,6 @@
 #include "app/command_line.h"
 #include "app/commands.h"
 #include "app/companion_app.h"
-#include "widgets/main_wizard.h"
 #include "app/ui_language.h"
 #include "linux/linux_autostart.h"
 #include "linux/linux_http_client.h"
@@ -20,6 +19,7 @@
 #include "linux/linux_system_locale.h"
 #include "linux/linux_udp.h"
 #include "presentation/translations.h"
+#include "widgets/main_wizard.h"
 
 #include <QApplication>
 #include <QTranslator>

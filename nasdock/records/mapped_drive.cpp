@@ -9,8 +9,8 @@ std::optional<QChar> DriveLetterOfFolder(const std::vector<MappedDrive> &drives,
     for (const MappedDrive &drive : drives) {
         if (drive.uncPath.isEmpty())
             continue;
-        if (drive.uncPath.compare(folder.remoteName, Qt::CaseInsensitive) == 0
-            || drive.uncPath.compare(folder.localName, Qt::CaseInsensitive) == 0)
+        if (drive.uncPath.compare(folder.remoteName, Qt::CaseInsensitive) == 0 ||
+            drive.uncPath.compare(folder.localName, Qt::CaseInsensitive) == 0)
             return drive.letter;
     }
     return std::nullopt;

@@ -30,18 +30,14 @@ int ImageForResource(const NetResourceNode &node)
 {
     switch (node.displayType) {
     case kDisplayTypeDomain:
-    case kDisplayTypeGroup:
-        return kImageGroup;
-    case kDisplayTypeServer:
-        return kImageServer;
+    case kDisplayTypeGroup: return kImageGroup;
+    case kDisplayTypeServer: return kImageServer;
     case kDisplayTypeShare:
         if (node.type == kResourceTypeDisk)
             return kImageDiskShare;
         return node.type == kResourceTypePrint ? kImagePrintShare : kImageOtherShare;
-    case kDisplayTypeNetwork:
-        return kImageNetwork;
-    default:
-        return kImageBlank;
+    case kDisplayTypeNetwork: return kImageNetwork;
+    default: return kImageBlank;
     }
 }
 

@@ -26,7 +26,6 @@ inline constexpr std::uint32_t kUsageAttached = 0x10;
 // The provider name every SMB resource is reported with.
 inline constexpr char16_t kWindowsNetworkProvider[] = u"Microsoft Windows Network";
 
-
 // The data of one share-tree item: a network resource with its texts.
 struct NetResourceNode {
     std::uint32_t scope = kResourceGlobalNet;

@@ -6,32 +6,32 @@ namespace nasdock {
 // results in these numbers, whatever the underlying library calls the failure.
 namespace win_error {
 
-inline constexpr int kSuccess = 0;                 // NO_ERROR
-inline constexpr int kFileNotFound = 2;            // ERROR_FILE_NOT_FOUND
-inline constexpr int kPathNotFound = 3;            // ERROR_PATH_NOT_FOUND
-inline constexpr int kAccessDenied = 5;            // ERROR_ACCESS_DENIED
-inline constexpr int kNotEnoughMemory = 8;         // ERROR_NOT_ENOUGH_MEMORY
-inline constexpr int kBadNetPath = 53;             // ERROR_BAD_NETPATH: server not reachable
-inline constexpr int kNetworkBusy = 54;            // ERROR_NETWORK_BUSY
-inline constexpr int kUnexpectedNetworkError = 59; // ERROR_UNEXP_NET_ERR
-inline constexpr int kBadNetName = 67;             // ERROR_BAD_NET_NAME: no such share
-inline constexpr int kAlreadyAssigned = 85;        // ERROR_ALREADY_ASSIGNED: the letter is in use
-inline constexpr int kInvalidPassword = 86;        // ERROR_INVALID_PASSWORD
-inline constexpr int kInvalidParameter = 87;       // ERROR_INVALID_PARAMETER
-inline constexpr int kMoreData = 234;              // ERROR_MORE_DATA
-inline constexpr int kNoMoreItems = 259;           // ERROR_NO_MORE_ITEMS
-inline constexpr int kIoPending = 997;             // ERROR_IO_PENDING: ask again later
-inline constexpr int kBadDevice = 1200;            // ERROR_BAD_DEVICE: not a drive letter
-inline constexpr int kConnectionUnavail = 1201;    // ERROR_CONNECTION_UNAVAIL: remembered, not connected
+inline constexpr int kSuccess = 0;                    // NO_ERROR
+inline constexpr int kFileNotFound = 2;               // ERROR_FILE_NOT_FOUND
+inline constexpr int kPathNotFound = 3;               // ERROR_PATH_NOT_FOUND
+inline constexpr int kAccessDenied = 5;               // ERROR_ACCESS_DENIED
+inline constexpr int kNotEnoughMemory = 8;            // ERROR_NOT_ENOUGH_MEMORY
+inline constexpr int kBadNetPath = 53;                // ERROR_BAD_NETPATH: server not reachable
+inline constexpr int kNetworkBusy = 54;               // ERROR_NETWORK_BUSY
+inline constexpr int kUnexpectedNetworkError = 59;    // ERROR_UNEXP_NET_ERR
+inline constexpr int kBadNetName = 67;                // ERROR_BAD_NET_NAME: no such share
+inline constexpr int kAlreadyAssigned = 85;           // ERROR_ALREADY_ASSIGNED: the letter is in use
+inline constexpr int kInvalidPassword = 86;           // ERROR_INVALID_PASSWORD
+inline constexpr int kInvalidParameter = 87;          // ERROR_INVALID_PARAMETER
+inline constexpr int kMoreData = 234;                 // ERROR_MORE_DATA
+inline constexpr int kNoMoreItems = 259;              // ERROR_NO_MORE_ITEMS
+inline constexpr int kIoPending = 997;                // ERROR_IO_PENDING: ask again later
+inline constexpr int kBadDevice = 1200;               // ERROR_BAD_DEVICE: not a drive letter
+inline constexpr int kConnectionUnavail = 1201;       // ERROR_CONNECTION_UNAVAIL: remembered, not connected
 inline constexpr int kDeviceAlreadyRemembered = 1202; // ERROR_DEVICE_ALREADY_REMEMBERED
-inline constexpr int kNoNetOrBadPath = 1203;       // ERROR_NO_NET_OR_BAD_PATH
-inline constexpr int kExtendedError = 1208;        // ERROR_EXTENDED_ERROR
-inline constexpr int kNoNetwork = 1222;            // ERROR_NO_NETWORK
-inline constexpr int kCancelled = 1223;            // ERROR_CANCELLED
-inline constexpr int kLogonFailure = 1326;         // ERROR_LOGON_FAILURE
-inline constexpr int kOpenFiles = 2401;            // ERROR_OPEN_FILES: the drive is in use
-inline constexpr int kDeviceInUse = 2404;          // ERROR_DEVICE_IN_USE
-inline constexpr int kNotConnected = 2250;         // ERROR_NOT_CONNECTED: the letter is free
+inline constexpr int kNoNetOrBadPath = 1203;          // ERROR_NO_NET_OR_BAD_PATH
+inline constexpr int kExtendedError = 1208;           // ERROR_EXTENDED_ERROR
+inline constexpr int kNoNetwork = 1222;               // ERROR_NO_NETWORK
+inline constexpr int kCancelled = 1223;               // ERROR_CANCELLED
+inline constexpr int kLogonFailure = 1326;            // ERROR_LOGON_FAILURE
+inline constexpr int kOpenFiles = 2401;               // ERROR_OPEN_FILES: the drive is in use
+inline constexpr int kDeviceInUse = 2404;             // ERROR_DEVICE_IN_USE
+inline constexpr int kNotConnected = 2250;            // ERROR_NOT_CONNECTED: the letter is free
 
 } // namespace win_error
 

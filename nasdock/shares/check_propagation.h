@@ -11,8 +11,8 @@ public:
 
     virtual ~CheckTree() = default;
 
-    virtual Item Root() const = 0;                 // the first top-level item, null if none
-    virtual Item Parent(Item item) const = 0;      // null for a top-level item
+    virtual Item Root() const = 0;            // the first top-level item, null if none
+    virtual Item Parent(Item item) const = 0; // null for a top-level item
     virtual std::vector<Item> Children(Item item) const = 0;
     virtual bool IsChecked(Item item) const = 0;
     virtual void SetChecked(Item item, bool checked) = 0;

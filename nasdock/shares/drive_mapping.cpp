@@ -1,10 +1,10 @@
 #include "shares/drive_mapping.h"
 
-#include "records/device_registry.h"
-#include "records/mapped_drive.h"
 #include "platform/network_drives.h"
 #include "platform/shortcuts.h"
 #include "platform/smb_url.h"
+#include "records/device_registry.h"
+#include "records/mapped_drive.h"
 
 #include <QThread>
 #include <QUrl>
@@ -22,7 +22,8 @@ std::vector<MappedDrive> ReadMappedDrives(NetworkDrives &drives)
         if (!seen)
             table.push_back(MappedDrive{entry.letter, entry.uncPath});
     }
-    std::sort(table.begin(), table.end(), [](const MappedDrive &a, const MappedDrive &b) { return a.letter < b.letter; });
+    std::sort(table.begin(), table.end(),
+              [](const MappedDrive &a, const MappedDrive &b) { return a.letter < b.letter; });
     return table;
 }
 
@@ -100,8 +101,8 @@ std::vector<QChar> FreeDriveLetters(NetworkDrives &drives, const SleepFunction &
     const std::uint32_t logical = drives.LogicalDrives();
     std::vector<QChar> letters;
     for (int index = 25; index >= 0; --index) {
-        if (!(logical & (1u << index))
-            && UniversalNameOf(drives, LetterAt(index), nullptr, sleep) == win_error::kNotConnected)
+        if (!(logical & (1u << index)) &&
+            UniversalNameOf(drives, LetterAt(index), nullptr, sleep) == win_error::kNotConnected)
             letters.push_back(LetterAt(index));
     }
     return letters;
@@ -144,7 +145,12 @@ int RemoveDriveLetter(NetworkDrives &drives, Shortcuts *shortcuts, const QString
 
 DriveMapping::DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &view, NetworkDrives &drives,
                            Shortcuts &shortcuts, DeviceRegistry &registry, SleepFunction sleep)
-    : model_(model), tree_(tree), view_(view), drives_(drives), shortcuts_(shortcuts), registry_(registry),
+    : model_(model),
+      tree_(tree),
+      view_(view),
+      drives_(drives),
+      shortcuts_(shortcuts),
+      registry_(registry),
       sleep_(sleep ? std::move(sleep) : SleepFunction(DefaultSleep))
 {
 }
@@ -188,8 +194,8 @@ void DriveMapping::MapCheckedShares()
                 letter = *mapped;
             } else {
                 letter = FindFreeDriveLetter(drives_, sleep_);
-                result = drives_.AddConnection(letter.isEmpty() ? QChar() : letter.at(0), node->remoteName,
-                                               password, true);
+                result =
+                    drives_.AddConnection(letter.isEmpty() ? QChar() : letter.at(0), node->remoteName, password, true);
                 password.reset(); // one attempt only
             }
             const QString name = ShortcutName(node->ShareName(), node->comment, letter);
@@ -272,7 +278,8 @@ void DriveMapping::MapSelectedShare(bool refreshParent)
     wantShortcuts_ = view_.AskYesNo(qtTrId("57351"));
     if (wantShortcuts_) {
         selectedLetter_ = *letter;
-        CreateDesktopShortcut(shortcuts_, drives_, ShortcutName(resource.ShareName(), resource.comment, selectedLetter_),
+        CreateDesktopShortcut(shortcuts_, drives_,
+                              ShortcutName(resource.ShareName(), resource.comment, selectedLetter_),
                               selectedLetter_ + QStringLiteral(":\\"));
     }
     RefreshDrives();
@@ -289,8 +296,8 @@ bool DriveMapping::UnmapSelectedShare(bool refreshParent)
         return false;
     const NetResourceNode resource = node.value_or(NetResourceNode{});
 
-    if (RemoveDriveLetter(drives_, &shortcuts_, selectedLetter_, resource.ShareName(), resource.comment)
-        != win_error::kSuccess) {
+    if (RemoveDriveLetter(drives_, &shortcuts_, selectedLetter_, resource.ShareName(), resource.comment) !=
+        win_error::kSuccess) {
         //% "Cannot remove the drive letter. The network drive might be in use or disconnected."
         view_.ShowErrorText(qtTrId("10"));
         return false;
@@ -309,8 +316,8 @@ void DriveMapping::OnSelectionChanged(TreeItem item, bool shareStep)
         return;
     selectedLetter_.clear();
     const NetResourceNode *node = item ? model_.Node(item) : nullptr;
-    if (node && node->type == kResourceTypeDisk && (node->usage & kUsageConnectable)
-        && node->displayType == kDisplayTypeShare) {
+    if (node && node->type == kResourceTypeDisk && (node->usage & kUsageConnectable) &&
+        node->displayType == kDisplayTypeShare) {
         if (const std::optional<QChar> letter = DriveLetterOfFolder(registry_.mappedDrives(), *node))
             selectedLetter_ = *letter;
     }

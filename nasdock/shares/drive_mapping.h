@@ -79,8 +79,8 @@ public:
 // Drive letters and desktop shortcuts for the folders of the share tree.
 class DriveMapping {
 public:
-    DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &view, NetworkDrives &drives,
-                 Shortcuts &shortcuts, DeviceRegistry &registry, SleepFunction sleep = {});
+    DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &view, NetworkDrives &drives, Shortcuts &shortcuts,
+                 DeviceRegistry &registry, SleepFunction sleep = {});
 
     // Next on the shared-folder step: maps every checked folder of the appliance item.
     void MapCheckedShares();

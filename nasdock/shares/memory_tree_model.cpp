@@ -111,10 +111,9 @@ void MemoryTreeModel::SetExpanded(TreeItem item, bool expanded)
 void MemoryTreeModel::SortChildren(TreeItem parent)
 {
     auto &children = ChildrenOf(parent);
-    std::stable_sort(children.begin(), children.end(),
-                     [](const std::unique_ptr<Item> &a, const std::unique_ptr<Item> &b) {
-                         return TreeTextLess(a->text, b->text);
-                     });
+    std::stable_sort(
+        children.begin(), children.end(),
+        [](const std::unique_ptr<Item> &a, const std::unique_ptr<Item> &b) { return TreeTextLess(a->text, b->text); });
 }
 
 void MemoryTreeModel::Clear()

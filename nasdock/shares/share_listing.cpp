@@ -3,8 +3,8 @@
 #include "records/appliance_info.h"
 #include "records/device_registry.h"
 #include "records/mapped_drive.h"
-#include "shares/drive_mapping.h"
 #include "records/net_resource_node.h"
+#include "shares/drive_mapping.h"
 #include "shares/share_tree.h"
 
 namespace nasdock {

@@ -12,9 +12,9 @@ struct ApplianceShares;
 
 // The appliance as the root of the share tree: a container on the global network.
 struct ShareTreeRoot {
-    QString localName;   // "\\" + ipText
-    QString remoteName;  // "\\" + deviceName
-    QString comment;     // deviceName
+    QString localName;  // "\\" + ipText
+    QString remoteName; // "\\" + deviceName
+    QString comment;    // deviceName
 
     bool operator==(const ShareTreeRoot &) const = default;
 };

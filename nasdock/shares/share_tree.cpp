@@ -1,9 +1,9 @@
 #include "shares/share_tree.h"
 
+#include "platform/network_shares.h"
 #include "records/device_registry.h"
 #include "records/folder_label.h"
 #include "records/mapped_drive.h"
-#include "platform/network_shares.h"
 
 #include <QThread>
 
@@ -98,20 +98,13 @@ void ReadApplianceFolders(NetworkShares &shares, const DeviceRegistry &registry,
 std::optional<TreeCommandMessage> MessageForTreeCommand(int commandId)
 {
     switch (commandId) {
-    case ID_TREE_OPEN:
-        return TreeCommandMessage{WM_TREE_OPEN_DEVICE, 0};
-    case ID_TREE_MANAGE:
-        return TreeCommandMessage{WM_TREE_MANAGE_DEVICE, 0};
-    case ID_TREE_ADD_SHARE:
-        return TreeCommandMessage{WM_TREE_ADD_SHARE, 0};
-    case ID_TREE_DELETE_SHARE:
-        return TreeCommandMessage{WM_TREE_DELETE_SHARE, 0};
-    case ID_TREE_MAP_DRIVE:
-        return TreeCommandMessage{WM_TREE_MAP_SHARE, 1};
-    case ID_TREE_REMOVE_DRIVE:
-        return TreeCommandMessage{WM_TREE_MAP_SHARE, 0};
-    default:
-        return std::nullopt;
+    case ID_TREE_OPEN: return TreeCommandMessage{WM_TREE_OPEN_DEVICE, 0};
+    case ID_TREE_MANAGE: return TreeCommandMessage{WM_TREE_MANAGE_DEVICE, 0};
+    case ID_TREE_ADD_SHARE: return TreeCommandMessage{WM_TREE_ADD_SHARE, 0};
+    case ID_TREE_DELETE_SHARE: return TreeCommandMessage{WM_TREE_DELETE_SHARE, 0};
+    case ID_TREE_MAP_DRIVE: return TreeCommandMessage{WM_TREE_MAP_SHARE, 1};
+    case ID_TREE_REMOVE_DRIVE: return TreeCommandMessage{WM_TREE_MAP_SHARE, 0};
+    default: return std::nullopt;
     }
 }
 
@@ -152,7 +145,11 @@ std::vector<TreeMenuEntry> ShareTreeMenu(bool isFolder, bool hasDriveLetter, con
 
 ShareTree::ShareTree(TreeModel &model, NetworkShares &shares, DeviceRegistry &registry, ShareTreeHost &host,
                      Sleep sleep)
-    : LazyTree(model), shares_(shares), registry_(registry), host_(host), sleep_(sleep ? std::move(sleep) : DefaultSleep)
+    : LazyTree(model),
+      shares_(shares),
+      registry_(registry),
+      host_(host),
+      sleep_(sleep ? std::move(sleep) : DefaultSleep)
 {
 }
 

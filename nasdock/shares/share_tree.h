@@ -103,8 +103,7 @@ class ShareTree : public LazyTree {
 public:
     using Sleep = ShareTreeSleep;
 
-    ShareTree(TreeModel &model, NetworkShares &shares, DeviceRegistry &registry, ShareTreeHost &host,
-              Sleep sleep = {});
+    ShareTree(TreeModel &model, NetworkShares &shares, DeviceRegistry &registry, ShareTreeHost &host, Sleep sleep = {});
 
     // Shows the appliance (root, normally the server resource of the selected record) as the
     // single top item; leafDisplayType: resources shown without an expand button. With read

@@ -7,15 +7,15 @@
 namespace nasdock {
 
 class AboutBox : public QDialog {
-  Q_OBJECT
-  Q_DISABLE_COPY_MOVE(AboutBox)
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AboutBox)
 
- public:
-  explicit AboutBox(QWidget* parent = nullptr);
-  ~AboutBox() override;
+public:
+    explicit AboutBox(QWidget *parent = nullptr);
+    ~AboutBox() override;
 
-  // The program's version, as the build gives it.
-  static QString Version();
+    // The program's version, as the build gives it.
+    static QString Version();
 };
 
-}  // namespace nasdock
+} // namespace nasdock

@@ -9,6 +9,6 @@
 namespace nasdock {
 
 // Average width of the Latin letters (rounded) and the line height of `font`.
-DialogBaseUnits BaseUnitsOf(const QFont& font);
+DialogBaseUnits BaseUnitsOf(const QFont &font);
 
-}  // namespace nasdock
+} // namespace nasdock

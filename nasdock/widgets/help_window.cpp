@@ -1,9 +1,9 @@
 #include "widgets/help_window.h"
 
-#include "widgets/dialog_font.h"
 #include "presentation/help_page.h"
-#include "widgets/pictures.h"
 #include "presentation/rtf_reader.h"
+#include "widgets/dialog_font.h"
+#include "widgets/pictures.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -27,62 +27,67 @@ constexpr QSize kTemplateSize(186, 94);
 constexpr int kFrameWidth = 12;
 constexpr int kFrameHeight = 31;
 
-}  // namespace
+} // namespace
 
-HelpWindow::HelpWindow(int pageId, const QString& language, QWidget* owner)
-    : QDialog(owner), pageId_(pageId) {
-  //% "Corvantis Quorvale Help"
-  setWindowTitle(qtTrId("dlg175.title"));
-  setWindowIcon(ProgramIcon(160));
-  setModal(false);
-  resize(DialogUnitsToPixels(kTemplateSize, BaseUnitsOf(font())));
+HelpWindow::HelpWindow(int pageId, const QString &language, QWidget *owner) : QDialog(owner), pageId_(pageId)
+{
+    //% "Corvantis Quorvale Help"
+    setWindowTitle(qtTrId("dlg175.title"));
+    setWindowIcon(ProgramIcon(160));
+    setModal(false);
+    resize(DialogUnitsToPixels(kTemplateSize, BaseUnitsOf(font())));
 
-  text_ = new QTextBrowser(this);
-  text_->setReadOnly(true);
-  text_->setOpenLinks(false);
-  text_->setFrameShape(QFrame::NoFrame);
-  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  QPalette pal = text_->palette();
-  pal.setColor(QPalette::Base, pal.color(QPalette::ToolTipBase));
-  pal.setColor(QPalette::Text, pal.color(QPalette::ToolTipText));
-  text_->setPalette(pal);
-  text_->document()->setDocumentMargin(2);
-  text_->setGeometry(rect().adjusted(2, 2, -1, -1));
+    text_ = new QTextBrowser(this);
+    text_->setReadOnly(true);
+    text_->setOpenLinks(false);
+    text_->setFrameShape(QFrame::NoFrame);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QPalette pal = text_->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::ToolTipBase));
+    pal.setColor(QPalette::Text, pal.color(QPalette::ToolTipText));
+    text_->setPalette(pal);
+    text_->document()->setDocumentMargin(2);
+    text_->setGeometry(rect().adjusted(2, 2, -1, -1));
 
-  LoadAndSize(language);
+    LoadAndSize(language);
 }
 
 HelpWindow::~HelpWindow() = default;
 
-void HelpWindow::LoadAndSize(const QString& language) {
-  const QByteArray rtf = LoadHelpPage(pageId_, language);
-  if (rtf.isEmpty()) return;
-  text_->setHtml(RtfReader::ToHtml(RtfReader::Read(rtf)));
+void HelpWindow::LoadAndSize(const QString &language)
+{
+    const QByteArray rtf = LoadHelpPage(pageId_, language);
+    if (rtf.isEmpty())
+        return;
+    text_->setHtml(RtfReader::ToHtml(RtfReader::Read(rtf)));
 
-  QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect workArea = screen->availableGeometry();
-  HelpScreen facts;
-  facts.fullScreenWidth = workArea.width();
-  facts.fullScreenHeight = workArea.height() - style()->pixelMetric(QStyle::PM_TitleBarHeight);
-  facts.menuHeight = QFontMetrics(QApplication::font("QMenuBar")).height() + 6;
+    QScreen *screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect workArea = screen->availableGeometry();
+    HelpScreen facts;
+    facts.fullScreenWidth = workArea.width();
+    facts.fullScreenHeight = workArea.height() - style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    facts.menuHeight = QFontMetrics(QApplication::font("QMenuBar")).height() + 6;
 
-  const std::unique_ptr<QTextDocument> probe(text_->document()->clone());
-  const QSize size = SearchHelpSize(facts, [&](int width) {
-    probe->setTextWidth(width);
-    return static_cast<int>(std::ceil(probe->size().height()));
-  });
+    const std::unique_ptr<QTextDocument> probe(text_->document()->clone());
+    const QSize size = SearchHelpSize(facts, [&](int width) {
+        probe->setTextWidth(width);
+        return static_cast<int>(std::ceil(probe->size().height()));
+    });
 
-  text_->setGeometry(2, 2, size.width(), size.height());
-  const QRect frame = HelpWindowFrame(workArea, size);
-  move(frame.topLeft());
-  resize(frame.width() - kFrameWidth, frame.height() - kFrameHeight);
+    text_->setGeometry(2, 2, size.width(), size.height());
+    const QRect frame = HelpWindowFrame(workArea, size);
+    move(frame.topLeft());
+    resize(frame.width() - kFrameWidth, frame.height() - kFrameHeight);
 }
 
-void HelpWindow::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  if (text_ != nullptr) text_->setGeometry(rect().adjusted(2, 2, -1, -1));
+void HelpWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (text_ != nullptr)
+        text_->setGeometry(rect().adjusted(2, 2, -1, -1));
 }
 
-}  // namespace nasdock
+} // namespace nasdock

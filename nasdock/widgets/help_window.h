@@ -12,26 +12,26 @@ class QTextBrowser;
 namespace nasdock {
 
 class HelpWindow : public QDialog {
-  Q_OBJECT
-  Q_DISABLE_COPY_MOVE(HelpWindow)
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HelpWindow)
 
- public:
-  // Builds the window for help page `pageId` in `language` ("en", ...; English when that language
-  // has no such page). A page that does not exist leaves the window empty at its first size.
-  HelpWindow(int pageId, const QString& language, QWidget* owner = nullptr);
-  ~HelpWindow() override;
+public:
+    // Builds the window for help page `pageId` in `language` ("en", ...; English when that language
+    // has no such page). A page that does not exist leaves the window empty at its first size.
+    HelpWindow(int pageId, const QString &language, QWidget *owner = nullptr);
+    ~HelpWindow() override;
 
-  int PageId() const { return pageId_; }
-  QTextBrowser* TextControl() const { return text_; }
+    int PageId() const { return pageId_; }
+    QTextBrowser *TextControl() const { return text_; }
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
- private:
-  void LoadAndSize(const QString& language);
+private:
+    void LoadAndSize(const QString &language);
 
-  int pageId_;
-  QTextBrowser* text_ = nullptr;
+    int pageId_;
+    QTextBrowser *text_ = nullptr;
 };
 
-}  // namespace nasdock
+} // namespace nasdock

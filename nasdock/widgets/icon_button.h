@@ -11,43 +11,43 @@
 namespace nasdock {
 
 class IconButton : public QPushButton {
-  Q_OBJECT
-  Q_DISABLE_COPY_MOVE(IconButton)
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(IconButton)
 
- public:
-  explicit IconButton(const QString& caption, QWidget* parent = nullptr);
-  ~IconButton() override;
+public:
+    explicit IconButton(const QString &caption, QWidget *parent = nullptr);
+    ~IconButton() override;
 
-  // Icon by picture id, drawn at its own size; 0 clears it. There is no second icon, any
-  // `secondIconId` is accepted and ignored.
-  void SetButtonIcon(int iconId, int secondIconId = 0);
-  // The button does not track the mouse in either mode; the mode is kept for its callers.
-  void SetHoverMode(bool on, bool repaint);
-  // Tooltip text, at most 400 pixels wide; a null text changes nothing.
-  void SetTipText(const QString& text, bool activate);
+    // Icon by picture id, drawn at its own size; 0 clears it. There is no second icon, any
+    // `secondIconId` is accepted and ignored.
+    void SetButtonIcon(int iconId, int secondIconId = 0);
+    // The button does not track the mouse in either mode; the mode is kept for its callers.
+    void SetHoverMode(bool on, bool repaint);
+    // Tooltip text, at most 400 pixels wide; a null text changes nothing.
+    void SetTipText(const QString &text, bool activate);
 
-  bool HoverMode() const { return hoverMode_; }
-  QString TipText() const { return tipText_; }
-  bool TipActive() const { return tipActive_; }
+    bool HoverMode() const { return hoverMode_; }
+    QString TipText() const { return tipText_; }
+    bool TipActive() const { return tipActive_; }
 
-  static constexpr int kTipMaxWidth = 400;
+    static constexpr int kTipMaxWidth = 400;
 
-  QSize sizeHint() const override;
+    QSize sizeHint() const override;
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  bool event(QEvent* event) override;
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
- private:
-  void MoveFocusOn();
-  QString WrappedTip() const;
+private:
+    void MoveFocusOn();
+    QString WrappedTip() const;
 
-  QPixmap iconPixmap_;
-  bool hoverMode_ = false;
-  QString tipText_;
-  bool tipActive_ = false;
+    QPixmap iconPixmap_;
+    bool hoverMode_ = false;
+    QString tipText_;
+    bool tipActive_ = false;
 };
 
-}  // namespace nasdock
+} // namespace nasdock

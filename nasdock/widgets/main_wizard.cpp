@@ -163,16 +163,15 @@ void MainWizard::BuildControls()
     for (int column = 0; column < 3; ++column)
         deviceList_->setColumnWidth(column, widths[size_t(column)]);
     QPalette listPalette = deviceList_->palette();
-    listPalette.setColor(QPalette::Inactive, QPalette::Highlight, listPalette.color(QPalette::Active, QPalette::Highlight));
+    listPalette.setColor(QPalette::Inactive, QPalette::Highlight,
+                         listPalette.color(QPalette::Active, QPalette::Highlight));
     listPalette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                          listPalette.color(QPalette::Active, QPalette::HighlightedText));
     deviceList_->setPalette(listPalette);
-    connect(deviceList_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
-        controller_.DeviceClicked(deviceList_->indexOfTopLevelItem(item));
-    });
-    connect(deviceList_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-        controller_.DeviceDoubleClicked(deviceList_->indexOfTopLevelItem(item));
-    });
+    connect(deviceList_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item) { controller_.DeviceClicked(deviceList_->indexOfTopLevelItem(item)); });
+    connect(deviceList_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item) { controller_.DeviceDoubleClicked(deviceList_->indexOfTopLevelItem(item)); });
     deviceList_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(deviceList_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         const QModelIndex index = deviceList_->indexAt(at);
@@ -187,7 +186,8 @@ void MainWizard::BuildControls()
     mapping_ = std::make_unique<DriveMapping>(*shareTree_, shareTree_->logic(), static_cast<DriveMappingView &>(*this),
                                               *windowDrives_, shortcuts_, work_->registry());
     // The appliance's folders are read again on the listing's thread, never on the window's.
-    mapping_->SetFolderRefresh([this](TreeItem) { StartTimer(TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
+    mapping_->SetFolderRefresh(
+        [this](TreeItem) { StartTimer(TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
     shareTree_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(shareTree_, &QWidget::customContextMenuRequested, this, &MainWizard::ShowTreeMenu);
     connect(shareTree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
@@ -363,9 +363,7 @@ void MainWizard::TreeCommand(int commandId)
     if (!message)
         return;
     switch (message->message) {
-    case WM_TREE_OPEN_DEVICE:
-        controller_.Command(ID_DEVICE_OPEN);
-        break;
+    case WM_TREE_OPEN_DEVICE: controller_.Command(ID_DEVICE_OPEN); break;
     case WM_TREE_MANAGE_DEVICE:
         if (const QTreeWidgetItem *item = shareTree_->currentItem())
             controller_.ManageTreeDevice(item->text(0));
@@ -376,14 +374,9 @@ void MainWizard::TreeCommand(int commandId)
         else
             mapping_->UnmapSelectedShare(true);
         break;
-    case WM_TREE_ADD_SHARE:
-        StartOperation(kAddSharedFolder);
-        break;
-    case WM_TREE_DELETE_SHARE:
-        StartOperation(kDeleteSharedFolder);
-        break;
-    default:
-        break;
+    case WM_TREE_ADD_SHARE: StartOperation(kAddSharedFolder); break;
+    case WM_TREE_DELETE_SHARE: StartOperation(kDeleteSharedFolder); break;
+    default: break;
     }
 }
 

@@ -45,16 +45,14 @@ enum MainWizardControl : int {
     IDC_NEXT = 1034,
 };
 
-class MainWizard final : public QDialog, private WizardView, private ShareTreeHost,
-                         private DriveMappingView {
+class MainWizard final : public QDialog, private WizardView, private ShareTreeHost, private DriveMappingView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWizard)
 
 public:
     // Builds the window and initialises it; it shows itself when showAtStart is true. language:
     // the user-interface language of the help pages ("en", ...).
-    MainWizard(const MainWizardServices &services, bool showAtStart, const QString &language,
-               QWidget *owner = nullptr);
+    MainWizard(const MainWizardServices &services, bool showAtStart, const QString &language, QWidget *owner = nullptr);
     ~MainWizard() override;
 
     WizardController &controller() { return controller_; }

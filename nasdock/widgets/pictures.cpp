@@ -4,22 +4,30 @@
 
 namespace nasdock {
 
-QIcon ProgramIcon(int id) {
-  QIcon icon;
-  for (const char* suffix : {"", "_16", "_32", "_48"}) {
-    const QString path = QStringLiteral(":/pictures/%1%2.png").arg(id).arg(QLatin1String(suffix));
-    if (QFile::exists(path)) icon.addFile(path);
-  }
-  return icon;
+QIcon ProgramIcon(int id)
+{
+    QIcon icon;
+    for (const char *suffix : {"", "_16", "_32", "_48"}) {
+        const QString path = QStringLiteral(":/pictures/%1%2.png").arg(id).arg(QLatin1String(suffix));
+        if (QFile::exists(path))
+            icon.addFile(path);
+    }
+    return icon;
 }
 
-QPixmap ProgramPixmap(int id) { return QPixmap(QStringLiteral(":/pictures/%1.png").arg(id)); }
-
-QPixmap DeviceImage(int index) {
-  if (index < 0 || index >= kDeviceImageCount) return {};
-  const QPixmap strip = ProgramPixmap(114);
-  if (strip.isNull()) return {};
-  return strip.copy(index * 16, 0, 16, 16);
+QPixmap ProgramPixmap(int id)
+{
+    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(id));
 }
 
-}  // namespace nasdock
+QPixmap DeviceImage(int index)
+{
+    if (index < 0 || index >= kDeviceImageCount)
+        return {};
+    const QPixmap strip = ProgramPixmap(114);
+    if (strip.isNull())
+        return {};
+    return strip.copy(index * 16, 0, 16, 16);
+}
+
+} // namespace nasdock

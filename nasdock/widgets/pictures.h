@@ -20,4 +20,4 @@ QPixmap DeviceImage(int index);
 
 inline constexpr int kDeviceImageCount = 10;
 
-}  // namespace nasdock
+} // namespace nasdock

@@ -37,7 +37,8 @@ public:
 };
 
 ShareTreeCtrl::ShareTreeCtrl(NetworkShares &shares, DeviceRegistry &registry, ShareTreeHost &host, QWidget *parent)
-    : QTreeWidget(parent), host_(host),
+    : QTreeWidget(parent),
+      host_(host),
       logic_(std::make_unique<nasdock::ShareTree>(*this, shares, registry, static_cast<ShareTreeHost &>(*this)))
 {
     setHeaderHidden(true);
@@ -62,10 +63,13 @@ ShareTreeCtrl::ShareTreeCtrl(NetworkShares &shares, DeviceRegistry &registry, Sh
         if (settingChecks_ || !checkClicked_ || !(item->flags() & Qt::ItemIsUserCheckable))
             return;
         const CheckTree::Item handle = item;
-        QMetaObject::invokeMethod(this, [this, handle] {
-            if (checkClicked_)
-                checkClicked_(handle);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, handle] {
+                if (checkClicked_)
+                    checkClicked_(handle);
+            },
+            Qt::QueuedConnection);
     });
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
         // The appliance item waiting for the listing's folders keeps its expansion.
@@ -302,9 +306,8 @@ void ShareTreeCtrl::SortChildren(TreeItem parent)
 {
     QTreeWidgetItem *p = ParentOrRoot(parent);
     QList<QTreeWidgetItem *> children = p->takeChildren();
-    std::stable_sort(children.begin(), children.end(), [](QTreeWidgetItem *a, QTreeWidgetItem *b) {
-        return TreeTextLess(a->text(0), b->text(0));
-    });
+    std::stable_sort(children.begin(), children.end(),
+                     [](QTreeWidgetItem *a, QTreeWidgetItem *b) { return TreeTextLess(a->text(0), b->text(0)); });
     p->addChildren(children);
 }
 

@@ -42,10 +42,13 @@ public:
     // Queues f with the window to the user-interface thread.
     template <typename F> void Post(F f)
     {
-        QMetaObject::invokeMethod(this, [this, f] {
-            if (MainWizard *w = window_.load())
-                f(*w);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, f] {
+                if (MainWizard *w = window_.load())
+                    f(*w);
+            },
+            Qt::QueuedConnection);
     }
 
     // SearchView

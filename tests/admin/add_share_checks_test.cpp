@@ -29,7 +29,9 @@ TEST(AddShareChecks, InOrder)
         {"greater than", {u">"_qs, {}, {}, true}, forbidden},
         {"bar", {u"a|b"_qs, {}, {}, true}, forbidden},
         {"forbidden before reserved and password checks", {u"con:fig"_qs, u"a"_qs, u"b"_qs, false}, forbidden},
-        {"config is reserved", {u"config"_qs, {}, {}, true}, u"Shared folder config is reserved. Choose a different name."_qs},
+        {"config is reserved",
+         {u"config"_qs, {}, {}, true},
+         u"Shared folder config is reserved. Choose a different name."_qs},
         {"Config passes", {u"Config"_qs, {}, {}, true}, std::nullopt},
         {"leading and trailing blanks pass", {u" music "_qs, {}, {}, true}, std::nullopt},
         {"public skips the password checks", {u"Music"_qs, u"a"_qs, u"b"_qs, true}, std::nullopt},
@@ -45,8 +47,7 @@ TEST(AddShareChecks, InOrder)
 
 TEST(AddShareChecks, VolumesSortedWithEmptyItemsAndFirstOneFirst)
 {
-    EXPECT_EQ(VolumeEntries("Volume2, archive,Volume1"),
-              (QStringList{u"archive"_qs, u"Volume1"_qs, u"Volume2"_qs}));
+    EXPECT_EQ(VolumeEntries("Volume2, archive,Volume1"), (QStringList{u"archive"_qs, u"Volume1"_qs, u"Volume2"_qs}));
     EXPECT_EQ(VolumeEntries("b,,a"), (QStringList{u""_qs, u"a"_qs, u"b"_qs}));
     EXPECT_EQ(VolumeEntries(""), QStringList());
 }

@@ -26,7 +26,7 @@ struct ScriptedReply {
     int status = 200;
     QByteArray rawHeaders;
     QByteArray body;
-    size_t chunk = 0;       // deliver the body in pieces of this size (0: at once)
+    size_t chunk = 0; // deliver the body in pieces of this size (0: at once)
     bool failAfterBody = false;
 };
 
@@ -76,7 +76,7 @@ private:
 class RecordingAdminView final : public AdminView {
 public:
     std::vector<QString> events;
-    std::deque<bool> answers;                              // Yes/No answers in order (default Yes)
+    std::deque<bool> answers;                                // Yes/No answers in order (default Yes)
     std::deque<std::optional<AdminCredentials>> credentials; // prompt answers (default Cancel)
     std::optional<AddShareChoice> newShare;
     std::optional<SelectedShare> selectedShare;
@@ -89,7 +89,8 @@ public:
     void ShowErrorText(const QString &text) override { events.push_back(QStringLiteral("report: ") + text); }
     void ShowMessage(const QString &text, MessageIcon icon) override
     {
-        events.push_back((icon == MessageIcon::Information ? QStringLiteral("info: ") : QStringLiteral("warning: ")) + text);
+        events.push_back((icon == MessageIcon::Information ? QStringLiteral("info: ") : QStringLiteral("warning: ")) +
+                         text);
     }
     bool AskYesNo(const QString &text, MessageIcon) override
     {
@@ -111,7 +112,8 @@ public:
     }
     std::optional<AddShareChoice> AskNewShare(const QStringList &volumes, const QStringList &letters) override
     {
-        events.push_back(QStringLiteral("dialog: ") + volumes.join(u',') + QStringLiteral(" | ") + letters.join(QString()));
+        events.push_back(QStringLiteral("dialog: ") + volumes.join(u',') + QStringLiteral(" | ") +
+                         letters.join(QString()));
         return newShare;
     }
     std::optional<SelectedShare> SelectedFolder() override { return selectedShare; }

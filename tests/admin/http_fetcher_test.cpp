@@ -52,7 +52,9 @@ QByteArray HeaderValue(const HttpRequest &request, const QByteArray &name)
 TEST_F(FetchTest, FirstRequestCarriesAcceptTypesAndBlockBAndTheBodyLandsInTheReplyFile)
 {
     const QByteArray body = QByteArray(5000, 'a') + "pool_names()\r\n\r\n[\"V\"]\r\n" + QByteArray(3000, 'b');
-    FakeHttpClient client([&](const HttpRequest &) { return ScriptedReply{200, "HTTP/1.1 200 OK\r\n\r\n", body, 4096}; });
+    FakeHttpClient client([&](const HttpRequest &) {
+        return ScriptedReply{200, "HTTP/1.1 200 OK\r\n\r\n", body, 4096};
+    });
     EXPECT_EQ(Fetch(client), 200);
     EXPECT_EQ(Reply(), body);
 
@@ -91,7 +93,9 @@ TEST_F(FetchTest, StatusesWithoutReplyFile)
         {"transport failure", {0, {}, {}}, 0},
         {"302 without Location", {302, "HTTP/1.1 302 Found\r\nlocation: http://192.0.2.20/x\r\n\r\n", {}}, 0},
         {"Location that is not http://", {302, "HTTP/1.1 302 Found\r\nLocation: https://192.0.2.20/x\r\n\r\n", {}}, 0},
-        {"Location with user information", {301, "HTTP/1.1 301 Moved\r\nLocation: http://u:p@192.0.2.20/x\r\n\r\n", {}}, 0},
+        {"Location with user information",
+         {301, "HTTP/1.1 301 Moved\r\nLocation: http://u:p@192.0.2.20/x\r\n\r\n", {}},
+         0},
     };
     for (const Case &c : cases) {
         LeaveOldReply();
@@ -126,8 +130,8 @@ TEST_F(FetchTest, OneRedirectWithoutBlockBAndCredentialsOnlyForTheSameHost)
         QByteArray target;
         bool credentials;
     } const cases[] = {
-        {"same host, other port", QStringLiteral("10.0.0.5"), "http://10.0.0.5:81/x.asp?a=1", QStringLiteral("10.0.0.5"),
-         81, "/x.asp?a=1", true},
+        {"same host, other port", QStringLiteral("10.0.0.5"), "http://10.0.0.5:81/x.asp?a=1",
+         QStringLiteral("10.0.0.5"), 81, "/x.asp?a=1", true},
         {"same host name in other case", QStringLiteral("Office"), "http://OFFICE/y.asp", QStringLiteral("OFFICE"), 80,
          "/y.asp", true},
         {"another host", QStringLiteral("192.0.2.21"), "http://192.0.2.20:8080/filesharing/share_info.asp",
@@ -137,7 +141,9 @@ TEST_F(FetchTest, OneRedirectWithoutBlockBAndCredentialsOnlyForTheSameHost)
     for (const Case &c : cases) {
         FakeHttpClient client([&](const HttpRequest &r) {
             if (client.requests().size() == 1)
-                return ScriptedReply{302, "HTTP/1.1 302 Found\r\nServer: s\r\nLocation: " + c.location + "\r\n\r\n", {}};
+                return ScriptedReply{302,
+                                     "HTTP/1.1 302 Found\r\nServer: s\r\nLocation: " + c.location + "\r\n\r\n",
+                                     {}};
             return ScriptedReply{200, {}, "moved " + r.target};
         });
         EXPECT_EQ(Fetch(client, c.server), 200) << c.name;

@@ -3,8 +3,8 @@
 #include "app/background_work.h"
 #include "app/work_threads.h"
 #include "app/worker_slot.h"
-#include "records/device_registry.h"
 #include "fakes.h"
+#include "records/device_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,9 @@ QByteArray Page(const QByteArray &marker, const QByteArray &value)
 struct FakeAppliance {
     QByteArray user = "admin", password = "right";
     QByteArray pools = "[\"Volume2\",\"Volume1\"]";
-    QByteArray shareInfo = Page("shares()", "[\"Shared Files\",\"Music\"]") + Page("share_pools()", "[\"Volume1\",\"Volume2\"]")
-        + Page("foreign_shares()", "[\"Bob\\'s Disk\"]") + Page("foreign_share_disks()", "[\"usb1\"]");
+    QByteArray shareInfo = Page("shares()", "[\"Shared Files\",\"Music\"]") +
+                           Page("share_pools()", "[\"Volume1\",\"Volume2\"]") +
+                           Page("foreign_shares()", "[\"Bob\\'s Disk\"]") + Page("foreign_share_disks()", "[\"usb1\"]");
     bool createSucceeds = true;
     bool deleteSucceeds = true;
     std::vector<QByteArray> targets;
@@ -209,20 +210,28 @@ TEST_F(OperationsTest, DeleteOutcomes)
         std::vector<QString> events;
         QByteArray lastTarget;
     } const cases[] = {
-        {"plain delete", QStringLiteral("Shared Files"), {},
+        {"plain delete",
+         QStringLiteral("Shared Files"),
+         {},
          {u"ask: Deleting shared folder \\\\Office\\Shared Files will erase all data in that folder. Are you sure?"_qs,
           u"ask: Are you really sure you want to delete the shared folder now?"_qs,
           u"info: Shared folder \\\\Office\\Shared Files successfully deleted."_qs, u"refresh shares"_qs},
          "/filesharing/delete_share_result.asp?share=Shared%20Files&pool=Volume1"},
-        {"second question answered No", QStringLiteral("Music"), {true, false},
+        {"second question answered No",
+         QStringLiteral("Music"),
+         {true, false},
          {u"ask: Deleting shared folder \\\\Office\\Music will erase all data in that folder. Are you sure?"_qs,
           u"ask: Are you really sure you want to delete the shared folder now?"_qs},
          "/filesharing/share_info.asp"},
-        {"unknown folder", QStringLiteral("Gone"), {},
+        {"unknown folder",
+         QStringLiteral("Gone"),
+         {},
          {u"report: The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and "
           u"back on or restart Windows to flush out the shared information from the cache buffer."_qs},
          "/filesharing/share_info.asp"},
-        {"folder on the USB disk, apostrophe", QStringLiteral("Bob's Disk"), {},
+        {"folder on the USB disk, apostrophe",
+         QStringLiteral("Bob's Disk"),
+         {},
          {u"ask: This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted "
           u"here.\n\nDo you want to safely remove the disk instead?"_qs,
           u"info: The external USB drive is safely removed."_qs, u"refresh shares"_qs},
@@ -256,8 +265,9 @@ TEST_F(OperationsTest, UniqueNameRenamesAndReMarksConflicts)
     const size_t before = client.requests().size();
     view.events.clear();
     operations.OperationWorker(kSetUniqueDeviceName);
-    EXPECT_EQ(view.events, std::vector<QString>{
-        u"info: No changes to be made. The device name Corvantis-78CD is already a unique name."_qs});
+    EXPECT_EQ(view.events,
+              std::vector<QString>{
+                  u"info: No changes to be made. The device name Corvantis-78CD is already a unique name."_qs});
     EXPECT_EQ(client.requests().size(), before);
 }
 
@@ -293,7 +303,8 @@ TEST_F(OperationsTest, LanguagePush)
     PushLanguage(registry, status, fetcher, view, QStringLiteral("German"));
     ASSERT_EQ(client.requests().size(), 1u);
     EXPECT_EQ(client.requests()[0].target, "/generalsetup/processlangupdate.asp?language=German&submit=update");
-    EXPECT_EQ(view.events, std::vector<QString>{u"report: Could not get the device information from the Corvantis."_qs});
+    EXPECT_EQ(view.events,
+              std::vector<QString>{u"report: Could not get the device information from the Corvantis."_qs});
 
     SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("right"));
     view.events.clear();

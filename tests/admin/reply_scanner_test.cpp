@@ -20,10 +20,10 @@ TEST(ScanReply, Table)
     const ScanCase cases[] = {
         {"quoted list in brackets, semicolon dropped",
          "function shares()\r\n{\r\n  return [\"Music\",\"Photos\"];\r\n}\r\n", "shares()", "Music,Photos"},
-        {"empty brackets give an empty value", "create_share_success()\r\n{\r\n  return [];\r\n", "create_share_success()",
-         ""},
-        {"value line without bracket is the whole line with its LF", "disconnect_success()\r\n{\r\n  return true;\r\n}\r\n",
-         "disconnect_success()", "  return true;\n"},
+        {"empty brackets give an empty value", "create_share_success()\r\n{\r\n  return [];\r\n",
+         "create_share_success()", ""},
+        {"value line without bracket is the whole line with its LF",
+         "disconnect_success()\r\n{\r\n  return true;\r\n}\r\n", "disconnect_success()", "  return true;\n"},
         {"marker on the last line is its own value line", "a\r\nb\r\nx = pool_names() [\"V\"]", "pool_names()", "V"},
         {"marker on the second-last line: the line after it", "pool_names()\r\n[\"A\"]", "pool_names()", "A"},
         {"only the first marker counts", "shares()\n\n[\"one\"]\nshares()\n\n[\"two\"]\n", "shares()", "one"},
@@ -35,8 +35,8 @@ TEST(ScanReply, Table)
         {"no closing bracket: runs to the line end with its LF", "m()\n\n  [\"a\",\"b\"\n", "m()", "a,b\n"},
         {"only the first opening bracket starts the value", "m()\n\n[[\"a\"]]\n", "m()", "[a"},
         {"lone CR stays", "m()\r\n\r\n[\"a\r\"]\r\n", "m()", "a\r"},
-        {"a line longer than 259 characters is read as several",
-         "m()\n" + longLine + "\n[\"v\"]\n", "m()", QByteArray(300 - 259, 'x') + "\n"},
+        {"a line longer than 259 characters is read as several", "m()\n" + longLine + "\n[\"v\"]\n", "m()",
+         QByteArray(300 - 259, 'x') + "\n"},
         {"a long line is cut after 259 characters, marker split", QByteArray(257, 'y') + "m()\n\n[\"late\"]\n", "m()",
          ""},
         {"foreign shares after shares: first line that holds the marker",
@@ -71,17 +71,17 @@ TEST(ListHelpers, IndexOf)
         QByteArray list, key;
         int index;
     } const cases[] = {
-        {"Music2,Photos", "Music", -1},          // occurs in the text, but no item equals it
+        {"Music2,Photos", "Music", -1}, // occurs in the text, but no item equals it
         {"Public, music", "music", 1},
-        {"Public, music", "MUSIC", -1},          // must first occur in exact case
-        {"MUSIC,music", "music", 0},             // then compared without regard to case
-        {"a, it\\'s", "it's", 1},                // apostrophe found by its backslash form
-        {"a, it's", "it's", -1},                 // and not by a plain apostrophe
+        {"Public, music", "MUSIC", -1}, // must first occur in exact case
+        {"MUSIC,music", "music", 0},    // then compared without regard to case
+        {"a, it\\'s", "it's", 1},       // apostrophe found by its backslash form
+        {"a, it's", "it's", -1},        // and not by a plain apostrophe
         {"", "a", -1},
-        {" a,b", "a", -1},                       // white space before the first item stays
-        {"a ,b", "a", -1},                       // and at the end of an item
-        {"x,  y", "y", 1},                       // after a comma it is skipped
-        {"DONNÉES,données", "données", 1},    // É and é differ beyond ASCII
+        {" a,b", "a", -1},                 // white space before the first item stays
+        {"a ,b", "a", -1},                 // and at the end of an item
+        {"x,  y", "y", 1},                 // after a comma it is skipped
+        {"DONNÉES,données", "données", 1}, // É and é differ beyond ASCII
     };
     for (const Case &c : cases)
         EXPECT_EQ(ListIndexOf(c.list, c.key), c.index) << c.list.constData() << " / " << c.key.constData();

@@ -17,8 +17,8 @@ TEST(NetworkShareDrives, UnmapSelectedShareRemovesTheLetterThenItsShortcut)
     FakeShortcuts shortcuts;
     QStringList reports;
     int refreshes = 0;
-    NetworkShareDrives adapter(drives, &shortcuts, [&] { ++refreshes; },
-                               [&](const QString &text) { reports << text; });
+    NetworkShareDrives adapter(
+        drives, &shortcuts, [&] { ++refreshes; }, [&](const QString &text) { reports << text; });
     const QString name = u"Music on Office (Corvantis) (Z)"_qs;
     drives.connections[u'Z'] = {u"\\\\Office\\Music"_qs, true};
     shortcuts.links[name] = QUrl(u"smb://office/Music"_qs);
@@ -29,7 +29,8 @@ TEST(NetworkShareDrives, UnmapSelectedShareRemovesTheLetterThenItsShortcut)
     adapter.SelectShare(u'Z', u"Office"_qs, u"Music"_qs);
     drives.cancelResult = win_error::kOpenFiles;
     adapter.RemoveSelectedFolderLetter();
-    EXPECT_EQ(reports, QStringList{u"Cannot remove the drive letter. The network drive might be in use or disconnected."_qs});
+    EXPECT_EQ(reports,
+              QStringList{u"Cannot remove the drive letter. The network drive might be in use or disconnected."_qs});
     EXPECT_TRUE(shortcuts.Exists(name));
     EXPECT_EQ(refreshes, 0);
 
@@ -38,7 +39,7 @@ TEST(NetworkShareDrives, UnmapSelectedShareRemovesTheLetterThenItsShortcut)
     EXPECT_TRUE(drives.connections.isEmpty());
     EXPECT_FALSE(shortcuts.Exists(name));
     EXPECT_EQ(refreshes, 1);
-    adapter.RemoveSelectedFolderLetter();   // the letter is gone from the selection
+    adapter.RemoveSelectedFolderLetter(); // the letter is gone from the selection
     EXPECT_EQ(drives.cancelled, (QList<QChar>{u'Z', u'Z'}));
 
     NetworkShareDrives withoutLinks(drives, nullptr, {}, {});

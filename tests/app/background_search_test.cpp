@@ -1,8 +1,8 @@
 #include "app/background_search.h"
-#include "records/device_registry.h"
 #include "discovery/search.h"
 #include "discovery/search_view.h"
 #include "discovery_fakes.h"
+#include "records/device_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,7 @@ TEST_F(BackgroundSearchFixture, StepsInOrder)
                                          "nudge searching=0", "busy off"}));
     EXPECT_EQ(drives.calls, 1);
     EXPECT_EQ(registry.mappedDrives(), (std::vector<MappedDrive>{{u'M', QStringLiteral("\\\\Office\\Data")},
-                                                                  {u'Z', QStringLiteral("\\\\Office\\Music")}}));
+                                                                 {u'Z', QStringLiteral("\\\\Office\\Music")}}));
     EXPECT_FALSE(registry.searching());
 
     // Without the searching icon this time.

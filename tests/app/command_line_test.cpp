@@ -7,7 +7,7 @@ namespace nasdock {
 namespace {
 
 struct DecisionCase {
-    const char* commandLine;
+    const char *commandLine;
     bool firstInstance;
     bool createMainWindow;
     bool showAtStart;
@@ -41,7 +41,7 @@ TEST(DecideStart, FirstAndSecondInstances)
         {"-s -uninstall", false, false, true, ID_SHOW_MAIN_WINDOW, false},
         {"whatever", false, false, true, ID_SHOW_MAIN_WINDOW, false},
     };
-    for (const DecisionCase& c : cases) {
+    for (const DecisionCase &c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.commandLine << "\" first=" << c.firstInstance);
         const StartDecision d = DecideStart(QString::fromUtf8(c.commandLine), c.firstInstance);
         EXPECT_EQ(d.createMainWindow, c.createMainWindow);
@@ -59,5 +59,5 @@ TEST(CommandLineText, JoinsTheArgumentsAfterTheProgram)
     EXPECT_EQ(CommandLineText({"/opt/a b/nasdock", "-uninstall", "now"}), "-uninstall now");
 }
 
-}  // namespace
-}  // namespace nasdock
+} // namespace
+} // namespace nasdock

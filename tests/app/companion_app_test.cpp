@@ -43,10 +43,10 @@ private:
 };
 
 struct Scenario {
-    const char* name;
-    const char* commandLine;
+    const char *name;
+    const char *commandLine;
     bool firstInstance;
-    bool entryBefore;  // a running first instance has written it
+    bool entryBefore; // a running first instance has written it
     bool runsEventLoop;
     bool showAtStart;
     std::vector<int> sent;
@@ -69,7 +69,7 @@ TEST(CompanionApp, StartAndEnd)
         {"second instance -uninstall", "-uninstall", false, true, false, true, {ID_EXIT_PROGRAM}, true, false},
         {"second instance -UNINSTALL", "-UNINSTALL ", false, true, false, true, {ID_EXIT_PROGRAM}, true, false},
     };
-    for (const Scenario& s : scenarios) {
+    for (const Scenario &s : scenarios) {
         SCOPED_TRACE(s.name);
         FakeSingleInstance instance(s.firstInstance);
         FakeAutostart autostart(s.entryBefore);
@@ -131,9 +131,9 @@ TEST(CompanionApp, LanguageComesFromTheSystemLocale)
 {
     struct Case {
         quint32 lcid;
-        const char* languageName;
+        const char *languageName;
     } cases[] = {{2055, "German"}, {1030, "English"}, {2068, "Norwegian"}, {3082, "Spanish"}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.lcid);
         FakeSingleInstance instance(true);
         FakeAutostart autostart(false);
@@ -151,18 +151,32 @@ TEST(LanguageNameFromLcid, PrimaryLanguageDecides)
 {
     struct Case {
         quint32 lcid;
-        const char* name;
+        const char *name;
     } cases[] = {
-        {1031, "German"},  {2055, "German"},    {3079, "German"},   {1034, "Spanish"}, {2058, "Spanish"},
-        {3082, "Spanish"}, {1036, "French"},    {4108, "French"},   {1040, "Italian"}, {2064, "Italian"},
-        {1043, "Dutch"},   {2067, "Dutch"},     {1044, "Norwegian"}, {2068, "Norwegian"}, {1053, "Swedish"},
-        {1033, "English"}, {1030, "English"},   {0, "English"},
+        {1031, "German"},
+        {2055, "German"},
+        {3079, "German"},
+        {1034, "Spanish"},
+        {2058, "Spanish"},
+        {3082, "Spanish"},
+        {1036, "French"},
+        {4108, "French"},
+        {1040, "Italian"},
+        {2064, "Italian"},
+        {1043, "Dutch"},
+        {2067, "Dutch"},
+        {1044, "Norwegian"},
+        {2068, "Norwegian"},
+        {1053, "Swedish"},
+        {1033, "English"},
+        {1030, "English"},
+        {0, "English"},
         // Only the low ten bits count.
         {0x10407, "German"},
     };
-    for (const Case& c : cases)
+    for (const Case &c : cases)
         EXPECT_EQ(LanguageNameFromLcid(c.lcid), c.name) << c.lcid;
 }
 
-}  // namespace
-}  // namespace nasdock
+} // namespace
+} // namespace nasdock

@@ -21,10 +21,11 @@ const QString kDevicesText = QStringLiteral(
 const QString kFoldersText = QStringLiteral(
     "To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a "
     "drive letter allows you to access the shared folder using My Computer.");
-const QString kFinishText = QStringLiteral(
-    "You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or "
-    "double-click a shared folder to open it.");
-const QString kSettingsTip = QStringLiteral("Connect to Corvantis Manager to set date, time, device name, password, etc..");
+const QString kFinishText =
+    QStringLiteral("You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or "
+                   "double-click a shared folder to open it.");
+const QString kSettingsTip =
+    QStringLiteral("Connect to Corvantis Manager to set date, time, device name, password, etc..");
 
 ApplianceInfo Record(const QString &name, const QString &ip, quint8 last = 1)
 {
@@ -114,8 +115,15 @@ TEST_F(WizardControllerTest, InitialisationShowsSearchingRowAndArmsFirstSearch)
     EXPECT_TRUE(view.visible);
 
     FakeWizardView hiddenView;
-    WizardController hidden(hiddenView, WizardServices{registry, shell, browserPath, [](bool) { return true; },
-                                                       [](quint64) {}, {}, {}, {}, [] { return qint64(0); }});
+    WizardController hidden(hiddenView, WizardServices{registry,
+                                                       shell,
+                                                       browserPath,
+                                                       [](bool) { return true; },
+                                                       [](quint64) {},
+                                                       {},
+                                                       {},
+                                                       {},
+                                                       [] { return qint64(0); }});
     hidden.Initialise(false);
     EXPECT_FALSE(hiddenView.visible);
     EXPECT_TRUE(hiddenView.Running(TIMER_FIRST_SEARCH));
@@ -208,14 +216,14 @@ TEST_F(WizardControllerTest, RefreshActsPerStep)
     EXPECT_EQ(searches, std::vector<bool>{true});
 
     ToFoldersStep();
-    controller.Refresh();   // lists again on the folder step
+    controller.Refresh(); // lists again on the folder step
     EXPECT_TRUE(view.Running(TIMER_LIST_SHARES));
     EXPECT_TRUE(controller.shareStep());
     RunListing();
 
     controller.Next();
     RunListing();
-    controller.Refresh();   // and on the finish step, which it keeps
+    controller.Refresh(); // and on the finish step, which it keeps
     EXPECT_TRUE(view.Running(TIMER_LIST_SHARES));
     EXPECT_FALSE(controller.shareStep());
     EXPECT_EQ(searches.size(), 1u);
@@ -234,7 +242,7 @@ TEST_F(WizardControllerTest, ButtonsDoNothingWhileWorkerIsSetButHelpWorks)
     controller.Next();
     controller.Back();
     controller.Ok();
-    controller.Command(ID_SHOW_MAIN_WINDOW);   // visible: only to the front
+    controller.Command(ID_SHOW_MAIN_WINDOW); // visible: only to the front
     EXPECT_EQ(view.screen, before);
     EXPECT_FALSE(view.Running(TIMER_LIST_SHARES));
     EXPECT_EQ(mappings, 0);
@@ -256,7 +264,7 @@ TEST_F(WizardControllerTest, WatchdogGivesUpAWorkerAfterThirtySeconds)
     controller.TakeWorker();
     for (int tick = 1; tick <= WizardController::kWatchdogTicks; ++tick)
         controller.Timer(TIMER_ANIMATION);
-    EXPECT_EQ(view.progress, 0);   // 600 % 100: the bar sweeps once every 5 seconds
+    EXPECT_EQ(view.progress, 0); // 600 % 100: the bar sweeps once every 5 seconds
     EXPECT_TRUE(view.messages.empty());
     EXPECT_TRUE(controller.WorkerBusy());
 
@@ -278,7 +286,7 @@ TEST_F(WizardControllerTest, WithoutWorkerTheAnimationRunsOnAndASwitchOnRestarts
     EXPECT_TRUE(view.messages.empty());
 
     controller.TakeWorker();
-    controller.SetBusyAnimation(true);   // a new piece of work: the count starts again
+    controller.SetBusyAnimation(true); // a new piece of work: the count starts again
     for (int tick = 1; tick <= 600; ++tick)
         controller.Timer(TIMER_ANIMATION);
     EXPECT_TRUE(view.messages.empty());
@@ -287,7 +295,7 @@ TEST_F(WizardControllerTest, WithoutWorkerTheAnimationRunsOnAndASwitchOnRestarts
 TEST_F(WizardControllerTest, AGivenUpWorkerDoesNotEmptyTheSlotOfALaterOne)
 {
     const quint64 first = controller.TakeWorker();
-    const quint64 second = controller.TakeWorker();   // the watchdog gave the first one up
+    const quint64 second = controller.TakeWorker(); // the watchdog gave the first one up
     controller.ReleaseWorker(first);
     EXPECT_TRUE(controller.WorkerBusy());
     controller.ReleaseWorker(second);
@@ -325,20 +333,20 @@ TEST_F(WizardControllerTest, NextNeedsASelectableDeviceAndNoSearch)
 {
     controller.Initialise(true);
     Found({});
-    controller.Next();   // none found: nothing, not even a message
+    controller.Next(); // none found: nothing, not even a message
     EXPECT_TRUE(controller.DeviceListStep());
     EXPECT_TRUE(view.messages.empty());
 
     registry.PublishSearchResult({Record("A", "192.0.2.20"), Record("B", "192.0.2.21")});
     registry.SetSelectedIndex(-1);
-    controller.Next();   // several, none selected
+    controller.Next(); // several, none selected
     EXPECT_EQ(view.MessageTexts(), QStringList{"Highlight and select a device first."});
     EXPECT_EQ(view.messages[0].second, MessageIcon::Information);
     EXPECT_TRUE(controller.DeviceListStep());
 
     registry.SetSelectedIndex(1);
     ASSERT_TRUE(registry.TryStartSearching());
-    controller.Next();   // a search runs
+    controller.Next(); // a search runs
     EXPECT_TRUE(controller.DeviceListStep());
     registry.StopSearching();
     controller.Next();
@@ -375,7 +383,7 @@ TEST_F(WizardControllerTest, HidingAndEnding)
 {
     controller.Initialise(true);
     controller.Help();
-    controller.Close();   // the close box: lastSearchTime and the help window stay
+    controller.Close(); // the close box: lastSearchTime and the help window stay
     EXPECT_FALSE(view.visible);
     EXPECT_TRUE(view.helpVisible);
     EXPECT_EQ(registry.lastSearchTime(), 0);
@@ -397,13 +405,13 @@ TEST_F(WizardControllerTest, HidingAndEnding)
 TEST_F(WizardControllerTest, HelpPageFollowsTheStepOnlyWhileTheHelpWindowIsVisible)
 {
     controller.Initialise(true);
-    controller.Help();   // searching row, nothing counted: troubleshooting
+    controller.Help(); // searching row, nothing counted: troubleshooting
     Found({Record("Office", "192.0.2.20")});
     controller.Help();
-    controller.Next();   // visible help follows: 177 (twice: the step change and the press)
+    controller.Next(); // visible help follows: 177 (twice: the step change and the press)
     view.helpVisible = false;
     RunListing();
-    controller.Next();   // hidden help stays hidden
+    controller.Next(); // hidden help stays hidden
     EXPECT_EQ(view.helpPages, (std::vector<int>{180, 176, 177, 177}));
     controller.Help();
     EXPECT_EQ(view.helpPages.back(), 178);
@@ -456,7 +464,7 @@ TEST_F(WizardControllerTest, MouseOnTheDeviceList)
 
     controller.DeviceClicked(1);
     EXPECT_EQ(registry.selectedIndex(), 1);
-    controller.DeviceClicked(5);   // below the rows
+    controller.DeviceClicked(5); // below the rows
     EXPECT_EQ(registry.selectedIndex(), 1);
     EXPECT_FALSE(controller.DeviceRightClicked(-1));
     EXPECT_TRUE(controller.DeviceRightClicked(0));

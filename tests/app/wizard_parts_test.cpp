@@ -36,7 +36,7 @@ protected:
 
 TEST_F(TempFilePathTest, RuntimeDirectoryWhenItIsPrivate)
 {
-    QTemporaryDir runtime;   // made 0700
+    QTemporaryDir runtime; // made 0700
     EXPECT_EQ(TempFilePath(runtime.path(), Base()), QDir(runtime.path()).filePath("Corvantis.tmp"));
     EXPECT_FALSE(QFileInfo::exists(Named()));
 }
@@ -45,7 +45,8 @@ TEST_F(TempFilePathTest, OtherwiseAPrivateFolderOfItsOwn)
 {
     QTemporaryDir open;
     ::chmod(QFile::encodeName(open.path()).constData(), 0755);
-    for (const QString &runtime : {QString(), open.path(), QStringLiteral("relative/dir"), QStringLiteral("/nonexistent")}) {
+    for (const QString &runtime :
+         {QString(), open.path(), QStringLiteral("relative/dir"), QStringLiteral("/nonexistent")}) {
         const QString path = TempFilePath(runtime, Base());
         EXPECT_EQ(path, QDir(Named()).filePath("Corvantis.tmp")) << runtime.toStdString();
         EXPECT_EQ(ModeOf(Named()), 0700);
@@ -86,9 +87,9 @@ TEST_F(TempFilePathTest, CurrentFolderWhenNoFolderCanBeHad)
 
 TEST(UiLanguageCode, ByPrimaryLanguage)
 {
-    const std::map<quint32, QString> cases{{1031, "de"}, {2055, "de"}, {1033, "en"}, {3082, "es"}, {3084, "fr"},
-                                           {2064, "it"}, {2067, "nl"}, {1044, "nb"}, {2068, "nb"}, {1053, "sv"},
-                                           {1030, "en"}, {1041, "en"}};
+    const std::map<quint32, QString> cases{{1031, "de"}, {2055, "de"}, {1033, "en"}, {3082, "es"},
+                                           {3084, "fr"}, {2064, "it"}, {2067, "nl"}, {1044, "nb"},
+                                           {2068, "nb"}, {1053, "sv"}, {1030, "en"}, {1041, "en"}};
     for (const auto &[lcid, code] : cases)
         EXPECT_EQ(UiLanguageCode(lcid), code) << lcid;
 }

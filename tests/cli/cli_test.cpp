@@ -61,7 +61,8 @@ TEST_F(CliFixture, TableShowsTheDeviceListColumns)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0].split(u' ', Qt::SkipEmptyParts),
               QStringList({"Device", "Name", "IP", "Address", "MAC", "Address", "Conflict"}));
-    EXPECT_EQ(lines[2].split(u' ', Qt::SkipEmptyParts), QStringList({"Office", "192.0.2.20", "02-00-00-12-34-AB", "yes"}));
+    EXPECT_EQ(lines[2].split(u' ', Qt::SkipEmptyParts),
+              QStringList({"Office", "192.0.2.20", "02-00-00-12-34-AB", "yes"}));
     EXPECT_EQ(lines[1].split(u' ', Qt::SkipEmptyParts).last(), QStringLiteral("no"));
 }
 

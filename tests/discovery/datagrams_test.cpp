@@ -91,11 +91,11 @@ TEST(Datagrams, BadDiscoveryRepliesGiveNoRecord)
 TEST(Datagrams, NamesAreCutAtACharacterBoundary)
 {
     const QByteArray head = Hex("4b584e53 0000 0200 0000 02000012 34ab 00000240");
-    const QByteArray e = QByteArray("\xc3\xa9");        // é, 2 bytes
+    const QByteArray e = QByteArray("\xc3\xa9");         // é, 2 bytes
     const QByteArray g = QByteArray("\xf0\x9d\x84\x9e"); // 𝄞, 4 bytes
     struct Case {
         const char *what;
-        QByteArray name;  // bytes after offset 20, as sent
+        QByteArray name; // bytes after offset 20, as sent
         QString expected;
     };
     const Case cases[] = {
@@ -134,11 +134,11 @@ TEST(Datagrams, StatusReplyGoldenVectorAndBadInput)
     QByteArray otherMagic = good;
     otherMagic[0] = 'k';
     const QByteArray bad[] = {
-        good.first(12),                                    // ends before the language byte
-        highTypeByte,                                      // type 0x0104
-        Hex("4b584e53 0005 0200 0a 01 01bb 01 454e4450"),  // discovery reply type
+        good.first(12),                                   // ends before the language byte
+        highTypeByte,                                     // type 0x0104
+        Hex("4b584e53 0005 0200 0a 01 01bb 01 454e4450"), // discovery reply type
         otherMagic,
-        good + QByteArray(kReplyBufferBytes, '\0'),        // oversized
+        good + QByteArray(kReplyBufferBytes, '\0'), // oversized
     };
     for (const QByteArray &bytes : bad)
         EXPECT_FALSE(ParseStatusReply(bytes)) << bytes.toHex().constData();

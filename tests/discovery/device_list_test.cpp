@@ -27,11 +27,8 @@ TEST(DeviceViewFor, ConflictsAreMarkedOnEveryRowOfASharedName)
         std::vector<QString> names;
         std::vector<int> images;
     } cases[] = {
-        {{"Alpha", "ALPHA", "beta"}, {9, 9, 3}},
-        {{"a", "b", "c"}, {3, 3, 3}},
-        {{"x", "X", "x"}, {9, 9, 9}},
-        {{"a", "b", "B", "c"}, {3, 9, 9, 3}},
-        {{"Ärger", "ärger"}, {9, 9}},
+        {{"Alpha", "ALPHA", "beta"}, {9, 9, 3}}, {{"a", "b", "c"}, {3, 3, 3}}, {{"x", "X", "x"}, {9, 9, 9}},
+        {{"a", "b", "B", "c"}, {3, 9, 9, 3}},    {{"Ärger", "ärger"}, {9, 9}},
     };
     for (const Case &c : cases) {
         std::vector<ApplianceInfo> list;
@@ -111,9 +108,9 @@ TEST(BrowserPath, CachedAndFallsBackToTheDesktopOpener)
     EXPECT_EQ(path.GetBrowserPath(), "/usr/share/applications/firefox-esr.desktop");
     EXPECT_EQ(shell.browserLookups, 1);
 
-    FakeShell missing;   // no default browser named
+    FakeShell missing; // no default browser named
     EXPECT_EQ(BrowserPath(missing).GetBrowserPath(), "xdg-open");
-    FakeShell gone;      // named, but not installed
+    FakeShell gone; // named, but not installed
     gone.browserEntry = "/usr/share/applications/gone.desktop";
     EXPECT_EQ(BrowserPath(gone).GetBrowserPath(), "xdg-open");
 }

@@ -1,6 +1,6 @@
-#include "records/device_registry.h"
 #include "discovery/search.h"
 #include "discovery_fakes.h"
+#include "records/device_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,10 @@ QStringList Listed(const std::vector<ApplianceInfo> &list)
 }
 
 struct SearchFixture : ::testing::Test {
-    void Network(std::vector<FakeAppliance> appliances) { udp = std::make_unique<FakeUdp>(NetworkOf(std::move(appliances))); }
+    void Network(std::vector<FakeAppliance> appliances)
+    {
+        udp = std::make_unique<FakeUdp>(NetworkOf(std::move(appliances)));
+    }
     ApplianceSearch Search() { return ApplianceSearch(*udp, resolver, local, kTestWindow); }
 
     std::unique_ptr<FakeUdp> udp = std::make_unique<FakeUdp>();
@@ -134,7 +137,8 @@ TEST_F(SearchFixture, UnnamedAppliancesTakeTheirHostNameOrAddress)
     const quint32 longName = Ipv4(192, 0, 2, 32);
     resolver.reverse.insert(named, QStringLiteral("nas.example"));
     resolver.reverse.insert(longName, QString(100, u'n'));
-    Network({{named, "", Mac(1)}, {anonymous, "", Mac(2)}, {longName, "", Mac(3)}, {Ipv4(192, 0, 2, 33), "Named", Mac(4)}});
+    Network(
+        {{named, "", Mac(1)}, {anonymous, "", Mac(2)}, {longName, "", Mac(3)}, {Ipv4(192, 0, 2, 33), "Named", Mac(4)}});
     const std::vector<ApplianceInfo> found = Search().CollectAppliances();
     EXPECT_EQ(Listed(found), QStringList({"192.0.2.31@192.0.2.31", "Named@192.0.2.33", "nas.example@192.0.2.30",
                                           QString(63, u'n') + "@192.0.2.32"}));
@@ -180,8 +184,8 @@ TEST_F(SearchFixture, EveryOneOf250AnswersIsListed)
 {
     std::vector<FakeAppliance> appliances;
     for (int i = 1; i <= 250; ++i)
-        appliances.push_back({Ipv4(192, 0, 2, quint8(i)), QStringLiteral("nas-%1").arg(i, 3, 10, QLatin1Char('0')),
-                              Mac(quint8(i))});
+        appliances.push_back(
+            {Ipv4(192, 0, 2, quint8(i)), QStringLiteral("nas-%1").arg(i, 3, 10, QLatin1Char('0')), Mac(quint8(i))});
     Network(appliances);
     const std::vector<ApplianceInfo> found = Search().CollectAppliances();
     ASSERT_EQ(found.size(), 250u);

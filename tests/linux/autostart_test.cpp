@@ -12,16 +12,16 @@ namespace {
 
 // The command line a desktop starts from the entry's Exec key, read the way
 // GLib's launcher reads it: desktop-file string, field codes, then quoting.
-QStringList LaunchedCommand(const QString& entryPath)
+QStringList LaunchedCommand(const QString &entryPath)
 {
     QStringList command;
-    GKeyFile* file = g_key_file_new();
+    GKeyFile *file = g_key_file_new();
     if (g_key_file_load_from_file(file, QFile::encodeName(entryPath).constData(), G_KEY_FILE_NONE, nullptr)) {
-        if (gchar* exec = g_key_file_get_string(file, "Desktop Entry", "Exec", nullptr)) {
+        if (gchar *exec = g_key_file_get_string(file, "Desktop Entry", "Exec", nullptr)) {
             const QByteArray expanded = QByteArray(exec).replace("%%", "%");
-            gchar** argv = nullptr;
+            gchar **argv = nullptr;
             if (g_shell_parse_argv(expanded.constData(), nullptr, &argv, nullptr)) {
-                for (gchar** arg = argv; *arg; ++arg)
+                for (gchar **arg = argv; *arg; ++arg)
                     command << QString::fromUtf8(*arg);
                 g_strfreev(argv);
             }
@@ -32,7 +32,7 @@ QStringList LaunchedCommand(const QString& entryPath)
     return command;
 }
 
-QByteArray ReadAll(const QString& path)
+QByteArray ReadAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -50,28 +50,21 @@ TEST_F(LinuxAutostartTest, WritesTheEntry)
 {
     LinuxAutostart autostart("/opt/corvantis/nasdock", configHome.path());
     EXPECT_EQ(autostart.entryPath(), EntryPath());
-    autostart.Write();  // the autostart folder does not exist yet
-    EXPECT_EQ(ReadAll(EntryPath()),
-              "[Desktop Entry]\n"
-              "Type=Application\n"
-              "Name=Corvantis Quorvale\n"
-              "Exec=\"/opt/corvantis/nasdock\" -s\n");
+    autostart.Write(); // the autostart folder does not exist yet
+    EXPECT_EQ(ReadAll(EntryPath()), "[Desktop Entry]\n"
+                                    "Type=Application\n"
+                                    "Name=Corvantis Quorvale\n"
+                                    "Exec=\"/opt/corvantis/nasdock\" -s\n");
 }
 
 TEST_F(LinuxAutostartTest, StartsTheProgramHiddenWhateverItsPath)
 {
-    const char* paths[] = {
-        "/opt/Corvantis Quorvale/nasdock",
-        "/home/me/my \"tools\"/nasdock",
-        "/tmp/$HOME/`id`/nasdock",
-        "/tmp/back\\slash/nasdock",
-        "/tmp/100% sure/%f/nasdock",
-        "/tmp/tab\there/nasdock",
-        "/tmp/new\nline/nasdock",
-        "/tmp/it's; a | test & more/nasdock",
-        "/tmp/Gr\xc3\xbc\xc3\x9f\x65/nasdock",
+    const char *paths[] = {
+        "/opt/Corvantis Quorvale/nasdock", "/home/me/my \"tools\"/nasdock",      "/tmp/$HOME/`id`/nasdock",
+        "/tmp/back\\slash/nasdock",        "/tmp/100% sure/%f/nasdock",          "/tmp/tab\there/nasdock",
+        "/tmp/new\nline/nasdock",          "/tmp/it's; a | test & more/nasdock", "/tmp/Gr\xc3\xbc\xc3\x9f\x65/nasdock",
     };
-    for (const char* path : paths) {
+    for (const char *path : paths) {
         SCOPED_TRACE(path);
         LinuxAutostart autostart(QString::fromUtf8(path), configHome.path());
         autostart.Write();
@@ -103,5 +96,5 @@ TEST_F(LinuxAutostartTest, UnwritableFolderIsIgnored)
     EXPECT_FALSE(QFile::exists(EntryPath()));
 }
 
-}  // namespace
-}  // namespace nasdock
+} // namespace
+} // namespace nasdock

@@ -130,12 +130,12 @@ TEST(LinuxShell, TheBrowserEntryRunsAsTheDesktopRunsIt)
     QTemporaryDir dir;
     const QString recorder = dir.filePath(u"browser"_qs);
     const QString record = dir.filePath(u"record"_qs);
-    WriteAll(recorder, "#!/bin/sh\nprintf '%s|%s' \"$CORVANTIS_SHELL_TEST\" \"$*\" > \"" + record.toUtf8() + ".part\" && mv \""
-                           + record.toUtf8() + ".part\" \"" + record.toUtf8() + "\"\n");
+    WriteAll(recorder, "#!/bin/sh\nprintf '%s|%s' \"$CORVANTIS_SHELL_TEST\" \"$*\" > \"" + record.toUtf8() +
+                           ".part\" && mv \"" + record.toUtf8() + ".part\" \"" + record.toUtf8() + "\"\n");
     QFile(recorder).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString entry = dir.filePath(u"web.desktop"_qs);
-    WriteAll(entry, "[Desktop Entry]\nType=Application\nName=Web\nExec=env CORVANTIS_SHELL_TEST=x " + recorder.toUtf8()
-                        + " %u\n");
+    WriteAll(entry, "[Desktop Entry]\nType=Application\nName=Web\nExec=env CORVANTIS_SHELL_TEST=x " +
+                        recorder.toUtf8() + " %u\n");
     const QString missing = dir.filePath(u"gone.desktop"_qs);
     WriteAll(missing, "[Desktop Entry]\nType=Application\nName=Gone\nExec=/nonexistent/browser %u\n");
 

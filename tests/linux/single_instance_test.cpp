@@ -19,7 +19,7 @@ namespace nasdock {
 
 // Helper process: claims the instance in runtimeDirectory, reports "first" or
 // "second", then prints each command it receives and ends on ID_EXIT_PROGRAM.
-int test::HoldInstance(const QString& runtimeDirectory)
+int test::HoldInstance(const QString &runtimeDirectory)
 {
     LinuxSingleInstance instance(kPassedCommands, runtimeDirectory);
     const bool first = instance.Claim();
@@ -43,7 +43,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(runtimeDir.isValid()); }
 
     // Starts the helper process holding the instance and waits for its report.
-    void StartHolder(QProcess& holder)
+    void StartHolder(QProcess &holder)
     {
         holder.start(QCoreApplication::applicationFilePath(), {"--hold-instance", runtimeDir.path()});
         ASSERT_TRUE(holder.waitForStarted());
@@ -51,7 +51,7 @@ protected:
     }
 
     // first claims the instance; a second start hands it command, and only that arrives.
-    void ExpectCommandReaches(LinuxSingleInstance& first, int command)
+    void ExpectCommandReaches(LinuxSingleInstance &first, int command)
     {
         QObject receiver;
         std::vector<int> received;
@@ -66,10 +66,9 @@ protected:
         EXPECT_EQ(received, std::vector<int>{command});
     }
 
-    static QByteArray ReadLine(QProcess& process)
+    static QByteArray ReadLine(QProcess &process)
     {
-        while (!process.canReadLine() && process.waitForReadyRead(5000)) {
-        }
+        while (!process.canReadLine() && process.waitForReadyRead(5000)) {}
         return process.readLine().trimmed();
     }
 
@@ -103,8 +102,8 @@ TEST_F(LinuxSingleInstanceTest, SocketIsOpenOnlyToTheUser)
     ASSERT_TRUE(first.Claim());
     const QFileInfo socket(first.serverPath());
     ASSERT_TRUE(socket.exists());
-    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-        | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
     EXPECT_EQ(socket.permissions() & others, QFile::Permissions());
 }
 
@@ -112,8 +111,7 @@ TEST_F(LinuxSingleInstanceTest, OnlyWellFormedCommandsArrive)
 {
     LinuxSingleInstance first(kPassedCommands, runtimeDir.path());
     std::vector<int> received;
-    QObject::connect(&first, &SingleInstance::CommandReceived,
-                     [&](int commandId) { received.push_back(commandId); });
+    QObject::connect(&first, &SingleInstance::CommandReceived, [&](int commandId) { received.push_back(commandId); });
     ASSERT_TRUE(first.Claim());
 
     // A later instance sends nothing but the two commands.
@@ -122,10 +120,18 @@ TEST_F(LinuxSingleInstanceTest, OnlyWellFormedCommandsArrive)
     second.SendCommand(0);
 
     const QByteArray malformed[] = {
-        "9002\n", "9001", "19001\n", "9001 \n", " 9001\n", "9001\r\n", "0x2329\n",
-        "9003garbage-that-goes-on-and-on\n", QByteArray(4096, '9'), QByteArray("9001\0\n", 6),
+        "9002\n",
+        "9001",
+        "19001\n",
+        "9001 \n",
+        " 9001\n",
+        "9001\r\n",
+        "0x2329\n",
+        "9003garbage-that-goes-on-and-on\n",
+        QByteArray(4096, '9'),
+        QByteArray("9001\0\n", 6),
     };
-    for (const QByteArray& data : malformed) {
+    for (const QByteArray &data : malformed) {
         QLocalSocket socket;
         socket.connectToServer(first.serverPath());
         ASSERT_TRUE(socket.waitForConnected(2000));
@@ -178,7 +184,7 @@ TEST_F(LinuxSingleInstanceTest, CrashedInstanceIsReplaced)
     {
         QProcess holder;
         StartHolder(holder);
-        holder.kill();  // SIGKILL: lock file and socket stay behind
+        holder.kill(); // SIGKILL: lock file and socket stay behind
         ASSERT_TRUE(holder.waitForFinished(5000));
     }
     LinuxSingleInstance first(kPassedCommands, runtimeDir.path());
@@ -190,9 +196,9 @@ TEST_F(LinuxSingleInstanceTest, CrashedInstanceIsReplaced)
 TEST_F(LinuxSingleInstanceTest, NoRunningInstanceMeansNothingIsSent)
 {
     LinuxSingleInstance lone(kPassedCommands, runtimeDir.path());
-    lone.SendCommand(ID_SHOW_MAIN_WINDOW);  // must neither block nor fail
+    lone.SendCommand(ID_SHOW_MAIN_WINDOW); // must neither block nor fail
     EXPECT_TRUE(lone.Claim());
 }
 
-}  // namespace
-}  // namespace nasdock
+} // namespace
+} // namespace nasdock

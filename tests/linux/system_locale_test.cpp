@@ -9,28 +9,47 @@ namespace {
 TEST(LinuxSystemLocale, LocaleNamesMapToLocaleIds)
 {
     struct Case {
-        const char* localeName;
+        const char *localeName;
         quint32 lcid;
-        const char* languageName;
+        const char *languageName;
     } cases[] = {
-        {"de_DE.UTF-8", 1031, "German"},  {"de_CH.UTF-8", 2055, "German"},  {"de_AT", 3079, "German"},
-        {"de_LU.UTF-8", 1031, "German"},  {"de", 1031, "German"},
-        {"en_US.UTF-8", 1033, "English"}, {"en_GB.UTF-8", 1033, "English"},
-        {"es_ES.UTF-8", 3082, "Spanish"}, {"es_MX.UTF-8", 2058, "Spanish"}, {"es_AR.UTF-8", 1034, "Spanish"},
-        {"fr_FR.UTF-8", 1036, "French"},  {"fr_BE@euro", 2060, "French"},   {"fr_CA.UTF-8", 3084, "French"},
-        {"fr_CH", 4108, "French"},        {"fr_LU.UTF-8", 1036, "French"},
-        {"it_IT.UTF-8", 1040, "Italian"}, {"it_CH.UTF-8", 2064, "Italian"},
-        {"nl_NL.UTF-8", 1043, "Dutch"},   {"nl_BE.UTF-8", 2067, "Dutch"},
-        {"nb_NO.UTF-8", 1044, "Norwegian"}, {"no_NO", 1044, "Norwegian"}, {"nn_NO.UTF-8", 2068, "Norwegian"},
-        {"sv_SE.UTF-8", 1053, "Swedish"}, {"sv_FI.UTF-8", 1053, "Swedish"},
-        {"da_DK.UTF-8", 1030, "English"}, {"pt_BR.UTF-8", 1046, "English"}, {"fi_FI", 1035, "English"},
+        {"de_DE.UTF-8", 1031, "German"},
+        {"de_CH.UTF-8", 2055, "German"},
+        {"de_AT", 3079, "German"},
+        {"de_LU.UTF-8", 1031, "German"},
+        {"de", 1031, "German"},
+        {"en_US.UTF-8", 1033, "English"},
+        {"en_GB.UTF-8", 1033, "English"},
+        {"es_ES.UTF-8", 3082, "Spanish"},
+        {"es_MX.UTF-8", 2058, "Spanish"},
+        {"es_AR.UTF-8", 1034, "Spanish"},
+        {"fr_FR.UTF-8", 1036, "French"},
+        {"fr_BE@euro", 2060, "French"},
+        {"fr_CA.UTF-8", 3084, "French"},
+        {"fr_CH", 4108, "French"},
+        {"fr_LU.UTF-8", 1036, "French"},
+        {"it_IT.UTF-8", 1040, "Italian"},
+        {"it_CH.UTF-8", 2064, "Italian"},
+        {"nl_NL.UTF-8", 1043, "Dutch"},
+        {"nl_BE.UTF-8", 2067, "Dutch"},
+        {"nb_NO.UTF-8", 1044, "Norwegian"},
+        {"no_NO", 1044, "Norwegian"},
+        {"nn_NO.UTF-8", 2068, "Norwegian"},
+        {"sv_SE.UTF-8", 1053, "Swedish"},
+        {"sv_FI.UTF-8", 1053, "Swedish"},
+        {"da_DK.UTF-8", 1030, "English"},
+        {"pt_BR.UTF-8", 1046, "English"},
+        {"fi_FI", 1035, "English"},
         {"sr_RS@latin", 1033, "English"},
-        {"C", 1033, "English"},           {"POSIX", 1033, "English"},       {"C.UTF-8", 1033, "English"},
+        {"C", 1033, "English"},
+        {"POSIX", 1033, "English"},
+        {"C.UTF-8", 1033, "English"},
         {"", 1033, "English"},
         // Spelling variants of the same names.
-        {"DE_ch.utf8", 2055, "German"},   {"fr_ca.ISO-8859-1@euro", 3084, "French"},
+        {"DE_ch.utf8", 2055, "German"},
+        {"fr_ca.ISO-8859-1@euro", 3084, "French"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.localeName);
         const quint32 lcid = LinuxSystemLocale::LcidFromLocaleName(QString::fromUtf8(c.localeName));
         EXPECT_EQ(lcid, c.lcid);
@@ -41,9 +60,9 @@ TEST(LinuxSystemLocale, LocaleNamesMapToLocaleIds)
 TEST(LinuxSystemLocale, FirstSetVariableDecides)
 {
     struct Case {
-        const char* lcAll;
-        const char* lcMessages;
-        const char* lang;
+        const char *lcAll;
+        const char *lcMessages;
+        const char *lang;
         quint32 lcid;
     } cases[] = {
         {"de_CH.UTF-8", "fr_FR.UTF-8", "it_IT.UTF-8", 2055},
@@ -56,10 +75,10 @@ TEST(LinuxSystemLocale, FirstSetVariableDecides)
     const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")};
     const bool wasSet[] = {qEnvironmentVariableIsSet("LC_ALL"), qEnvironmentVariableIsSet("LC_MESSAGES"),
                            qEnvironmentVariableIsSet("LANG")};
-    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    const char *names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
 
-    for (const Case& c : cases) {
-        const char* values[] = {c.lcAll, c.lcMessages, c.lang};
+    for (const Case &c : cases) {
+        const char *values[] = {c.lcAll, c.lcMessages, c.lang};
         for (int i = 0; i < 3; ++i) {
             if (values[i])
                 qputenv(names[i], values[i]);
@@ -79,5 +98,5 @@ TEST(LinuxSystemLocale, FirstSetVariableDecides)
     }
 }
 
-}  // namespace
-}  // namespace nasdock
+} // namespace
+} // namespace nasdock

@@ -7,8 +7,7 @@
 namespace nasdock::test {
 
 // Runs the event loop until done() holds or the time is up; returns done().
-template <typename Done>
-bool WaitUntil(Done done, int timeoutMs = 5000)
+template <typename Done> bool WaitUntil(Done done, int timeoutMs = 5000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!done() && !deadline.hasExpired()) {
@@ -19,6 +18,6 @@ bool WaitUntil(Done done, int timeoutMs = 5000)
 }
 
 // The body of the helper process the single-instance tests start.
-int HoldInstance(const QString& runtimeDirectory);
+int HoldInstance(const QString &runtimeDirectory);
 
-}  // namespace nasdock::test
+} // namespace nasdock::test

@@ -28,15 +28,15 @@ TEST(DriveLetterTable, RejectsCorruptLines)
     const char16_t *bad[] = {
         u"",
         u"# comment",
-        u"Z\t\\\\Office\\Music",                 // flags field missing
-        u"Z\t\\\\Office\\Music\tpersistent\tx",  // a field too many
-        u"z\t\\\\Office\\Music\t",               // lower-case letter
+        u"Z\t\\\\Office\\Music",                // flags field missing
+        u"Z\t\\\\Office\\Music\tpersistent\tx", // a field too many
+        u"z\t\\\\Office\\Music\t",              // lower-case letter
         u"ZZ\t\\\\Office\\Music\t",
         u"1\t\\\\Office\\Music\t",
         u"\t\\\\Office\\Music\t",
-        u"Z\t/home/user/Music\t",                // not a network path
-        u"Z\t\\\\Office\t",                      // no share
-        u"Z\t\\\\\\Music\t",                     // no server
+        u"Z\t/home/user/Music\t", // not a network path
+        u"Z\t\\\\Office\t",       // no share
+        u"Z\t\\\\\\Music\t",      // no server
         u"Z\t\\\\Office\\\\Music\t",
         u"Z\t\\\\Office\\Mu\x01sic\t",
         u"Z\t\\\\Office\\Music\tpersistent,,x",

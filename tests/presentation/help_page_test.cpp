@@ -12,103 +12,111 @@
 namespace nasdock {
 namespace {
 
-TEST(HelpPage, PageForEachWizardStep) {
-  struct {
-    bool deviceListStep;
-    int deviceCount;
-    bool shareStep;
-    int page;
-  } cases[] = {
-      {true, 2, true, 176},  {true, 1, false, 176}, {true, 0, true, 180},
-      {true, 0, false, 180}, {false, 0, true, 177}, {false, 3, true, 177},
-      {false, 3, false, 178}, {false, 0, false, 178},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(HelpPageForStep(c.deviceListStep, c.deviceCount, c.shareStep), c.page)
-        << c.deviceListStep << " " << c.deviceCount << " " << c.shareStep;
+TEST(HelpPage, PageForEachWizardStep)
+{
+    struct {
+        bool deviceListStep;
+        int deviceCount;
+        bool shareStep;
+        int page;
+    } cases[] = {
+        {true, 2, true, 176},  {true, 1, false, 176}, {true, 0, true, 180},   {true, 0, false, 180},
+        {false, 0, true, 177}, {false, 3, true, 177}, {false, 3, false, 178}, {false, 0, false, 178},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HelpPageForStep(c.deviceListStep, c.deviceCount, c.shareStep), c.page)
+            << c.deviceListStep << " " << c.deviceCount << " " << c.shareStep;
 }
 
 // Text of `chars` average characters on lines of `lineHeight` pixels, 7 pixels per character,
 // with a 4-pixel margin each side; records the widths it was asked for.
 struct FakeText {
-  int chars;
-  int lineHeight = 14;
-  std::vector<int> asked;
-  int Height(int width) const {
-    const int perLine = std::max(1, (width - 8) / 7);
-    return ((chars + perLine - 1) / perLine) * lineHeight + 4;
-  }
-  std::function<int(int)> Callback() {
-    return [this](int w) {
-      asked.push_back(w);
-      return Height(w);
-    };
-  }
+    int chars;
+    int lineHeight = 14;
+    std::vector<int> asked;
+    int Height(int width) const
+    {
+        const int perLine = std::max(1, (width - 8) / 7);
+        return ((chars + perLine - 1) / perLine) * lineHeight + 4;
+    }
+    std::function<int(int)> Callback()
+    {
+        return [this](int w) {
+            asked.push_back(w);
+            return Height(w);
+        };
+    }
 };
 
-TEST(HelpPage, WidthSearchFindsNarrowestWidthNoTallerThanTheMiddle) {
-  struct {
-    int screenWidth;
-    int chars;
-  } cases[] = {{1024, 300}, {1280, 1200}, {1921, 800}, {800, 40}, {1600, 5}, {640, 3000}};
-  for (const auto& c : cases) {
-    FakeText text{c.chars, 14, {}};
-    const HelpScreen screen{c.screenWidth, 2000, 19};
-    const QSize size = SearchHelpSize(screen, text.Callback());
+TEST(HelpPage, WidthSearchFindsNarrowestWidthNoTallerThanTheMiddle)
+{
+    struct {
+        int screenWidth;
+        int chars;
+    } cases[] = {{1024, 300}, {1280, 1200}, {1921, 800}, {800, 40}, {1600, 5}, {640, 3000}};
+    for (const auto &c : cases) {
+        FakeText text{c.chars, 14, {}};
+        const HelpScreen screen{c.screenWidth, 2000, 19};
+        const QSize size = SearchHelpSize(screen, text.Callback());
 
-    ASSERT_FALSE(text.asked.empty());
-    const int firstWidth = (100 + (c.screenWidth & ~1)) / 2;
-    EXPECT_EQ(text.asked.front(), firstWidth) << "the search starts between 100 and the even screen width";
-    const int reference = text.Height(firstWidth);
-    int narrowest = firstWidth;
-    while (narrowest > 100 && text.Height(narrowest - 1) <= reference) --narrowest;
+        ASSERT_FALSE(text.asked.empty());
+        const int firstWidth = (100 + (c.screenWidth & ~1)) / 2;
+        EXPECT_EQ(text.asked.front(), firstWidth) << "the search starts between 100 and the even screen width";
+        const int reference = text.Height(firstWidth);
+        int narrowest = firstWidth;
+        while (narrowest > 100 && text.Height(narrowest - 1) <= reference)
+            --narrowest;
 
-    const int width = size.width() - 5;
-    EXPECT_LE(text.Height(width), reference) << c.chars << " chars: no taller than at the middle";
-    EXPECT_GE(width, narrowest) << c.chars;
-    EXPECT_LE(width, narrowest + 1) << c.chars << ": within a pixel of the narrowest";
-    EXPECT_EQ(size.height(), text.Height(width) + 19 + 2) << c.chars;
-    EXPECT_LT(text.asked.size(), 16u) << "a binary search";
-  }
+        const int width = size.width() - 5;
+        EXPECT_LE(text.Height(width), reference) << c.chars << " chars: no taller than at the middle";
+        EXPECT_GE(width, narrowest) << c.chars;
+        EXPECT_LE(width, narrowest + 1) << c.chars << ": within a pixel of the narrowest";
+        EXPECT_EQ(size.height(), text.Height(width) + 19 + 2) << c.chars;
+        EXPECT_LT(text.asked.size(), 16u) << "a binary search";
+    }
 }
 
-TEST(HelpPage, TallTextStopsAtScreenHeightLess80) {
-  FakeText text{60000, 14, {}};
-  const QSize size = SearchHelpSize(HelpScreen{1024, 700, 19}, text.Callback());
-  EXPECT_EQ(size.height(), 700 - 80);
+TEST(HelpPage, TallTextStopsAtScreenHeightLess80)
+{
+    FakeText text{60000, 14, {}};
+    const QSize size = SearchHelpSize(HelpScreen{1024, 700, 19}, text.Callback());
+    EXPECT_EQ(size.height(), 700 - 80);
 }
 
-TEST(HelpPage, WindowSitsInTheWorkAreasCorner) {
-  EXPECT_EQ(HelpWindowFrame(QRect(0, 30, 1920, 1050), QSize(300, 200)), QRect(0, 30, 314, 240));
-  EXPECT_EQ(HelpWindowFrame(QRect(64, 0, 1856, 1080), QSize(105, 21)), QRect(64, 0, 119, 61));
+TEST(HelpPage, WindowSitsInTheWorkAreasCorner)
+{
+    EXPECT_EQ(HelpWindowFrame(QRect(0, 30, 1920, 1050), QSize(300, 200)), QRect(0, 30, 314, 240));
+    EXPECT_EQ(HelpWindowFrame(QRect(64, 0, 1856, 1080), QSize(105, 21)), QRect(64, 0, 119, 61));
 }
 
-TEST(HelpPage, EveryPageIsInTheResourcesWithEnglishFallback) {
-  for (int id : {176, 177, 178, 180}) {
-    EXPECT_EQ(HelpPagePath(id, "en"), QStringLiteral(":/help/en/%1.rtf").arg(id));
-    EXPECT_EQ(HelpPagePath(id, "de"), QStringLiteral(":/help/en/%1.rtf").arg(id)) << "no German pages yet";
-    const RtfDocument doc = RtfReader::Read(LoadHelpPage(id, "en"));
-    EXPECT_GE(doc.paragraphs.size(), 4) << id;
-    EXPECT_TRUE(std::any_of(doc.paragraphs.begin(), doc.paragraphs.end(),
-                            [](const RtfParagraph& p) { return p.bullet; }))
-        << id << " has a list";
-    EXPECT_FALSE(doc.PlainText().contains(u'\\')) << id << ": every control word understood";
-  }
-  EXPECT_TRUE(HelpPagePath(999, "en").isEmpty());
-  EXPECT_TRUE(LoadHelpPage(999, "en").isEmpty());
+TEST(HelpPage, EveryPageIsInTheResourcesWithEnglishFallback)
+{
+    for (int id : {176, 177, 178, 180}) {
+        EXPECT_EQ(HelpPagePath(id, "en"), QStringLiteral(":/help/en/%1.rtf").arg(id));
+        EXPECT_EQ(HelpPagePath(id, "de"), QStringLiteral(":/help/en/%1.rtf").arg(id)) << "no German pages yet";
+        const RtfDocument doc = RtfReader::Read(LoadHelpPage(id, "en"));
+        EXPECT_GE(doc.paragraphs.size(), 4) << id;
+        EXPECT_TRUE(
+            std::any_of(doc.paragraphs.begin(), doc.paragraphs.end(), [](const RtfParagraph &p) { return p.bullet; }))
+            << id << " has a list";
+        EXPECT_FALSE(doc.PlainText().contains(u'\\')) << id << ": every control word understood";
+    }
+    EXPECT_TRUE(HelpPagePath(999, "en").isEmpty());
+    EXPECT_TRUE(LoadHelpPage(999, "en").isEmpty());
 }
 
-TEST(Translations, EnglishTableGivesTheTextsForTheIds) {
-  int argc = 0;
-  QCoreApplication app(argc, nullptr);
-  QTranslator translator;
-  EXPECT_EQ(LoadTranslation(translator, "xx"), QStringLiteral("en")) << "unknown language falls back";
-  ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
-  EXPECT_EQ(qtTrId("1"), QStringLiteral("About Corvantis Quorvale"));
-  EXPECT_EQ(qtTrId("dlg175.title"), QStringLiteral("Corvantis Quorvale Help"));
-  QCoreApplication::removeTranslator(&translator);
-  EXPECT_EQ(qtTrId("1"), QStringLiteral("1")) << "without a table the id shows";
+TEST(Translations, EnglishTableGivesTheTextsForTheIds)
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    QTranslator translator;
+    EXPECT_EQ(LoadTranslation(translator, "xx"), QStringLiteral("en")) << "unknown language falls back";
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    EXPECT_EQ(qtTrId("1"), QStringLiteral("About Corvantis Quorvale"));
+    EXPECT_EQ(qtTrId("dlg175.title"), QStringLiteral("Corvantis Quorvale Help"));
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(qtTrId("1"), QStringLiteral("1")) << "without a table the id shows";
 }
 
-}  // namespace
-}  // namespace nasdock
+} // namespace
+} // namespace nasdock

@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const nasdock::RtfDocument doc =
-      nasdock::RtfReader::Read(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
-  (void)nasdock::RtfReader::ToHtml(doc);
-  return 0;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const nasdock::RtfDocument doc =
+        nasdock::RtfReader::Read(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    (void)nasdock::RtfReader::ToHtml(doc);
+    return 0;
 }

@@ -31,8 +31,17 @@ TEST(NetResourceNode, NamesAndImages)
         std::uint32_t displayType, type;
         int image;
     };
-    for (const Case &c : std::vector<Case>{{1, 1, 2}, {2, 1, 3}, {3, 1, 4}, {3, 2, 5}, {3, 0, 6}, {3, 3, 6},
-                                          {5, 1, 2}, {6, 1, 1}, {0, 1, 0}, {4, 1, 0}, {7, 1, 0}}) {
+    for (const Case &c : std::vector<Case>{{1, 1, 2},
+                                           {2, 1, 3},
+                                           {3, 1, 4},
+                                           {3, 2, 5},
+                                           {3, 0, 6},
+                                           {3, 3, 6},
+                                           {5, 1, 2},
+                                           {6, 1, 1},
+                                           {0, 1, 0},
+                                           {4, 1, 0},
+                                           {7, 1, 0}}) {
         NetResourceNode node;
         node.displayType = c.displayType;
         node.type = c.type;

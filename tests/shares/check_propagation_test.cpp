@@ -45,24 +45,24 @@ public:
 TEST(PropagateCheck, DeviceItemAndFolders)
 {
     MapTree tree;
-    auto root = tree.Add(nullptr, true);   // the user just checked it
+    auto root = tree.Add(nullptr, true); // the user just checked it
     auto music = tree.Add(root, false);
     auto photos = tree.Add(root, false);
     auto sub = tree.Add(music, false);
     PropagateCheck(tree, root);
     EXPECT_TRUE(tree.IsChecked(music));
     EXPECT_TRUE(tree.IsChecked(photos));
-    EXPECT_FALSE(tree.IsChecked(sub));   // children only, not deeper
+    EXPECT_FALSE(tree.IsChecked(sub)); // children only, not deeper
 
     tree.SetChecked(music, false);
-    PropagateCheck(tree, music);         // photos still checked: the device item stays
+    PropagateCheck(tree, music); // photos still checked: the device item stays
     EXPECT_TRUE(tree.IsChecked(root));
     tree.SetChecked(photos, false);
-    PropagateCheck(tree, photos);        // the last one: unchecked
+    PropagateCheck(tree, photos); // the last one: unchecked
     EXPECT_FALSE(tree.IsChecked(root));
 
     tree.SetChecked(sub, true);
-    PropagateCheck(tree, sub);           // any folder checks its parent
+    PropagateCheck(tree, sub); // any folder checks its parent
     EXPECT_TRUE(tree.IsChecked(music));
     EXPECT_FALSE(tree.IsChecked(root));
     tree.SetChecked(photos, true);

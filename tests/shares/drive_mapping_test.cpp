@@ -82,7 +82,10 @@ protected:
         tree.OnItemExpanded(appliance);
         return appliance;
     }
-    static Item *Child(Item *appliance, const QString &startsWith) { return test::ChildStartingWith(*appliance, startsWith); }
+    static Item *Child(Item *appliance, const QString &startsWith)
+    {
+        return test::ChildStartingWith(*appliance, startsWith);
+    }
 
     FakeNetworkShares shares;
     FakeNetworkDrives drives;
@@ -218,7 +221,8 @@ TEST_F(DriveMappingTest, MapAndRemoveTheSelectedFolder)
     model.SelectItem(music);
     drives.cancelResult = win_error::kOpenFiles;
     EXPECT_FALSE(mapping.UnmapSelectedShare(true));
-    EXPECT_EQ(view.errors.last(), u"Cannot remove the drive letter. The network drive might be in use or disconnected.");
+    EXPECT_EQ(view.errors.last(),
+              u"Cannot remove the drive letter. The network drive might be in use or disconnected.");
     EXPECT_TRUE(shortcuts.Exists(u"Music on Office (Corvantis) (Z)"_qs));
 
     drives.cancelResult = win_error::kSuccess;

@@ -1,10 +1,10 @@
 // The share listing: where it roots the tree and what it tells its host.
 #include "platform_fakes.h"
 
+#include "platform/network_drives.h"
 #include "records/device_registry.h"
 #include "shares/share_listing.h"
 #include "shares/share_tree.h"
-#include "platform/network_drives.h"
 
 #include <gtest/gtest.h>
 

@@ -11,9 +11,9 @@
 namespace nasdock {
 namespace {
 
+using test::ChildTexts;
 using test::FakeHost;
 using test::FakeNetworkShares;
-using test::ChildTexts;
 using test::SelectOffice;
 using Item = MemoryTreeModel::Item;
 
@@ -55,7 +55,8 @@ TEST_F(ShareTreeTest, FoldersAreFilteredMarkedSortedAndPreChecked)
         {QStringLiteral("Odd"), QStringLiteral("Microsoft windows network")},
         {QStringLiteral("Old"), QStringLiteral("Microsoft Network")},
         {QStringLiteral("Private"), QString::fromUtf16(kWindowsNetworkProvider), {win_error::kInvalidPassword}},
-        {QStringLiteral("Flaky"), QString::fromUtf16(kWindowsNetworkProvider),
+        {QStringLiteral("Flaky"),
+         QString::fromUtf16(kWindowsNetworkProvider),
          {win_error::kBadNetPath, win_error::kUnexpectedNetworkError, win_error::kSuccess}},
         {QStringLiteral("Gone"), QString::fromUtf16(kWindowsNetworkProvider), {win_error::kBadNetName}},
     };
@@ -71,8 +72,8 @@ TEST_F(ShareTreeTest, FoldersAreFilteredMarkedSortedAndPreChecked)
     EXPECT_EQ(appliance->node->comment, u"Office");
     EXPECT_EQ(appliance->node->provider, QString::fromUtf16(kWindowsNetworkProvider));
 
-    EXPECT_EQ(ChildTexts(*appliance), (QStringList{u"Flaky"_qs, u"Music (Z:)"_qs, u"Old"_qs, u"Private"_qs,
-                                                   u"Shared Files"_qs}));
+    EXPECT_EQ(ChildTexts(*appliance),
+              (QStringList{u"Flaky"_qs, u"Music (Z:)"_qs, u"Old"_qs, u"Private"_qs, u"Shared Files"_qs}));
     // The third attempt counts; a folder that never opens costs three attempts and three waits.
     EXPECT_EQ(shares.accessTests.count(u"\\\\192.0.2.20\\Flaky"_qs), 3);
     EXPECT_EQ(shares.accessTests.count(u"\\\\192.0.2.20\\Gone"_qs), 3);
@@ -180,9 +181,9 @@ TEST_F(ShareTreeTest, ReadAheadShowsTheSameTreeWithoutNetworkCalls)
         return items;
     };
     const QStringList onTheSpot = snapshot(*ListShares());
-    EXPECT_EQ(onTheSpot, (QStringList{u"Office+"_qs, u"Music (Z:)-\\\\192.0.2.20\\Music"_qs,
-                                      u"Private-\\\\192.0.2.20\\Private"_qs,
-                                      u"Shared Files+\\\\192.0.2.20\\Shared Files"_qs}));
+    EXPECT_EQ(onTheSpot,
+              (QStringList{u"Office+"_qs, u"Music (Z:)-\\\\192.0.2.20\\Music"_qs, u"Private-\\\\192.0.2.20\\Private"_qs,
+                           u"Shared Files+\\\\192.0.2.20\\Shared Files"_qs}));
     model.Clear();
     shares.accessTests.clear();
 

@@ -10,10 +10,12 @@
 
 namespace {
 
-std::string scanReply(const std::string &body, const std::string &marker) {
+std::string scanReply(const std::string &body, const std::string &marker)
+{
     std::string text;
     for (size_t i = 0; i < body.size(); ++i)
-        if (!(body[i] == '\r' && i + 1 < body.size() && body[i + 1] == '\n')) text += body[i];
+        if (!(body[i] == '\r' && i + 1 < body.size() && body[i + 1] == '\n'))
+            text += body[i];
     std::vector<std::string> lines;
     for (size_t pos = 0; pos < text.size();) {
         size_t nl = text.find('\n', pos);
@@ -22,10 +24,12 @@ std::string scanReply(const std::string &body, const std::string &marker) {
         pos = end;
     }
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find(marker) == std::string::npos) continue;
+        if (lines[i].find(marker) == std::string::npos)
+            continue;
         std::string value = lines[std::min(i + 2, lines.size() - 1)];
         auto open = value.find('[');
-        if (open == std::string::npos) return value;
+        if (open == std::string::npos)
+            return value;
         value.erase(0, open + 1);
         value.erase(std::remove(value.begin(), value.end(), '"'), value.end());
         auto close = value.find(']');
@@ -34,24 +38,29 @@ std::string scanReply(const std::string &body, const std::string &marker) {
     return {};
 }
 
-std::vector<std::string> items(const std::string &list) {
+std::vector<std::string> items(const std::string &list)
+{
     std::vector<std::string> out;
-    if (list.empty()) return out;
+    if (list.empty())
+        return out;
     size_t pos = 0;
     for (;;) {
         size_t comma = list.find(',', pos);
         out.push_back(list.substr(pos, comma - pos));
-        if (comma == std::string::npos) return out;
+        if (comma == std::string::npos)
+            return out;
         pos = list.find_first_not_of(" \t", comma + 1);
-        if (pos == std::string::npos) pos = list.size();
+        if (pos == std::string::npos)
+            pos = list.size();
     }
 }
 
-const char *const kBasicAdminSecret = "Basic YWRtaW46czNjcmV0";  // admin:s3cret
+const char *const kBasicAdminSecret = "Basic YWRtaW46czNjcmV0"; // admin:s3cret
 
 class AdminPages : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         world = sim::parseWorld(R"({"appliances": [{
             "address": "192.0.2.20", "deviceName": "Office", "mac": "02-00-00-12-34-AB",
             "admin": {"user": "admin", "password": "s3cret"},
@@ -62,26 +71,32 @@ protected:
     }
 
     sim::PageReply get(const std::string &path, std::multimap<std::string, std::string> params = {},
-                       const std::string &auth = kBasicAdminSecret) {
+                       const std::string &auth = kBasicAdminSecret)
+    {
         return sim::servePage(world, 0, sim::PageRequest{path, std::move(params), auth});
     }
-    std::string value(const std::string &path, const std::string &marker, std::multimap<std::string, std::string> params = {}) {
+    std::string value(const std::string &path, const std::string &marker,
+                      std::multimap<std::string, std::string> params = {})
+    {
         sim::PageReply r = get(path, std::move(params));
         EXPECT_EQ(r.status, 200) << path;
         return scanReply(r.body, marker);
     }
     std::vector<std::string> shareNames() { return items(value("filesharing/share_info.asp", "shares()")); }
-    std::string state() {  // everything a request could change
+    std::string state()
+    { // everything a request could change
         const sim::Appliance &a = world.appliances[0];
         std::string s = a.deviceName + "|" + a.language + "|" + (a.languageSet ? "set" : "") + "|";
-        for (const auto &share : a.shares) s += share.name + "/" + share.volume + "/" + share.password + ";";
+        for (const auto &share : a.shares)
+            s += share.name + "/" + share.volume + "/" + share.password + ";";
         return s;
     }
 
     sim::World world;
 };
 
-TEST_F(AdminPages, VolumeListAndShareInformationReadAsTheClientReadsThem) {
+TEST_F(AdminPages, VolumeListAndShareInformationReadAsTheClientReadsThem)
+{
     EXPECT_EQ(value("drivemgt/pool_info.asp", "pool_names()"), "Volume1,Volume2");
     const std::string info = "/filesharing/share_info.asp";
     EXPECT_EQ(value(info, "shares()"), "Shared Files,Shared Media,Shared Data,config,USB Disk,Camera,Stick,Private");
@@ -90,24 +105,28 @@ TEST_F(AdminPages, VolumeListAndShareInformationReadAsTheClientReadsThem) {
     EXPECT_EQ(value(info, "foreign_share_disks()"), "usb1,usb1,usb2");
 }
 
-TEST_F(AdminPages, PagesAnswerWithAndWithoutLeadingSlash) {
+TEST_F(AdminPages, PagesAnswerWithAndWithoutLeadingSlash)
+{
     for (const char *path : {"drivemgt/pool_info.asp", "/drivemgt/pool_info.asp", "generalsetup/dump.asp",
                              "/generalsetup/dump.asp", "/", ""})
         EXPECT_EQ(get(path).status, 200) << path;
 }
 
-TEST_F(AdminPages, CreatedShareIsListedAndDeletedShareIsGone) {
-    sim::PageReply created = get("filesharing/addshare_process.asp",
-                                 {{"new_share_name", "Bob's Music"}, {"new_share_pool", "volume2"}, {"share_password", "pw2"}});
+TEST_F(AdminPages, CreatedShareIsListedAndDeletedShareIsGone)
+{
+    sim::PageReply created =
+        get("filesharing/addshare_process.asp",
+            {{"new_share_name", "Bob's Music"}, {"new_share_pool", "volume2"}, {"share_password", "pw2"}});
     EXPECT_TRUE(created.sharesChanged);
     EXPECT_EQ(scanReply(created.body, "create_share_success()"), "Bob\\'s Music");
-    EXPECT_EQ(shareNames().back(), "Bob\\'s Music");  // an apostrophe is written as backslash-apostrophe
+    EXPECT_EQ(shareNames().back(), "Bob\\'s Music"); // an apostrophe is written as backslash-apostrophe
     EXPECT_EQ(items(value("filesharing/share_info.asp", "share_pools()")).back(), "Volume2");
     const sim::Share &share = world.appliances[0].shares.back();
     EXPECT_TRUE(share.isPrivate());
     EXPECT_NE(share.id, world.appliances[0].shares.front().id);
 
-    sim::PageReply deleted = get("filesharing/delete_share_result.asp", {{"share", "bob's music"}, {"pool", "Volume2"}});
+    sim::PageReply deleted =
+        get("filesharing/delete_share_result.asp", {{"share", "bob's music"}, {"pool", "Volume2"}});
     EXPECT_TRUE(deleted.sharesChanged);
     EXPECT_FALSE(scanReply(deleted.body, "delete_share_success();").empty());
     EXPECT_EQ(shareNames().size(), 8u);
@@ -118,21 +137,37 @@ TEST_F(AdminPages, CreatedShareIsListedAndDeletedShareIsGone) {
     EXPECT_EQ(scanReply(again.body, "delete_share_success();"), "");
 }
 
-TEST_F(AdminPages, RefusedOperationsReportFailureAndChangeNothing) {
+TEST_F(AdminPages, RefusedOperationsReportFailureAndChangeNothing)
+{
     const std::string before = state();
     struct Case {
         const char *path, *marker;
         std::multimap<std::string, std::string> params;
     };
     const Case cases[] = {
-        {"filesharing/addshare_process.asp", "create_share_success()", {{"new_share_name", "shared files"}, {"new_share_pool", "Volume1"}}},
-        {"filesharing/addshare_process.asp", "create_share_success()", {{"new_share_name", "New"}, {"new_share_pool", "Volume9"}}},
-        {"filesharing/addshare_process.asp", "create_share_success()", {{"new_share_name", ""}, {"new_share_pool", "Volume1"}}},
-        {"filesharing/addshare_process.asp", "create_share_success()", {{"new_share_name", "a/b"}, {"new_share_pool", "Volume1"}}},
-        {"filesharing/addshare_process.asp", "create_share_success()", {{"new_share_name", "x,y"}, {"new_share_pool", "Volume1"}}},
-        {"filesharing/addshare_process.asp", "create_share_success()", {{"new_share_name", "q\"q"}, {"new_share_pool", "Volume1"}}},
-        {"filesharing/addshare_process.asp", "create_share_success()", {{"new_share_name", "[global]"}, {"new_share_pool", "Volume1"}}},
-        {"filesharing/addshare_process.asp", "create_share_success()",
+        {"filesharing/addshare_process.asp",
+         "create_share_success()",
+         {{"new_share_name", "shared files"}, {"new_share_pool", "Volume1"}}},
+        {"filesharing/addshare_process.asp",
+         "create_share_success()",
+         {{"new_share_name", "New"}, {"new_share_pool", "Volume9"}}},
+        {"filesharing/addshare_process.asp",
+         "create_share_success()",
+         {{"new_share_name", ""}, {"new_share_pool", "Volume1"}}},
+        {"filesharing/addshare_process.asp",
+         "create_share_success()",
+         {{"new_share_name", "a/b"}, {"new_share_pool", "Volume1"}}},
+        {"filesharing/addshare_process.asp",
+         "create_share_success()",
+         {{"new_share_name", "x,y"}, {"new_share_pool", "Volume1"}}},
+        {"filesharing/addshare_process.asp",
+         "create_share_success()",
+         {{"new_share_name", "q\"q"}, {"new_share_pool", "Volume1"}}},
+        {"filesharing/addshare_process.asp",
+         "create_share_success()",
+         {{"new_share_name", "[global]"}, {"new_share_pool", "Volume1"}}},
+        {"filesharing/addshare_process.asp",
+         "create_share_success()",
          {{"new_share_name", "New"}, {"new_share_pool", "Volume1"}, {"share_password", "line\nbreak"}}},
         {"filesharing/delete_share_result.asp", "delete_share_success();", {{"share", "Private"}, {"pool", "Volume1"}}},
         {"filesharing/delete_share_result.asp", "delete_share_success();", {{"share", "Nothing"}, {"pool", "Volume1"}}},
@@ -149,7 +184,8 @@ TEST_F(AdminPages, RefusedOperationsReportFailureAndChangeNothing) {
     EXPECT_EQ(state(), before);
 }
 
-TEST_F(AdminPages, BadRequestsGet400AndChangeNothing) {
+TEST_F(AdminPages, BadRequestsGet400AndChangeNothing)
+{
     const std::string before = state();
     const std::pair<const char *, std::multimap<std::string, std::string>> cases[] = {
         {"generalsetup/processlangupdate.asp", {}},
@@ -164,19 +200,28 @@ TEST_F(AdminPages, BadRequestsGet400AndChangeNothing) {
         {"filesharing/delete_share_result.asp", {{"share", "Private"}}},
         {"drivemgt/safely_remove_disk_result.asp", {}},
     };
-    for (const auto &[path, params] : cases) EXPECT_EQ(get(path, params).status, 400) << path;
+    for (const auto &[path, params] : cases)
+        EXPECT_EQ(get(path, params).status, 400) << path;
     EXPECT_EQ(state(), before);
     EXPECT_EQ(get("filesharing/unknown.asp").status, 404);
     EXPECT_EQ(get("drivemgt/pool_info.asp/x").status, 404);
 }
 
-TEST_F(AdminPages, EveryAdminPageWantsTheAdministratorsCredentials) {
-    const char *pages[] = {"generalsetup/processlangupdate.asp", "generalsetup/processnetworkname.asp",
-                           "drivemgt/pool_info.asp",           "filesharing/addshare_process.asp",
-                           "filesharing/share_info.asp",       "filesharing/delete_share_result.asp",
+TEST_F(AdminPages, EveryAdminPageWantsTheAdministratorsCredentials)
+{
+    const char *pages[] = {"generalsetup/processlangupdate.asp",
+                           "generalsetup/processnetworkname.asp",
+                           "drivemgt/pool_info.asp",
+                           "filesharing/addshare_process.asp",
+                           "filesharing/share_info.asp",
+                           "filesharing/delete_share_result.asp",
                            "drivemgt/safely_remove_disk_result.asp"};
-    const char *refused[] = {"", "Basic YWRtaW46d3Jvbmc=" /* admin:wrong */, "Basic cm9vdDpzM2NyZXQ=" /* root:s3cret */,
-                             "Basic YWRtaW4=" /* admin, no colon */, "Basic ***", "Bearer YWRtaW46czNjcmV0"};
+    const char *refused[] = {"",
+                             "Basic YWRtaW46d3Jvbmc=" /* admin:wrong */,
+                             "Basic cm9vdDpzM2NyZXQ=" /* root:s3cret */,
+                             "Basic YWRtaW4=" /* admin, no colon */,
+                             "Basic ***",
+                             "Bearer YWRtaW46czNjcmV0"};
     for (const char *page : pages) {
         for (const char *auth : refused) {
             sim::PageReply r = get(page, {{"language", "German"}, {"submit", "update"}}, auth);
@@ -188,8 +233,11 @@ TEST_F(AdminPages, EveryAdminPageWantsTheAdministratorsCredentials) {
     EXPECT_EQ(get("drivemgt/pool_info.asp", {}, "basic YWRtaW46czNjcmV0").status, 200);
 }
 
-TEST_F(AdminPages, DeviceOperationsChangeTheAppliance) {
-    EXPECT_EQ(get("/generalsetup/processnetworkname.asp", {{"machine_name", "Corvantis-34AB"}, {"submit", "update"}}).status, 200);
+TEST_F(AdminPages, DeviceOperationsChangeTheAppliance)
+{
+    EXPECT_EQ(
+        get("/generalsetup/processnetworkname.asp", {{"machine_name", "Corvantis-34AB"}, {"submit", "update"}}).status,
+        200);
     EXPECT_EQ(world.appliances[0].deviceName, "Corvantis-34AB");
     EXPECT_EQ(get("/generalsetup/processlangupdate.asp", {{"language", "German"}, {"submit", "update"}}).status, 200);
     EXPECT_TRUE(world.appliances[0].languageSet);
@@ -202,7 +250,8 @@ TEST_F(AdminPages, DeviceOperationsChangeTheAppliance) {
     EXPECT_EQ(shareNames().size(), 6u);
 }
 
-TEST_F(AdminPages, FaultsOverrideThePages) {
+TEST_F(AdminPages, FaultsOverrideThePages)
+{
     auto withFaults = [&](const char *faults) {
         world = sim::parseWorld(std::string(R"({"appliances": [{"address": "192.0.2.20", "deviceName": "Office",
             "mac": "02-00-00-12-34-AB", "admin": {"user": "admin", "password": "s3cret"}, "faults": {"http": )") +
@@ -229,12 +278,13 @@ TEST_F(AdminPages, FaultsOverrideThePages) {
 
     withFaults(R"([{"page": "filesharing/addshare_process.asp", "status": 404}])");
     get("filesharing/addshare_process.asp", {{"new_share_name", "New"}, {"new_share_pool", "Volume1"}});
-    EXPECT_EQ(shareNames().size(), 4u);  // a faulted page changes nothing
+    EXPECT_EQ(shareNames().size(), 4u); // a faulted page changes nothing
 }
 
-TEST(ReplyList, ApostrophesAreEscapedAndItemsQuoted) {
+TEST(ReplyList, ApostrophesAreEscapedAndItemsQuoted)
+{
     EXPECT_EQ(sim::renderList({}), "[]");
     EXPECT_EQ(sim::renderList({"a", "Bob's", "c d"}), R"(["a","Bob\'s","c d"])");
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,8 @@ using sim::Datagram;
 
 namespace {
 
-sim::Appliance office() {
+sim::Appliance office()
+{
     sim::Appliance a;
     a.address = "192.0.2.20";
     a.deviceName = "Office";
@@ -20,19 +21,23 @@ sim::Appliance office() {
 }
 
 const Datagram kOfficeReply = {
-    'K', 'X', 'N', 'S',                  // magic
-    0x00, 0x13,                          // payload length 19, big-endian
-    0x02, 0x00,                          // type 2, little-endian
-    0x00, 0x00,                          // bytes 8-9
-    0x02, 0x00, 0x00, 0x12, 0x34, 0xAB,  // MAC, first byte first
-    0x00, 0x00, 0x02, 0x40,              // flags 0x40020000, little-endian
-    'O', 'f', 'f', 'i', 'c', 'e', 0x00,  // name and terminator
-    'E', 'N', 'D', 'P',
+    'K',  'X',  'N',  'S',                    // magic
+    0x00, 0x13,                               // payload length 19, big-endian
+    0x02, 0x00,                               // type 2, little-endian
+    0x00, 0x00,                               // bytes 8-9
+    0x02, 0x00, 0x00, 0x12, 0x34, 0xAB,       // MAC, first byte first
+    0x00, 0x00, 0x02, 0x40,                   // flags 0x40020000, little-endian
+    'O',  'f',  'f',  'i',  'c',  'e',  0x00, // name and terminator
+    'E',  'N',  'D',  'P',
 };
 
-TEST(DiscoveryReply, MatchesTheTableByteForByte) { EXPECT_EQ(sim::discoveryReply(office()), kOfficeReply); }
+TEST(DiscoveryReply, MatchesTheTableByteForByte)
+{
+    EXPECT_EQ(sim::discoveryReply(office()), kOfficeReply);
+}
 
-TEST(DiscoveryReply, FaultsChangeOnlyTheirPart) {
+TEST(DiscoveryReply, FaultsChangeOnlyTheirPart)
+{
     struct Case {
         const char *what;
         void (*fault)(sim::Appliance &);
@@ -47,12 +52,12 @@ TEST(DiscoveryReply, FaultsChangeOnlyTheirPart) {
          [](Datagram &d) { d[3] = 'T'; }},
         {"unterminated name", [](sim::Appliance &a) { a.discoveryFaults.unterminatedName = true; },
          [](Datagram &d) {
-             d.resize(26);  // ends with the name's last letter
+             d.resize(26); // ends with the name's last letter
              d[5] = 0x12;
          }},
         {"long name", [](sim::Appliance &a) { a.discoveryFaults.longName = 64; },
          [](Datagram &d) {
-             d.insert(d.begin() + 26, 58, 'x');  // "Office" + 58 x = 64 bytes
+             d.insert(d.begin() + 26, 58, 'x'); // "Office" + 58 x = 64 bytes
              d[5] = 0x13 + 58;
          }},
     };
@@ -65,7 +70,8 @@ TEST(DiscoveryReply, FaultsChangeOnlyTheirPart) {
     }
 }
 
-TEST(StatusReply, OneDatagramPerItemWithTheLanguageBit) {
+TEST(StatusReply, OneDatagramPerItemWithTheLanguageBit)
+{
     sim::Appliance a = office();
     a.languageSet = true;
     const std::vector<Datagram> expected = {
@@ -77,11 +83,12 @@ TEST(StatusReply, OneDatagramPerItemWithTheLanguageBit) {
     a.languageSet = false;
     a.statusItems = {{10, 0, 0x1234}};
     EXPECT_EQ(sim::statusReplies(a),
-              (std::vector<Datagram>{{'K', 'X', 'N', 'S', 0x00, 0x08, 0x04, 0x00, 0x0A, 0x00, 0x12, 0x34, 0x00, 0, 0, 0,
-                                      'E', 'N', 'D', 'P'}}));
+              (std::vector<Datagram>{{'K',  'X',  'N',  'S', 0x00, 0x08, 0x04, 0x00, 0x0A, 0x00,
+                                      0x12, 0x34, 0x00, 0,   0,    0,    'E',  'N',  'D',  'P'}}));
 }
 
-TEST(QueryRecognition, OnlyTheExactQueriesCount) {
+TEST(QueryRecognition, OnlyTheExactQueriesCount)
+{
     const Datagram discovery = {'K', 'X', 'N', 'S', 0x00, 0x00, 0x01, 0x00, 'E', 'N', 'D', 'P'};
     const Datagram status = {'K', 'X', 'N', 'S', 0x00, 0x04, 0x03, 0x00, 0x00, 0x00, 0x02, 0x00, 'E', 'N', 'D', 'P'};
     EXPECT_EQ(sim::classifyQuery(discovery.data(), discovery.size()), sim::Query::Discovery);
@@ -89,18 +96,20 @@ TEST(QueryRecognition, OnlyTheExactQueriesCount) {
 
     std::vector<Datagram> ignored = {
         {},
-        {'K', 'X', 'N', 'S', 0x00, 0x00, 0x01, 0x00, 'E', 'N', 'D', 'P', 0x00},  // one byte too many
-        {'K', 'X', 'N', 'T', 0x00, 0x00, 0x01, 0x00, 'E', 'N', 'D', 'P'},        // wrong magic
-        {'K', 'X', 'N', 'S', 0x00, 0x00, 0x02, 0x00, 'E', 'N', 'D', 'P'},        // a reply's type
-        {'K', 'X', 'N', 'S', 0x00, 0x00, 0x00, 0x01, 'E', 'N', 'D', 'P'},        // type in the wrong byte order
-        {'K', 'X', 'N', 'S', 0x00, 0x00, 0x01, 0x00, 'E', 'N', 'D', 'X'},        // wrong trailer
-        {'K', 'X', 'N', 'S', 0x00, 0x04, 0x03, 0x00, 0x00, 0x00, 0x03, 0x00, 'E', 'N', 'D', 'P'},  // other payload
+        {'K', 'X', 'N', 'S', 0x00, 0x00, 0x01, 0x00, 'E', 'N', 'D', 'P', 0x00}, // one byte too many
+        {'K', 'X', 'N', 'T', 0x00, 0x00, 0x01, 0x00, 'E', 'N', 'D', 'P'},       // wrong magic
+        {'K', 'X', 'N', 'S', 0x00, 0x00, 0x02, 0x00, 'E', 'N', 'D', 'P'},       // a reply's type
+        {'K', 'X', 'N', 'S', 0x00, 0x00, 0x00, 0x01, 'E', 'N', 'D', 'P'},       // type in the wrong byte order
+        {'K', 'X', 'N', 'S', 0x00, 0x00, 0x01, 0x00, 'E', 'N', 'D', 'X'},       // wrong trailer
+        {'K', 'X', 'N', 'S', 0x00, 0x04, 0x03, 0x00, 0x00, 0x00, 0x03, 0x00, 'E', 'N', 'D', 'P'}, // other payload
         kOfficeReply,
     };
-    for (size_t n = 0; n < discovery.size(); ++n) ignored.push_back(Datagram(discovery.begin(), discovery.begin() + n));
-    for (size_t n = 0; n < status.size(); ++n) ignored.push_back(Datagram(status.begin(), status.begin() + n));
+    for (size_t n = 0; n < discovery.size(); ++n)
+        ignored.push_back(Datagram(discovery.begin(), discovery.begin() + n));
+    for (size_t n = 0; n < status.size(); ++n)
+        ignored.push_back(Datagram(status.begin(), status.begin() + n));
     for (const Datagram &d : ignored)
         EXPECT_EQ(sim::classifyQuery(d.data(), d.size()), sim::Query::None) << "datagram of " << d.size() << " bytes";
 }
 
-}  // namespace
+} // namespace

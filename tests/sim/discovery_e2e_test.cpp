@@ -26,11 +26,15 @@ const Bytes kStatus = {'K', 'X', 'N', 'S', 0x00, 0x04, 0x03, 0x00, 0x00, 0x00, 0
 struct Reply {
     std::string from;
     Bytes bytes;
-    std::string name() const { return bytes.size() > 20 ? std::string(reinterpret_cast<const char *>(&bytes[20])) : ""; }
+    std::string name() const
+    {
+        return bytes.size() > 20 ? std::string(reinterpret_cast<const char *>(&bytes[20])) : "";
+    }
 };
 
 // One exchange as the client makes it: send once, then listen for a second.
-std::vector<Reply> udpExchange(const std::string &to, const Bytes &query, int windowMs = 1000) {
+std::vector<Reply> udpExchange(const std::string &to, const Bytes &query, int windowMs = 1000)
+{
     int fd = socket(AF_INET, SOCK_DGRAM, 0);
     int on = 1;
     setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
@@ -46,14 +50,17 @@ std::vector<Reply> udpExchange(const std::string &to, const Bytes &query, int wi
     }
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowMs);
     for (;;) {
-        int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
+        int left = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
         pollfd p{fd, POLLIN, 0};
-        if (left <= 0 || poll(&p, 1, left) <= 0) break;
+        if (left <= 0 || poll(&p, 1, left) <= 0)
+            break;
         uint8_t buf[1024];
         sockaddr_in from{};
         socklen_t len = sizeof from;
         ssize_t n = recvfrom(fd, buf, sizeof buf, 0, reinterpret_cast<sockaddr *>(&from), &len);
-        if (n < 0) break;
+        if (n < 0)
+            break;
         char text[INET_ADDRSTRLEN];
         inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
         out.push_back({text, Bytes(buf, buf + n)});
@@ -62,7 +69,8 @@ std::vector<Reply> udpExchange(const std::string &to, const Bytes &query, int wi
     return out;
 }
 
-std::map<std::string, std::string> namesByAddress(const std::vector<Reply> &replies) {
+std::map<std::string, std::string> namesByAddress(const std::vector<Reply> &replies)
+{
     std::map<std::string, std::string> out;
     for (const Reply &r : replies) {
         EXPECT_EQ(r.bytes[6], 2) << r.from;
@@ -73,7 +81,8 @@ std::map<std::string, std::string> namesByAddress(const std::vector<Reply> &repl
 
 const std::map<std::string, std::string> kDefaultWorld = {{"192.0.2.20", "Office"}, {"192.0.2.21", "KX-Corvantis"}};
 
-TEST(DiscoveryInSandbox, BroadcastsReachEveryApplianceAndEachAnswersFromItsAddress) {
+TEST(DiscoveryInSandbox, BroadcastsReachEveryApplianceAndEachAnswersFromItsAddress)
+{
     for (const char *to : {"192.0.2.255", "255.255.255.255"}) {
         std::vector<Reply> replies = udpExchange(to, kDiscovery);
         EXPECT_EQ(replies.size(), 2u) << to;
@@ -86,7 +95,8 @@ TEST(DiscoveryInSandbox, BroadcastsReachEveryApplianceAndEachAnswersFromItsAddre
               (Bytes{0x02, 0x00, 0x00, 0x12, 0x34, 0xAB, 0x00, 0x00, 0x02, 0x40}));
 }
 
-TEST(DiscoveryInSandbox, StatusQueryGetsOneReplyPerItem) {
+TEST(DiscoveryInSandbox, StatusQueryGetsOneReplyPerItem)
+{
     std::vector<Reply> replies = udpExchange("192.0.2.21", kStatus);
     ASSERT_EQ(replies.size(), 2u);
     for (const Reply &r : replies) {
@@ -97,14 +107,20 @@ TEST(DiscoveryInSandbox, StatusQueryGetsOneReplyPerItem) {
     EXPECT_EQ(replies[1].bytes[8], 10);
 }
 
-TEST(DiscoveryInSandbox, GarbageIsIgnoredAndTheServiceStaysUp) {
-    const std::vector<Bytes> garbage = {{}, {'K', 'X', 'N', 'S'}, Bytes(1400, 0xFF), Bytes(kDiscovery.begin(), kDiscovery.end() - 1),
+TEST(DiscoveryInSandbox, GarbageIsIgnoredAndTheServiceStaysUp)
+{
+    const std::vector<Bytes> garbage = {{},
+                                        {'K', 'X', 'N', 'S'},
+                                        Bytes(1400, 0xFF),
+                                        Bytes(kDiscovery.begin(), kDiscovery.end() - 1),
                                         {'K', 'X', 'N', 'S', 0x00, 0x00, 0x02, 0x00, 'E', 'N', 'D', 'P'}};
-    for (const Bytes &g : garbage) EXPECT_TRUE(udpExchange("192.0.2.20", g, 300).empty()) << g.size() << " bytes";
+    for (const Bytes &g : garbage)
+        EXPECT_TRUE(udpExchange("192.0.2.20", g, 300).empty()) << g.size() << " bytes";
     EXPECT_EQ(udpExchange("192.0.2.20", kDiscovery).size(), 1u);
 }
 
-TEST(DiscoveryInSandbox, NamesResolveToTheAppliances) {
+TEST(DiscoveryInSandbox, NamesResolveToTheAppliances)
+{
     for (const auto &[address, name] : kDefaultWorld) {
         addrinfo hints{};
         hints.ai_family = AF_INET;
@@ -117,4 +133,4 @@ TEST(DiscoveryInSandbox, NamesResolveToTheAppliances) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -10,23 +10,28 @@
 
 namespace {
 
-std::vector<std::string> names(const sim::Appliance &a) {
+std::vector<std::string> names(const sim::Appliance &a)
+{
     std::vector<std::string> out;
-    for (const auto &s : a.shares) out.push_back(s.name);
+    for (const auto &s : a.shares)
+        out.push_back(s.name);
     return out;
 }
 
-std::string appliance(const std::string &extra) {
+std::string appliance(const std::string &extra)
+{
     return R"({"address": "192.0.2.20", "deviceName": "Office", "mac": "02-00-00-12-34-AB",
                "admin": {"user": "admin", "password": "pw"})" +
            extra + "}";
 }
 
-std::string worldOf(const std::string &appliances, const std::string &extra = "") {
+std::string worldOf(const std::string &appliances, const std::string &extra = "")
+{
     return "{" + extra + R"("appliances": [)" + appliances + "]}";
 }
 
-TEST(World, DefaultWorldHasTheTwoAppliances) {
+TEST(World, DefaultWorldHasTheTwoAppliances)
+{
     sim::World w = sim::loadWorld(DEFAULT_WORLD);
     ASSERT_EQ(w.appliances.size(), 2u);
     const sim::Appliance &office = w.appliances[0];
@@ -55,7 +60,8 @@ TEST(World, DefaultWorldHasTheTwoAppliances) {
     }
 }
 
-TEST(World, CountDeclaresConsecutiveAppliances) {
+TEST(World, CountDeclaresConsecutiveAppliances)
+{
     sim::World w = sim::parseWorld(worldOf(R"({"address": "192.0.2.10", "deviceName": "Bench", "count": 12,
         "mac": "02-00-00-00-00-FE", "hostAliases": ["KX-Corvantis"], "admin": {"user": "a", "password": "b"}})"));
     ASSERT_EQ(w.appliances.size(), 12u);
@@ -67,11 +73,13 @@ TEST(World, CountDeclaresConsecutiveAppliances) {
     EXPECT_TRUE(w.appliances[1].hostAliases.empty());
     std::set<int> ids;
     for (const auto &a : w.appliances)
-        for (const auto &s : a.shares) ids.insert(s.id);
+        for (const auto &s : a.shares)
+            ids.insert(s.id);
     EXPECT_EQ(ids.size(), 12u * 4u);
 }
 
-TEST(World, PrefixFollowsTheComputerSubnetHoldingTheAppliance) {
+TEST(World, PrefixFollowsTheComputerSubnetHoldingTheAppliance)
+{
     sim::World w = sim::parseWorld(R"({"computer": {"addresses": ["192.0.2.1/26", "192.0.2.65/26", "192.0.2.129/26"]},
         "smb": false, "appliances": [
         {"address": "192.0.2.70", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}},
@@ -79,11 +87,12 @@ TEST(World, PrefixFollowsTheComputerSubnetHoldingTheAppliance) {
     EXPECT_FALSE(w.smb);
     EXPECT_EQ(w.appliances[0].prefix, 26);
     EXPECT_EQ(sim::ipToText(w.appliances[0].broadcast()), "192.0.2.127");
-    EXPECT_EQ(w.appliances[1].prefix, 24);  // in no computer subnet
+    EXPECT_EQ(w.appliances[1].prefix, 24); // in no computer subnet
     EXPECT_EQ(sim::ipToText(w.appliances[1].broadcast()), "198.51.100.255");
 }
 
-TEST(World, SharesOverrideOrReplaceTheStandardOnes) {
+TEST(World, SharesOverrideOrReplaceTheStandardOnes)
+{
     sim::World w = sim::parseWorld(worldOf(appliance(R"(, "shares": [{"name": "shared files", "password": "x"}])")));
     EXPECT_EQ(w.appliances[0].shares.size(), 4u);
     EXPECT_TRUE(w.appliances[0].shares[0].isPrivate());
@@ -91,16 +100,22 @@ TEST(World, SharesOverrideOrReplaceTheStandardOnes) {
     EXPECT_EQ(names(w.appliances[0]), std::vector<std::string>{"Only"});
 }
 
-TEST(World, BrokenWorldsAreRefusedWithTheReason) {
+TEST(World, BrokenWorldsAreRefusedWithTheReason)
+{
     const std::pair<std::string, std::string> cases[] = {
         {"{", "offset"},
         {"{}", "appliances"},
         {worldOf(appliance(R"(, "deviceNmae": "x")")), "unknown key \"deviceNmae\""},
         {worldOf(R"({"address": "192.0.2.20", "deviceName": "A", "mac": "02-00-00-00-00-01"})"), "admin"},
-        {worldOf(R"({"address": "192.0.2.20", "deviceName": "A", "mac": "02:00:00:12:34", "admin": {"user": "a", "password": "b"}})"), "mac"},
-        {worldOf(R"({"address": "10.0.0.5", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}})"), "only 192.0.2.0/24"},
+        {worldOf(
+             R"({"address": "192.0.2.20", "deviceName": "A", "mac": "02:00:00:12:34", "admin": {"user": "a", "password": "b"}})"),
+         "mac"},
+        {worldOf(
+             R"({"address": "10.0.0.5", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}})"),
+         "only 192.0.2.0/24"},
         {worldOf(appliance("") + "," + appliance("")), "used twice"},
-        {worldOf(appliance(R"(, "shares": [{"name": "A", "volume": "Volume7"}])")), "not one of the appliance's volumes"},
+        {worldOf(appliance(R"(, "shares": [{"name": "A", "volume": "Volume7"}])")),
+         "not one of the appliance's volumes"},
         {worldOf(appliance(R"(, "shares": [{"name": "A/B"}])")), "not a valid share name"},
         {worldOf(appliance(R"(, "shares": [{"name": "A"}, {"name": "a"}])")), "appears twice"},
         {worldOf(appliance(R"(, "faults": {"http": [{"redirect": 302}]})")), "location"},
@@ -118,22 +133,24 @@ TEST(World, BrokenWorldsAreRefusedWithTheReason) {
     }
 }
 
-TEST(SmbConfig, PrivateSharesGetAnAccountMappedFromTheShareName) {
+TEST(SmbConfig, PrivateSharesGetAnAccountMappedFromTheShareName)
+{
     sim::World w = sim::loadWorld(DEFAULT_WORLD);
     const sim::Appliance &office = w.appliances[0];
     sim::SambaPaths paths("/state", "/tmp/appliance-sim.x", office);
     const sim::Share *priv = nullptr;
     for (const auto &s : office.shares)
-        if (s.isPrivate()) priv = &s;
+        if (s.isPrivate())
+            priv = &s;
     ASSERT_NE(priv, nullptr);
     EXPECT_EQ(sim::usernameMap(office), sim::accountName(*priv) + " = \"" + priv->name + "\"\n");
     std::string conf = sim::smbConf(office, paths);
     EXPECT_NE(conf.find("interfaces = 192.0.2.20\n"), std::string::npos);
-    EXPECT_NE(conf.find("[" + priv->name + "]\n  path = " + paths.shareDirectory(*priv) + "\n  read only = no\n  guest ok = no\n  valid users = " +
-                        sim::accountName(*priv) + "\n"),
+    EXPECT_NE(conf.find("[" + priv->name + "]\n  path = " + paths.shareDirectory(*priv) +
+                        "\n  read only = no\n  guest ok = no\n  valid users = " + sim::accountName(*priv) + "\n"),
               std::string::npos);
     EXPECT_NE(conf.find("[Shared Files]\n  path = /tmp/appliance-sim.x/192.0.2.20/"), std::string::npos);
-    EXPECT_EQ(conf.find(priv->password), std::string::npos);  // share passwords never reach the config
+    EXPECT_EQ(conf.find(priv->password), std::string::npos); // share passwords never reach the config
 }
 
-}  // namespace
+} // namespace

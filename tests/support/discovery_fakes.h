@@ -2,12 +2,12 @@
 
 // Recording fakes of the platform services the discovery search uses.
 
-#include "records/appliance_info.h"
 #include "discovery/datagrams.h"
 #include "platform/local_addresses.h"
 #include "platform/network_drives.h"
 #include "platform/resolver.h"
 #include "platform/udp.h"
+#include "records/appliance_info.h"
 
 #include <QHash>
 

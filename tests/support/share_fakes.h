@@ -1,9 +1,9 @@
 #pragma once
 
-#include "records/device_registry.h"
 #include "platform/network_drives.h"
 #include "platform/network_shares.h"
 #include "platform/shortcuts.h"
+#include "records/device_registry.h"
 #include "shares/drive_mapping.h"
 #include "shares/memory_tree_model.h"
 #include "shares/share_tree.h"

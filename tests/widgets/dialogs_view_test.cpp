@@ -1,8 +1,8 @@
 // The two administration dialogs on the offscreen platform, as a user gets them.
 #include "admin/add_share_checks.h"
+#include "presentation/translations.h"
 #include "widgets/add_share_dlg.h"
 #include "widgets/password_dlg.h"
-#include "presentation/translations.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +30,8 @@ private slots:
 
     void addShareStartsWithPublicNoneAndTheFirstVolume()
     {
-        AddShareDlg dlg({QStringLiteral("archive"), QStringLiteral("Volume1")}, {QStringLiteral("Z"), QStringLiteral("Y")});
+        AddShareDlg dlg({QStringLiteral("archive"), QStringLiteral("Volume1")},
+                        {QStringLiteral("Z"), QStringLiteral("Y")});
         auto *volume = dlg.findChild<QComboBox *>(QStringLiteral("1038"));
         auto *letter = dlg.findChild<QComboBox *>(QStringLiteral("1043"));
         QCOMPARE(volume->currentText(), QStringLiteral("archive"));

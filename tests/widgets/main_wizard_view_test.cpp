@@ -3,31 +3,31 @@
 #include "discovery_fakes.h"
 #include "platform_fakes.h"
 
+#include "admin/add_share_checks.h"
 #include "app/commands.h"
-#include "widgets/main_wizard.h"
-#include "shares/share_listing.h"
-#include "widgets/share_tree_ctrl.h"
 #include "discovery/datagrams.h"
+#include "presentation/translations.h"
 #include "records/device_registry.h"
+#include "shares/share_listing.h"
 #include "widgets/dialog_font.h"
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
-#include "presentation/translations.h"
-#include "admin/add_share_checks.h"
+#include "widgets/main_wizard.h"
+#include "widgets/share_tree_ctrl.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QProgressBar>
-#include <QSystemTrayIcon>
-#include <QTextDocument>
-#include <QEventLoop>
+#include <QPushButton>
 #include <QSet>
+#include <QSystemTrayIcon>
 #include <QTest>
-#include <QTimer>
+#include <QTextDocument>
 #include <QThread>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -264,7 +264,8 @@ private:
 class MainWizardViewTest : public QObject {
     Q_OBJECT
 
-    FakeUdp udp_{NetworkOf({{Ipv4(192, 0, 2, 20), "Office", Mac(0xAB)}, {Ipv4(192, 0, 2, 21), "KX-Corvantis", Mac(0xCD)}})};
+    FakeUdp udp_{
+        NetworkOf({{Ipv4(192, 0, 2, 20), "Office", Mac(0xAB)}, {Ipv4(192, 0, 2, 21), "KX-Corvantis", Mac(0xCD)}})};
     FakeResolver resolver_;
     FakeLocalAddresses local_{{Ipv4(192, 0, 2, 255)}};
     FakeNetworkDrives drives_;
@@ -378,7 +379,8 @@ private slots:
     void listingLeavesTheWindowResponsive()
     {
         HeldShares shares;
-        MainWizard wizard({udp_, resolver_, local_, drives_, shell_, shares, shortcuts_, http_}, true, QStringLiteral("en"));
+        MainWizard wizard({udp_, resolver_, local_, drives_, shell_, shares, shortcuts_, http_}, true,
+                          QStringLiteral("en"));
         WaitForDevices(wizard);
         int ticks = 0;
         QTimer tick;
@@ -417,13 +419,14 @@ private slots:
     void mappingLeavesTheWindowPainting()
     {
         HeldDrives drives;
-        MainWizard wizard({udp_, resolver_, local_, drives, shell_, shares_, shortcuts_, http_}, true, QStringLiteral("en"));
+        MainWizard wizard({udp_, resolver_, local_, drives, shell_, shares_, shortcuts_, http_}, true,
+                          QStringLiteral("en"));
         WaitForDevices(wizard);
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
-        QTRY_VERIFY(!wizard.controller().WorkerBusy() && wizard.ShareTree()->topLevelItem(0)
-                    && wizard.ShareTree()->topLevelItem(0)->childCount() == 2);
+        QTRY_VERIFY(!wizard.controller().WorkerBusy() && wizard.ShareTree()->topLevelItem(0) &&
+                    wizard.ShareTree()->topLevelItem(0)->childCount() == 2);
 
-        QTimer answer;   // No to the shortcut question
+        QTimer answer; // No to the shortcut question
         connect(&answer, &QTimer::timeout, [] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
                 box->button(QMessageBox::No)->click();
@@ -457,15 +460,16 @@ private slots:
         HeldShares shares;
         shares.Release();
         LetterDrives drives;
-        MainWizard wizard({udp_, resolver_, local_, drives, shell_, shares, shortcuts_, http_}, true, QStringLiteral("en"));
+        MainWizard wizard({udp_, resolver_, local_, drives, shell_, shares, shortcuts_, http_}, true,
+                          QStringLiteral("en"));
         WaitForDevices(wizard);
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
         QTreeWidget *tree = wizard.ShareTree();
-        QTRY_VERIFY(!wizard.controller().WorkerBusy() && tree->topLevelItem(0)
-                    && tree->topLevelItem(0)->childCount() == 2);
+        QTRY_VERIFY(!wizard.controller().WorkerBusy() && tree->topLevelItem(0) &&
+                    tree->topLevelItem(0)->childCount() == 2);
         const int callsBefore = shares.CallsOnTheWindowsThread();
 
-        QTimer answer;   // the connection dialog takes its first letter; No to the shortcut question
+        QTimer answer; // the connection dialog takes its first letter; No to the shortcut question
         QStringList reports;
         connect(&answer, &QTimer::timeout, [&reports] {
             QWidget *modal = QApplication::activeModalWidget();
@@ -477,16 +481,16 @@ private slots:
                 dialog->accept();
         });
         answer.start(20);
-        tree->setCurrentItem(tree->topLevelItem(0)->child(0));   // Music
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0)); // Music
         wizard.TreeCommand(ID_TREE_MAP_DRIVE);
-        QTRY_VERIFY(tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() == 2
-                    && tree->topLevelItem(0)->child(0)->text(0).endsWith(QStringLiteral(":)")));
+        QTRY_VERIFY(tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() == 2 &&
+                    tree->topLevelItem(0)->child(0)->text(0).endsWith(QStringLiteral(":)")));
         QTRY_VERIFY(!wizard.controller().WorkerBusy());
 
         tree->setCurrentItem(tree->topLevelItem(0)->child(0));
         wizard.TreeCommand(ID_TREE_REMOVE_DRIVE);
-        QTRY_VERIFY(tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() == 2
-                    && tree->topLevelItem(0)->child(0)->text(0) == QStringLiteral("Music"));
+        QTRY_VERIFY(tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() == 2 &&
+                    tree->topLevelItem(0)->child(0)->text(0) == QStringLiteral("Music"));
         QTRY_VERIFY(!wizard.controller().WorkerBusy());
         QCOMPARE(shares.CallsOnTheWindowsThread(), callsBefore);
         QCOMPARE(reports, QStringList());
@@ -595,8 +599,8 @@ private slots:
 
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
         QTreeWidget *tree = wizard.ShareTree();
-        QTRY_VERIFY(!wizard.controller().WorkerBusy() && tree->topLevelItem(0)
-                    && tree->topLevelItem(0)->childCount() == 1);
+        QTRY_VERIFY(!wizard.controller().WorkerBusy() && tree->topLevelItem(0) &&
+                    tree->topLevelItem(0)->childCount() == 1);
         tree->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
         QTRY_COMPARE(tree->topLevelItem(0)->checkState(0), Qt::Checked);
         // The click returns once the mapping has asked for the password and given up.

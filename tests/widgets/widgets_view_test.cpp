@@ -1,10 +1,10 @@
 // The widgets on the offscreen platform: the icon button's behaviour, the help window and the
 // about box as a user gets them.
+#include "presentation/translations.h"
 #include "widgets/about_box.h"
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
 #include "widgets/pictures.h"
-#include "presentation/translations.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,134 +21,144 @@
 using namespace nasdock;
 
 class WidgetsViewTest : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void initTestCase() {
-    QVERIFY(!LoadTranslation(translator_, QStringLiteral("en")).isEmpty());
-    QCoreApplication::installTranslator(&translator_);
-  }
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(!LoadTranslation(translator_, QStringLiteral("en")).isEmpty());
+        QCoreApplication::installTranslator(&translator_);
+    }
 
-  void doubleClickIsASecondPress() {
-    IconButton button(QStringLiteral("Next"));
-    button.resize(94, 39);
-    button.show();
-    QSignalSpy clicked(&button, &QAbstractButton::clicked);
-    const QPointF at(20, 20);
-    auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
-      QMouseEvent e(type, at, button.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-      QApplication::sendEvent(&button, &e);
-    };
-    // What the window system delivers for a double-click.
-    send(QEvent::MouseButtonPress, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    send(QEvent::MouseButtonDblClick, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::NoButton);
-    QCOMPARE(clicked.count(), 2);
-  }
+    void doubleClickIsASecondPress()
+    {
+        IconButton button(QStringLiteral("Next"));
+        button.resize(94, 39);
+        button.show();
+        QSignalSpy clicked(&button, &QAbstractButton::clicked);
+        const QPointF at(20, 20);
+        auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, at, button.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(&button, &e);
+        };
+        // What the window system delivers for a double-click.
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, Qt::NoButton);
+        QCOMPARE(clicked.count(), 2);
+    }
 
-  void disablingMovesFocusToTheNextControl() {
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* first = new QLineEdit(&window);
-    auto* button = new IconButton(QStringLiteral("Back"), &window);
-    auto* hidden = new QLineEdit(&window);
-    auto* last = new QLineEdit(&window);
-    for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(button),
-                       static_cast<QWidget*>(hidden), static_cast<QWidget*>(last)})
-      layout->addWidget(w);
-    hidden->hide();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    void disablingMovesFocusToTheNextControl()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *first = new QLineEdit(&window);
+        auto *button = new IconButton(QStringLiteral("Back"), &window);
+        auto *hidden = new QLineEdit(&window);
+        auto *last = new QLineEdit(&window);
+        for (QWidget *w : {static_cast<QWidget *>(first), static_cast<QWidget *>(button),
+                           static_cast<QWidget *>(hidden), static_cast<QWidget *>(last)})
+            layout->addWidget(w);
+        hidden->hide();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    // The button has the focus: it goes on to the next visible control.
-    button->setFocus();
-    QTRY_VERIFY(button->hasFocus());
-    button->setEnabled(false);
-    QTRY_VERIFY(last->hasFocus());
+        // The button has the focus: it goes on to the next visible control.
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+        button->setEnabled(false);
+        QTRY_VERIFY(last->hasFocus());
 
-    // Another control has it: still the control after the button takes it.
-    button->setEnabled(true);
-    first->setFocus();
-    QTRY_VERIFY(first->hasFocus());
-    button->setEnabled(false);
-    QTRY_VERIFY(last->hasFocus());
-  }
+        // Another control has it: still the control after the button takes it.
+        button->setEnabled(true);
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        button->setEnabled(false);
+        QTRY_VERIFY(last->hasFocus());
+    }
 
-  void defaultButtonHasBlackFrameAndOthersNot() {
-    QWidget window;
-    auto* normal = new IconButton(QStringLiteral("Help"), &window);
-    auto* cancel = new IconButton(QStringLiteral("Cancel"), &window);
-    normal->setGeometry(0, 0, 94, 39);
-    cancel->setGeometry(100, 0, 94, 39);
-    cancel->setDefault(true);
-    normal->SetButtonIcon(160);
-    cancel->SetButtonIcon(146);
-    window.show();
-    QVERIFY(cancel->isDefault());
-    QVERIFY(!normal->isDefault());
-    const QImage d = cancel->grab().toImage();
-    const QImage n = normal->grab().toImage();
-    const QPalette& pal = normal->palette();
-    QCOMPARE(d.pixel(0, 0), qRgb(0, 0, 0));
-    QCOMPARE(d.pixel(93, 38), qRgb(0, 0, 0));
-    QCOMPARE(n.pixel(0, 0), pal.color(QPalette::Active, QPalette::Light).rgb());
-    QCOMPARE(n.pixel(93, 38), pal.color(QPalette::Active, QPalette::Shadow).rgb());
-    // The icon is drawn 8 pixels in, centred vertically: its middle is not the face colour.
-    QVERIFY(n.pixel(8 + 12, 7 + 12) != pal.color(QPalette::Button).rgb());
-  }
+    void defaultButtonHasBlackFrameAndOthersNot()
+    {
+        QWidget window;
+        auto *normal = new IconButton(QStringLiteral("Help"), &window);
+        auto *cancel = new IconButton(QStringLiteral("Cancel"), &window);
+        normal->setGeometry(0, 0, 94, 39);
+        cancel->setGeometry(100, 0, 94, 39);
+        cancel->setDefault(true);
+        normal->SetButtonIcon(160);
+        cancel->SetButtonIcon(146);
+        window.show();
+        QVERIFY(cancel->isDefault());
+        QVERIFY(!normal->isDefault());
+        const QImage d = cancel->grab().toImage();
+        const QImage n = normal->grab().toImage();
+        const QPalette &pal = normal->palette();
+        QCOMPARE(d.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(d.pixel(93, 38), qRgb(0, 0, 0));
+        QCOMPARE(n.pixel(0, 0), pal.color(QPalette::Active, QPalette::Light).rgb());
+        QCOMPARE(n.pixel(93, 38), pal.color(QPalette::Active, QPalette::Shadow).rgb());
+        // The icon is drawn 8 pixels in, centred vertically: its middle is not the face colour.
+        QVERIFY(n.pixel(8 + 12, 7 + 12) != pal.color(QPalette::Button).rgb());
+    }
 
-  void tipTextKeepsItsLastValueForNull() {
-    IconButton button(QStringLiteral("Refresh"));
-    button.SetTipText(QStringLiteral("Rescan for any Corvantis drives and shared folders..."), true);
-    button.SetTipText(QString(), false);
-    QCOMPARE(button.TipText(), QStringLiteral("Rescan for any Corvantis drives and shared folders..."));
-    QVERIFY(button.TipActive());
-  }
+    void tipTextKeepsItsLastValueForNull()
+    {
+        IconButton button(QStringLiteral("Refresh"));
+        button.SetTipText(QStringLiteral("Rescan for any Corvantis drives and shared folders..."), true);
+        button.SetTipText(QString(), false);
+        QCOMPARE(button.TipText(), QStringLiteral("Rescan for any Corvantis drives and shared folders..."));
+        QVERIFY(button.TipActive());
+    }
 
-  void everyPictureExists() {
-    for (int id : {112, 114, 125, 143, 144, 146, 147, 152, 158, 160, 185, 186})
-      QVERIFY2(!ProgramPixmap(id).isNull(), qPrintable(QString::number(id)));
-    for (int id : {144, 146, 147, 158, 160}) QCOMPARE(ProgramPixmap(id).size(), QSize(24, 24));
-    QCOMPARE(ProgramPixmap(114).size(), QSize(160, 16));
-    QCOMPARE(DeviceImage(9).size(), QSize(16, 16));
-    QVERIFY(DeviceImage(10).isNull());
-  }
+    void everyPictureExists()
+    {
+        for (int id : {112, 114, 125, 143, 144, 146, 147, 152, 158, 160, 185, 186})
+            QVERIFY2(!ProgramPixmap(id).isNull(), qPrintable(QString::number(id)));
+        for (int id : {144, 146, 147, 158, 160})
+            QCOMPARE(ProgramPixmap(id).size(), QSize(24, 24));
+        QCOMPARE(ProgramPixmap(114).size(), QSize(160, 16));
+        QCOMPARE(DeviceImage(9).size(), QSize(16, 16));
+        QVERIFY(DeviceImage(10).isNull());
+    }
 
-  void helpWindowShowsPageAndSizesToIt() {
-    HelpWindow help(176, QStringLiteral("en"));
-    QCOMPARE(help.windowTitle(), QStringLiteral("Corvantis Quorvale Help"));
-    QCOMPARE(help.PageId(), 176);
-    const QString text = help.TextControl()->toPlainText();
-    QVERIFY(text.contains(QStringLiteral("Refresh")));
-    QVERIFY(!text.contains(u'\\'));
-    QVERIFY(!help.windowIcon().isNull());
-    help.show();
-    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
-    QCOMPARE(help.frameGeometry().topLeft(), work.topLeft());
-    QVERIFY(help.height() <= work.height() - 80 + 40);
-    QVERIFY(help.width() > 100);
-    // The text fits its control: no scrolling needed at the chosen size.
-    QVERIFY(!help.TextControl()->verticalScrollBar()->isVisible());
-  }
+    void helpWindowShowsPageAndSizesToIt()
+    {
+        HelpWindow help(176, QStringLiteral("en"));
+        QCOMPARE(help.windowTitle(), QStringLiteral("Corvantis Quorvale Help"));
+        QCOMPARE(help.PageId(), 176);
+        const QString text = help.TextControl()->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("Refresh")));
+        QVERIFY(!text.contains(u'\\'));
+        QVERIFY(!help.windowIcon().isNull());
+        help.show();
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(help.frameGeometry().topLeft(), work.topLeft());
+        QVERIFY(help.height() <= work.height() - 80 + 40);
+        QVERIFY(help.width() > 100);
+        // The text fits its control: no scrolling needed at the chosen size.
+        QVERIFY(!help.TextControl()->verticalScrollBar()->isVisible());
+    }
 
-  void helpWindowWithoutPageStaysEmpty() {
-    HelpWindow help(999, QStringLiteral("en"));
-    QVERIFY(help.TextControl()->toPlainText().isEmpty());
-  }
+    void helpWindowWithoutPageStaysEmpty()
+    {
+        HelpWindow help(999, QStringLiteral("en"));
+        QVERIFY(help.TextControl()->toPlainText().isEmpty());
+    }
 
-  void aboutBoxTitle() {
-    AboutBox about;
-    QCOMPARE(about.windowTitle(), QStringLiteral("About Corvantis Quorvale"));
-    about.show();
-    QTimer::singleShot(0, &about, [&] { QTest::keyClick(&about, Qt::Key_Return); });
-    QTRY_VERIFY(!about.isVisible());
-    QCOMPARE(about.result(), int(QDialog::Accepted));
-  }
+    void aboutBoxTitle()
+    {
+        AboutBox about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Corvantis Quorvale"));
+        about.show();
+        QTimer::singleShot(0, &about, [&] { QTest::keyClick(&about, Qt::Key_Return); });
+        QTRY_VERIFY(!about.isVisible());
+        QCOMPARE(about.result(), int(QDialog::Accepted));
+    }
 
- private:
-  QTranslator translator_;
+private:
+    QTranslator translator_;
 };
 
 QTEST_MAIN(WidgetsViewTest)

@@ -32,8 +32,7 @@ protected:
     NullFetchView view;
     HttpFetcher fetcher{client, replyPath, view, FetchTimeouts{3000ms, 1000ms}};
 
-    int Fetch(const QString &server, const QByteArray &path, const QByteArray &password = "http-e2e",
-              quint16 port = 80)
+    int Fetch(const QString &server, const QByteArray &path, const QByteArray &password = "http-e2e", quint16 port = 80)
     {
         return fetcher.Fetch(QStringLiteral("Corvantis Quorvale"), server, port, path, "admin", password);
     }
@@ -59,8 +58,8 @@ TEST_F(HttpE2e, StatusesOfTheSimulatedAppliance)
         {"always 401", QStringLiteral("192.0.2.32"), "drivemgt/pool_info.asp", "http-e2e", 401},
         {"unknown page", QStringLiteral("192.0.2.31"), "nothing.asp", "http-e2e", 404},
         {"500", QStringLiteral("192.0.2.30"), "filesharing/delete_share_result.asp?share=a&pool=b", "http-e2e", 500},
-        {"empty body", QStringLiteral("192.0.2.30"), "filesharing/addshare_process.asp?new_share_name=a&new_share_pool=b",
-         "http-e2e", 200},
+        {"empty body", QStringLiteral("192.0.2.30"),
+         "filesharing/addshare_process.asp?new_share_name=a&new_share_pool=b", "http-e2e", 200},
         {"same host, other port keeps the credentials", QStringLiteral("192.0.2.30"), "drivemgt/pool_info.asp",
          "http-e2e", 200},
         {"another host gets none", QStringLiteral("192.0.2.30"),
@@ -81,7 +80,8 @@ TEST_F(HttpE2e, APageThatNeverAnswersEndsAfterTheNoDataTimeOut)
 {
     QElapsedTimer timer;
     timer.start();
-    EXPECT_EQ(Fetch(QStringLiteral("192.0.2.30"), "/generalsetup/processlangupdate.asp?language=German&submit=update"), 0);
+    EXPECT_EQ(Fetch(QStringLiteral("192.0.2.30"), "/generalsetup/processlangupdate.asp?language=German&submit=update"),
+              0);
     EXPECT_GE(timer.elapsed(), 900);
     EXPECT_LT(timer.elapsed(), 10000);
     EXPECT_FALSE(ReplyExists());
@@ -148,8 +148,12 @@ TEST_F(HttpE2e, TheRequestOnTheWire)
     RawPeer peer("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\nbody");
     EXPECT_EQ(Fetch(QStringLiteral("127.0.0.1"), "x.asp?a=%20b", "p@ss:word", peer.port()), 200);
     const QByteArray expected = "GET /x.asp?a=%20b HTTP/1.0\r\n"
-                                "Host: 127.0.0.1:" + QByteArray::number(peer.port()) + "\r\n"
-                                "Authorization: Basic " + QByteArray("admin:p@ss:word").toBase64() + "\r\n"
+                                "Host: 127.0.0.1:" +
+                                QByteArray::number(peer.port()) +
+                                "\r\n"
+                                "Authorization: Basic " +
+                                QByteArray("admin:p@ss:word").toBase64() +
+                                "\r\n"
                                 "Accept: *.*\r\n"
                                 "Accept-Language: fr\r\n"
                                 "Content-Type: application/x-www-form-urlencoded\r\n"

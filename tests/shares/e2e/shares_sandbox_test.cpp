@@ -4,14 +4,14 @@
 
 #include "share_fakes.h"
 
-#include "records/device_registry.h"
-#include "records/mapped_drive.h"
-#include "shares/drive_mapping.h"
 #include "linux/linux_network_drives.h"
 #include "linux/linux_network_shares.h"
 #include "linux/linux_shortcuts.h"
-#include "shares/memory_tree_model.h"
 #include "presentation/translations.h"
+#include "records/device_registry.h"
+#include "records/mapped_drive.h"
+#include "shares/drive_mapping.h"
+#include "shares/memory_tree_model.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,10 +59,7 @@ QString Bookmarks()
 
 class SharesSandboxTest : public ::testing::Test {
 protected:
-    SharesSandboxTest()
-    {
-        test::SelectOffice(registry);
-    }
+    SharesSandboxTest() { test::SelectOffice(registry); }
     ~SharesSandboxTest() override
     {
         // Whatever a failed test left mounted goes.
@@ -82,7 +79,10 @@ protected:
         return appliance;
     }
     static QStringList Texts(const Item *appliance) { return test::ChildTexts(*appliance); }
-    static Item *Child(Item *appliance, const QString &startsWith) { return test::ChildStartingWith(*appliance, startsWith); }
+    static Item *Child(Item *appliance, const QString &startsWith)
+    {
+        return test::ChildStartingWith(*appliance, startsWith);
+    }
 
     LinuxNetworkShares shares;
     LinuxNetworkDrives drives;
@@ -102,7 +102,7 @@ TEST_F(SharesSandboxTest, TreeShowsLettersHidesConfigAndChecksSharedFiles)
     Item *appliance = List(true);
     EXPECT_EQ(appliance->text, u"Office");
     EXPECT_EQ(Texts(appliance), (QStringList{u"Private"_qs, u"Shared Data"_qs, u"Shared Files"_qs,
-                                            u"Shared Media (Z:)"_qs, u"USB Disk"_qs}));
+                                             u"Shared Media (Z:)"_qs, u"USB Disk"_qs}));
     EXPECT_FALSE(host.noNetworkResource);
     EXPECT_TRUE(appliance->checked);
     for (const auto &child : appliance->children)
@@ -166,7 +166,8 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
     mapping.MapCheckedShares();
 
     // The private folder asked for its password once and mapped with it.
-    EXPECT_EQ(view.prompts, QStringList{u"Enter password to connect to the private shared folder: \\\\Office\\Private"_qs});
+    EXPECT_EQ(view.prompts,
+              QStringList{u"Enter password to connect to the private shared folder: \\\\Office\\Private"_qs});
     EXPECT_TRUE(view.warnings.isEmpty()) << view.warnings.join(u'|').toStdString();
     EXPECT_FALSE(mapping.mappingFailed());
     EXPECT_EQ(drives.GetUniversalName(u'Z').uncPath, u"\\\\Office\\Private");
@@ -181,7 +182,7 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
         file.write("written through the drive letter\n");
     }
     EXPECT_EQ(RunProgram(u"smbclient"_qs, {u"-N"_qs, u"//192.0.2.20/Shared Files"_qs, u"-c"_qs,
-                                    u"get through-the-mount.txt /dev/stdout"_qs}),
+                                           u"get through-the-mount.txt /dev/stdout"_qs}),
               u"written through the drive letter\n");
     QFile::remove(folder + u"/through-the-mount.txt"_qs);
 
@@ -194,7 +195,7 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
     // The finish step lists the folders with their letters.
     appliance = List(false);
     EXPECT_EQ(Texts(appliance), (QStringList{u"Private (Z:)"_qs, u"Shared Data"_qs, u"Shared Files (Y:)"_qs,
-                                            u"Shared Media"_qs, u"USB Disk"_qs}));
+                                             u"Shared Media"_qs, u"USB Disk"_qs}));
 
     // A restart: the mounts are gone (as after logging off), a new program reads the table and
     // restores the public folder; the private one waits for its first use.
@@ -232,8 +233,9 @@ TEST_F(SharesSandboxTest, WrongPasswordIsAskedOnceThenReported)
     view.password = u"not-the-password"_qs;
     mapping.MapCheckedShares();
     EXPECT_EQ(view.prompts.size(), 1);
-    EXPECT_EQ(view.warnings,
-              QStringList{u"Invalid password.\n\nCould not map the network shared folder \\\\Office\\Private (Z:)."_qs});
+    EXPECT_EQ(
+        view.warnings,
+        QStringList{u"Invalid password.\n\nCould not map the network shared folder \\\\Office\\Private (Z:)."_qs});
     EXPECT_TRUE(mapping.mappingFailed());
     EXPECT_TRUE(drives.Connections().empty());
 }

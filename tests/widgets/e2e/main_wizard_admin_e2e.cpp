@@ -1,11 +1,11 @@
 // End to end in the private network: the administration from the main window, as a user works
 // it, against the simulated appliances and their Samba (a world of its own: it changes it).
-#include "widgets/main_wizard.h"
-#include "records/device_registry.h"
 #include "platform/shell.h"
+#include "records/device_registry.h"
 #include "shares/share_tree.h"
-#include "widgets/share_tree_ctrl.h"
 #include "widgets/icon_button.h"
+#include "widgets/main_wizard.h"
+#include "widgets/share_tree_ctrl.h"
 
 #include "sandbox_window.h"
 
@@ -156,7 +156,7 @@ QByteArray AdminPage(const QString &address, const QString &password, const QStr
 {
     QProcess curl;
     curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-K"), QStringLiteral("-"),
-                                         QStringLiteral("http://%1/%2").arg(address, page)});
+                                        QStringLiteral("http://%1/%2").arg(address, page)});
     curl.write(QStringLiteral("user = \"admin:%1\"\n").arg(password).toUtf8());
     curl.closeWriteChannel();
     curl.waitForFinished(10000);
@@ -205,8 +205,10 @@ private slots:
         wizard.ShareTree()->setCurrentItem(tree->topLevelItem(0));
         dialogs.Expect({
             DialogScript::Administrator(QStringLiteral("admin"), QStringLiteral("office-admin")),
-            DialogScript::NewPrivateShare(QStringLiteral("Projects"), QStringLiteral("projects-pw"), QStringLiteral("Y")),
-            DialogScript::Box(QStringLiteral("Shared folder \\\\Office\\Projects successfully created."), QMessageBox::Ok),
+            DialogScript::NewPrivateShare(QStringLiteral("Projects"), QStringLiteral("projects-pw"),
+                                          QStringLiteral("Y")),
+            DialogScript::Box(QStringLiteral("Shared folder \\\\Office\\Projects successfully created."),
+                              QMessageBox::Ok),
             DialogScript::Box(QStringLiteral("Do you want to create Desktop shortcut"), QMessageBox::Yes),
         });
         wizard.TreeCommand(ID_TREE_ADD_SHARE);
@@ -225,9 +227,9 @@ private slots:
             file.write("through Y\n");
         }
         QProcess smbclient;
-        smbclient.start(QStringLiteral("smbclient"), {QStringLiteral("//192.0.2.20/Projects"), QStringLiteral("-U"),
-                                                      QStringLiteral("Projects"), QStringLiteral("-c"),
-                                                      QStringLiteral("get plan.txt /dev/stdout")});
+        smbclient.start(QStringLiteral("smbclient"),
+                        {QStringLiteral("//192.0.2.20/Projects"), QStringLiteral("-U"), QStringLiteral("Projects"),
+                         QStringLiteral("-c"), QStringLiteral("get plan.txt /dev/stdout")});
         smbclient.write("projects-pw\n");
         smbclient.closeWriteChannel();
         QVERIFY(smbclient.waitForFinished(20000));
@@ -238,19 +240,20 @@ private slots:
         QTest::mouseClick(wizard.Button(IDC_BACK), Qt::LeftButton);
         QVERIFY(wizard.controller().shareStep());
         // (listed again, now with check boxes)
-        QTRY_VERIFY_WITH_TIMEOUT(idle() && Folder(tree, QStringLiteral("Projects (Y:)"))
-                                     && (Folder(tree, QStringLiteral("Projects (Y:)"))->flags() & Qt::ItemIsUserCheckable),
+        QTRY_VERIFY_WITH_TIMEOUT(idle() && Folder(tree, QStringLiteral("Projects (Y:)")) &&
+                                     (Folder(tree, QStringLiteral("Projects (Y:)"))->flags() & Qt::ItemIsUserCheckable),
                                  20000);
         wizard.ShareTree()->setCurrentItem(Folder(tree, QStringLiteral("Projects (Y:)")));
         dialogs.Expect({
             DialogScript::Box(QStringLiteral("Deleting shared folder \\\\Office\\Projects will erase all data"),
                               QMessageBox::Yes),
             DialogScript::Box(QStringLiteral("Are you really sure"), QMessageBox::Yes),
-            DialogScript::Box(QStringLiteral("Shared folder \\\\Office\\Projects successfully deleted."), QMessageBox::Ok),
+            DialogScript::Box(QStringLiteral("Shared folder \\\\Office\\Projects successfully deleted."),
+                              QMessageBox::Ok),
         });
         wizard.TreeCommand(ID_TREE_DELETE_SHARE);
-        QTRY_VERIFY_WITH_TIMEOUT(dialogs.Done() && idle() && !FolderTexts(tree).join(u'|').contains(u"Projects")
-                                     && FolderTexts(tree).contains(QStringLiteral("USB Disk")),
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.Done() && idle() && !FolderTexts(tree).join(u'|').contains(u"Projects") &&
+                                     FolderTexts(tree).contains(QStringLiteral("USB Disk")),
                                  30000);
         QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(u'|')));
         QVERIFY(!SharesPage(QStringLiteral("192.0.2.20"), QStringLiteral("office-admin")).contains("Projects"));
@@ -265,8 +268,8 @@ private slots:
             DialogScript::Box(QStringLiteral("The external USB drive is safely removed."), QMessageBox::Ok),
         });
         wizard.TreeCommand(ID_TREE_DELETE_SHARE);
-        QTRY_VERIFY_WITH_TIMEOUT(dialogs.Done() && idle() && !FolderTexts(tree).isEmpty()
-                                     && !FolderTexts(tree).contains(QStringLiteral("USB Disk")),
+        QTRY_VERIFY_WITH_TIMEOUT(dialogs.Done() && idle() && !FolderTexts(tree).isEmpty() &&
+                                     !FolderTexts(tree).contains(QStringLiteral("USB Disk")),
                                  30000);
         QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(u'|')));
 
@@ -280,8 +283,8 @@ private slots:
             DialogScript::Administrator(QStringLiteral("admin"), QStringLiteral("factory-admin")),
         });
         wizard.DeviceCommand(ID_DEVICE_UNIQUE_NAME);
-        QTRY_VERIFY_WITH_TIMEOUT(dialogs.Done() && idle() && list->topLevelItem(0)->text(0) == QStringLiteral("Corvantis-78CD"),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            dialogs.Done() && idle() && list->topLevelItem(0)->text(0) == QStringLiteral("Corvantis-78CD"), 30000);
         QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(u'|')));
         QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("192.0.2.21"));
 
@@ -292,9 +295,10 @@ private slots:
                            QStringLiteral("generalsetup/dump.asp"))
                      .contains("language: German"));
         wizard.DeviceCommand(ID_DEVICE_MANAGE);
-        QVERIFY(shell.runs.isEmpty());   // the push runs first, off the window's thread
+        QVERIFY(shell.runs.isEmpty()); // the push runs first, off the window's thread
         QTRY_COMPARE_WITH_TIMEOUT(shell.runs, QStringList{QStringLiteral("xdg-open http://192.0.2.20")}, 20000);
-        QVERIFY(AdminPage(QStringLiteral("192.0.2.20"), QStringLiteral("office-admin"), QStringLiteral("generalsetup/dump.asp"))
+        QVERIFY(AdminPage(QStringLiteral("192.0.2.20"), QStringLiteral("office-admin"),
+                          QStringLiteral("generalsetup/dump.asp"))
                     .contains("language: German"));
         QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(u'|')));
     }

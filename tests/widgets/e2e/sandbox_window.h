@@ -3,7 +3,6 @@
 // The main window on the Linux services, for the end-to-end tests inside the sandbox: a profile
 // of the test's own and the platform services as the program builds them.
 
-#include "widgets/main_wizard.h"
 #include "linux/linux_http_client.h"
 #include "linux/linux_local_addresses.h"
 #include "linux/linux_network_drives.h"
@@ -13,6 +12,7 @@
 #include "linux/linux_shortcuts.h"
 #include "linux/linux_udp.h"
 #include "presentation/translations.h"
+#include "widgets/main_wizard.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -42,11 +42,16 @@ private:
 // The window's platform services; shell, when given, stands in for the desktop's.
 struct LinuxWindowServices {
     explicit LinuxWindowServices(const TestProfile &profile, Shell *shell = nullptr)
-        : drives(profile.letterTable()), shellInUse(shell ? *shell : linuxShell), shortcuts(profile.desktop())
+        : drives(profile.letterTable()),
+          shellInUse(shell ? *shell : linuxShell),
+          shortcuts(profile.desktop())
     {
     }
 
-    MainWizardServices Services() { return {udp, resolver, localAddresses, drives, shellInUse, shares, shortcuts, http}; }
+    MainWizardServices Services()
+    {
+        return {udp, resolver, localAddresses, drives, shellInUse, shares, shortcuts, http};
+    }
 
     LinuxUdp udp;
     LinuxResolver resolver;
