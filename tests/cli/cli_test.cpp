@@ -3,6 +3,7 @@
 #include "cli/terminal_text.h"
 #include "discovery/search.h"
 #include "discovery_fakes.h"
+#include "platform_fakes.h"
 #include "platform/network_shares.h"
 #include "platform/shortcuts.h"
 
@@ -193,47 +194,6 @@ TEST(CliSearch, NamesOnTheTerminalAreEscapedAndJsonKeepsThem)
     EXPECT_EQ(names, expected);
 }
 
-// One appliance's folders, open to guests.
-class FolderShares final : public NetworkShares {
-public:
-    explicit FolderShares(QStringList names) : names_(std::move(names)) {}
-    int GetResourceInformation(const NetResourceNode &resource, NetResourceNode &out) override
-    {
-        out = resource;
-        out.provider = QString::fromUtf16(kWindowsNetworkProvider);
-        return win_error::kSuccess;
-    }
-    std::unique_ptr<Enumeration> OpenEnum(const NetResourceNode &container, int *error) override
-    {
-        *error = win_error::kSuccess;
-        return std::make_unique<Listing>(container.remoteName, names_);
-    }
-    int TestAccess(const QString &) override { return win_error::kSuccess; }
-
-private:
-    class Listing final : public Enumeration {
-    public:
-        Listing(QString server, QStringList names) : server_(std::move(server)), names_(std::move(names)) {}
-        int Next(NetResourceNode &entry) override
-        {
-            if (next_ >= names_.size())
-                return win_error::kNoMoreItems;
-            entry = NetResourceNode{};
-            entry.displayType = kDisplayTypeShare;
-            entry.usage = kUsageConnectable;
-            entry.remoteName = server_ + u'\\' + names_.at(next_++);
-            entry.provider = QString::fromUtf16(kWindowsNetworkProvider);
-            return win_error::kSuccess;
-        }
-
-    private:
-        QString server_;
-        QStringList names_;
-        qsizetype next_ = 0;
-    };
-    QStringList names_;
-};
-
 class NoShortcuts final : public Shortcuts {
 public:
     bool Create(const QString &, const QUrl &) override { return false; }
@@ -247,7 +207,8 @@ TEST(CliShares, FolderNamesAndPathsOnTheTerminalAreEscaped)
     QStringList folders;
     for (const auto &[name, shown] : kTerminalNames)
         folders << name;
-    FolderShares shares(folders);
+    FakeNetworkShares shares;
+    shares.folders = folders;
     FakeNetworkDrives drives;
     drives.entries.push_back({u'Z', QStringLiteral("\\\\Office\\") + kTerminalNames[0].first, {}});
     NoShortcuts shortcuts;
