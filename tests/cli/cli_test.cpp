@@ -3,9 +3,9 @@
 #include "cli/terminal_text.h"
 #include "discovery/search.h"
 #include "discovery_fakes.h"
-#include "platform_fakes.h"
 #include "platform/network_shares.h"
 #include "platform/shortcuts.h"
+#include "platform_fakes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
