@@ -44,7 +44,7 @@ TEST_F(HttpE2e, StatusesOfTheSimulatedAppliance)
 {
     EXPECT_EQ(Fetch(QStringLiteral("192.0.2.31"), "filesharing/share_info.asp"), 200);
     EXPECT_FALSE(ScanReply(replyPath, "shares()").isEmpty());
-    // By name, as the volume list and the creation are fetched.
+    // By name: the fetcher still takes one (a redirect may name its host).
     EXPECT_EQ(Fetch(QStringLiteral("Other"), "drivemgt/pool_info.asp"), 200);
     EXPECT_EQ(ScanReply(replyPath, "pool_names()"), "Volume1");
 
