@@ -135,6 +135,10 @@ HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wa
     curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeout.count()));
+    // No proxy from the environment (http_proxy, all_proxy): it would read the credentials and
+    // every parameter.
+    curl_easy_setopt(c, CURLOPT_PROXY, "");
+    curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
 
     // The request carries exactly the given headers; the agent only stands in for a missing
     // User-Agent. curl's own Accept and Expect are left out.

@@ -19,7 +19,8 @@ struct HttpHeader {
     bool operator==(const HttpHeader &) const = default;
 };
 
-// One GET request as the HTTP layer sends it: HTTP/1.0, no body, redirects never followed.
+// One GET request as the HTTP layer sends it: HTTP/1.0, no body, redirects never followed,
+// straight to the host (never through a proxy the environment names).
 struct HttpRequest {
     QString host;                 // dotted address or host name
     quint16 port = 80;

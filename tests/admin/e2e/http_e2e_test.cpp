@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace nasdock {
@@ -88,10 +89,24 @@ TEST_F(HttpE2e, APageThatNeverAnswersEndsAfterTheNoDataTimeOut)
 }
 
 // A peer on loopback that records one request and then answers with `answer` (nothing: it
-// keeps the connection open without a word until told to stop).
+// keeps the connection open without a word until told to stop), or plays a script on the
+// connection.
 class RawPeer {
 public:
-    explicit RawPeer(QByteArray answer) : answer_(std::move(answer))
+    // Writes to the connection; returns when done or when stop is set.
+    using Script = std::function<void(int connection, const std::atomic<bool> &stop)>;
+
+    explicit RawPeer(QByteArray answer)
+        : RawPeer([answer = std::move(answer)](int connection, const std::atomic<bool> &stop) {
+              if (!answer.isEmpty())
+                  send(connection, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+              else
+                  while (!stop)
+                      std::this_thread::sleep_for(10ms);
+          })
+    {
+    }
+    explicit RawPeer(Script script) : script_(std::move(script))
     {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -113,6 +128,7 @@ public:
     }
     quint16 port() const { return port_; }
     QByteArray request() const { return request_; }
+    bool accepted() const { return accepted_; }
 
 private:
     void Serve()
@@ -120,6 +136,7 @@ private:
         const int connection = accept(listener_, nullptr, nullptr);
         if (connection < 0)
             return;
+        accepted_ = true;
         char buffer[4096];
         while (!request_.contains("\r\n\r\n")) {
             const ssize_t n = recv(connection, buffer, sizeof buffer, 0);
@@ -127,19 +144,16 @@ private:
                 break;
             request_.append(buffer, n);
         }
-        if (!answer_.isEmpty())
-            send(connection, answer_.constData(), size_t(answer_.size()), MSG_NOSIGNAL);
-        else
-            while (!stop_)
-                std::this_thread::sleep_for(10ms);
+        script_(connection, stop_);
         close(connection);
     }
 
-    QByteArray answer_;
+    Script script_;
     int listener_ = -1;
     quint16 port_ = 0;
     std::thread thread_;
     QByteArray request_;
+    std::atomic<bool> accepted_{false};
     std::atomic<bool> stop_{false};
 };
 
@@ -163,13 +177,56 @@ TEST_F(HttpE2e, TheRequestOnTheWire)
 
 TEST_F(HttpE2e, APeerThatAcceptsAndNeverAnswersEndsWithStatus0)
 {
-    RawPeer peer({});
+    RawPeer peer(QByteArray{});
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(Fetch(QStringLiteral("127.0.0.1"), "x.asp", "http-e2e", peer.port()), 0);
     EXPECT_GE(timer.elapsed(), 900);
     EXPECT_LT(timer.elapsed(), 10000);
     EXPECT_TRUE(peer.request().startsWith("GET /x.asp HTTP/1.0\r\n"));
+}
+
+// Sets an environment variable for one scope (nothing: unset), then puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const QByteArray &value) : name_(name), had_(qEnvironmentVariableIsSet(name))
+    {
+        saved_ = qgetenv(name);
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (had_)
+            qputenv(name_, saved_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *name_;
+    bool had_;
+    QByteArray saved_;
+};
+
+TEST_F(HttpE2e, NoProxyFromTheEnvironment)
+{
+    // A proxy would read the Basic credentials and, in the creation's query, the share password.
+    for (const char *variable : {"http_proxy", "all_proxy", "ALL_PROXY"}) {
+        RawPeer proxy("HTTP/1.0 200 OK\r\n\r\nshare_pools()\r\n{\r\n  return [\"proxied\"];\r\n}\r\n");
+        const ScopedEnv noProxy("no_proxy", {});
+        const ScopedEnv noProxyUpper("NO_PROXY", {});
+        const ScopedEnv viaProxy(variable, "http://127.0.0.1:" + QByteArray::number(proxy.port()));
+        // Both requests of a redirect: port 80, then 8080.
+        EXPECT_EQ(Fetch(QStringLiteral("192.0.2.30"), "drivemgt/pool_info.asp"), 200) << variable;
+        EXPECT_EQ(ScanReply(replyPath, "share_pools()").contains("proxied"), false) << variable;
+        EXPECT_FALSE(ScanReply(replyPath, "shares()").isEmpty()) << variable;
+        EXPECT_FALSE(proxy.accepted()) << variable;
+    }
 }
 
 } // namespace
