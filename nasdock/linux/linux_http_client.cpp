@@ -111,7 +111,8 @@ LinuxHttpClient::LinuxHttpClient()
 HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wantBody, const BodyPiece &onPiece)
 {
     HttpResponse response;
-    if (!IsHostName(request.host) || !request.target.startsWith('/') || request.port == 0)
+    if (!IsHostName(request.host) || !request.target.startsWith('/') || request.port == 0
+        || request.totalTimeout.count() <= 0)
         return response;
     for (char c : request.target) {
         if (quint8(c) <= 0x20 || quint8(c) >= 0x7f)
@@ -135,6 +136,8 @@ HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wa
     curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeout.count()));
+    // A peer that sends a byte now and then keeps clear of the no-data time-out; this ends it.
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.totalTimeout.count()));
     // No proxy from the environment (http_proxy, all_proxy): it would read the credentials and
     // every parameter.
     curl_easy_setopt(c, CURLOPT_PROXY, "");

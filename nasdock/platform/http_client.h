@@ -33,6 +33,8 @@ struct HttpRequest {
     std::chrono::milliseconds connectTimeout{30000};
     // The exchange ends when no byte arrives for this long once connected.
     std::chrono::milliseconds noDataTimeout{30000};
+    // The whole exchange, connecting included, ends after this however the bytes arrive.
+    std::chrono::milliseconds totalTimeout{60000};
 
     // Adds each "Name: value" line of block (lines end in CR LF) unless the request already
     // carries a header of that name (compared without regard to case).

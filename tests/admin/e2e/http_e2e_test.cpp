@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <arpa/inet.h>
@@ -16,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <thread>
@@ -157,6 +159,18 @@ private:
     std::atomic<bool> stop_{false};
 };
 
+// Sends all of bytes unless the client has gone or the peer is told to stop.
+bool SendAll(int connection, QByteArrayView bytes, const std::atomic<bool> &stop)
+{
+    while (!bytes.isEmpty() && !stop) {
+        const ssize_t n = send(connection, bytes.data(), size_t(bytes.size()), MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        bytes = bytes.sliced(n);
+    }
+    return bytes.isEmpty();
+}
+
 TEST_F(HttpE2e, TheRequestOnTheWire)
 {
     RawPeer peer("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\nbody");
@@ -226,6 +240,80 @@ TEST_F(HttpE2e, NoProxyFromTheEnvironment)
         EXPECT_EQ(ScanReply(replyPath, "share_pools()").contains("proxied"), false) << variable;
         EXPECT_FALSE(ScanReply(replyPath, "shares()").isEmpty()) << variable;
         EXPECT_FALSE(proxy.accepted()) << variable;
+    }
+}
+
+TEST_F(HttpE2e, ABodyOverTheBoundEndsTheFetchWithStatus0)
+{
+    constexpr qsizetype kWithoutEnd = -1;
+    struct Case {
+        const char *name;
+        qsizetype bytes;
+        int status;
+    } const cases[] = {
+        {"exactly the bound", kMaxReplyBodyBytes, 200},
+        {"one byte more", kMaxReplyBodyBytes + 1, 0},
+        {"a body without end", kWithoutEnd, 0},
+    };
+    for (const Case &c : cases) {
+        RawPeer peer([&](int connection, const std::atomic<bool> &stop) {
+            if (!SendAll(connection, "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n", stop))
+                return;
+            // "Without end" stops at 32 MiB, so that a client without a bound sees an end too.
+            const qsizetype total = c.bytes == kWithoutEnd ? 32 * kMaxReplyBodyBytes : c.bytes;
+            const QByteArray block(64 * 1024, 'x');
+            for (qsizetype sent = 0; sent < total;) {
+                const qsizetype n = std::min(block.size(), total - sent);
+                if (!SendAll(connection, QByteArrayView(block).first(n), stop))
+                    return;
+                sent += n;
+            }
+        });
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(Fetch(QStringLiteral("127.0.0.1"), "x.asp", "http-e2e", peer.port()), c.status) << c.name;
+        EXPECT_LT(timer.elapsed(), 5000) << c.name;
+        EXPECT_EQ(ReplyExists(), c.status == 200) << c.name;
+        if (c.status == 200) {
+            EXPECT_EQ(QFileInfo(replyPath).size(), c.bytes) << c.name;
+        }
+    }
+}
+
+TEST_F(HttpE2e, APeerThatTricklesIsCutOffByTheTotalTime)
+{
+    HttpFetcher bounded{client, replyPath, view, FetchTimeouts{3000ms, 1000ms, 2000ms}};
+    struct Case {
+        const char *name;
+        QByteArray head;
+        QByteArray drip;       // sent every 100 ms, well inside the no-data time-out
+        bool bodyBegun;        // what came of the body stays, as when a transfer breaks
+    } const cases[] = {
+        {"the body a byte at a time", "HTTP/1.0 200 OK\r\n\r\n", "x", true},
+        {"header lines one by one", "HTTP/1.0 200 OK\r\n", "X-Slow: 1\r\n", false},
+    };
+    for (const Case &c : cases) {
+        RawPeer peer([&](int connection, const std::atomic<bool> &stop) {
+            if (!SendAll(connection, c.head, stop))
+                return;
+            // Gives up after 12 s, so that a client without a bound ends too.
+            QElapsedTimer dripping;
+            dripping.start();
+            while (!stop && dripping.elapsed() < 12000) {
+                std::this_thread::sleep_for(100ms);
+                if (!SendAll(connection, c.drip, stop))
+                    return;
+            }
+        });
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(bounded.Fetch(QStringLiteral("Corvantis Quorvale"), QStringLiteral("127.0.0.1"), peer.port(), "x.asp",
+                                "admin", "http-e2e"),
+                  0)
+            << c.name;
+        EXPECT_GE(timer.elapsed(), 1900) << c.name;
+        EXPECT_LT(timer.elapsed(), 6000) << c.name;
+        EXPECT_EQ(ReplyExists(), c.bodyBegun) << c.name;
     }
 }
 
