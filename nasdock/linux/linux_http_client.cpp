@@ -22,6 +22,8 @@ struct Transfer {
     const HttpClient::BodyPiece *onPiece = nullptr;
     CURL *curl = nullptr;
     QByteArray rawHeaders;
+    qsizetype headerBytes = 0;    // every header line of the exchange, interim responses too
+    bool headersTooLarge = false;
     bool headersDone = false;
     bool bodyWanted = false;
     bool stoppedByCaller = false;
@@ -39,6 +41,11 @@ size_t OnHeader(char *data, size_t size, size_t count, void *user)
     auto *t = static_cast<Transfer *>(user);
     const size_t bytes = size * count;
     t->sinceData.restart();
+    if (bytes > size_t(kMaxResponseHeaderBytes - t->headerBytes)) {
+        t->headersTooLarge = true;
+        return 0; // ends the transfer
+    }
+    t->headerBytes += qsizetype(bytes);
     const QByteArrayView line(data, qsizetype(bytes));
     if (line.startsWith("HTTP/")) {
         // A new response (an interim one before it is forgotten).
@@ -183,6 +190,8 @@ HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wa
 
     const CURLcode result = curl_easy_perform(c);
 
+    if (t.headersTooLarge)
+        return response;
     if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && t.stoppedByCaller && t.headersDone)) {
         response.status = int(t.status);
         response.rawHeaders = t.rawHeaders;

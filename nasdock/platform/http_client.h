@@ -46,6 +46,10 @@ struct HttpRequest {
 // starting with "." or "-", at most 253 characters (a dotted address passes too).
 bool IsHostName(const QString &host);
 
+// The most header bytes an exchange takes, status lines, blank lines and interim responses
+// counted; a peer that sends more fails the exchange (status 0).
+inline constexpr qsizetype kMaxResponseHeaderBytes = 64 * 1024;
+
 struct HttpResponse {
     int status = 0;               // 0: no usable response (transport failure)
     QByteArray rawHeaders;        // the response header block, lines ending in CR LF

@@ -317,5 +317,53 @@ TEST_F(HttpE2e, APeerThatTricklesIsCutOffByTheTotalTime)
     }
 }
 
+// A response header block of exactly `bytes` bytes, status line and blank line included.
+QByteArray HeaderBlockOf(qsizetype bytes)
+{
+    QByteArray block = "HTTP/1.0 200 OK\r\n";
+    const qsizetype end = 2;
+    while (block.size() + end < bytes) {
+        const qsizetype room = bytes - end - block.size();
+        qsizetype line = std::min<qsizetype>(room, 1000);
+        if (room - line > 0 && room - line < 6)
+            line = room - 6; // leaves room for a last line "X: v" CR LF
+        block += "X: " + QByteArray(line - 5, 'a') + "\r\n";
+    }
+    return block + "\r\n";
+}
+
+TEST_F(HttpE2e, ReplyHeadersOverTheBoundEndTheFetchWithStatus0)
+{
+    ASSERT_EQ(HeaderBlockOf(kMaxResponseHeaderBytes).size(), kMaxResponseHeaderBytes);
+    constexpr qsizetype kWithoutEnd = -1;
+    struct Case {
+        const char *name;
+        qsizetype bytes;
+        int status;
+    } const cases[] = {
+        {"exactly the bound", kMaxResponseHeaderBytes, 200},
+        {"one byte more", kMaxResponseHeaderBytes + 1, 0},
+        {"header lines without end", kWithoutEnd, 0},
+    };
+    for (const Case &c : cases) {
+        RawPeer peer([&](int connection, const std::atomic<bool> &stop) {
+            if (c.bytes != kWithoutEnd) {
+                SendAll(connection, HeaderBlockOf(c.bytes) + "body", stop);
+                return;
+            }
+            // Stops at 16 MiB, so that a client without a bound sees an end too.
+            SendAll(connection, "HTTP/1.0 200 OK\r\n", stop);
+            const QByteArray line = "X-Pad: " + QByteArray(1000, 'a') + "\r\n";
+            for (qsizetype sent = 0; sent < 16 * 1024 * 1024 && SendAll(connection, line, stop); sent += line.size()) {
+            }
+        });
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(Fetch(QStringLiteral("127.0.0.1"), "x.asp", "http-e2e", peer.port()), c.status) << c.name;
+        EXPECT_LT(timer.elapsed(), 5000) << c.name;
+        EXPECT_EQ(ReplyExists(), c.status == 200) << c.name;
+    }
+}
+
 } // namespace
 } // namespace nasdock
