@@ -15,7 +15,7 @@ QByteArray Param(const QByteArray &bytes)
 
 QString AdminRequest::HostOf(const ApplianceInfo &record) const
 {
-    return host == RequestHost::IpText ? record.ipText : record.deviceName;
+    return record.ipText;
 }
 
 QByteArray AdminRequest::Encode(const QString &credential) const
@@ -31,41 +31,41 @@ QByteArray LocalText(const QString &text)
 AdminRequest LanguageUpdateRequest(const QString &languageName)
 {
     return {"/generalsetup/processlangupdate.asp?language=" + Param(LocalText(languageName)) + "&submit=update",
-            RequestHost::IpText, CredentialForm::Utf8};
+            CredentialForm::Utf8};
 }
 
 AdminRequest DeviceNameUpdateRequest(const QString &newName)
 {
     return {"/generalsetup/processnetworkname.asp?machine_name=" + Param(LocalText(newName)) + "&submit=update",
-            RequestHost::IpText, CredentialForm::Utf8};
+            CredentialForm::Utf8};
 }
 
 AdminRequest VolumeListRequest()
 {
-    return {"drivemgt/pool_info.asp", RequestHost::DeviceName, CredentialForm::AsIs};
+    return {"drivemgt/pool_info.asp", CredentialForm::AsIs};
 }
 
 AdminRequest CreateShareRequest(const QString &shareName, const QString &volume, const QString &sharePassword)
 {
     return {"filesharing/addshare_process.asp?new_share_name=" + Param(shareName.toUtf8()) +
                 "&new_share_pool=" + Param(LocalText(volume)) + "&share_password=" + Param(LocalText(sharePassword)),
-            RequestHost::DeviceName, CredentialForm::AsIs};
+            CredentialForm::AsIs};
 }
 
 AdminRequest ShareInfoRequest()
 {
-    return {"filesharing/share_info.asp", RequestHost::IpText, CredentialForm::AsIs};
+    return {"filesharing/share_info.asp", CredentialForm::AsIs};
 }
 
 AdminRequest DeleteShareRequest(const QByteArray &shareKey, const QByteArray &volume)
 {
     return {"filesharing/delete_share_result.asp?share=" + Param(shareKey) + "&pool=" + Param(volume),
-            RequestHost::IpText, CredentialForm::AsIs};
+            CredentialForm::AsIs};
 }
 
 AdminRequest SafeRemovalRequest(const QByteArray &disk)
 {
-    return {"drivemgt/safely_remove_disk_result.asp?disk=" + Param(disk), RequestHost::IpText, CredentialForm::AsIs};
+    return {"drivemgt/safely_remove_disk_result.asp?disk=" + Param(disk), CredentialForm::AsIs};
 }
 
 } // namespace nasdock

@@ -7,8 +7,6 @@ namespace nasdock {
 
 struct ApplianceInfo;
 
-// Which field of the appliance's record names the host of a request.
-enum class RequestHost { IpText, DeviceName };
 // How the credentials travel: in the locale's character set ("as is") or in UTF-8.
 enum class CredentialForm { AsIs, Utf8 };
 
@@ -16,9 +14,12 @@ enum class CredentialForm { AsIs, Utf8 };
 // reaches the appliance as that name and cannot add or change a parameter.
 struct AdminRequest {
     QByteArray target; // as in the catalogue; the fetcher adds a missing leading "/"
-    RequestHost host = RequestHost::IpText;
     CredentialForm credentials = CredentialForm::AsIs;
 
+    // The address the appliance answered discovery from, for every request. Never its device
+    // name: any host on the network may answer a lookup of that name, and the requests carry
+    // the administrator's credentials (the creation a share password too). The appliance answers
+    // its pages with its address in the Host header, so the name stays in the messages only.
     QString HostOf(const ApplianceInfo &record) const;
     QByteArray Encode(const QString &credential) const;
 };

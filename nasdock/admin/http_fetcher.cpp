@@ -1,5 +1,6 @@
 #include "admin/http_fetcher.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace nasdock {
@@ -96,6 +97,7 @@ HttpRequest HttpFetcher::MakeRequest(const QString &agent, const QString &server
     request.password = password;
     request.connectTimeout = timeouts_.connect;
     request.noDataTimeout = timeouts_.noData;
+    request.totalTimeout = timeouts_.total;
     request.headers.push_back({"Accept", kAcceptTypes});
     request.AddHeadersIfNew(kHeaderBlockA);
     return request;
@@ -106,6 +108,7 @@ HttpResponse HttpFetcher::Send(const HttpRequest &request)
     QFile file(replyFilePath_);
     qint64 written = 0;
     bool writeFailed = false;
+    bool tooLarge = false;
     const HttpClient::WantBody wantBody = [&](int status) {
         if (status != 200)
             return false;
@@ -118,6 +121,10 @@ HttpResponse HttpFetcher::Send(const HttpRequest &request)
         return true;
     };
     const HttpClient::BodyPiece onPiece = [&](QByteArrayView data) {
+        if (data.size() > kMaxReplyBodyBytes - written) {
+            tooLarge = true;
+            return false;
+        }
         while (!data.isEmpty()) {
             const QByteArrayView piece = data.first(std::min(data.size(), kReplyPieceBytes));
             if (file.write(piece.data(), piece.size()) != piece.size()) {
@@ -133,9 +140,11 @@ HttpResponse HttpFetcher::Send(const HttpRequest &request)
     HttpResponse response = client_.Get(request, wantBody, onPiece);
     if (file.isOpen()) {
         file.close();
-        if (written == 0 || writeFailed)
+        if (written == 0 || writeFailed || tooLarge)
             file.remove();
     }
+    if (tooLarge)
+        response.status = 0;
     return response;
 }
 
@@ -145,6 +154,8 @@ int HttpFetcher::Fetch(const QString &agent, const QString &server, quint16 port
     view_.BeginWaitCursor();
     view_.SetBusyAnimation(true);
     QFile::remove(replyFilePath_);
+    QElapsedTimer sinceStart;
+    sinceStart.start();
 
     HttpRequest request = MakeRequest(agent, server, port, path, user, password);
     request.AddHeadersIfNew(kHeaderBlockB);
@@ -155,12 +166,15 @@ int HttpFetcher::Fetch(const QString &agent, const QString &server, quint16 port
         result = 0;
         const std::optional<QByteArray> location = LocationOf(response.rawHeaders);
         const std::optional<RedirectTarget> target = location ? ParseRedirectUrl(*location) : std::nullopt;
-        if (target) {
+        // The redirect has what is left of the fetch's time.
+        const std::chrono::milliseconds left = timeouts_.total - std::chrono::milliseconds(sinceStart.elapsed());
+        if (target && left.count() > 0) {
             // Credentials go to the host they were given for, on whatever port, and nowhere else.
             const bool keepCredentials = SameHost(target->host, server);
-            const HttpRequest redirected =
+            HttpRequest redirected =
                 MakeRequest(agent, target->host, target->port, target->target, keepCredentials ? user : QByteArray(),
                             keepCredentials ? password : QByteArray());
+            redirected.totalTimeout = left;
             result = Send(redirected).status;
         }
     }

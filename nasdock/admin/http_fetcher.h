@@ -37,11 +37,16 @@ inline constexpr char kHeaderBlockB[] =
 inline constexpr char kAcceptTypes[] = "*.*";
 // Largest piece of the body written to the reply file at once.
 inline constexpr qsizetype kReplyPieceBytes = 1999;
+// The largest reply body taken; the administration pages are a few KiB. A longer one fails the
+// fetch.
+inline constexpr qsizetype kMaxReplyBodyBytes = 1024 * 1024;
 
 struct FetchTimeouts {
     std::chrono::milliseconds connect{30000};
     // A peer that accepts the connection and then sends nothing ends the fetch after this.
     std::chrono::milliseconds noData{30000};
+    // The whole fetch, a redirect included, however slowly the bytes arrive.
+    std::chrono::milliseconds total{60000};
 };
 
 // Where a redirect points: host, port (80 when none is given) and target.
@@ -64,7 +69,8 @@ class HttpFetcher {
 public:
     HttpFetcher(HttpClient &client, QString replyFilePath, FetchView &view, FetchTimeouts timeouts = {});
 
-    // The HTTP status of the final response, or 0 when there was no usable one. The reply file
+    // The HTTP status of the final response, or 0 when there was no usable one (a body over
+    // kMaxReplyBodyBytes, or the whole fetch over the total time, gives 0 too). The reply file
     // is deleted first; it exists afterwards exactly when the result is 200 with a body.
     // Credentials follow a redirect to the same host (any port) only.
     int Fetch(const QString &agent, const QString &server, quint16 port, const QByteArray &path, const QByteArray &user,

@@ -22,6 +22,8 @@ struct Transfer {
     const HttpClient::BodyPiece *onPiece = nullptr;
     CURL *curl = nullptr;
     QByteArray rawHeaders;
+    qsizetype headerBytes = 0; // every header line of the exchange, interim responses too
+    bool headersTooLarge = false;
     bool headersDone = false;
     bool bodyWanted = false;
     bool stoppedByCaller = false;
@@ -39,6 +41,11 @@ size_t OnHeader(char *data, size_t size, size_t count, void *user)
     auto *t = static_cast<Transfer *>(user);
     const size_t bytes = size * count;
     t->sinceData.restart();
+    if (bytes > size_t(kMaxResponseHeaderBytes - t->headerBytes)) {
+        t->headersTooLarge = true;
+        return 0; // ends the transfer
+    }
+    t->headerBytes += qsizetype(bytes);
     const QByteArrayView line(data, qsizetype(bytes));
     if (line.startsWith("HTTP/")) {
         // A new response (an interim one before it is forgotten).
@@ -111,7 +118,8 @@ LinuxHttpClient::LinuxHttpClient()
 HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wantBody, const BodyPiece &onPiece)
 {
     HttpResponse response;
-    if (!IsHostName(request.host) || !request.target.startsWith('/') || request.port == 0)
+    if (!IsHostName(request.host) || !request.target.startsWith('/') || request.port == 0 ||
+        request.totalTimeout.count() <= 0)
         return response;
     for (char c : request.target) {
         if (quint8(c) <= 0x20 || quint8(c) >= 0x7f)
@@ -135,6 +143,12 @@ HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wa
     curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
     curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeout.count()));
+    // A peer that sends a byte now and then keeps clear of the no-data time-out; this ends it.
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.totalTimeout.count()));
+    // No proxy from the environment (http_proxy, all_proxy): it would read the credentials and
+    // every parameter.
+    curl_easy_setopt(c, CURLOPT_PROXY, "");
+    curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
 
     // The request carries exactly the given headers; the agent only stands in for a missing
     // User-Agent. curl's own Accept and Expect are left out.
@@ -176,6 +190,8 @@ HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wa
 
     const CURLcode result = curl_easy_perform(c);
 
+    if (t.headersTooLarge)
+        return response;
     if (result == CURLE_OK || (result == CURLE_WRITE_ERROR && t.stoppedByCaller && t.headersDone)) {
         response.status = int(t.status);
         response.rawHeaders = t.rawHeaders;

@@ -9,7 +9,8 @@ class LinuxHttpClient final : public HttpClient {
 public:
     LinuxHttpClient();
 
-    // Requests for a host that is no IsHostName fail (status 0) without a connection.
+    // Requests for a host that is no IsHostName, or without time for the exchange, fail
+    // (status 0) without a connection.
     HttpResponse Get(const HttpRequest &request, const WantBody &wantBody, const BodyPiece &onPiece) override;
 };
 

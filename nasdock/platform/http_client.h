@@ -19,7 +19,8 @@ struct HttpHeader {
     bool operator==(const HttpHeader &) const = default;
 };
 
-// One GET request as the HTTP layer sends it: HTTP/1.0, no body, redirects never followed.
+// One GET request as the HTTP layer sends it: HTTP/1.0, no body, redirects never followed,
+// straight to the host (never through a proxy the environment names).
 struct HttpRequest {
     QString host; // dotted address or host name
     quint16 port = 80;
@@ -32,6 +33,8 @@ struct HttpRequest {
     std::chrono::milliseconds connectTimeout{30000};
     // The exchange ends when no byte arrives for this long once connected.
     std::chrono::milliseconds noDataTimeout{30000};
+    // The whole exchange, connecting included, ends after this however the bytes arrive.
+    std::chrono::milliseconds totalTimeout{60000};
 
     // Adds each "Name: value" line of block (lines end in CR LF) unless the request already
     // carries a header of that name (compared without regard to case).
@@ -42,6 +45,10 @@ struct HttpRequest {
 // Whether a text may stand as the host of a URL as it is: letters, digits, "-", "_" and ".", not
 // starting with "." or "-", at most 253 characters (a dotted address passes too).
 bool IsHostName(const QString &host);
+
+// The most header bytes an exchange takes, status lines, blank lines and interim responses
+// counted; a peer that sends more fails the exchange (status 0).
+inline constexpr qsizetype kMaxResponseHeaderBytes = 64 * 1024;
 
 struct HttpResponse {
     int status = 0;        // 0: no usable response (transport failure)

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -51,6 +52,7 @@ public:
             const size_t step = reply.chunk ? reply.chunk : size_t(std::max<qsizetype>(reply.body.size(), 1));
             for (qsizetype at = 0; at < reply.body.size(); at += qsizetype(step)) {
                 const qsizetype size = std::min<qsizetype>(qsizetype(step), reply.body.size() - at);
+                offered_ += size;
                 if (!onPiece(QByteArrayView(reply.body).sliced(at, size)))
                     break;
             }
@@ -66,10 +68,14 @@ public:
         return requests_;
     }
 
+    // The body bytes handed to the caller so far (a caller that stops gets no more).
+    qsizetype bodyBytesOffered() const { return offered_; }
+
 private:
     Responder responder_;
     mutable std::mutex mutex_;
     std::vector<HttpRequest> requests_;
+    std::atomic<qsizetype> offered_{0};
 };
 
 // Records every call; answers questions and prompts from scripts.

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <thread>
 
 namespace nasdock {
 namespace {
@@ -18,11 +22,12 @@ protected:
     QTemporaryDir dir;
     QString replyPath = dir.filePath(QStringLiteral("Corvantis.tmp"));
     RecordingAdminView view;
+    FetchTimeouts timeouts;
 
     int Fetch(FakeHttpClient &client, const QString &server = QStringLiteral("192.0.2.20"),
               const QByteArray &path = "drivemgt/pool_info.asp")
     {
-        HttpFetcher fetcher(client, replyPath, view);
+        HttpFetcher fetcher(client, replyPath, view, timeouts);
         return fetcher.Fetch(QStringLiteral("Corvantis Quorvale"), server, 80, path, "admin", "secret");
     }
 
@@ -73,6 +78,7 @@ TEST_F(FetchTest, FirstRequestCarriesAcceptTypesAndBlockBAndTheBodyLandsInTheRep
     EXPECT_EQ(r.headers.size(), 4u);
     EXPECT_EQ(r.connectTimeout, std::chrono::milliseconds(30000));
     EXPECT_EQ(r.noDataTimeout, std::chrono::milliseconds(30000));
+    EXPECT_EQ(r.totalTimeout, std::chrono::milliseconds(60000));
     // The busy animation and the wait cursor are on for the call and off after it.
     EXPECT_EQ(view.busyOn, 1);
     EXPECT_EQ(view.busyOff, 1);
@@ -117,6 +123,73 @@ TEST_F(FetchTest, PartOfABodyStaysWhenTheTransferBreaks)
     });
     EXPECT_EQ(Fetch(client), 0);
     EXPECT_EQ(Reply(), "partial");
+}
+
+TEST_F(FetchTest, ABodyOverTheBoundFailsTheFetch)
+{
+    struct Case {
+        const char *name;
+        QByteArray location; // the first reply redirects here when not empty
+        qsizetype bytes;
+        size_t chunk;
+        int result;
+    } const cases[] = {
+        {"exactly the bound, in pieces", {}, kMaxReplyBodyBytes, 4096, 200},
+        {"exactly the bound, at once", {}, kMaxReplyBodyBytes, 0, 200},
+        {"one byte more, in pieces", {}, kMaxReplyBodyBytes + 1, 4096, 0},
+        {"one byte more, at once", {}, kMaxReplyBodyBytes + 1, 0, 0},
+        {"far more", {}, 8 * kMaxReplyBodyBytes, 65536, 0},
+        {"one byte more after a redirect", "http://192.0.2.20/moved", kMaxReplyBodyBytes + 1, 4096, 0},
+    };
+    for (const Case &c : cases) {
+        LeaveOldReply();
+        FakeHttpClient client([&](const HttpRequest &) {
+            if (!c.location.isEmpty() && client.requests().size() == 1)
+                return ScriptedReply{302, "HTTP/1.1 302 Found\r\nLocation: " + c.location + "\r\n\r\n", {}};
+            return ScriptedReply{200, "HTTP/1.1 200 OK\r\n\r\n", QByteArray(c.bytes, 'x'), c.chunk};
+        });
+        EXPECT_EQ(Fetch(client), c.result) << c.name;
+        if (c.result == 200) {
+            EXPECT_EQ(QFileInfo(replyPath).size(), c.bytes) << c.name;
+        } else {
+            EXPECT_FALSE(QFile::exists(replyPath)) << c.name;
+            // Nothing is asked for beyond the piece that crossed the bound.
+            EXPECT_LE(client.bodyBytesOffered(), kMaxReplyBodyBytes + qsizetype(std::max<size_t>(c.chunk, 1)))
+                << c.name;
+        }
+    }
+}
+
+TEST_F(FetchTest, OneBoundOfTotalTimeCoversTheRedirectToo)
+{
+    using namespace std::chrono_literals;
+    timeouts.total = 300ms;
+    struct Case {
+        const char *name;
+        std::chrono::milliseconds firstTakes;
+        int result;
+        size_t requests;
+    } const cases[] = {
+        {"time left for the second request", 50ms, 200, 2},
+        {"none left", 400ms, 0, 1},
+    };
+    for (const Case &c : cases) {
+        FakeHttpClient client([&](const HttpRequest &) {
+            if (client.requests().size() == 1) {
+                std::this_thread::sleep_for(c.firstTakes);
+                return ScriptedReply{302, "HTTP/1.1 302 Found\r\nLocation: http://192.0.2.20/moved\r\n\r\n", {}};
+            }
+            return ScriptedReply{200, {}, "moved"};
+        });
+        EXPECT_EQ(Fetch(client), c.result) << c.name;
+        const std::vector<HttpRequest> requests = client.requests();
+        ASSERT_EQ(requests.size(), c.requests) << c.name;
+        EXPECT_EQ(requests[0].totalTimeout, 300ms) << c.name;
+        if (requests.size() == 2) {
+            EXPECT_GT(requests[1].totalTimeout, 0ms) << c.name;
+            EXPECT_LE(requests[1].totalTimeout, 300ms - c.firstTakes) << c.name;
+        }
+    }
 }
 
 TEST_F(FetchTest, OneRedirectWithoutBlockBAndCredentialsOnlyForTheSameHost)

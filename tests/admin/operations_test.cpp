@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <thread>
 
 namespace nasdock {
@@ -269,6 +271,77 @@ TEST_F(OperationsTest, UniqueNameRenamesAndReMarksConflicts)
               std::vector<QString>{
                   u"info: No changes to be made. The device name Corvantis-78CD is already a unique name."_qs});
     EXPECT_EQ(client.requests().size(), before);
+}
+
+TEST_F(OperationsTest, EveryRequestGoesToTheAddressTheApplianceAnsweredFrom)
+{
+    // Any host on the network may answer a lookup of the device name: the credentials and the
+    // share password go to the address the discovery reply came from, whatever the request.
+    const StatusQuery noLanguageYet = [](quint32) { return true; };
+    struct Case {
+        const char *name;
+        int selected;
+        QString stored;
+        std::function<void()> run;
+        std::vector<QByteArray> paths;
+    } const cases[] = {
+        {"add a shared folder after the prompt",
+         2,
+         QStringLiteral("stale"),
+         [&] {
+             view.credentials.push_back(AdminCredentials{QStringLiteral("admin"), QStringLiteral("right")});
+             view.newShare = AddShareChoice{QStringLiteral("New"), QStringLiteral("Volume1"), QStringLiteral("pw"),
+                                            QStringLiteral("None")};
+             operations.OperationWorker(kAddSharedFolder);
+         },
+         {"/drivemgt/pool_info.asp", "/drivemgt/pool_info.asp", "/filesharing/addshare_process.asp"}},
+        {"delete a shared folder",
+         2,
+         QStringLiteral("right"),
+         [&] {
+             view.selectedShare = SelectedShare{QStringLiteral("Shared Files"), false};
+             operations.OperationWorker(kDeleteSharedFolder);
+         },
+         {"/filesharing/share_info.asp", "/filesharing/delete_share_result.asp"}},
+        {"safely remove the USB disk",
+         2,
+         QStringLiteral("right"),
+         [&] {
+             view.selectedShare = SelectedShare{QStringLiteral("Bob's Disk"), false};
+             operations.OperationWorker(kDeleteSharedFolder);
+         },
+         {"/filesharing/share_info.asp", "/drivemgt/safely_remove_disk_result.asp"}},
+        {"push the language",
+         1,
+         QStringLiteral("right"),
+         [&] { PushLanguage(registry, noLanguageYet, fetcher, view, QStringLiteral("German")); },
+         {"/generalsetup/processlangupdate.asp"}},
+        {"set a unique device name",
+         0,
+         QStringLiteral("right"),
+         [&] { operations.OperationWorker(kSetUniqueDeviceName); },
+         {"/generalsetup/processnetworkname.asp"}},
+    };
+    for (const Case &c : cases) {
+        registry.SetSelectedIndex(c.selected);
+        SetStoredCredentials(QStringLiteral("admin"), c.stored);
+        const ApplianceInfo record = Selected();
+        const size_t before = client.requests().size();
+        c.run();
+        const std::vector<HttpRequest> all = client.requests();
+        std::vector<QByteArray> paths;
+        for (size_t i = before; i < all.size(); ++i) {
+            EXPECT_EQ(all[i].host, record.ipText) << c.name << ": " << all[i].target.constData();
+            const qsizetype query = all[i].target.indexOf('?');
+            paths.push_back(query < 0 ? all[i].target : all[i].target.first(query));
+        }
+        EXPECT_EQ(paths, c.paths) << c.name;
+        EXPECT_EQ(view.cursorDepth, 0) << c.name;
+    }
+    // The name stays in what the user reads.
+    EXPECT_TRUE(std::any_of(view.events.begin(), view.events.end(), [](const QString &e) {
+        return e == u"info: Shared folder \\\\Office\\New successfully created.";
+    }));
 }
 
 TEST_F(OperationsTest, NoSelectionDoesNothing)

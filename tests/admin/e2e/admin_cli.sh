@@ -26,6 +26,8 @@ has() { grep -qF -- "$2" "$tmp/$1"; }
 creds='admin\ncli-e2e\n'
 
 # Create: one prompt after the 401, one retry, a name whose characters could break a query.
+# The name Office also answers from a host that is no appliance (192.0.2.19, first in /etc/hosts,
+# refusing everything): every request goes to the address discovery found Office at.
 name="E2E Tom & Jerry's #1"
 run add "$creds" add-share Office "$name" --volume Volume2
 check "add-share succeeds" test "$(rc add)" = 0
