@@ -60,7 +60,8 @@ bool ApplianceSearch::QueryAppliances(const std::vector<quint32> &addresses, con
 {
     if (addresses.empty())
         return false;
-    const UdpExchangeResult exchange = udp_.Exchange(request, addresses, kDiscoveryPort, receiveWindow_);
+    const UdpExchangeResult exchange =
+        udp_.Exchange(request, addresses, kDiscoveryPort, receiveWindow_, kReplyBufferBytes);
     if (!exchange.sent)
         return false;
     return AbsorbReplies(request, exchange.datagrams, deviceList);
@@ -69,7 +70,8 @@ bool ApplianceSearch::QueryAppliances(const std::vector<quint32> &addresses, con
 bool ApplianceSearch::QueryStatus(quint32 ipAddress, DeviceRegistry &registry)
 {
     const QByteArray request = BuildStatusQuery();
-    const UdpExchangeResult exchange = udp_.Exchange(request, {ipAddress}, kDiscoveryPort, receiveWindow_);
+    const UdpExchangeResult exchange =
+        udp_.Exchange(request, {ipAddress}, kDiscoveryPort, receiveWindow_, kReplyBufferBytes);
     if (!exchange.sent)
         return false;
     bool answered = false;
