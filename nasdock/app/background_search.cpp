@@ -7,6 +7,7 @@
 #include "shares/drive_mapping.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 
 namespace nasdock {
 
@@ -53,6 +54,10 @@ void BackgroundSearch::SearchThread()
     RefreshMappedDrives(drives_, registry_);
     registry_.SetSelectedIndex(-1);
     search_.SearchAppliances(registry_);
+    if (search_.capReached())
+        qWarning().noquote() << QStringLiteral("Appliance search: more than %1 appliances answered; only the first %1 "
+                                               "to answer are listed")
+                                    .arg(kMaxAppliances);
     view_.RefreshDeviceView();
     registry_.StopSearching();
     view_.NudgeCursor();

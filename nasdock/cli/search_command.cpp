@@ -29,7 +29,10 @@ const QString kSearchHelp =
                    "              macAddress and conflict\n"
                    "  -h, --help  show this help\n"
                    "\n"
+                   "At most 1024 appliances are listed; when more answer, a note on standard error says so.\n"
+                   "\n"
                    "Exit status: 0 when at least one appliance was found, 1 when none, 2 on a usage error.\n");
+static_assert(kMaxAppliances == 1024, "the help names the cap");
 
 } // namespace
 
@@ -98,6 +101,9 @@ int RunSearchCommand(const QStringList &arguments, ApplianceSearch &search, QTex
     DeviceRegistry registry;
     search.SearchAppliances(registry);
     const std::vector<ApplianceInfo> deviceList = registry.deviceList();
+    if (search.capReached())
+        err << "nasdock-cli search: more than " << kMaxAppliances << " appliances answered; only the first "
+            << kMaxAppliances << " to answer are listed\n";
 
     if (parser.isSet(json))
         out << QString::fromUtf8(FormatDeviceJson(deviceList));

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <set>
+
 namespace nasdock {
 
 DeviceRow SearchingRow(const QString &text)
@@ -25,17 +27,18 @@ DeviceViewState DeviceViewFor(const std::vector<ApplianceInfo> &deviceList, int 
     }
     //% "Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network."
     state.statusText = qtTrId("57352");
+    // The names of the rows so far; deviceList outlives the views into its names.
+    std::set<QStringView, TextLess> namesInView;
+    state.rows.reserve(deviceList.size());
     for (const ApplianceInfo &record : deviceList) {
-        bool nameInView = false;
-        for (const DeviceRow &row : state.rows)
-            nameInView = nameInView || SameText(row.name, record.deviceName);
+        const bool nameInView = !namesInView.insert(record.deviceName).second;
         DeviceRow row{record.deviceName, record.ipText, FormatMacAddress(record.macAddress), kImageAppliance};
         if (nameInView) {
             state.rows.back().image = kImageNameConflict;
             row.image = kImageNameConflict;
             state.conflict = true;
         }
-        state.rows.push_back(row);
+        state.rows.push_back(std::move(row));
     }
     state.trayIcon = state.conflict ? kTrayIconConflict : kTrayIconNormal;
     return state;

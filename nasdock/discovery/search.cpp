@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <future>
+#include <map>
+#include <set>
 
 namespace nasdock {
 
@@ -20,30 +22,52 @@ constexpr size_t kParallelLookups = 16;
 
 } // namespace
 
-bool AbsorbReplies(const QByteArray &request, const std::vector<Datagram> &datagrams,
-                   std::vector<ApplianceInfo> &deviceList)
+AbsorbedReplies AbsorbReplies(const QByteArray &request, const std::vector<Datagram> &datagrams,
+                              std::vector<ApplianceInfo> &deviceList)
 {
     const std::optional<quint16> requestType = HeaderMessageType(request);
-    bool answered = false;
+    const bool discovery = requestType == quint16(MessageType::DiscoveryQuery);
+    const bool status = requestType == quint16(MessageType::StatusQuery);
+
+    // The addresses that have a record: one per address and search.
+    std::set<quint32> listed;
+    // For status replies: the first record of each address text.
+    std::map<QStringView, size_t, TextLess> recordOfAddress;
+    if (discovery) {
+        for (const ApplianceInfo &record : deviceList)
+            listed.insert(record.ipAddress);
+    } else if (status) {
+        for (size_t i = 0; i < deviceList.size(); ++i)
+            recordOfAddress.emplace(deviceList[i].ipText, i);
+    }
+
+    AbsorbedReplies result;
     for (const Datagram &datagram : datagrams) {
         if (!IsProtocolDatagram(datagram.bytes))
             continue;
-        answered = true;
-        if (requestType == quint16(MessageType::DiscoveryQuery)) {
-            if (std::optional<ApplianceInfo> record = ParseDiscoveryReply(datagram.bytes, datagram.sourceAddress))
-                deviceList.push_back(std::move(*record));
-        } else if (requestType == quint16(MessageType::StatusQuery)) {
+        result.answered = true;
+        if (discovery) {
+            if (listed.contains(datagram.sourceAddress))
+                continue;
+            std::optional<ApplianceInfo> record = ParseDiscoveryReply(datagram.bytes, datagram.sourceAddress);
+            if (!record)
+                continue;
+            if (deviceList.size() >= kMaxAppliances) {
+                result.capReached = true;
+                continue;
+            }
+            listed.insert(datagram.sourceAddress);
+            deviceList.push_back(std::move(*record));
+        } else if (status) {
             const std::optional<StatusReply> reply = ParseStatusReply(datagram.bytes);
             if (!reply)
                 continue;
-            const QString sender = FormatIpv4(datagram.sourceAddress);
-            const auto record = std::find_if(deviceList.begin(), deviceList.end(),
-                                             [&](const ApplianceInfo &r) { return SameText(r.ipText, sender); });
-            if (record != deviceList.end())
-                ApplyStatusReply(*reply, *record);
+            const auto record = recordOfAddress.find(FormatIpv4(datagram.sourceAddress));
+            if (record != recordOfAddress.end())
+                ApplyStatusReply(*reply, deviceList[record->second]);
         }
     }
-    return answered;
+    return result;
 }
 
 ApplianceSearch::ApplianceSearch(Udp &udp, Resolver &resolver, LocalAddresses &localAddresses,
@@ -60,21 +84,25 @@ bool ApplianceSearch::QueryAppliances(const std::vector<quint32> &addresses, con
 {
     if (addresses.empty())
         return false;
-    const UdpExchangeResult exchange = udp_.Exchange(request, addresses, kDiscoveryPort, receiveWindow_);
+    const UdpExchangeResult exchange =
+        udp_.Exchange(request, addresses, kDiscoveryPort, receiveWindow_, kReplyBufferBytes);
     if (!exchange.sent)
         return false;
-    return AbsorbReplies(request, exchange.datagrams, deviceList);
+    const AbsorbedReplies absorbed = AbsorbReplies(request, exchange.datagrams, deviceList);
+    capReached_ = capReached_ || absorbed.capReached;
+    return absorbed.answered;
 }
 
 bool ApplianceSearch::QueryStatus(quint32 ipAddress, DeviceRegistry &registry)
 {
     const QByteArray request = BuildStatusQuery();
-    const UdpExchangeResult exchange = udp_.Exchange(request, {ipAddress}, kDiscoveryPort, receiveWindow_);
+    const UdpExchangeResult exchange =
+        udp_.Exchange(request, {ipAddress}, kDiscoveryPort, receiveWindow_, kReplyBufferBytes);
     if (!exchange.sent)
         return false;
     bool answered = false;
     registry.UpdateDeviceList([&](std::vector<ApplianceInfo> &deviceList) {
-        answered = AbsorbReplies(request, exchange.datagrams, deviceList);
+        answered = AbsorbReplies(request, exchange.datagrams, deviceList).answered;
     });
     return answered;
 }
@@ -117,6 +145,7 @@ std::vector<ApplianceInfo> ApplianceSearch::CollectAppliances()
 {
     const QByteArray query = BuildDiscoveryQuery();
     std::vector<ApplianceInfo> deviceList;
+    capReached_ = false;
 
     // Every local network in one shared receive window.
     QueryAppliances(LocalBroadcastAddresses(), query, deviceList);

@@ -17,12 +17,25 @@ inline constexpr std::chrono::milliseconds kReceiveWindow{10 * 100};
 // At most this many local broadcast addresses take part in a search.
 inline constexpr size_t kMaxLocalAddresses = 259;
 inline constexpr quint32 kLimitedBroadcast = 0xffffffffu;
+// At most this many appliances are listed by one search: four times a full /24 of 250
+// answering appliances, and few enough rows for the window's list. Replies from further
+// addresses are dropped, and the search says so (capReached).
+inline constexpr size_t kMaxAppliances = 1024;
+
+struct AbsorbedReplies {
+    // A datagram of the protocol arrived, whatever its type.
+    bool answered = false;
+    // A discovery reply from an address not yet listed found kMaxAppliances records.
+    bool capReached = false;
+};
 
 // Takes the replies of one exchange into deviceList: discovery replies to a discovery query
-// append records, status replies to a status query update the first record with the
-// sender's address. Returns whether any datagram of the protocol arrived, whatever its type.
-bool AbsorbReplies(const QByteArray &request, const std::vector<Datagram> &datagrams,
-                   std::vector<ApplianceInfo> &deviceList);
+// append a record for each answering address that has none yet (a real appliance answers
+// once per query, from its own address; later replies from a listed address are dropped),
+// up to kMaxAppliances records; status replies to a status query update the first record
+// with the sender's address.
+AbsorbedReplies AbsorbReplies(const QByteArray &request, const std::vector<Datagram> &datagrams,
+                              std::vector<ApplianceInfo> &deviceList);
 
 // The discovery search over the platform's UDP, name resolution and interface list.
 class ApplianceSearch {
@@ -46,6 +59,10 @@ public:
     // Finds the appliances: broadcasts, the fallbacks, names, sort and de-duplication.
     std::vector<ApplianceInfo> CollectAppliances();
 
+    // Whether the last CollectAppliances (or SearchAppliances) on this object left appliances
+    // out because kMaxAppliances were listed. Read it on the thread that searched.
+    bool capReached() const { return capReached_; }
+
     // A complete search: resets the registry's search state, collects, publishes the list.
     void SearchAppliances(DeviceRegistry &registry);
 
@@ -56,6 +73,7 @@ private:
     Resolver &resolver_;
     LocalAddresses &localAddresses_;
     std::chrono::milliseconds receiveWindow_;
+    bool capReached_ = false;
 };
 
 } // namespace nasdock

@@ -1,5 +1,6 @@
 #include "linux/linux_udp.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <netinet/in.h>
@@ -13,13 +14,11 @@ namespace {
 
 // Room for several hundred replies queued at once.
 constexpr int kReceiveBufferBytes = 4 * 1024 * 1024;
-// Largest UDP payload; longer replies are judged by the caller, never cut here.
-constexpr size_t kMaxDatagramBytes = 65536;
 
-class Socket {
+class Socket final : public DatagramSocket {
 public:
     Socket() : fd_(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_UDP)) {}
-    ~Socket()
+    ~Socket() override
     {
         if (fd_ >= 0)
             ::close(fd_);
@@ -28,33 +27,86 @@ public:
     Socket &operator=(const Socket &) = delete;
     int fd() const { return fd_; }
 
+    Wait WaitReadable(std::chrono::milliseconds timeout) override
+    {
+        pollfd waiting{fd_, POLLIN, 0};
+        const int ready = ::poll(&waiting, 1, static_cast<int>(timeout.count()));
+        if (ready < 0)
+            return errno == EINTR ? Wait::Nothing : Wait::Broken;
+        if (ready == 0)
+            return Wait::Nothing;
+        if (waiting.revents & POLLNVAL)
+            return Wait::Broken;
+        if (waiting.revents & POLLERR) {
+            // A queued ICMP error; reading SO_ERROR clears it so poll() waits again.
+            int error = 0;
+            socklen_t length = sizeof error;
+            ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length);
+        }
+        return Wait::Readable;
+    }
+
+    std::optional<Received> Read(char *buffer, qsizetype capacity) override
+    {
+        for (;;) {
+            sockaddr_in source{};
+            socklen_t sourceLength = sizeof source;
+            // MSG_TRUNC: the datagram's real length, however little of it fits the buffer.
+            const ssize_t n = ::recvfrom(fd_, buffer, size_t(capacity), MSG_DONTWAIT | MSG_TRUNC,
+                                         reinterpret_cast<sockaddr *>(&source), &sourceLength);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return std::nullopt; // EAGAIN: nothing more waiting; other errors: nothing to read
+            }
+            Received received{qsizetype(n), std::nullopt};
+            if (source.sin_family == AF_INET)
+                received.sourceAddress = source.sin_addr.s_addr;
+            return received;
+        }
+    }
+
 private:
     int fd_;
 };
 
-// Reads every datagram waiting on the socket.
-void DrainSocket(int fd, std::vector<Datagram> &datagrams, QByteArray &buffer)
-{
-    for (;;) {
-        sockaddr_in source{};
-        socklen_t sourceLength = sizeof source;
-        const ssize_t n = ::recvfrom(fd, buffer.data(), buffer.size(), MSG_DONTWAIT,
-                                     reinterpret_cast<sockaddr *>(&source), &sourceLength);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return; // EAGAIN: nothing more waiting; other errors: nothing to read
-        }
-        if (source.sin_family != AF_INET)
-            continue;
-        datagrams.push_back(Datagram{source.sin_addr.s_addr, QByteArray(buffer.constData(), n)});
-    }
-}
-
 } // namespace
 
+std::vector<Datagram> ReceiveUntil(DatagramSocket &socket, std::chrono::steady_clock::time_point deadline,
+                                   qsizetype maxDatagramBytes,
+                                   const std::function<std::chrono::steady_clock::time_point()> &now)
+{
+    std::vector<Datagram> datagrams;
+    QByteArray buffer(std::max<qsizetype>(maxDatagramBytes, 0), Qt::Uninitialized);
+    // Reads one waiting datagram and keeps it if it fits; false when none was waiting.
+    const auto readOne = [&] {
+        const std::optional<DatagramSocket::Received> received = socket.Read(buffer.data(), buffer.size());
+        if (!received)
+            return false;
+        if (received->length <= buffer.size() && received->sourceAddress)
+            datagrams.push_back(Datagram{*received->sourceAddress, QByteArray(buffer.constData(), received->length)});
+        return true;
+    };
+
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now());
+        if (left.count() <= 0)
+            break;
+        const DatagramSocket::Wait waited = socket.WaitReadable(left);
+        if (waited == DatagramSocket::Wait::Broken)
+            break;
+        if (waited == DatagramSocket::Wait::Readable) {
+            while (now() < deadline && readOne()) {}
+        }
+    }
+    // Whatever arrived in the last instant of the window still counts; a sender that keeps
+    // sending does not stretch the window.
+    for (int i = 0; i < kLastInstantReads && readOne(); ++i) {}
+    return datagrams;
+}
+
 UdpExchangeResult LinuxUdp::Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
-                                     std::chrono::milliseconds receiveWindow)
+                                     std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes)
 {
     using Clock = std::chrono::steady_clock;
     UdpExchangeResult result;
@@ -86,30 +138,7 @@ UdpExchangeResult LinuxUdp::Exchange(const QByteArray &request, const std::vecto
     if (!result.sent)
         return result;
 
-    QByteArray buffer(kMaxDatagramBytes, Qt::Uninitialized);
-    const Clock::time_point deadline = Clock::now() + receiveWindow;
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0)
-            break;
-        pollfd waiting{socket.fd(), POLLIN, 0};
-        const int ready = ::poll(&waiting, 1, static_cast<int>(left.count()));
-        if (ready < 0 && errno != EINTR)
-            break;
-        if (ready <= 0)
-            continue;
-        if (waiting.revents & POLLNVAL)
-            break;
-        if (waiting.revents & POLLERR) {
-            // A queued ICMP error; reading SO_ERROR clears it so poll() waits again.
-            int error = 0;
-            socklen_t length = sizeof error;
-            ::getsockopt(socket.fd(), SOL_SOCKET, SO_ERROR, &error, &length);
-        }
-        DrainSocket(socket.fd(), result.datagrams, buffer);
-    }
-    // Whatever arrived in the last instant of the window still counts.
-    DrainSocket(socket.fd(), result.datagrams, buffer);
+    result.datagrams = ReceiveUntil(socket, Clock::now() + receiveWindow, maxDatagramBytes, Clock::now);
     return result;
 }
 

@@ -27,9 +27,11 @@ public:
     virtual ~Udp() = default;
 
     // addresses: IPv4 in network byte order (unicast, directed or limited broadcast);
-    // port: host order. Blocks for the receive window (unless nothing could be sent).
+    // port: host order. Blocks for the receive window (unless nothing could be sent), and
+    // no longer, however many datagrams keep arriving. A datagram longer than
+    // maxDatagramBytes is dropped unread: it is neither kept nor copied.
     virtual UdpExchangeResult Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
-                                       std::chrono::milliseconds receiveWindow) = 0;
+                                       std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes) = 0;
 };
 
 } // namespace nasdock

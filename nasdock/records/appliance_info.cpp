@@ -1,6 +1,7 @@
 #include "records/appliance_info.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace nasdock {
 
@@ -58,36 +59,67 @@ bool SameText(QStringView a, QStringView b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+bool TextLess::operator()(QStringView a, QStringView b) const
+{
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
 void SortByDeviceName(std::vector<ApplianceInfo> &deviceList)
 {
     std::stable_sort(deviceList.begin(), deviceList.end(), [](const ApplianceInfo &a, const ApplianceInfo &b) {
-        return QStringView(a.deviceName).compare(b.deviceName, Qt::CaseInsensitive) < 0;
+        return TextLess()(a.deviceName, b.deviceName);
     });
 }
 
+namespace {
+
+// The positions of deviceList ordered by `less` on their records; equal records keep the
+// order of their positions, so the first of each group is the earliest record.
+template <typename Less> std::vector<size_t> StableOrder(const std::vector<ApplianceInfo> &deviceList, Less less)
+{
+    std::vector<size_t> order(deviceList.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return less(deviceList[a], deviceList[b]); });
+    return order;
+}
+
+} // namespace
+
 void RemoveDuplicateRecords(std::vector<ApplianceInfo> &deviceList)
 {
-    std::vector<ApplianceInfo> kept;
-    kept.reserve(deviceList.size());
-    for (ApplianceInfo &record : deviceList) {
-        const bool duplicate = std::any_of(kept.begin(), kept.end(), [&](const ApplianceInfo &earlier) {
-            return SameText(earlier.deviceName, record.deviceName) && SameText(earlier.ipText, record.ipText);
-        });
-        if (!duplicate)
-            kept.push_back(std::move(record));
+    const auto less = [](const ApplianceInfo &a, const ApplianceInfo &b) {
+        if (const int byName = QStringView(a.deviceName).compare(b.deviceName, Qt::CaseInsensitive))
+            return byName < 0;
+        return TextLess()(a.ipText, b.ipText);
+    };
+    const std::vector<size_t> order = StableOrder(deviceList, less);
+    std::vector<bool> keep(deviceList.size(), false);
+    for (size_t k = 0; k < order.size(); ++k)
+        keep[order[k]] = k == 0 || less(deviceList[order[k - 1]], deviceList[order[k]]);
+
+    size_t kept = 0;
+    for (size_t i = 0; i < deviceList.size(); ++i) {
+        if (!keep[i])
+            continue;
+        if (kept != i)
+            deviceList[kept] = std::move(deviceList[i]);
+        ++kept;
     }
-    deviceList = std::move(kept);
+    deviceList.erase(deviceList.begin() + qsizetype(kept), deviceList.end());
 }
 
 std::vector<bool> NameConflicts(const std::vector<ApplianceInfo> &deviceList)
 {
+    const auto less = [](const ApplianceInfo &a, const ApplianceInfo &b) {
+        return TextLess()(a.deviceName, b.deviceName);
+    };
+    const std::vector<size_t> order = StableOrder(deviceList, less);
     std::vector<bool> conflicts(deviceList.size(), false);
-    for (size_t i = 0; i < deviceList.size(); ++i) {
-        for (size_t j = i + 1; j < deviceList.size(); ++j) {
-            if (SameText(deviceList[i].deviceName, deviceList[j].deviceName)) {
-                conflicts[i] = true;
-                conflicts[j] = true;
-            }
+    for (size_t k = 1; k < order.size(); ++k) {
+        if (!less(deviceList[order[k - 1]], deviceList[order[k]])) {
+            conflicts[order[k - 1]] = true;
+            conflicts[order[k]] = true;
         }
     }
     return conflicts;

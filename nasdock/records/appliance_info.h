@@ -49,13 +49,22 @@ QString FormatMacAddress(const std::array<quint8, 6> &macAddress);
 // Names (and address texts) are compared without regard to case, Unicode-aware.
 bool SameText(QStringView a, QStringView b);
 
+// The order of names that SortByDeviceName sorts by: without regard to case, and two texts
+// are in no order exactly when SameText holds, so sets and sorts keyed by it group records
+// as SameText does.
+struct TextLess {
+    bool operator()(QStringView a, QStringView b) const;
+};
+
 // Stable sort by deviceName, ascending without regard to case; equal names keep their order.
 void SortByDeviceName(std::vector<ApplianceInfo> &deviceList);
 
-// Keeps the first of every group of records whose deviceName and ipText are both equal.
+// Keeps the first of every group of records whose deviceName and ipText are both equal;
+// the records kept stay in their order. O(n log n).
 void RemoveDuplicateRecords(std::vector<ApplianceInfo> &deviceList);
 
 // For each record: whether another record in the list has the same name (a name conflict).
+// O(n log n).
 std::vector<bool> NameConflicts(const std::vector<ApplianceInfo> &deviceList);
 
 } // namespace nasdock

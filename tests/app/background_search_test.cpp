@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <mutex>
 
 namespace nasdock {
 namespace {
@@ -57,6 +58,68 @@ struct BackgroundSearchFixture : ::testing::Test {
     RecordingView view{registry};
     ApplianceSearch search{udp, resolver, local, std::chrono::milliseconds(1)};
 };
+
+// Collects the warnings logged while it lives.
+class LoggedWarnings {
+public:
+    LoggedWarnings()
+    {
+        std::lock_guard lock(mutex_);
+        messages_.clear();
+        previous_ = qInstallMessageHandler(Collect);
+    }
+    ~LoggedWarnings() { qInstallMessageHandler(previous_); }
+    LoggedWarnings(const LoggedWarnings &) = delete;
+    LoggedWarnings &operator=(const LoggedWarnings &) = delete;
+
+    QStringList messages() const
+    {
+        std::lock_guard lock(mutex_);
+        return messages_;
+    }
+
+private:
+    static void Collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        std::lock_guard lock(mutex_);
+        if (type == QtWarningMsg)
+            messages_.append(message);
+    }
+
+    static inline std::mutex mutex_;
+    static inline QStringList messages_;
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST(BackgroundSearch, TheCapReachedIsLogged)
+{
+    for (const int answering : {1024, 1100}) {
+        FakeUdp udp([&](const QByteArray &, quint32) {
+            std::vector<Datagram> replies;
+            for (int i = 0; i < answering; ++i)
+                replies.push_back(
+                    ReplyFrom({Ipv4(198, 18, quint8(i >> 8), quint8(i)), QStringLiteral("nas-%1").arg(i), Mac(1)}));
+            return replies;
+        });
+        FakeResolver resolver;
+        FakeLocalAddresses local{{Ipv4(198, 18, 255, 255)}};
+        FakeNetworkDrives drives;
+        DeviceRegistry registry;
+        RecordingView view{registry};
+        ApplianceSearch search{udp, resolver, local, std::chrono::milliseconds(1)};
+        BackgroundSearch background(search, registry, drives, view);
+
+        LoggedWarnings warnings;
+        ASSERT_TRUE(background.StartSearch(false));
+        background.WaitForSearch();
+        EXPECT_EQ(registry.deviceCount(), std::min(answering, 1024));
+        EXPECT_EQ(warnings.messages(),
+                  answering > 1024 ? QStringList{"Appliance search: more than 1024 appliances answered; only the first "
+                                                 "1024 to answer are listed"}
+                                   : QStringList{})
+            << answering;
+    }
+}
 
 TEST_F(BackgroundSearchFixture, StepsInOrder)
 {

@@ -202,6 +202,46 @@ public:
 };
 
 // The share commands show folder names from the SMB server and paths of the letter table.
+TEST(CliSearch, NoteOnStandardErrorWhenTheCapIsReached)
+{
+    struct Case {
+        int answering;
+        qsizetype listed;
+        bool note;
+    };
+    const Case cases[] = {{1024, 1024, false}, {1025, 1024, true}, {5000, 1024, true}};
+    for (const Case &c : cases) {
+        FakeUdp udp([&](const QByteArray &, quint32) {
+            std::vector<Datagram> replies;
+            for (int i = 0; i < c.answering; ++i)
+                replies.push_back(
+                    ReplyFrom({Ipv4(198, 18, quint8(i >> 8), quint8(i)), QStringLiteral("nas-%1").arg(i), Mac(1)}));
+            return replies;
+        });
+        FakeResolver resolver;
+        FakeLocalAddresses local{{Ipv4(198, 18, 255, 255)}};
+        ApplianceSearch search(udp, resolver, local, std::chrono::milliseconds(1));
+        for (const QStringList &arguments : {QStringList{"search", "--json"}, QStringList{"search"}}) {
+            QString output;
+            QString errors;
+            QTextStream out(&output);
+            QTextStream err(&errors);
+            ASSERT_EQ(RunSearchCommand(arguments, search, out, err), kExitFound);
+            out.flush();
+            err.flush();
+            if (arguments.size() == 2)
+                EXPECT_EQ(QJsonDocument::fromJson(output.toUtf8()).array().size(), c.listed) << c.answering;
+            else
+                EXPECT_EQ(output.count(u'\n'), c.listed + 1) << c.answering; // the heading, then one line each
+            EXPECT_EQ(errors, c.note
+                                  ? QStringLiteral("nasdock-cli search: more than 1024 appliances answered; only the "
+                                                   "first 1024 to answer are listed\n")
+                                  : QString())
+                << c.answering;
+        }
+    }
+}
+
 TEST(CliShares, FolderNamesAndPathsOnTheTerminalAreEscaped)
 {
     QStringList folders;

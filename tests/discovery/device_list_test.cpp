@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace nasdock;
 using namespace nasdock::testing;
 
@@ -42,6 +44,57 @@ TEST(DeviceViewFor, ConflictsAreMarkedOnEveryRowOfASharedName)
         EXPECT_EQ(state.conflict, std::count(c.images.begin(), c.images.end(), 9) > 0);
         EXPECT_EQ(state.trayIcon, state.conflict ? kTrayIconConflict : kTrayIconNormal);
     }
+}
+
+TEST(DeviceViewFor, ConflictImagesAsTheRowByRowRule)
+{
+    // The rule row by row: a row whose name an earlier row has marks itself and the row before it.
+    const auto imagesRowByRow = [](const std::vector<ApplianceInfo> &list) {
+        std::vector<int> images;
+        for (size_t i = 0; i < list.size(); ++i) {
+            bool nameInView = false;
+            for (size_t j = 0; j < i; ++j)
+                nameInView = nameInView || SameText(list[j].deviceName, list[i].deviceName);
+            images.push_back(nameInView ? kImageNameConflict : kImageAppliance);
+            if (nameInView)
+                images[i - 1] = kImageNameConflict;
+        }
+        return images;
+    };
+    const QStringList names = {"Office", "OFFICE", "Office2", "Ärger", "ärger", "KX-Corvantis", ""};
+    std::mt19937 random(17);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<ApplianceInfo> list;
+        const int size = 1 + int(random() % 30);
+        for (int i = 0; i < size; ++i)
+            list.push_back(Record(names[random() % names.size()], QStringLiteral("192.0.2.%1").arg(i)));
+        if (round % 2)
+            SortByDeviceName(list); // as the search publishes it
+        const DeviceViewState state = DeviceViewFor(list, int(list.size()));
+        std::vector<int> images;
+        for (const DeviceRow &row : state.rows)
+            images.push_back(row.image);
+        const std::vector<int> expected = imagesRowByRow(list);
+        EXPECT_EQ(images, expected);
+        EXPECT_EQ(state.conflict, std::count(expected.begin(), expected.end(), kImageNameConflict) > 0);
+    }
+}
+
+TEST(DeviceViewFor, RowsOfALongList)
+{
+    // 40,000 appliances with one pair of names that differ in case only.
+    std::vector<ApplianceInfo> list;
+    for (int i = 0; i < 40000; ++i)
+        list.push_back(Record(QStringLiteral("nas-%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("192.0.2.1")));
+    list.insert(list.begin() + 18, Record(QStringLiteral("NAS-00017"), QStringLiteral("192.0.2.2")));
+    const DeviceViewState state = DeviceViewFor(list, int(list.size()));
+    ASSERT_EQ(state.rows.size(), list.size());
+    EXPECT_TRUE(state.conflict);
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(state.rows[i].name, list[i].deviceName);
+        ASSERT_EQ(state.rows[i].image, i == 17 || i == 18 ? kImageNameConflict : kImageAppliance) << i;
+    }
+    EXPECT_EQ(state.rows[18].ip, QStringLiteral("192.0.2.2"));
 }
 
 TEST(DeviceViewFor, NoDeviceCountedIsNotFoundEvenWithRecords)

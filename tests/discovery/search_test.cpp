@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 
 namespace nasdock {
@@ -191,6 +192,96 @@ TEST_F(SearchFixture, EveryOneOf250AnswersIsListed)
     ASSERT_EQ(found.size(), 250u);
     EXPECT_EQ(found.front().deviceName, QStringLiteral("nas-001"));
     EXPECT_EQ(found.back().deviceName, QStringLiteral("nas-250"));
+}
+
+Datagram NamedReply(quint32 address, const QString &name, int serial)
+{
+    return ReplyFrom({address, name, {0x02, 0x00, 0x00, quint8(serial >> 16), quint8(serial >> 8), quint8(serial)}});
+}
+
+TEST_F(SearchFixture, OneRecordPerAnsweringAddress)
+{
+    const quint32 flooder = Ipv4(192, 0, 2, 66);
+    struct Case {
+        const char *what;
+        int floodReplies;
+        bool sameReplyEachTime;
+        QStringList listed;
+    };
+    const QStringList withFlooder = {"Cellar@192.0.2.21", "flood-0@192.0.2.66", "Office@192.0.2.20"};
+    const Case cases[] = {
+        {"40,000 different replies from one address", 40000, false, withFlooder},
+        {"40,000 copies of one reply", 40000, true, withFlooder},
+        {"a second reply under another name", 2, false, withFlooder},
+        {"no flood", 0, false, {"Cellar@192.0.2.21", "Office@192.0.2.20"}},
+    };
+    for (const Case &c : cases) {
+        udp = std::make_unique<FakeUdp>([&](const QByteArray &request, quint32) {
+            std::vector<Datagram> replies;
+            if (request != BuildDiscoveryQuery())
+                return replies;
+            replies.push_back(NamedReply(Ipv4(192, 0, 2, 20), "Office", 1));
+            // The flooder's first reply comes before its garbage: the garbage changes nothing.
+            for (int i = 0; i < c.floodReplies; ++i)
+                replies.push_back(NamedReply(flooder, QStringLiteral("flood-%1").arg(c.sameReplyEachTime ? 0 : i), i));
+            replies.push_back({flooder, QByteArray("KXNS")});
+            replies.push_back(NamedReply(Ipv4(192, 0, 2, 21), "Cellar", 2));
+            replies.push_back(NamedReply(Ipv4(192, 0, 2, 20), "Office again", 3));
+            return replies;
+        });
+        ApplianceSearch search = Search();
+        const std::vector<ApplianceInfo> found = search.CollectAppliances();
+        EXPECT_EQ(Listed(found), c.listed) << c.what;
+        EXPECT_FALSE(search.capReached()) << c.what;
+        ASSERT_EQ(udp->exchanges().size(), 1u) << c.what;
+        // The socket is asked to drop every datagram longer than a reply can be.
+        EXPECT_EQ(udp->exchanges().front().maxDatagramBytes, kReplyBufferBytes) << c.what;
+        if (c.floodReplies > 0) {
+            const auto flood = std::find_if(found.begin(), found.end(),
+                                            [&](const ApplianceInfo &r) { return r.ipAddress == flooder; });
+            ASSERT_NE(flood, found.end());
+            EXPECT_EQ(flood->macAddress, (std::array<quint8, 6>{0x02, 0, 0, 0, 0, 0})) << c.what; // the first reply's
+        }
+    }
+}
+
+TEST_F(SearchFixture, AtMostTheCapOfAppliancesWithANote)
+{
+    // count appliances at different addresses answer, then every one of them once more.
+    int count = 0;
+    const auto address = [](int i) { return Ipv4(198, 18, quint8(i >> 8), quint8(i)); };
+    udp = std::make_unique<FakeUdp>([&](const QByteArray &request, quint32) {
+        std::vector<Datagram> replies;
+        if (request != BuildDiscoveryQuery())
+            return replies;
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < count; ++i)
+                replies.push_back(NamedReply(address(i), QStringLiteral("nas-%1").arg(i, 5, 10, QLatin1Char('0')), i));
+        }
+        return replies;
+    });
+    ApplianceSearch search = Search();
+    struct Case {
+        int answering;
+        size_t listed;
+        bool capReached;
+    };
+    // The last case: the note goes with the search that dropped appliances only.
+    const Case cases[] = {
+        {3000, kMaxAppliances, true}, {1, 1, false}, {1024, 1024, false}, {1025, 1024, true}, {250, 250, false},
+        {40000, 1024, true},          {2, 2, false},
+    };
+    for (const Case &c : cases) {
+        count = c.answering;
+        const std::vector<ApplianceInfo> found = search.CollectAppliances();
+        ASSERT_EQ(found.size(), c.listed) << c.answering;
+        EXPECT_EQ(search.capReached(), c.capReached) << c.answering;
+        // The first to answer are listed, each once.
+        for (size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].ipAddress, address(int(i))) << c.answering;
+            EXPECT_EQ(found[i].deviceName, QStringLiteral("nas-%1").arg(i, 5, 10, QLatin1Char('0'))) << c.answering;
+        }
+    }
 }
 
 TEST_F(SearchFixture, BadDatagramsFromAnywhereAreIgnored)

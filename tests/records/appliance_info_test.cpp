@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <random>
+
 #include <gtest/gtest.h>
 
 namespace nasdock {
@@ -66,6 +69,81 @@ TEST(ApplianceInfo, DuplicatesGoConflictsStay)
     EXPECT_EQ(Names(list), QStringList({"Office@192.168.1.5", "Office@192.168.1.6", "Cellar@192.168.1.5"}));
     EXPECT_EQ(NameConflicts(list), (std::vector<bool>{true, true, false}));
     EXPECT_EQ(NameConflicts({}), std::vector<bool>{});
+}
+
+// The one-by-one forms of de-duplication and conflicts, as the rules state them.
+std::vector<ApplianceInfo> KeepFirstOneByOne(const std::vector<ApplianceInfo> &list)
+{
+    std::vector<ApplianceInfo> kept;
+    for (const ApplianceInfo &record : list) {
+        const bool duplicate = std::any_of(kept.begin(), kept.end(), [&](const ApplianceInfo &earlier) {
+            return SameText(earlier.deviceName, record.deviceName) && SameText(earlier.ipText, record.ipText);
+        });
+        if (!duplicate)
+            kept.push_back(record);
+    }
+    return kept;
+}
+
+std::vector<bool> ConflictsOneByOne(const std::vector<ApplianceInfo> &list)
+{
+    std::vector<bool> conflicts(list.size(), false);
+    for (size_t i = 0; i < list.size(); ++i) {
+        for (size_t j = 0; j < list.size(); ++j)
+            conflicts[i] = conflicts[i] || (i != j && SameText(list[i].deviceName, list[j].deviceName));
+    }
+    return conflicts;
+}
+
+TEST(ApplianceInfo, DuplicatesAndConflictsAsTheOneByOneRules)
+{
+    // Names that differ in case only, in non-ASCII case, by a prefix, by a character that
+    // only looks alike; addresses that differ in their text only.
+    const QStringList names = {"Office", "OFFICE", "office", "Office2", "Offic", "ÖL", "öl", "Öl ", "ss", "ß", "", "K"};
+    const QStringList addresses = {"192.0.2.20", "192.0.2.2", "192.0.2.200", "192.0.2.020"};
+    std::mt19937 random(17);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<ApplianceInfo> list;
+        const int size = int(random() % 40);
+        for (int i = 0; i < size; ++i) {
+            ApplianceInfo record = Record(names[random() % names.size()], addresses[random() % addresses.size()]);
+            record.serviceFlags = quint32(i); // tells records of equal name and address apart
+            list.push_back(record);
+        }
+        if (round % 2)
+            SortByDeviceName(list); // as the search hands them over
+        EXPECT_EQ(NameConflicts(list), ConflictsOneByOne(list)) << Names(list).join(u',').toStdString();
+        const std::vector<ApplianceInfo> expected = KeepFirstOneByOne(list);
+        RemoveDuplicateRecords(list);
+        EXPECT_EQ(list, expected) << Names(expected).join(u',').toStdString();
+    }
+}
+
+TEST(ApplianceInfo, DuplicatesAndConflictsOfAFlood)
+{
+    // 40,000 records: 200 names (in changing case) over 250 addresses make 1,000 different
+    // pairs, and the first 1,000 records are one of each.
+    std::vector<ApplianceInfo> list;
+    for (int i = 0; i < 40000; ++i) {
+        const QString name = QStringLiteral("nas-%1").arg(i % 200);
+        list.push_back(Record(i % 3 ? name : name.toUpper(), QStringLiteral("192.0.2.%1").arg(i % 250)));
+        list.back().serviceFlags = quint32(i);
+    }
+    const std::vector<ApplianceInfo> first(list.begin(), list.begin() + 1000);
+    std::vector<bool> conflicts = NameConflicts(list);
+    EXPECT_EQ(std::count(conflicts.begin(), conflicts.end(), true), 40000);
+    RemoveDuplicateRecords(list);
+    EXPECT_EQ(list, first);
+
+    // One shared name among 40,000 others.
+    list.clear();
+    for (int i = 0; i < 40000; ++i)
+        list.push_back(Record(QStringLiteral("nas-%1").arg(i), QStringLiteral("192.0.2.1")));
+    list[39999].deviceName = QStringLiteral("NAS-17");
+    conflicts = NameConflicts(list);
+    EXPECT_EQ(std::count(conflicts.begin(), conflicts.end(), true), 2);
+    EXPECT_TRUE(conflicts[17]);
+    EXPECT_TRUE(conflicts[39999]);
 }
 
 TEST(ApplianceInfo, FitUtf8KeepsWholeCharacters)

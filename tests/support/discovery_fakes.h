@@ -20,6 +20,7 @@ struct RecordedExchange {
     QByteArray request;
     std::vector<quint32> addresses;
     std::chrono::milliseconds receiveWindow;
+    qsizetype maxDatagramBytes = 0;
 };
 
 // Answers every exchange through a responder: (request, destination address) -> datagrams.
@@ -29,12 +30,14 @@ public:
 
     explicit FakeUdp(Responder responder = {}) : responder_(std::move(responder)) {}
 
+    // Hands the responder's datagrams over as they are, also those longer than
+    // maxDatagramBytes (which a real socket drops), so the search's own checks are tested.
     UdpExchangeResult Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
-                               std::chrono::milliseconds receiveWindow) override
+                               std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes) override
     {
         {
             std::lock_guard lock(mutex_);
-            exchanges_.push_back({request, addresses, receiveWindow});
+            exchanges_.push_back({request, addresses, receiveWindow, maxDatagramBytes});
             ports_.push_back(port);
         }
         if (duringExchange)
