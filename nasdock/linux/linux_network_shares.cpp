@@ -38,12 +38,35 @@ void GuestAuth(SMBCCTX *, const char *, const char *, char *workgroup, int workg
         password[0] = '\0';
 }
 
+// libsmbclient sets up its process-wide state (smb.conf, logging) with the first context and tears
+// it down when the last one is freed. That teardown in Samba 4.17 loses the "log file" name read
+// from smb.conf (gfree_debugsyms drops the table that holds it), so each time the last listing
+// thread ended, the string leaked. A context made before the first thread's and never freed keeps
+// the library set up once for the life of the process; it stays in a global, where leak checkers
+// see it as reachable.
+[[gnu::used]] SMBCCTX *residentContext = nullptr;
+
+// Called with SmbLock() held.
+void KeepLibrarySetUp()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    residentContext = smbc_new_context();
+    if (residentContext && !smbc_init_context(residentContext)) {
+        smbc_free_context(residentContext, 1);
+        residentContext = nullptr;
+    }
+}
+
 // One libsmbclient context, owned by one thread.
 class SmbContext {
 public:
     SmbContext()
     {
         std::lock_guard lock(SmbLock());
+        KeepLibrarySetUp();
         context_ = smbc_new_context();
         if (!context_)
             return;
