@@ -18,12 +18,12 @@ QString AdminRequest::HostOf(const ApplianceInfo &record) const
     return record.ipText;
 }
 
-QByteArray AdminRequest::Encode(const QString &credential) const
+QByteArray AdminRequest::Encode(QStringView credential) const
 {
     return credentials == CredentialForm::Utf8 ? credential.toUtf8() : LocalText(credential);
 }
 
-QByteArray LocalText(const QString &text)
+QByteArray LocalText(QStringView text)
 {
     return text.toLocal8Bit();
 }

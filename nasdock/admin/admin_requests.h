@@ -21,13 +21,13 @@ struct AdminRequest {
     // the administrator's credentials (the creation a share password too). The appliance answers
     // its pages with its address in the Host header, so the name stays in the messages only.
     QString HostOf(const ApplianceInfo &record) const;
-    QByteArray Encode(const QString &credential) const;
+    QByteArray Encode(QStringView credential) const;
 };
 
 inline constexpr quint16 kAdminPort = 80;
 
 // Text in the locale's character set ("as is").
-QByteArray LocalText(const QString &text);
+QByteArray LocalText(QStringView text);
 
 AdminRequest LanguageUpdateRequest(const QString &languageName);
 AdminRequest DeviceNameUpdateRequest(const QString &newName);

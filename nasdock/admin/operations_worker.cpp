@@ -40,6 +40,19 @@ QString CouldNotGetDeviceInformation()
     return qtTrId("57367");
 }
 
+// One request with the given credentials, encoded for this request only and wiped after it.
+int FetchWithCredentials(HttpFetcher &fetcher, const AdminRequest &request, const ApplianceInfo &record,
+                         const SecretText &user, const SecretText &password)
+{
+    QByteArray userBytes = request.Encode(user.View());
+    QByteArray passwordBytes = request.Encode(password.View());
+    const int status =
+        fetcher.Fetch(AgentName(), request.HostOf(record), kAdminPort, request.target, userBytes, passwordBytes);
+    WipeText(userBytes);
+    WipeText(passwordBytes);
+    return status;
+}
+
 } // namespace
 
 QString AgentName()
@@ -79,8 +92,7 @@ void AdminOperations::OperationWorker(int code)
 
 int AdminOperations::PlainFetch(const AdminRequest &request, const ApplianceInfo &record)
 {
-    return fetcher_.Fetch(AgentName(), request.HostOf(record), kAdminPort, request.target,
-                          request.Encode(registry_.adminUser()), request.Encode(registry_.adminPassword()));
+    return FetchWithCredentials(fetcher_, request, record, registry_.adminUser(), registry_.adminPassword());
 }
 
 QByteArray AdminOperations::Scan(const char *marker, bool *missing) const
@@ -120,8 +132,8 @@ bool AdminOperations::AuthenticatedFetch(std::unique_lock<std::mutex> &unit, con
 void AdminOperations::StoreCredentials(const ApplianceInfo &record, const QString *newName)
 {
     // The pair is kept as the record keeps it: at most kCredentialBytes each, memory only.
-    const QString user = FitUtf8(registry_.adminUser(), kCredentialBytes);
-    const QString password = FitUtf8(registry_.adminPassword(), kCredentialBytes);
+    const SecretText user = registry_.adminUser().Fitted(kCredentialBytes);
+    const SecretText password = registry_.adminPassword().Fitted(kCredentialBytes);
     registry_.UpdateDeviceList([&](std::vector<ApplianceInfo> &deviceList) {
         for (ApplianceInfo &entry : deviceList) {
             if (!SameRecord(entry, record))
@@ -310,8 +322,7 @@ void PushLanguage(DeviceRegistry &registry, const StatusQuery &queryStatus, Http
         const AdminRequest request = LanguageUpdateRequest(languageName);
         std::lock_guard unit(fetcher.unitMutex());
         const int status =
-            fetcher.Fetch(AgentName(), request.HostOf(*record), kAdminPort, request.target,
-                          request.Encode(registry.adminUser()), request.Encode(registry.adminPassword()));
+            FetchWithCredentials(fetcher, request, *record, registry.adminUser(), registry.adminPassword());
         if (status != 200)
             view.ShowErrorText(CouldNotGetDeviceInformation());
     }

@@ -26,8 +26,8 @@ struct SelectedShare {
 };
 
 struct AdminCredentials {
-    QString user;
-    QString password;
+    SecretText user;
+    SecretText password;
 };
 
 // Everything the operations show or ask, and what they report as changed. The main window

@@ -138,7 +138,9 @@ public:
         std::optional<QString> password = input_.ReadSecret(qtTrId("dlg159.password") + u' ');
         if (!password)
             return Cancelled();
-        return AdminCredentials{*user, *password};
+        AdminCredentials credentials{SecretText(*user), SecretText(*password)};
+        WipeText(*password);
+        return credentials;
     }
 
     std::optional<AddShareChoice> AskNewShare(const QStringList &volumes, const QStringList &freeLetters) override
@@ -348,8 +350,8 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
             if (!credentials)
                 return kExitFailed;
             registry.UpdateDeviceList([&](std::vector<ApplianceInfo> &list) {
-                list[size_t(index)].adminUser = FitUtf8(credentials->user, kCredentialBytes);
-                list[size_t(index)].adminPassword = FitUtf8(credentials->password, kCredentialBytes);
+                list[size_t(index)].adminUser = credentials->user.Fitted(kCredentialBytes);
+                list[size_t(index)].adminPassword = credentials->password.Fitted(kCredentialBytes);
             });
         }
         PushLanguage(

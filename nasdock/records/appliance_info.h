@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/secret_text.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -29,8 +31,8 @@ struct ApplianceInfo {
     quint16 servicePort = 0;            // from status item 10, host order
     QString deviceName;                 // at most kDeviceNameBytes UTF-8 bytes
     QString ipText;                     // dotted decimal
-    QString adminUser;                  // credentials this appliance last accepted (memory only),
-    QString adminPassword;              // at most kCredentialBytes UTF-8 bytes each
+    SecretText adminUser;               // credentials this appliance last accepted (memory only),
+    SecretText adminPassword;           // at most kCredentialBytes UTF-8 bytes each
     quint32 ipAddress = 0;              // network byte order
     quint32 languageSet = 0;            // 0 or 1
 

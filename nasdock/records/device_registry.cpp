@@ -62,19 +62,19 @@ void DeviceRegistry::StopSearching()
     searching_.store(false);
 }
 
-QString DeviceRegistry::adminUser() const
+SecretText DeviceRegistry::adminUser() const
 {
     std::lock_guard lock(mutex_);
     return adminUser_;
 }
 
-QString DeviceRegistry::adminPassword() const
+SecretText DeviceRegistry::adminPassword() const
 {
     std::lock_guard lock(mutex_);
     return adminPassword_;
 }
 
-void DeviceRegistry::SetAdminCredentials(const QString &user, const QString &password)
+void DeviceRegistry::SetAdminCredentials(const SecretText &user, const SecretText &password)
 {
     std::lock_guard lock(mutex_);
     adminUser_ = user;
@@ -97,8 +97,8 @@ void DeviceRegistry::BeginSearch(qint64 nowSeconds)
 {
     std::lock_guard lock(mutex_);
     lastSearchTime_ = nowSeconds;
-    adminUser_.clear();
-    adminPassword_.clear();
+    adminUser_ = {};
+    adminPassword_ = {};
     deviceList_.clear();
     deviceCount_ = 0;
 }

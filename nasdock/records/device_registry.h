@@ -43,9 +43,9 @@ public:
     void StopSearching();
 
     // The administrator credentials the operations worker currently uses.
-    QString adminUser() const;
-    QString adminPassword() const;
-    void SetAdminCredentials(const QString &user, const QString &password);
+    SecretText adminUser() const;
+    SecretText adminPassword() const;
+    void SetAdminCredentials(const SecretText &user, const SecretText &password);
 
     std::vector<MappedDrive> mappedDrives() const;
     void SetMappedDrives(std::vector<MappedDrive> drives);
@@ -64,8 +64,8 @@ private:
     int deviceCount_ = 0;
     int selectedIndex_ = -1;
     qint64 lastSearchTime_ = 0;
-    QString adminUser_;
-    QString adminPassword_;
+    SecretText adminUser_;
+    SecretText adminPassword_;
     std::vector<MappedDrive> mappedDrives_;
     std::atomic<bool> searching_{false};
 };

@@ -135,8 +135,11 @@ std::optional<AdminCredentials> WindowBridge::AskAdminCredentials(const QString 
     std::optional<AdminCredentials> credentials;
     Send([&](MainWizard &w) {
         PasswordDlg dialog(prompt, true, &w);
-        if (dialog.exec() == QDialog::Accepted)
-            credentials = AdminCredentials{dialog.userName(), dialog.password()};
+        if (dialog.exec() == QDialog::Accepted) {
+            QString password = dialog.password();
+            credentials = AdminCredentials{SecretText(dialog.userName()), SecretText(password)};
+            WipeText(password);
+        }
     });
     return credentials;
 }

@@ -87,8 +87,8 @@ protected:
     {
         registry.UpdateDeviceList([&](std::vector<ApplianceInfo> &list) {
             for (ApplianceInfo &r : list) {
-                r.adminUser = user;
-                r.adminPassword = password;
+                r.adminUser = SecretText(user);
+                r.adminPassword = SecretText(password);
             }
         });
     }
@@ -112,13 +112,17 @@ protected:
 TEST_F(OperationsTest, RefusedCredentialsAskOnceRetryOnceAndAreKeptForTheNextOperation)
 {
     SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("stale"));
-    view.credentials.push_back(AdminCredentials{QStringLiteral("admin"), QStringLiteral("right")});
+    const SecretText right(u"right");
+    view.credentials.push_back(AdminCredentials{SecretText(u"admin"), right});
     view.newShare = AddShareChoice{QStringLiteral("New"), QStringLiteral("Volume1"), {}, QStringLiteral("None")};
     operations.OperationWorker(kAddSharedFolder);
     EXPECT_EQ(view.events.front(), u"prompt: Enter administrator username/password for Corvantis:\n\\\\Office");
     EXPECT_EQ(view.events[1], u"dialog: Volume1,Volume2 | ZY");
     EXPECT_EQ(view.events[2], u"info: Shared folder \\\\Office\\New successfully created.");
     EXPECT_EQ(Selected().adminPassword, u"right");
+    // Kept in one place: the record, and every copy of it, holds the very text the prompt gave.
+    EXPECT_TRUE(Selected().adminPassword.SharesBufferWith(right));
+    EXPECT_TRUE(registry.adminPassword().SharesBufferWith(right));
 
     view.events.clear();
     operations.OperationWorker(kAddSharedFolder);
@@ -129,8 +133,8 @@ TEST_F(OperationsTest, RefusedCredentialsAskOnceRetryOnceAndAreKeptForTheNextOpe
 
 TEST_F(OperationsTest, WrongCredentialsInThePromptReport57365AfterOneRetry)
 {
-    view.credentials.push_back(AdminCredentials{QStringLiteral("admin"), QStringLiteral("wrong")});
-    view.credentials.push_back(AdminCredentials{QStringLiteral("admin"), QStringLiteral("right")});
+    view.credentials.push_back(AdminCredentials{SecretText(u"admin"), SecretText(u"wrong")});
+    view.credentials.push_back(AdminCredentials{SecretText(u"admin"), SecretText(u"right")});
     operations.OperationWorker(kDeleteSharedFolder);
     view.selectedShare = SelectedShare{QStringLiteral("Music"), false};
     operations.OperationWorker(kDeleteSharedFolder);
@@ -289,7 +293,7 @@ TEST_F(OperationsTest, EveryRequestGoesToTheAddressTheApplianceAnsweredFrom)
          2,
          QStringLiteral("stale"),
          [&] {
-             view.credentials.push_back(AdminCredentials{QStringLiteral("admin"), QStringLiteral("right")});
+             view.credentials.push_back(AdminCredentials{SecretText(u"admin"), SecretText(u"right")});
              view.newShare = AddShareChoice{QStringLiteral("New"), QStringLiteral("Volume1"), QStringLiteral("pw"),
                                             QStringLiteral("None")};
              operations.OperationWorker(kAddSharedFolder);

@@ -361,7 +361,7 @@ TEST_F(SearchFixture, ReadersSeeNoListWhileASearchRuns)
     ApplianceInfo old;
     old.deviceName = QStringLiteral("Old");
     registry.PublishSearchResult({old});
-    registry.SetAdminCredentials(QStringLiteral("admin"), QStringLiteral("secret"));
+    registry.SetAdminCredentials(SecretText(u"admin"), SecretText(u"secret"));
 
     Network({{Ipv4(192, 0, 2, 20), "Office", Mac(1)}, {Ipv4(192, 0, 2, 21), "Cellar", Mac(2)}});
     std::vector<std::vector<ApplianceInfo>> seen;

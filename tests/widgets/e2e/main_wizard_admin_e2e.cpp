@@ -216,7 +216,7 @@ private slots:
         QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(u'|')));
         QVERIFY(SharesPage(QStringLiteral("192.0.2.20"), QStringLiteral("office-admin")).contains("Projects"));
         QVERIFY(QFile::exists(profile.DesktopFile(QStringLiteral("Projects on Office (Corvantis) (Y).desktop"))));
-        QCOMPARE(wizard.registry().deviceList().at(1).adminPassword, QStringLiteral("office-admin"));
+        QVERIFY(wizard.registry().deviceList().at(1).adminPassword == u"office-admin");
         // Y is the new folder's mount, reached with its share password: a file written there
         // lands in the appliance's share.
         const QString mount = services.drives.LocalPath(u'Y');
