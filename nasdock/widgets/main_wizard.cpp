@@ -190,8 +190,9 @@ void MainWizard::BuildControls()
         [this](TreeItem) { StartTimer(TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
     shareTree_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(shareTree_, &QWidget::customContextMenuRequested, this, &MainWizard::ShowTreeMenu);
+    // A double-click on the selected item opens it, the appliance as well as a folder.
     connect(shareTree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-        if (item->parent() && shareTree_->Node(item))
+        if (item->isSelected() && shareTree_->Node(item))
             TreeCommand(ID_TREE_OPEN);
     });
     connect(shareTree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {

@@ -46,6 +46,8 @@ ShareTreeCtrl::ShareTreeCtrl(NetworkShares &shares, DeviceRegistry &registry, Sh
     setRootIsDecorated(true);
     setDragEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double-click opens the item (the main window's "Open"); it never expands or collapses it.
+    setExpandsOnDoubleClick(false);
     // The selection stays visible when the tree loses the focus.
     QPalette pal = palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
@@ -201,9 +203,10 @@ QString ShareTreeCtrl::SelectedNetworkPath() const
     const auto *item = static_cast<const NodeItem *>(selected.first());
     if (!item->node)
         return {};
-    // The appliance by its address, a folder by its full path.
-    NetResourceNode node = *item->node;
-    return item->parent() ? node.FullPath() : node.localName;
+    // The appliance by its address, a folder by its path by address: the listing made both the
+    // node's local name.
+    const NetResourceNode &node = *item->node;
+    return node.localName.isEmpty() ? node.remoteName : node.localName;
 }
 
 // TreeModel
