@@ -118,7 +118,14 @@ public:
             entries.push_back({letter, uncPath, {}});
         return entries;
     }
-    std::uint32_t LogicalDrives() override { return 0; }
+    std::uint32_t LogicalDrives() override
+    {
+        std::lock_guard lock(mutex_);
+        std::uint32_t mask = 0;
+        for (const auto &[letter, uncPath] : letters_)
+            mask |= 1u << (letter.unicode() - u'A');
+        return mask;
+    }
     UniversalName GetUniversalName(QChar letter) override
     {
         std::lock_guard lock(mutex_);
