@@ -4,6 +4,7 @@
 #include "widgets/plain_text.h"
 
 #include <QPalette>
+#include <QPersistentModelIndex>
 
 #include <algorithm>
 #include <utility>
@@ -64,12 +65,15 @@ ShareTreeCtrl::ShareTreeCtrl(NetworkShares &shares, DeviceRegistry &registry, Sh
         item->setData(0, kKnownCheckRole, state);
         if (settingChecks_ || !checkClicked_ || !(item->flags() & Qt::ItemIsUserCheckable))
             return;
-        const CheckTree::Item handle = item;
+        // The click is handled once this event is over. A listing may clear the tree before
+        // that: the index then no longer leads to an item, and the click is dropped.
+        const QPersistentModelIndex clicked(indexFromItem(item));
         QMetaObject::invokeMethod(
             this,
-            [this, handle] {
-                if (checkClicked_)
-                    checkClicked_(handle);
+            [this, clicked] {
+                QTreeWidgetItem *item = clicked.isValid() ? itemFromIndex(clicked) : nullptr;
+                if (item && checkClicked_)
+                    checkClicked_(item);
             },
             Qt::QueuedConnection);
     });
