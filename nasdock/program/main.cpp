@@ -25,6 +25,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -75,6 +76,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<WindowServices> services;
     QTranslator translator;
     bool noDisplay = false;
+    std::weak_ptr<const BackgroundWork> work;
 
     CompanionApp *companionApp = nullptr;
     CompanionApp companion(singleInstance, autostart, systemLocale, [&](bool showAtStart) -> std::unique_ptr<QObject> {
@@ -95,6 +97,7 @@ int main(int argc, char *argv[])
             QCoreApplication::installTranslator(&translator);
         auto wizard = std::make_unique<MainWizard>(services->Services(), showAtStart, language);
         wizard->SetLanguageName(companionApp->languageName());
+        work = wizard->work();
         QObject::connect(&singleInstance, &SingleInstance::CommandReceived, wizard.get(), &MainWizard::HandleCommand);
         return wizard;
     });
@@ -104,5 +107,11 @@ int main(int argc, char *argv[])
     if (companion.Start(commandLine))
         exitCode = QCoreApplication::exec();
     companion.End();
+    if (!work.expired()) {
+        // Background work that runs on is not waited for: it ends with the process, which ends
+        // at once, before anything that work may still use is torn down.
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
     return noDisplay ? 1 : exitCode;
 }

@@ -16,6 +16,7 @@
 #include "widgets/share_tree_ctrl.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
@@ -454,6 +455,30 @@ private slots:
         QCOMPARE(folders, (QStringList{"Music-", "Shared Files+"}));
         QCOMPARE(device->checkState(0), Qt::Checked);
         QCOMPARE(shares.CallsOnTheWindowsThread(), 0);
+    }
+
+    // The window ends while a listing waits for the network: it goes at once, without waiting
+    // for the listing's thread, which ends on its own afterwards and finds the window gone.
+    void endingDoesNotWaitForBackgroundWork()
+    {
+        HeldShares shares;
+        auto wizard = std::make_unique<MainWizard>(
+            MainWizardServices{udp_, resolver_, local_, drives_, shell_, shares, shortcuts_, http_}, true,
+            QStringLiteral("en"));
+        WaitForDevices(*wizard);
+        QTest::mouseClick(wizard->Button(IDC_NEXT), Qt::LeftButton);
+        QTRY_VERIFY(shares.Held());
+        const std::weak_ptr<const BackgroundWork> work = wizard->work();
+
+        QElapsedTimer ending;
+        ending.start();
+        wizard.reset();
+        QVERIFY2(ending.elapsed() < 1000, qPrintable(QString::number(ending.elapsed())));
+        QVERIFY(shares.Held());
+        QVERIFY(!work.expired());
+
+        shares.Release();
+        QTRY_VERIFY(work.expired());
     }
 
     // Next maps the checked folders while the window goes on painting: the busy animation
