@@ -22,10 +22,15 @@ BackgroundSearch::BackgroundSearch(ApplianceSearch &search, DeviceRegistry &regi
 
 BackgroundSearch::~BackgroundSearch()
 {
-    WaitForSearch();
+    std::lock_guard lock(threadMutex_);
+    // The search thread lets go of its owner last, at its very end: it cannot wait for itself.
+    if (thread_.get_id() == std::this_thread::get_id())
+        thread_.detach();
+    else if (thread_.joinable())
+        thread_.join();
 }
 
-bool BackgroundSearch::StartSearch(bool showSearchingIcon)
+bool BackgroundSearch::StartSearch(bool showSearchingIcon, std::shared_ptr<const void> keepAlive)
 {
     if (!registry_.TryStartSearching())
         return false;
@@ -35,7 +40,7 @@ bool BackgroundSearch::StartSearch(bool showSearchingIcon)
     // The flag was clear, so an earlier thread has finished its work; collect it.
     if (thread_.joinable())
         thread_.join();
-    thread_ = std::thread([this] { SearchThread(); });
+    thread_ = std::thread([this, keepAlive = std::move(keepAlive)] { SearchThread(); });
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -15,13 +16,14 @@ class SearchView;
 class BackgroundSearch {
 public:
     BackgroundSearch(ApplianceSearch &search, DeviceRegistry &registry, NetworkDrives &drives, SearchView &view);
-    // Waits for a search that still runs.
+    // Waits for a search that still runs (unless the search thread itself ends this).
     ~BackgroundSearch();
     BackgroundSearch(const BackgroundSearch &) = delete;
     BackgroundSearch &operator=(const BackgroundSearch &) = delete;
 
-    // Starts a search unless one runs; returns whether it started.
-    bool StartSearch(bool showSearchingIcon);
+    // Starts a search unless one runs; returns whether it started. The search thread holds
+    // keepAlive until it ends.
+    bool StartSearch(bool showSearchingIcon, std::shared_ptr<const void> keepAlive = {});
     // Blocks until the search started last has ended.
     void WaitForSearch();
 

@@ -74,7 +74,7 @@ BackgroundWork::~BackgroundWork() = default;
 
 bool BackgroundWork::StartSearch(bool showSearchingIcon)
 {
-    return background_.StartSearch(showSearchingIcon);
+    return background_.StartSearch(showSearchingIcon, shared_from_this());
 }
 
 void BackgroundWork::StartShareListing(quint64 workerId)
@@ -106,12 +106,6 @@ void BackgroundWork::StartPushLanguage(const QString &languageName, std::functio
 bool BackgroundWork::Busy() const
 {
     return registry_.searching() || threads_.running() > 0;
-}
-
-void BackgroundWork::Finish(std::chrono::milliseconds bound, const std::function<void()> &whileWaiting)
-{
-    threads_.Finish(
-        bound, [this] { return Busy(); }, whileWaiting);
 }
 
 } // namespace nasdock

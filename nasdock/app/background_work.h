@@ -16,7 +16,6 @@
 
 #include <QString>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -58,6 +57,8 @@ public:
 bool StartWorker(WorkThreads &threads, WorkerSlot &slot, AdminOperations &operations, int code,
                  std::function<void()> finished = {});
 
+// Every thread of the work holds this object until it ends: the owner lets it go without waiting,
+// and a thread that outlives the window finds it gone through views (WorkViews).
 class BackgroundWork : public std::enable_shared_from_this<BackgroundWork> {
     struct Private {};
 
@@ -85,9 +86,6 @@ public:
 
     // Whether a search, a share listing, an operation or a language push still runs.
     bool Busy() const;
-    // The owner's end: waits for the work, at most bound, with whileWaiting between two looks.
-    // Work still running afterwards keeps this object alive until it ends.
-    void Finish(std::chrono::milliseconds bound, const std::function<void()> &whileWaiting);
 
 private:
     class AdminDrives;
@@ -105,7 +103,7 @@ private:
     // The window's one slot for the share listing and the operations.
     WorkerSlot workerSlot_;
     WorkThreads threads_;
-    // Declared last: its end waits for the search thread while everything it uses is there.
+    // Declared last: everything its search thread uses is there until it ends.
     BackgroundSearch background_;
 };
 

@@ -51,7 +51,11 @@ bool CompanionApp::Start(const QString &commandLine)
 
     if (createMainWindow_)
         mainWindow_ = createMainWindow_(showAtStart_);
-    return mainWindow_ != nullptr;
+    if (!mainWindow_)
+        return false;
+    // Later starts reach the window from now on.
+    singleInstance_.Listen();
+    return true;
 }
 
 void CompanionApp::End()

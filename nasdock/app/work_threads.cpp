@@ -41,24 +41,4 @@ void WorkThreads::CollectEnded()
     }
 }
 
-bool WorkThreads::Finish(std::chrono::milliseconds bound, const std::function<bool()> &busy,
-                         const std::function<void()> &whileWaiting)
-{
-    const auto deadline = std::chrono::steady_clock::now() + bound;
-    while (busy() && std::chrono::steady_clock::now() < deadline) {
-        if (whileWaiting)
-            whileWaiting();
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::lock_guard lock(mutex_);
-    CollectEnded();
-    if (threads_.empty())
-        return !busy();
-    for (Entry &entry : threads_)
-        entry.thread.detach();
-    threads_.clear();
-    return false;
-}
-
 } // namespace nasdock

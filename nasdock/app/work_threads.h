@@ -3,7 +3,6 @@
 #include <QtGlobal>
 
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <list>
 #include <memory>
@@ -13,11 +12,12 @@
 namespace nasdock {
 
 // The threads of background work. Every thread started here is owned here until it has ended:
-// ended threads are collected at the next start, and the owner's end waits for the rest.
+// ended threads are collected at the next start, and the owner's end joins the rest. The work of
+// a thread holds what it uses itself, so that the owner ends only once the last thread lets go.
 class WorkThreads {
 public:
     WorkThreads() = default;
-    // Joins every thread that is still owned (Finish first to bound the wait).
+    // Joins every thread that is still owned.
     ~WorkThreads();
     Q_DISABLE_COPY_MOVE(WorkThreads)
 
@@ -25,13 +25,6 @@ public:
     void Start(std::function<void()> work);
     // Threads whose work has not ended.
     int running() const { return running_.load(); }
-
-    // Waits until busy() is false, at most bound; whileWaiting runs between two looks (the
-    // user-interface thread takes the calls the threads send it meanwhile). Threads still running
-    // after the bound are let go: they end on their own, keeping alive what their work holds.
-    // Returns whether everything had ended.
-    bool Finish(std::chrono::milliseconds bound, const std::function<bool()> &busy,
-                const std::function<void()> &whileWaiting);
 
 private:
     struct Entry {

@@ -1,9 +1,11 @@
 #include "linux/linux_single_instance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 
@@ -14,6 +16,7 @@ namespace nasdock {
 namespace {
 
 constexpr int kSendTimeoutMs = 2000;
+constexpr int kConnectRetryMs = 50;
 
 QByteArray CommandLine(int commandId)
 {
@@ -60,16 +63,21 @@ bool LinuxSingleInstance::Claim()
     // the process that holds it is gone, never because of its age.
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
-        const bool anotherInstance = lock_->error() == QLockFile::LockFailedError;
+        claimedElsewhere_ = lock_->error() == QLockFile::LockFailedError;
         lock_.reset();
-        return !anotherInstance;
+        return !claimedElsewhere_;
     }
+    return true;
+}
 
-    // We hold the lock, so a socket file still there was left by a crash.
+void LinuxSingleInstance::Listen()
+{
+    if (serverPath_.isEmpty() || server_.isListening())
+        return;
+    // Only the first instance listens, so a socket file still there was left by a crash.
     QLocalServer::removeServer(serverPath_);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     server_.listen(serverPath_);
-    return true;
 }
 
 void LinuxSingleInstance::SendCommand(int commandId)
@@ -77,10 +85,18 @@ void LinuxSingleInstance::SendCommand(int commandId)
     if (serverPath_.isEmpty() || !IsPassedCommand(commandId))
         return;
 
+    // A first instance that is still starting listens a moment later.
     QLocalSocket socket;
-    socket.connectToServer(serverPath_);
-    if (!socket.waitForConnected(kSendTimeoutMs))
-        return;
+    QDeadlineTimer deadline(kSendTimeoutMs);
+    for (;;) {
+        socket.connectToServer(serverPath_);
+        if (socket.waitForConnected(int(deadline.remainingTime())))
+            break;
+        if (!claimedElsewhere_ || deadline.hasExpired())
+            return;
+        socket.abort();
+        QThread::msleep(kConnectRetryMs);
+    }
     socket.write(CommandLine(commandId));
     while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(kSendTimeoutMs)) {}
     socket.disconnectFromServer();

@@ -14,8 +14,9 @@ class QLockFile;
 namespace nasdock {
 
 // One instance per user: a lock file decides which process is first, and the
-// first one listens on a local socket that only this user can open. A later
-// start connects and sends one command as a line of text ("9001\n").
+// first one listens on a local socket that only this user can open once its
+// window runs. A later start connects and sends one command as a line of text
+// ("9001\n"); it waits a little for a first instance that is still starting.
 // Lock and socket live in the user's runtime directory and carry the user id
 // in their names. A lock left by a crashed instance is taken over (its process
 // no longer runs), and a socket file left behind is replaced.
@@ -31,6 +32,7 @@ public:
     ~LinuxSingleInstance() override;
 
     bool Claim() override;
+    void Listen() override;
     void SendCommand(int commandId) override;
 
     QString serverPath() const { return serverPath_; }
@@ -47,6 +49,8 @@ private:
     QString lockPath_;
     QString serverPath_;
     std::unique_ptr<QLockFile> lock_;
+    // Another instance holds the claim: it may not listen yet.
+    bool claimedElsewhere_ = false;
     QLocalServer server_;
 };
 

@@ -11,13 +11,18 @@ class SingleInstance : public QObject {
 public:
     using QObject::QObject;
 
-    // Claims the instance for this user. True for the first instance, which
-    // from then on receives commands; false while another instance runs.
-    // When no claim can be made at all, the caller goes on as the first instance.
+    // Claims the instance for this user. True for the first instance; false while
+    // another instance runs. When no claim can be made at all, the caller goes on
+    // as the first instance. Needs no display: a later start that only passes a
+    // command on never makes one.
     virtual bool Claim() = 0;
 
-    // In a later instance: passes one command to the running instance. Nothing
-    // is sent when the running instance cannot be reached.
+    // In the first instance, once the program's event loop is the one that runs:
+    // commands of later starts arrive from then on (CommandReceived).
+    virtual void Listen() = 0;
+
+    // In a later instance: passes one command to the running instance, which may
+    // still be starting. Nothing is sent when it cannot be reached.
     virtual void SendCommand(int commandId) = 0;
 
 signals:

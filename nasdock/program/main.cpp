@@ -24,44 +24,94 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Whether a window can be shown: a display to show it on, or a platform chosen by name
+// (QT_QPA_PLATFORM, such as offscreen). Without either, making the window's application ends the
+// process at once.
+bool DisplayAvailable()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// The platform services of the window.
+struct WindowServices {
+    nasdock::LinuxUdp udp;
+    nasdock::LinuxResolver resolver;
+    nasdock::LinuxLocalAddresses localAddresses;
+    nasdock::LinuxNetworkDrives drives;
+    nasdock::LinuxShell shell;
+    nasdock::LinuxNetworkShares shares;
+    nasdock::LinuxShortcuts shortcuts;
+    nasdock::LinuxHttpClient http;
+
+    nasdock::MainWizardServices Services()
+    {
+        return {udp, resolver, localAddresses, drives, shell, shares, shortcuts, http};
+    }
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     using namespace nasdock;
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("nasdock"));
-    // Closing or hiding the window leaves the program in the notification area.
-    QApplication::setQuitOnLastWindowClosed(false);
-
+    // Start-up needs no display: a later start that passes its command on, and "-uninstall", run
+    // under a core application. Only a first instance that shows its window makes the window's
+    // application, in its place.
+    auto startUp = std::make_unique<QCoreApplication>(argc, argv);
+    // Made in the start-up's place; it outlives everything below.
+    std::unique_ptr<QApplication> app;
+    const QString commandLine = CommandLineText(QCoreApplication::arguments());
     LinuxSingleInstance singleInstance(kPassedCommands);
     LinuxAutostart autostart(QCoreApplication::applicationFilePath());
     LinuxSystemLocale systemLocale;
-    LinuxUdp udp;
-    LinuxResolver resolver;
-    LinuxLocalAddresses localAddresses;
-    LinuxNetworkDrives drives;
-    LinuxShell shell;
-    LinuxNetworkShares shares;
-    LinuxShortcuts shortcuts;
-    LinuxHttpClient http;
-    const MainWizardServices services{udp, resolver, localAddresses, drives, shell, shares, shortcuts, http};
+
+    std::unique_ptr<WindowServices> services;
     QTranslator translator;
+    bool noDisplay = false;
+    std::weak_ptr<const BackgroundWork> work;
 
     CompanionApp *companionApp = nullptr;
     CompanionApp companion(singleInstance, autostart, systemLocale, [&](bool showAtStart) -> std::unique_ptr<QObject> {
+        if (!DisplayAvailable()) {
+            noDisplay = true;
+            std::fputs("nasdock: no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n", stderr);
+            return nullptr;
+        }
+        startUp.reset();
+        app = std::make_unique<QApplication>(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("nasdock"));
+        // Closing or hiding the window leaves the program in the notification area.
+        QApplication::setQuitOnLastWindowClosed(false);
+
+        services = std::make_unique<WindowServices>();
         const QString language = UiLanguageCode(companionApp->uiLocale());
         if (!LoadTranslation(translator, language).isEmpty())
             QCoreApplication::installTranslator(&translator);
-        auto wizard = std::make_unique<MainWizard>(services, showAtStart, language);
+        auto wizard = std::make_unique<MainWizard>(services->Services(), showAtStart, language);
         wizard->SetLanguageName(companionApp->languageName());
+        work = wizard->work();
         QObject::connect(&singleInstance, &SingleInstance::CommandReceived, wizard.get(), &MainWizard::HandleCommand);
         return wizard;
     });
     companionApp = &companion;
 
     int exitCode = 0;
-    if (companion.Start(CommandLineText(QCoreApplication::arguments())))
-        exitCode = QApplication::exec();
+    if (companion.Start(commandLine))
+        exitCode = QCoreApplication::exec();
     companion.End();
-    return exitCode;
+    if (!work.expired()) {
+        // Background work that runs on is not waited for: it ends with the process, which ends
+        // at once, before anything that work may still use is torn down.
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return noDisplay ? 1 : exitCode;
 }

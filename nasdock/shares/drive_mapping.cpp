@@ -13,25 +13,6 @@
 
 namespace nasdock {
 
-std::vector<MappedDrive> ReadMappedDrives(NetworkDrives &drives)
-{
-    std::vector<MappedDrive> table;
-    for (const DriveLetterEntry &entry : drives.Connections()) {
-        const bool seen = std::any_of(table.begin(), table.end(),
-                                      [&](const MappedDrive &drive) { return drive.letter == entry.letter; });
-        if (!seen)
-            table.push_back(MappedDrive{entry.letter, entry.uncPath});
-    }
-    std::sort(table.begin(), table.end(),
-              [](const MappedDrive &a, const MappedDrive &b) { return a.letter < b.letter; });
-    return table;
-}
-
-void RefreshMappedDrives(NetworkDrives &drives, DeviceRegistry &registry)
-{
-    registry.SetMappedDrives(ReadMappedDrives(drives));
-}
-
 namespace {
 
 void DefaultSleep(int milliseconds)
@@ -45,6 +26,30 @@ QChar LetterAt(int index)
 }
 
 } // namespace
+
+std::vector<MappedDrive> ReadMappedDrives(NetworkDrives &drives, const SleepFunction &sleep)
+{
+    std::vector<MappedDrive> table;
+    const std::uint32_t logical = drives.LogicalDrives();
+    for (int index = 0; index < 26; ++index) {
+        if (!(logical & (1u << index)))
+            continue;
+        QString uncPath;
+        const int error = UniversalNameOf(drives, LetterAt(index), &uncPath, sleep);
+        // A drive that no network path stands behind is not a network drive.
+        if (error == win_error::kNotConnected)
+            continue;
+        if (error != win_error::kSuccess)
+            uncPath.clear();
+        table.push_back(MappedDrive{LetterAt(index), uncPath});
+    }
+    return table;
+}
+
+void RefreshMappedDrives(NetworkDrives &drives, DeviceRegistry &registry, const SleepFunction &sleep)
+{
+    registry.SetMappedDrives(ReadMappedDrives(drives, sleep));
+}
 
 QString FillText(const QString &format, const QStringList &args)
 {

@@ -27,11 +27,13 @@ using SleepFunction = std::function<void(int milliseconds)>;
 inline constexpr int kPendingRetries = 10;
 inline constexpr int kPendingWaitMs = 500;
 
-// The network drive letters in letter order.
-std::vector<MappedDrive> ReadMappedDrives(NetworkDrives &drives);
+// The network drive letters that are drives now, in letter order, each with its network path
+// (empty when the look-up fails). A letter only remembered, not connected, is left out: its
+// folder is not reachable at it (the letters are restored from the letter table at start).
+std::vector<MappedDrive> ReadMappedDrives(NetworkDrives &drives, const SleepFunction &sleep = {});
 
 // Rebuilds the registry's MappedDrive table.
-void RefreshMappedDrives(NetworkDrives &drives, DeviceRegistry &registry);
+void RefreshMappedDrives(NetworkDrives &drives, DeviceRegistry &registry, const SleepFunction &sleep = {});
 
 // The network path behind a letter, asking again while the answer is pending.
 int UniversalNameOf(NetworkDrives &drives, QChar letter, QString *uncPath, const SleepFunction &sleep);

@@ -34,7 +34,6 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <chrono>
 
 namespace nasdock {
 
@@ -42,10 +41,6 @@ namespace {
 
 // The caption of the window and of its message boxes.
 const QString kCaption = QString::fromLatin1(kProgramName);
-
-// How long closing the window waits for background work to come to an end before it leaves it
-// to end with the process.
-constexpr int kCloseWaitMs = 10000;
 
 // The tooltip of the notification icon holds at most this many characters.
 constexpr int kTrayTipLength = 63;
@@ -87,12 +82,11 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
 
 MainWizard::~MainWizard()
 {
+    // Background work that still runs is not waited for: it holds what it uses, and what it
+    // reports from now on finds the window gone.
     bridge_->Detach();
     for (auto &[id, timer] : timers_)
         timer->stop();
-    // Calls the threads have already sent are taken (and dropped) until they are done.
-    work_->Finish(std::chrono::milliseconds(kCloseWaitMs),
-                  [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50); });
 }
 
 DeviceRegistry &MainWizard::registry()
@@ -190,8 +184,9 @@ void MainWizard::BuildControls()
         [this](TreeItem) { StartTimer(TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
     shareTree_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(shareTree_, &QWidget::customContextMenuRequested, this, &MainWizard::ShowTreeMenu);
+    // A double-click on the selected item opens it, the appliance as well as a folder.
     connect(shareTree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
-        if (item->parent() && shareTree_->Node(item))
+        if (item->isSelected() && shareTree_->Node(item))
             TreeCommand(ID_TREE_OPEN);
     });
     connect(shareTree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {

@@ -56,6 +56,8 @@ public:
     ~MainWizard() override;
 
     WizardController &controller() { return controller_; }
+    // The background work: it lives on after the window while a thread of it still runs.
+    std::weak_ptr<const BackgroundWork> work() const { return work_; }
     DeviceRegistry &registry();
     // The reply file of the administration pages.
     const QString &tempFilePath() const { return tempFilePath_; }

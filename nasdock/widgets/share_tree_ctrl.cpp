@@ -4,6 +4,7 @@
 #include "widgets/plain_text.h"
 
 #include <QPalette>
+#include <QPersistentModelIndex>
 
 #include <algorithm>
 #include <utility>
@@ -46,6 +47,8 @@ ShareTreeCtrl::ShareTreeCtrl(NetworkShares &shares, DeviceRegistry &registry, Sh
     setRootIsDecorated(true);
     setDragEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double-click opens the item (the main window's "Open"); it never expands or collapses it.
+    setExpandsOnDoubleClick(false);
     // The selection stays visible when the tree loses the focus.
     QPalette pal = palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
@@ -62,12 +65,15 @@ ShareTreeCtrl::ShareTreeCtrl(NetworkShares &shares, DeviceRegistry &registry, Sh
         item->setData(0, kKnownCheckRole, state);
         if (settingChecks_ || !checkClicked_ || !(item->flags() & Qt::ItemIsUserCheckable))
             return;
-        const CheckTree::Item handle = item;
+        // The click is handled once this event is over. A listing may clear the tree before
+        // that: the index then no longer leads to an item, and the click is dropped.
+        const QPersistentModelIndex clicked(indexFromItem(item));
         QMetaObject::invokeMethod(
             this,
-            [this, handle] {
-                if (checkClicked_)
-                    checkClicked_(handle);
+            [this, clicked] {
+                QTreeWidgetItem *item = clicked.isValid() ? itemFromIndex(clicked) : nullptr;
+                if (item && checkClicked_)
+                    checkClicked_(item);
             },
             Qt::QueuedConnection);
     });
@@ -201,9 +207,10 @@ QString ShareTreeCtrl::SelectedNetworkPath() const
     const auto *item = static_cast<const NodeItem *>(selected.first());
     if (!item->node)
         return {};
-    // The appliance by its address, a folder by its full path.
-    NetResourceNode node = *item->node;
-    return item->parent() ? node.FullPath() : node.localName;
+    // The appliance by its address, a folder by its path by address: the listing made both the
+    // node's local name.
+    const NetResourceNode &node = *item->node;
+    return node.localName.isEmpty() ? node.remoteName : node.localName;
 }
 
 // TreeModel

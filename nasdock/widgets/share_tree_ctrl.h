@@ -30,7 +30,8 @@ public:
 
     nasdock::ShareTree &logic() { return *logic_; }
 
-    // Called (queued) with the item whose box the user toggled.
+    // Called (queued) with the item whose box the user toggled; not called when the item is gone
+    // by then.
     void SetCheckClickedHandler(std::function<void(CheckTree::Item)> handler) { checkClicked_ = std::move(handler); }
 
     // The checked folders (items with a parent) and their nodes, in tree order.

@@ -124,6 +124,7 @@ TEST(BackgroundSearch, TheCapReachedIsLogged)
 TEST_F(BackgroundSearchFixture, StepsInOrder)
 {
     drives.entries = {{u'Z', QStringLiteral("\\\\Office\\Music"), {}}, {u'M', QStringLiteral("\\\\Office\\Data"), {}}};
+    drives.connected = QStringLiteral("MZ");
     registry.SetSelectedIndex(3);
     BackgroundSearch background(search, registry, drives, view);
 

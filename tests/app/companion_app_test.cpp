@@ -17,8 +17,10 @@ class FakeSingleInstance : public SingleInstance {
 public:
     explicit FakeSingleInstance(bool first) : first_(first) {}
     bool Claim() override { return first_; }
+    void Listen() override { listening = true; }
     void SendCommand(int commandId) override { sent.push_back(commandId); }
     std::vector<int> sent;
+    bool listening = false;
 
 private:
     bool first_;
@@ -90,6 +92,8 @@ TEST(CompanionApp, StartAndEnd)
             EXPECT_EQ(app.showAtStart(), s.showAtStart);
         }
         EXPECT_EQ(instance.sent, s.sent);
+        // Only the instance with a window takes commands.
+        EXPECT_EQ(instance.listening, s.runsEventLoop);
         EXPECT_EQ(autostart.present, s.entryWhileRunning);
 
         app.End();
@@ -122,6 +126,7 @@ TEST(CompanionApp, MainWindowThatCannotBeCreatedEndsTheProgramAndRemovesTheEntry
     FakeSystemLocale locale(1033);
     CompanionApp app(instance, autostart, locale, [](bool) { return std::unique_ptr<QObject>(); });
     EXPECT_FALSE(app.Start(""));
+    EXPECT_FALSE(instance.listening);
     EXPECT_TRUE(autostart.present);
     app.End();
     EXPECT_FALSE(autostart.present);

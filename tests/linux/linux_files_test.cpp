@@ -165,8 +165,13 @@ TEST(DriveLetterTable, LinuxDrivesReadTheTableInTheConfigFolder)
     table.write("Z\t\\\\Office\\Music\tpersistent\nbroken\nF\t\\\\Office\\Shared Files\t\n");
     table.close();
 
-    EXPECT_EQ(ReadMappedDrives(drives), (std::vector<MappedDrive>{{u'F', QStringLiteral("\\\\Office\\Shared Files")},
-                                                                  {u'Z', QStringLiteral("\\\\Office\\Music")}}));
+    std::vector<MappedDrive> remembered;
+    for (const DriveLetterEntry &entry : drives.Connections())
+        remembered.push_back({entry.letter, entry.uncPath});
+    EXPECT_EQ(remembered, (std::vector<MappedDrive>{{u'Z', QStringLiteral("\\\\Office\\Music")},
+                                                    {u'F', QStringLiteral("\\\\Office\\Shared Files")}}));
+    // Remembered, none of them mounted: no mapped drive.
+    EXPECT_EQ(ReadMappedDrives(drives), std::vector<MappedDrive>{});
     if (saved.isNull())
         qunsetenv("XDG_CONFIG_HOME");
     else

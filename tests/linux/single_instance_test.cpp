@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,9 @@
 namespace nasdock {
 
 // Helper process: claims the instance in runtimeDirectory, reports "first" or
-// "second", then prints each command it receives and ends on ID_EXIT_PROGRAM.
-int test::HoldInstance(const QString &runtimeDirectory)
+// "second", listens after listenDelayMs and reports "listening", then prints
+// each command it receives and ends on ID_EXIT_PROGRAM.
+int test::HoldInstance(const QString &runtimeDirectory, int listenDelayMs)
 {
     LinuxSingleInstance instance(kPassedCommands, runtimeDirectory);
     const bool first = instance.Claim();
@@ -27,6 +29,10 @@ int test::HoldInstance(const QString &runtimeDirectory)
     std::fflush(stdout);
     if (!first)
         return 1;
+    QThread::msleep(static_cast<unsigned long>(listenDelayMs));
+    instance.Listen();
+    std::printf("listening\n");
+    std::fflush(stdout);
     QObject::connect(&instance, &SingleInstance::CommandReceived, [](int commandId) {
         std::printf("%d\n", commandId);
         std::fflush(stdout);
@@ -42,12 +48,16 @@ class LinuxSingleInstanceTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(runtimeDir.isValid()); }
 
-    // Starts the helper process holding the instance and waits for its report.
-    void StartHolder(QProcess &holder)
+    // Starts the helper process holding the instance and waits for its report
+    // (and, without a delay, until it listens).
+    void StartHolder(QProcess &holder, int listenDelayMs = 0)
     {
-        holder.start(QCoreApplication::applicationFilePath(), {"--hold-instance", runtimeDir.path()});
+        holder.start(QCoreApplication::applicationFilePath(),
+                     {"--hold-instance", runtimeDir.path(), QString::number(listenDelayMs)});
         ASSERT_TRUE(holder.waitForStarted());
         EXPECT_EQ(ReadLine(holder), "first");
+        if (listenDelayMs == 0)
+            EXPECT_EQ(ReadLine(holder), "listening");
     }
 
     // first claims the instance; a second start hands it command, and only that arrives.
@@ -58,6 +68,7 @@ protected:
         QObject::connect(&first, &SingleInstance::CommandReceived, &receiver,
                          [&](int commandId) { received.push_back(commandId); });
         ASSERT_TRUE(first.Claim());
+        first.Listen();
 
         LinuxSingleInstance second(kPassedCommands, runtimeDir.path());
         ASSERT_FALSE(second.Claim());
@@ -100,6 +111,7 @@ TEST_F(LinuxSingleInstanceTest, SocketIsOpenOnlyToTheUser)
 {
     LinuxSingleInstance first(kPassedCommands, runtimeDir.path());
     ASSERT_TRUE(first.Claim());
+    first.Listen();
     const QFileInfo socket(first.serverPath());
     ASSERT_TRUE(socket.exists());
     const QFile::Permissions others =
@@ -113,6 +125,7 @@ TEST_F(LinuxSingleInstanceTest, OnlyWellFormedCommandsArrive)
     std::vector<int> received;
     QObject::connect(&first, &SingleInstance::CommandReceived, [&](int commandId) { received.push_back(commandId); });
     ASSERT_TRUE(first.Claim());
+    first.Listen();
 
     // A later instance sends nothing but the two commands.
     LinuxSingleInstance second(kPassedCommands, runtimeDir.path());
@@ -159,6 +172,20 @@ TEST_F(LinuxSingleInstanceTest, CommandsReachAnotherProcess)
     EXPECT_EQ(ReadLine(holder), "9003");
     EXPECT_TRUE(holder.waitForFinished(5000));
     EXPECT_EQ(holder.exitCode(), 0);
+}
+
+// A first instance listens only once its window runs; a later start meanwhile waits for it.
+TEST_F(LinuxSingleInstanceTest, CommandWaitsForAFirstInstanceStillStarting)
+{
+    QProcess holder;
+    StartHolder(holder, 500);
+
+    LinuxSingleInstance second(kPassedCommands, runtimeDir.path());
+    ASSERT_FALSE(second.Claim());
+    second.SendCommand(ID_EXIT_PROGRAM);
+    EXPECT_EQ(ReadLine(holder), "listening");
+    EXPECT_EQ(ReadLine(holder), "9003");
+    EXPECT_TRUE(holder.waitForFinished(5000));
 }
 
 TEST_F(LinuxSingleInstanceTest, LongRunningInstanceStaysTheOnlyOne)

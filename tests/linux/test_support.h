@@ -18,6 +18,6 @@ template <typename Done> bool WaitUntil(Done done, int timeoutMs = 5000)
 }
 
 // The body of the helper process the single-instance tests start.
-int HoldInstance(const QString &runtimeDirectory);
+int HoldInstance(const QString &runtimeDirectory, int listenDelayMs);
 
 } // namespace nasdock::test

@@ -74,7 +74,7 @@ protected:
 
     Item *List()
     {
-        RefreshMappedDrives(drives, registry);
+        RefreshMappedDrives(drives, registry, [](int) {});
         model.Clear();
         tree.SetRoot(ServerResource(u"Office"_qs, u"192.0.2.20"_qs), 0);
         Item *appliance = model.topItems().front().get();
@@ -97,6 +97,25 @@ protected:
     ShareTree tree{model, shares, registry, host, [](int) {}};
     DriveMapping mapping{model, tree, view, drives, shortcuts, registry, [](int) {}};
 };
+
+// The mapped drives are the letters that are drives now: a letter the table only remembers
+// (its folder not mounted) stays for restoring but marks no folder; a local drive is none.
+TEST_F(DriveMappingTest, OnlyConnectedLettersAreMappedDrives)
+{
+    drives.connections[u'Z'] = {u"\\\\Office\\Music"_qs, false};
+    drives.connections[u'Y'] = {u"\\\\Office\\Shared Files"_qs, true};
+    drives.connections[u'X'] = {u"\\\\Office\\Private"_qs, true};
+    // Y answers only on the second look-up; X's look-up fails.
+    drives.pending[u'Y'] = 1;
+    drives.answers[u'X'] = win_error::kNoNetwork;
+    Item *appliance = List();
+    EXPECT_EQ(registry.mappedDrives(),
+              (std::vector<MappedDrive>{{u'X', QString()}, {u'Y', u"\\\\Office\\Shared Files"_qs}}));
+    EXPECT_EQ(Child(appliance, u"Music"_qs)->text, u"Music");
+    EXPECT_EQ(Child(appliance, u"Private"_qs)->text, u"Private");
+    EXPECT_EQ(Child(appliance, u"Shared"_qs)->text, u"Shared Files (Y:)");
+    EXPECT_EQ(drives.Connections().size(), 3u);
+}
 
 TEST_F(DriveMappingTest, NothingHappensWhenTheApplianceIsUnchecked)
 {

@@ -118,13 +118,27 @@ public:
 
 class FakeNetworkDrives final : public NetworkDrives {
 public:
-    std::vector<DriveLetterEntry> Connections() override
+    std::vector<DriveLetterEntry> Connections() override { return entries; }
+    // A reading of the mapped drives asks this once.
+    std::uint32_t LogicalDrives() override
     {
         ++calls;
-        return entries;
+        std::uint32_t mask = 0;
+        for (const DriveLetterEntry &entry : entries) {
+            if (connected.contains(entry.letter))
+                mask |= 1u << (entry.letter.unicode() - u'A');
+        }
+        return mask;
     }
-    std::uint32_t LogicalDrives() override { return 0; }
-    UniversalName GetUniversalName(QChar) override { return {}; }
+    UniversalName GetUniversalName(QChar letter) override
+    {
+        for (const DriveLetterEntry &entry : entries) {
+            if (entry.letter == letter)
+                return {connected.contains(letter) ? win_error::kSuccess : win_error::kConnectionUnavail,
+                        entry.uncPath};
+        }
+        return {win_error::kNotConnected, {}};
+    }
     int AddConnection(QChar, const QString &, const std::optional<QString> &, bool) override
     {
         return win_error::kNoNetwork;
@@ -132,6 +146,8 @@ public:
     int CancelConnection(QChar, bool, bool) override { return win_error::kNotConnected; }
     QString LocalPath(QChar) override { return {}; }
     std::vector<DriveLetterEntry> entries;
+    // The letters of entries that are connected now; the others are only remembered.
+    QString connected;
     int calls = 0;
 };
 

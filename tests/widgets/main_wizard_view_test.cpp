@@ -16,6 +16,7 @@
 #include "widgets/share_tree_ctrl.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
@@ -118,7 +119,14 @@ public:
             entries.push_back({letter, uncPath, {}});
         return entries;
     }
-    std::uint32_t LogicalDrives() override { return 0; }
+    std::uint32_t LogicalDrives() override
+    {
+        std::lock_guard lock(mutex_);
+        std::uint32_t mask = 0;
+        for (const auto &[letter, uncPath] : letters_)
+            mask |= 1u << (letter.unicode() - u'A');
+        return mask;
+    }
     UniversalName GetUniversalName(QChar letter) override
     {
         std::lock_guard lock(mutex_);
@@ -257,6 +265,41 @@ public:
 
 private:
     QTimer poll_;
+};
+
+// A share tree on its own with Office selected, listed as the listing thread reads it.
+struct OfficeShareTree {
+    OfficeShareTree()
+    {
+        office.deviceName = QStringLiteral("Office");
+        office.ipText = QStringLiteral("192.0.2.20");
+        registry.PublishSearchResult({office});
+        registry.SetSelectedIndex(0);
+    }
+
+    ShareTreeRoot Root() const { return ShareTreeRootFor(office); }
+    ApplianceShares Read()
+    {
+        ApplianceShares listing =
+            ReadApplianceShares(shares, registry, ServerResource(office.deviceName, office.ipText));
+        ReadApplianceFolders(shares, registry, listing);
+        return listing;
+    }
+    // Shows the appliance and its folders.
+    void List()
+    {
+        const ApplianceShares listing = Read();
+        tree.ShowFolders(tree.SetRoot(Root(), listing), listing);
+    }
+
+    struct Host final : ShareTreeHost {
+        bool shareStep() const override { return true; }
+        void SetNoNetworkResource() override {}
+    } host;
+    ApplianceInfo office;
+    DeviceRegistry registry;
+    FakeNetworkShares shares;
+    ShareTreeCtrl tree{shares, registry, host};
 };
 
 } // namespace
@@ -414,6 +457,30 @@ private slots:
         QCOMPARE(shares.CallsOnTheWindowsThread(), 0);
     }
 
+    // The window ends while a listing waits for the network: it goes at once, without waiting
+    // for the listing's thread, which ends on its own afterwards and finds the window gone.
+    void endingDoesNotWaitForBackgroundWork()
+    {
+        HeldShares shares;
+        auto wizard = std::make_unique<MainWizard>(
+            MainWizardServices{udp_, resolver_, local_, drives_, shell_, shares, shortcuts_, http_}, true,
+            QStringLiteral("en"));
+        WaitForDevices(*wizard);
+        QTest::mouseClick(wizard->Button(IDC_NEXT), Qt::LeftButton);
+        QTRY_VERIFY(shares.Held());
+        const std::weak_ptr<const BackgroundWork> work = wizard->work();
+
+        QElapsedTimer ending;
+        ending.start();
+        wizard.reset();
+        QVERIFY2(ending.elapsed() < 1000, qPrintable(QString::number(ending.elapsed())));
+        QVERIFY(shares.Held());
+        QVERIFY(!work.expired());
+
+        shares.Release();
+        QTRY_VERIFY(work.expired());
+    }
+
     // Next maps the checked folders while the window goes on painting: the busy animation
     // moves while a folder is being connected.
     void mappingLeavesTheWindowPainting()
@@ -500,25 +567,11 @@ private slots:
     // reads): the tree waits for the newest listing's folders and drops the older ones.
     void anOvertakenListingsFoldersAreDropped()
     {
-        struct Host final : ShareTreeHost {
-            bool shareStep() const override { return true; }
-            void SetNoNetworkResource() override {}
-        } host;
-        DeviceRegistry registry;
-        ApplianceInfo office;
-        office.deviceName = QStringLiteral("Office");
-        office.ipText = QStringLiteral("192.0.2.20");
-        registry.PublishSearchResult({office});
-        registry.SetSelectedIndex(0);
-        FakeNetworkShares shares;
-        ShareTreeCtrl tree(shares, registry, host);
-        const ShareTreeRoot root = ShareTreeRootFor(office);
-        const NetResourceNode server = ServerResource(office.deviceName, office.ipText);
-        auto read = [&] {
-            ApplianceShares listing = ReadApplianceShares(shares, registry, server);
-            ReadApplianceFolders(shares, registry, listing);
-            return listing;
-        };
+        OfficeShareTree office;
+        ShareTreeCtrl &tree = office.tree;
+        FakeNetworkShares &shares = office.shares;
+        const ShareTreeRoot root = office.Root();
+        auto read = [&office] { return office.Read(); };
         auto folders = [&tree] {
             QStringList texts;
             for (int i = 0; tree.topLevelItem(0) && i < tree.topLevelItem(0)->childCount(); ++i)
@@ -542,6 +595,31 @@ private slots:
         QCOMPARE(folders(), (QStringList{"Music", "Projects", "Shared Files"}));
         QVERIFY(!tree.ShowFolders(newerTicket, older));
         QCOMPARE(folders(), (QStringList{"Music", "Projects", "Shared Files"}));
+    }
+
+    // A click on a box is handled once the click's event is over. A listing that clears the tree
+    // in between drops the click: the handler never gets an item of the cleared tree.
+    void aCheckClickOnAClearedTreeIsDropped()
+    {
+        OfficeShareTree office;
+        ShareTreeCtrl &tree = office.tree;
+        std::vector<CheckTree::Item> handled;
+        tree.SetCheckClickedHandler([&handled](CheckTree::Item item) { handled.push_back(item); });
+        office.List();
+        QTreeWidgetItem *music = tree.topLevelItem(0)->child(0);
+        QCOMPARE(music->text(0), QStringLiteral("Music"));
+        music->setCheckState(0, Qt::Checked);
+        QVERIFY(handled.empty());
+        QTRY_COMPARE(handled.size(), size_t(1));
+        QCOMPARE(handled.front(), CheckTree::Item(music));
+
+        handled.clear();
+        tree.topLevelItem(0)->child(1)->setCheckState(0, Qt::Unchecked);
+        tree.DeleteAllItems();
+        office.List();
+        QCoreApplication::processEvents();
+        QTest::qWait(20);
+        QCOMPARE(handled.size(), size_t(0));
     }
 
     // The tree's tooltips name the appliance and its folders: the names show as they are, not

@@ -218,9 +218,14 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
     EXPECT_FALSE(ReadAll(Bookmarks()).contains(u"Shared Files (Y:)"_qs));
     EXPECT_EQ(Child(appliance, u"Shared Files"_qs)->text, u"Shared Files");
 
-    // The remembered private folder is forgotten the same way.
+    // The private folder, only remembered, is not reachable at Z: the tree shows no letter for it
+    // and offers none to remove; the letter table keeps it for the next start.
+    EXPECT_EQ(Child(appliance, u"Private"_qs)->text, u"Private");
     model.SelectItem(Child(appliance, u"Private"_qs));
-    ASSERT_TRUE(mapping.UnmapSelectedShare(true));
+    EXPECT_FALSE(mapping.UnmapSelectedShare(true));
+    EXPECT_EQ(drives.GetUniversalName(u'Z').error, win_error::kConnectionUnavail);
+    // Forgotten, it leaves nothing behind.
+    EXPECT_EQ(RemoveDriveLetter(drives, &shortcuts, u"Z"_qs, u"Private"_qs, u"Office"_qs), win_error::kSuccess);
     EXPECT_TRUE(drives.Connections().empty());
     EXPECT_FALSE(QFile::exists(Desktop() + u"/Private on Office (Corvantis) (Z).desktop"_qs));
 }

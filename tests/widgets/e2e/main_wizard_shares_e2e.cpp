@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -90,6 +91,17 @@ QTreeWidgetItem *Folder(const QTreeWidget *tree, const QString &startsWith)
     return nullptr;
 }
 
+// The desktop's shell, as far as the window opens addresses in it: each address is noted.
+class RecordingShell final : public Shell {
+public:
+    void OpenUrl(const QString &url) override { opened << url; }
+    void Run(const QString &, const QStringList &) override {}
+    QString DefaultBrowserEntry() override { return {}; }
+    bool IsRunnable(const QString &) override { return false; }
+
+    QStringList opened;
+};
+
 // What the connection dialog showed.
 struct ConnectionDialogSeen {
     bool opened = false;
@@ -143,6 +155,8 @@ class MainWizardSharesEndToEnd : public QObject {
 
     QTranslator translator_;
     TestProfile profile_;
+    // In place of the desktop's: nothing a test opens reaches a real program.
+    RecordingShell shell_;
     std::unique_ptr<LinuxWindowServices> services_;
     std::unique_ptr<MainWizard> wizard_;
     // A dialog no answer was waiting for is closed after a while and reported.
@@ -186,7 +200,8 @@ private slots:
 
     void init()
     {
-        services_ = std::make_unique<LinuxWindowServices>(profile_);
+        shell_.opened.clear();
+        services_ = std::make_unique<LinuxWindowServices>(profile_, &shell_);
         wizard_ = std::make_unique<MainWizard>(services_->Services(), true, QStringLiteral("en"));
     }
 
@@ -198,6 +213,62 @@ private slots:
             services_->drives.CancelConnection(entry.letter, true, true);
         const QStringList unexpected = std::exchange(unexpected_, {});
         QCOMPARE(unexpected, QStringList{});
+    }
+
+    // A double-click on an item of the tree opens it at its address: the appliance as
+    // smb://192.0.2.20/, each folder as smb://192.0.2.20/FOLDER/. The tree neither collapses nor
+    // expands the appliance for it.
+    void doubleClickOpensTheItemAtItsAddress()
+    {
+        ShowOfficeFolders();
+        QTreeWidget *tree = wizard_->ShareTree();
+        // What the window system delivers for a double-click on an item.
+        auto doubleClick = [tree](QTreeWidgetItem *item) {
+            tree->scrollToItem(item);
+            const QPointF at = tree->visualItemRect(item).center();
+            auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+                QMouseEvent event(type, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+                QApplication::sendEvent(tree->viewport(), &event);
+            };
+            send(QEvent::MouseButtonPress, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+            send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+            send(QEvent::MouseButtonRelease, Qt::NoButton);
+        };
+
+        const std::pair<const char *, const char *> folders[] = {
+            {"Private", "smb://192.0.2.20/Private/"},
+            {"Shared Data", "smb://192.0.2.20/Shared%20Data/"},
+            {"Shared Files", "smb://192.0.2.20/Shared%20Files/"},
+            {"Shared Media", "smb://192.0.2.20/Shared%20Media/"},
+            {"USB Disk", "smb://192.0.2.20/USB%20Disk/"},
+        };
+        for (const auto &[folder, address] : folders) {
+            shell_.opened.clear();
+            QTreeWidgetItem *item = Folder(tree, QString::fromLatin1(folder));
+            QVERIFY2(item, folder);
+            doubleClick(item);
+            QCOMPARE(shell_.opened, QStringList{QString::fromLatin1(address)});
+        }
+
+        shell_.opened.clear();
+        QTreeWidgetItem *appliance = tree->topLevelItem(0);
+        doubleClick(appliance);
+        QCOMPARE(shell_.opened, QStringList{QStringLiteral("smb://192.0.2.20/")});
+        QVERIFY(appliance->isExpanded());
+        QCOMPARE(appliance->childCount(), 5);
+        // The finish step's tree (without check boxes) opens them the same way; nothing checked,
+        // nothing mapped on the way.
+        Folder(tree, QStringLiteral("Shared Files"))->setCheckState(0, Qt::Unchecked);
+        QTRY_COMPARE(appliance->checkState(0), Qt::Unchecked);
+        QTest::mouseClick(wizard_->Button(IDC_NEXT), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard_->StatusText()->text().contains(QStringLiteral("You have finished")) &&
+                                     !wizard_->controller().WorkerBusy() && tree->topLevelItemCount() == 1 &&
+                                     tree->topLevelItem(0)->childCount() == 5,
+                                 20000);
+        shell_.opened.clear();
+        doubleClick(Folder(tree, QStringLiteral("Private")));
+        QCOMPARE(shell_.opened, QStringList{QStringLiteral("smb://192.0.2.20/Private/")});
     }
 
     // "Map Network Drive..." on a folder: our connection dialog shows the folder read-only and
@@ -328,8 +399,8 @@ private slots:
         QCOMPARE(rightPrompts, 1);
         QCOMPARE(services_->drives.GetUniversalName(u'Z').uncPath, QStringLiteral("\\\\Office\\Private"));
         // The folders are listed again on the listing's thread: the tree is empty for a moment.
-        QTRY_VERIFY(Folder(tree, QStringLiteral("Private"))
-                    && Folder(tree, QStringLiteral("Private"))->text(0) == QStringLiteral("Private (Z:)"));
+        QTRY_VERIFY(Folder(tree, QStringLiteral("Private")) &&
+                    Folder(tree, QStringLiteral("Private"))->text(0) == QStringLiteral("Private (Z:)"));
         QTRY_VERIFY(!wizard.controller().WorkerBusy());
         // The password is kept nowhere in the profile.
         QFile table(profile_.letterTable());
