@@ -1,0 +1,18 @@
+// discmenu: the start menu of the appliance's CD. It shows one window and ends when it closes.
+#include "linux/desktop_opener.h"
+#include "program/start_menu_dlg.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    // A second menu while one runs ends silently.
+    if (!discmenu::TakeMenuLock())
+        return 0;
+    discmenu::DesktopOpener opener;
+    discmenu::StartMenuDlg dialog(QLocale::system(), QDir::currentPath(), opener);
+    dialog.exec();
+    return 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/launch.h"
+#include "core/start_menu.h"
+#include "core/texts.h"
+
+#include <QDialog>
+#include <QPixmap>
+
+namespace discmenu {
+
+// The menu window: borderless, painted with the background picture, the entries drawn black or
+// blue as StartMenu says.
+class StartMenuDlg : public QDialog {
+public:
+    StartMenuDlg(const QLocale &locale, QString startFolder, Opener &opener);
+
+    const StartMenu &menu() const { return menu_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    MenuTexts texts_;
+    StartMenu menu_;
+    QString startFolder_;
+    Opener &opener_;
+    QPixmap background_;
+    QPixmap marker_;
+    QFont entryFont_;
+};
+
+} // namespace discmenu

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The real menu window on a virtual display (run under xvfb-run): the pointer over "View User
+# Manual" draws it blue, a second menu ends silently while the first runs, a click on the arrow of
+# "Quit" ends the program.
+#   window.sh DISCMENU
+set -euo pipefail
+discmenu=$1
+work=$(mktemp -d)
+trap '[ -z "${pid:-}" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+export XDG_RUNTIME_DIR=$work LANG=C.UTF-8 LC_ALL=C.UTF-8
+fail() { echo "FAIL $*" >&2; exit 1; }
+
+"$discmenu" &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvantis$' | head -1)
+[ -n "$wid" ] || fail "no window"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$WIDTH" = 449 ] && [ "$HEIGHT" = 427 ] || fail "window is ${WIDTH}x$HEIGHT"
+
+# "View User Manual" is entry 1005: 86,198 and 342 × 21 pixels in the window.
+blue() { import -window root -depth 8 -crop "342x21+$((X + 86))+$((Y + 198))" txt:- | grep -c '#0000FF' || true; }
+[ "$(blue)" -eq 0 ] || fail "blue before the pointer came"
+xdotool mousemove --sync $((X + 120)) $((Y + 208))
+xdotool mousemove --sync $((X + 121)) $((Y + 208))
+sleep 0.3
+[ "$(blue)" -gt 20 ] || fail "not blue under the pointer"
+echo "ok   the entry under the pointer is blue"
+
+timeout 10 "$discmenu" || fail "a second menu did not end silently"
+[ "$(xdotool search --onlyvisible --name '^Corvantis$' | wc -l)" -eq 1 ] || fail "a second window"
+echo "ok   a second menu ends silently"
+
+# The arrow of "Quit" (1017) at 59,270: a click on it acts at once.
+xdotool mousemove --sync $((X + 64)) $((Y + 275)) click 1
+timeout 10 tail --pid="$pid" -f /dev/null || fail "still running after Quit"
+wait "$pid" || fail "ended with $?"
+pid=
+echo "ok   Quit ends the menu"
