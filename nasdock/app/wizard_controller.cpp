@@ -272,6 +272,12 @@ void WizardController::ShowSharesStep()
     UpdateHelpPage();
 }
 
+void WizardController::DriveLettersRestored()
+{
+    if (!DeviceListStep() && !WorkerBusy())
+        view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+}
+
 void WizardController::OpenHelpPage()
 {
     view_.OpenHelpWindow(HelpPageForStep(DeviceListStep(), services_.registry.deviceCount(), shareStep_));

@@ -91,6 +91,10 @@ public:
     void NoNetworkResource(); // the empty form of the step
     void SetNoNetworkResource(bool on) { noNetworkResource_ = on; }
     void SetMappingFailed(bool failed) { mappingFailed_ = failed; }
+    // Drive letters came back outside the window (restored at start): a shown share tree lists
+    // its folders again to mark their letters. Nothing while a worker runs or the device list is
+    // shown: the next listing reads the letters anyway.
+    void DriveLettersRestored();
 
     // The worker slot: at most one share listing or administration worker. A worker given up
     // by the watchdog no longer empties the slot of a later one.

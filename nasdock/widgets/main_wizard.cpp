@@ -78,6 +78,9 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
     BuildTrayIcon();
     tempFilePath_ = work_->replyFilePath();
     controller_.Initialise(showAtStart);
+    // The remembered drive letters come back as the program starts, off this thread, once the
+    // window is on its way to the screen (it shares the processor with nothing of theirs).
+    QTimer::singleShot(0, this, [this] { work_->StartDriveRestore(); });
 }
 
 MainWizard::~MainWizard()

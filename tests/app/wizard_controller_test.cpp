@@ -536,4 +536,32 @@ TEST_F(WizardControllerTest, TheTreesManageNamesTheApplianceOnlyWhenTheNameIsAHo
     }
 }
 
+TEST_F(WizardControllerTest, RestoredLettersListTheShownFoldersAgain)
+{
+    controller.Initialise(true);
+    Found({Record("Office", "192.0.2.20")});
+    // The device list shows no letters: nothing to list.
+    controller.DriveLettersRestored();
+    EXPECT_FALSE(view.Running(TIMER_LIST_SHARES));
+
+    ToFoldersStep();
+    // While a listing runs it reads the letters itself.
+    controller.Timer(TIMER_LIST_SHARES);
+    ASSERT_TRUE(controller.WorkerBusy());
+    controller.DriveLettersRestored();
+    EXPECT_FALSE(view.Running(TIMER_LIST_SHARES));
+    controller.ReleaseWorker(listings.back());
+
+    controller.DriveLettersRestored();
+    EXPECT_TRUE(view.Running(TIMER_LIST_SHARES));
+    RunListing();
+
+    // The finish step lists its folders with their letters too.
+    controller.Next();
+    RunListing();
+    ASSERT_FALSE(controller.shareStep());
+    controller.DriveLettersRestored();
+    EXPECT_TRUE(view.Running(TIMER_LIST_SHARES));
+}
+
 } // namespace
