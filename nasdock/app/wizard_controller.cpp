@@ -1,6 +1,7 @@
 #include "app/wizard_controller.h"
 
 #include "app/commands.h"
+#include "app/diagnostics_hot_key.h"
 #include "discovery/browser_path.h"
 #include "discovery/device_actions.h"
 #include "platform/http_client.h"
@@ -352,6 +353,16 @@ void WizardController::OpenDevice()
     const QString url = SmbUrlFromUncPath(path);
     if (!url.isEmpty())
         services_.shell.OpenUrl(url);
+}
+
+void WizardController::HotKey(int hotKeyId)
+{
+    if (hotKeyId != HOTKEY_DIAGNOSTICS)
+        return;
+    // The system's handler for the address, not the browser of the manager.
+    if (const auto address = DiagnosticsPageAddress(services_.registry.deviceList(), services_.registry.selectedIndex(),
+                                                    view_.WindowVisible()))
+        services_.shell.OpenUrl(*address);
 }
 
 void WizardController::SetTrayIcon(int iconId)

@@ -59,6 +59,8 @@ public:
     void Escape(); // ends the program
     // Program commands (9001, 9003) and device menu commands.
     void Command(int commandId);
+    // A hot key of the window was pressed (HOTKEY_DIAGNOSTICS opens the diagnostic page).
+    void HotKey(int hotKeyId);
     void Timer(int timerId);
 
     // Mouse on the device list (row index, -1 for none). DeviceRightClicked returns whether the

@@ -98,6 +98,8 @@ int main(int argc, char *argv[])
         auto wizard = std::make_unique<MainWizard>(services->Services(), showAtStart, language);
         wizard->SetLanguageName(companionApp->languageName());
         work = wizard->work();
+        // Alt+W as a shortcut of the window.
+        wizard->RegisterHotKey(nullptr);
         QObject::connect(&singleInstance, &SingleInstance::CommandReceived, wizard.get(), &MainWizard::HandleCommand);
         return wizard;
     });
