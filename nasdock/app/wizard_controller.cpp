@@ -275,7 +275,11 @@ void WizardController::ShowSharesStep()
 
 void WizardController::DriveLettersRestored()
 {
-    if (!DeviceListStep() && !WorkerBusy())
+    if (DeviceListStep())
+        return;
+    if (WorkerBusy())
+        listAgain_ = true; // a listing may have read the letters before they came back
+    else
         view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
 }
 
@@ -441,6 +445,11 @@ quint64 WizardController::TakeWorker()
 void WizardController::ReleaseWorker(quint64 workerId)
 {
     worker_.Release(workerId);
+    if (listAgain_ && !WorkerBusy()) {
+        listAgain_ = false;
+        if (!DeviceListStep())
+            view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+    }
 }
 
 } // namespace nasdock

@@ -94,8 +94,8 @@ public:
     void SetNoNetworkResource(bool on) { noNetworkResource_ = on; }
     void SetMappingFailed(bool failed) { mappingFailed_ = failed; }
     // Drive letters came back outside the window (restored at start): a shown share tree lists
-    // its folders again to mark their letters. Nothing while a worker runs or the device list is
-    // shown: the next listing reads the letters anyway.
+    // its folders again to mark their letters, once the share listing that runs has ended.
+    // Nothing while the device list is shown: the next listing reads the letters anyway.
     void DriveLettersRestored();
 
     // The worker slot: at most one share listing or administration worker. A worker given up
@@ -134,6 +134,8 @@ private:
     bool noNetworkResource_ = false;
     bool mappingFailed_ = false;
     int animationTicks_ = 0;
+    // Drive letters came back while a share listing ran: it lists again when it ends.
+    bool listAgain_ = false;
     WorkerSlot ownWorkerSlot_;
     WorkerSlot &worker_;
 };

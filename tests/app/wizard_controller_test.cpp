@@ -546,16 +546,20 @@ TEST_F(WizardControllerTest, RestoredLettersListTheShownFoldersAgain)
     EXPECT_FALSE(view.Running(TIMER_LIST_SHARES));
 
     ToFoldersStep();
-    // While a listing runs it reads the letters itself.
+    controller.DriveLettersRestored();
+    EXPECT_TRUE(view.Running(TIMER_LIST_SHARES));
+    RunListing();
+
+    // A listing that runs may have read the letters before they came back: it lists again
+    // when it ends, once.
     controller.Timer(TIMER_LIST_SHARES);
     ASSERT_TRUE(controller.WorkerBusy());
     controller.DriveLettersRestored();
     EXPECT_FALSE(view.Running(TIMER_LIST_SHARES));
     controller.ReleaseWorker(listings.back());
-
-    controller.DriveLettersRestored();
     EXPECT_TRUE(view.Running(TIMER_LIST_SHARES));
     RunListing();
+    EXPECT_FALSE(view.Running(TIMER_LIST_SHARES));
 
     // The finish step lists its folders with their letters too.
     controller.Next();
