@@ -2,6 +2,7 @@
 
 #include "admin/share_drives.h"
 #include "app/temp_file_path.h"
+#include "platform/network_drives.h"
 #include "shares/drive_mapping.h"
 
 namespace nasdock {
@@ -100,6 +101,16 @@ void BackgroundWork::StartPushLanguage(const QString &languageName, std::functio
         if (afterwards)
             afterwards();
         self->views_->EndWaitCursor();
+    });
+}
+
+void BackgroundWork::StartDriveRestore()
+{
+    threads_.Start([self = shared_from_this()] {
+        if (self->drives_.RestoreConnections().empty())
+            return;
+        RefreshMappedDrives(self->drives_, self->registry_);
+        self->views_->DriveLettersRestored();
     });
 }
 

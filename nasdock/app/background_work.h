@@ -49,6 +49,8 @@ public:
     // The selected folder's drive letter and desktop shortcut are taken away (the folder is
     // about to go); no share list refresh.
     virtual void RemoveSelectedFolderLetter() = 0;
+    // Remembered drive letters were connected again (the mapped drives are read already).
+    virtual void DriveLettersRestored() = 0;
 };
 
 // While the slot is empty: takes it and runs the operation on a thread of threads, which gives
@@ -83,6 +85,10 @@ public:
     // The language push off the user-interface thread, then afterwards (which opens the manager;
     // it is carried into the user-interface thread by the caller).
     void StartPushLanguage(const QString &languageName, std::function<void()> afterwards);
+
+    // Connects the remembered drive letters again on a thread of its own, as the desktop session
+    // starts; a letter whose appliance does not answer keeps the thread, never the window.
+    void StartDriveRestore();
 
     // Whether a search, a share listing, an operation or a language push still runs.
     bool Busy() const;

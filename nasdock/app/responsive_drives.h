@@ -22,6 +22,7 @@ public:
                       bool updateProfile) override;
     int CancelConnection(QChar letter, bool updateProfile, bool force) override;
     QString LocalPath(QChar letter) override { return drives_.LocalPath(letter); }
+    std::vector<QChar> RestoreConnections() override { return drives_.RestoreConnections(); }
 
 private:
     template <typename Call> int WhileEventsRun(Call call);

@@ -1,6 +1,7 @@
 #include "app/wizard_controller.h"
 
 #include "app/commands.h"
+#include "app/diagnostics_hot_key.h"
 #include "discovery/browser_path.h"
 #include "discovery/device_actions.h"
 #include "platform/http_client.h"
@@ -272,6 +273,16 @@ void WizardController::ShowSharesStep()
     UpdateHelpPage();
 }
 
+void WizardController::DriveLettersRestored()
+{
+    if (DeviceListStep())
+        return;
+    if (WorkerBusy())
+        listAgain_ = true; // a listing may have read the letters before they came back
+    else
+        view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+}
+
 void WizardController::OpenHelpPage()
 {
     view_.OpenHelpWindow(HelpPageForStep(DeviceListStep(), services_.registry.deviceCount(), shareStep_));
@@ -346,6 +357,16 @@ void WizardController::OpenDevice()
     const QString url = SmbUrlFromUncPath(path);
     if (!url.isEmpty())
         services_.shell.OpenUrl(url);
+}
+
+void WizardController::HotKey(int hotKeyId)
+{
+    if (hotKeyId != HOTKEY_DIAGNOSTICS)
+        return;
+    // The system's handler for the address, not the browser of the manager.
+    if (const auto address = DiagnosticsPageAddress(services_.registry.deviceList(), services_.registry.selectedIndex(),
+                                                    view_.WindowVisible()))
+        services_.shell.OpenUrl(*address);
 }
 
 void WizardController::SetTrayIcon(int iconId)
@@ -424,6 +445,11 @@ quint64 WizardController::TakeWorker()
 void WizardController::ReleaseWorker(quint64 workerId)
 {
     worker_.Release(workerId);
+    if (listAgain_ && !WorkerBusy()) {
+        listAgain_ = false;
+        if (!DeviceListStep())
+            view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+    }
 }
 
 } // namespace nasdock

@@ -59,6 +59,8 @@ public:
     void Escape(); // ends the program
     // Program commands (9001, 9003) and device menu commands.
     void Command(int commandId);
+    // A hot key of the window was pressed (HOTKEY_DIAGNOSTICS opens the diagnostic page).
+    void HotKey(int hotKeyId);
     void Timer(int timerId);
 
     // Mouse on the device list (row index, -1 for none). DeviceRightClicked returns whether the
@@ -91,6 +93,10 @@ public:
     void NoNetworkResource(); // the empty form of the step
     void SetNoNetworkResource(bool on) { noNetworkResource_ = on; }
     void SetMappingFailed(bool failed) { mappingFailed_ = failed; }
+    // Drive letters came back outside the window (restored at start): a shown share tree lists
+    // its folders again to mark their letters, once the share listing that runs has ended.
+    // Nothing while the device list is shown: the next listing reads the letters anyway.
+    void DriveLettersRestored();
 
     // The worker slot: at most one share listing or administration worker. A worker given up
     // by the watchdog no longer empties the slot of a later one.
@@ -128,6 +134,8 @@ private:
     bool noNetworkResource_ = false;
     bool mappingFailed_ = false;
     int animationTicks_ = 0;
+    // Drive letters came back while a share listing ran: it lists again when it ends.
+    bool listAgain_ = false;
     WorkerSlot ownWorkerSlot_;
     WorkerSlot &worker_;
 };

@@ -1,10 +1,13 @@
 #include "linux/linux_network_drives.h"
 
 #include "linux/gio_mounts.h"
+#include "linux/server_probe.h"
 #include "platform/smb_url.h"
 #include "records/folder_label.h"
 
 #include <algorithm>
+#include <future>
+#include <map>
 #include <mutex>
 
 namespace nasdock {
@@ -159,14 +162,43 @@ QString LinuxNetworkDrives::LocalPath(QChar letter)
 
 std::vector<QChar> LinuxNetworkDrives::RestoreConnections()
 {
-    std::vector<QChar> restored;
+    std::vector<DriveLetterEntry> waiting;
     for (const DriveLetterEntry &entry : Connections()) {
-        if (!entry.flags.contains(kPersistentFlag.toString()) || IsShareMounted(entry.uncPath))
-            continue;
-        const QStringList parts = UncPathParts(entry.uncPath);
-        if (parts.size() != 2)
-            continue;
-        if (MountShare(SmbUrl(entry.uncPath), parts.at(1), std::nullopt) == win_error::kSuccess)
+        if (entry.flags.contains(kPersistentFlag.toString()) && UncPathParts(entry.uncPath).size() == 2 &&
+            !IsShareMounted(entry.uncPath))
+            waiting.push_back(entry);
+    }
+
+    // Every server is asked at once whether it is there, and its letters are mounted as soon as
+    // it answers. One that is away keeps its letters remembered for the next start: mounting its
+    // shares would hold the mounts' one lock, and with it every look-up of the letters, until the
+    // mount gives up.
+    std::map<QString, std::vector<DriveLetterEntry>> byServer;
+    for (const DriveLetterEntry &entry : waiting)
+        byServer[UncPathParts(entry.uncPath).at(0).toLower()].push_back(entry);
+    std::vector<std::future<std::vector<QChar>>> servers;
+    for (auto &[server, entries] : byServer) {
+        servers.push_back(std::async(std::launch::async, [&entries = entries] {
+            std::vector<QChar> mounted;
+            if (!AcceptsConnection(UncPathParts(entries.front().uncPath).at(0), kSmbPort, kServerAnswerTimeout))
+                return mounted;
+            for (const DriveLetterEntry &entry : entries) {
+                if (MountShare(SmbUrl(entry.uncPath), UncPathParts(entry.uncPath).at(1), std::nullopt) ==
+                    win_error::kSuccess)
+                    mounted.push_back(entry.letter);
+            }
+            return mounted;
+        }));
+    }
+    std::vector<QChar> mounted;
+    for (auto &server : servers) {
+        const std::vector<QChar> letters = server.get();
+        mounted.insert(mounted.end(), letters.begin(), letters.end());
+    }
+    // In the table's order.
+    std::vector<QChar> restored;
+    for (const DriveLetterEntry &entry : waiting) {
+        if (std::find(mounted.begin(), mounted.end(), entry.letter) != mounted.end())
             restored.push_back(entry.letter);
     }
     return restored;

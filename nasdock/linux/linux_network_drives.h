@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <mutex>
 
 namespace nasdock {
@@ -33,10 +34,13 @@ public:
     int CancelConnection(QChar letter, bool updateProfile, bool force) override;
     QString LocalPath(QChar letter) override;
 
-    // Mounts the remembered ("persistent") letters that are not connected, as Windows restores
-    // them at logon. Shares that want a password are left remembered: they are mounted on first
-    // use (the file manager asks for the password then). Returns the letters restored.
-    std::vector<QChar> RestoreConnections();
+    // Mounts the remembered letters that are not connected. Shares that want a password are left
+    // remembered: they are mounted on first use (the file manager asks for the password then);
+    // so are the shares of a server that does not take a connection within
+    // kServerAnswerTimeout.
+    std::vector<QChar> RestoreConnections() override;
+    static constexpr std::chrono::milliseconds kServerAnswerTimeout{2000};
+    static constexpr quint16 kSmbPort = 445;
 
     // Seconds a mount or unmount may take.
     static constexpr int kMountTimeoutSeconds = nasdock::kMountTimeoutSeconds;

@@ -56,6 +56,12 @@ public:
     // Where the files of a connected letter are reached on this computer (a local folder),
     // empty when the letter is not connected.
     virtual QString LocalPath(QChar letter) = 0;
+
+    // Connects the remembered ("persistent") letters that are not connected, as Windows restores
+    // them at logon, and returns the letters connected. A folder that wants a password, or whose
+    // server does not answer, stays remembered: it is connected on first use, or tried again at
+    // the next start. Nothing to restore where letters are not remembered across starts.
+    virtual std::vector<QChar> RestoreConnections() { return {}; }
 };
 
 } // namespace nasdock

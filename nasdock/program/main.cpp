@@ -18,6 +18,7 @@
 #include "linux/linux_single_instance.h"
 #include "linux/linux_system_locale.h"
 #include "linux/linux_udp.h"
+#include "linux/x11_hot_key.h"
 #include "presentation/translations.h"
 #include "widgets/main_wizard.h"
 
@@ -49,6 +50,7 @@ struct WindowServices {
     nasdock::LinuxNetworkShares shares;
     nasdock::LinuxShortcuts shortcuts;
     nasdock::LinuxHttpClient http;
+    nasdock::X11HotKey hotKey;
 
     nasdock::MainWizardServices Services()
     {
@@ -98,6 +100,7 @@ int main(int argc, char *argv[])
         auto wizard = std::make_unique<MainWizard>(services->Services(), showAtStart, language);
         wizard->SetLanguageName(companionApp->languageName());
         work = wizard->work();
+        wizard->RegisterHotKey(&services->hotKey);
         QObject::connect(&singleInstance, &SingleInstance::CommandReceived, wizard.get(), &MainWizard::HandleCommand);
         return wizard;
     });

@@ -1,7 +1,9 @@
 #include "widgets/main_wizard.h"
 
 #include "app/commands.h"
+#include "app/diagnostics_hot_key.h"
 #include "app/responsive_drives.h"
+#include "platform/global_hot_key.h"
 #include "presentation/dialog_units.h"
 #include "presentation/program_name.h"
 #include "records/device_registry.h"
@@ -29,6 +31,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QTreeWidget>
@@ -78,15 +81,32 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
     BuildTrayIcon();
     tempFilePath_ = work_->replyFilePath();
     controller_.Initialise(showAtStart);
+    // The remembered drive letters come back as the program starts, off this thread, once the
+    // window is on its way to the screen (it shares the processor with nothing of theirs).
+    QTimer::singleShot(0, this, [this] { work_->StartDriveRestore(); });
 }
 
 MainWizard::~MainWizard()
 {
+    if (hotKey_)
+        hotKey_->Unregister(HOTKEY_DIAGNOSTICS);
     // Background work that still runs is not waited for: it holds what it uses, and what it
     // reports from now on finds the window gone.
     bridge_->Detach();
     for (auto &[id, timer] : timers_)
         timer->stop();
+}
+
+void MainWizard::RegisterHotKey(GlobalHotKey *hotKey)
+{
+    const auto pressed = [this] { controller_.HotKey(HOTKEY_DIAGNOSTICS); };
+    if (hotKey && hotKey->Register(HOTKEY_DIAGNOSTICS, Qt::Key_W, Qt::AltModifier, pressed)) {
+        hotKey_ = hotKey;
+        return;
+    }
+    // A failed claim is not reported: the key then works while this window has the focus.
+    auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this);
+    connect(shortcut, &QShortcut::activated, this, pressed);
 }
 
 DeviceRegistry &MainWizard::registry()

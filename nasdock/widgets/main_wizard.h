@@ -27,6 +27,7 @@ class QTreeWidget;
 namespace nasdock {
 
 class DeviceRegistry;
+class GlobalHotKey;
 class HelpWindow;
 class IconButton;
 class ResponsiveDrives;
@@ -65,6 +66,9 @@ public:
     // language pushed before the manager opens; the administration items of the share tree's
     // menu show only for English.
     void SetLanguageName(const QString &languageName) { languageName_ = languageName; }
+    // Claims Alt+W, the diagnostic page's hot key, from the desktop (hotKey; null: none), or as a
+    // shortcut of this window where the desktop does not give it. Given back when the window goes.
+    void RegisterHotKey(GlobalHotKey *hotKey);
 
     // The controls, for tests and for the work that fills them.
     QTreeWidget *DeviceList() const { return deviceList_; }
@@ -165,6 +169,8 @@ private:
     std::map<int, QTimer *> timers_;
     std::unique_ptr<HelpWindow> helpWindow_;
     std::unique_ptr<DriveMapping> mapping_;
+    // The desktop's hot keys while this window claims Alt+W there.
+    GlobalHotKey *hotKey_ = nullptr;
 };
 
 } // namespace nasdock

@@ -178,4 +178,9 @@ void WindowBridge::RemoveSelectedFolderLetter()
     Send([](MainWizard &w) { w.mapping_->UnmapSelectedShare(false); });
 }
 
+void WindowBridge::DriveLettersRestored()
+{
+    Post([](MainWizard &w) { w.controller_.DriveLettersRestored(); });
+}
+
 } // namespace nasdock

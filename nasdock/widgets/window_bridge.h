@@ -81,6 +81,7 @@ public:
 
     // WorkViews
     void RemoveSelectedFolderLetter() override;
+    void DriveLettersRestored() override;
 
 private:
     explicit WindowBridge(MainWizard &window) : window_(&window) {}

@@ -4,6 +4,7 @@
 #include "platform_fakes.h"
 
 #include "app/commands.h"
+#include "app/diagnostics_hot_key.h"
 #include "app/wizard_controller.h"
 #include "discovery/browser_path.h"
 #include "records/device_registry.h"
@@ -534,6 +535,93 @@ TEST_F(WizardControllerTest, TheTreesManageNamesTheApplianceOnlyWhenTheNameIsAHo
         controller.ManageTreeDevice(c.itemText);
         EXPECT_EQ(shell.runs.empty() ? QStringList{} : shell.runs.at(0).second, c.expected) << c.itemText.toStdString();
     }
+}
+
+TEST_F(WizardControllerTest, RestoredLettersListTheShownFoldersAgain)
+{
+    controller.Initialise(true);
+    Found({Record("Office", "192.0.2.20")});
+    // The device list shows no letters: nothing to list.
+    controller.DriveLettersRestored();
+    EXPECT_FALSE(view.Running(TIMER_LIST_SHARES));
+
+    ToFoldersStep();
+    controller.DriveLettersRestored();
+    EXPECT_TRUE(view.Running(TIMER_LIST_SHARES));
+    RunListing();
+
+    // A listing that runs may have read the letters before they came back: it lists again
+    // when it ends, once.
+    controller.Timer(TIMER_LIST_SHARES);
+    ASSERT_TRUE(controller.WorkerBusy());
+    controller.DriveLettersRestored();
+    EXPECT_FALSE(view.Running(TIMER_LIST_SHARES));
+    controller.ReleaseWorker(listings.back());
+    EXPECT_TRUE(view.Running(TIMER_LIST_SHARES));
+    RunListing();
+    EXPECT_FALSE(view.Running(TIMER_LIST_SHARES));
+
+    // The finish step lists its folders with their letters too.
+    controller.Next();
+    RunListing();
+    ASSERT_FALSE(controller.shareStep());
+    controller.DriveLettersRestored();
+    EXPECT_TRUE(view.Running(TIMER_LIST_SHARES));
+}
+
+TEST(DiagnosticsPageAddressTest, TheSelectedOrTheFirstRecordWhileTheWindowShows)
+{
+    const std::vector<ApplianceInfo> two{Record("KX-Corvantis", "192.0.2.21"), Record("Office", "192.0.2.20")};
+    const QString first = QStringLiteral("http://192.0.2.21/generalsetup/dump.asp");
+    const QString second = QStringLiteral("http://192.0.2.20/generalsetup/dump.asp");
+    const struct {
+        std::vector<ApplianceInfo> list;
+        int selectedIndex;
+        bool visible;
+        std::optional<QString> expected;
+    } cases[] = {
+        // clang-format off
+        {two,  1, true,  second},
+        {two,  0, true,  first},
+        {two, -1, true,  first},        // none selected: the first
+        {two, -7, true,  first},
+        {two,  2, true,  std::nullopt}, // past the end
+        {two,  1, false, std::nullopt}, // the window hidden
+        {two, -1, false, std::nullopt},
+        {{},  -1, true,  std::nullopt}, // nothing found
+        {{},   0, true,  std::nullopt},
+        // clang-format on
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DiagnosticsPageAddress(c.list, c.selectedIndex, c.visible), c.expected)
+            << c.list.size() << " records, selected " << c.selectedIndex << (c.visible ? ", shown" : ", hidden");
+}
+
+TEST_F(WizardControllerTest, AltWOpensTheDiagnosticPageWithTheSystemsHandler)
+{
+    controller.Initialise(true);
+    // Before the first search ends the list is empty.
+    controller.HotKey(HOTKEY_DIAGNOSTICS);
+    EXPECT_TRUE(shell.opened.isEmpty());
+
+    Found({Record("Office", "192.0.2.20"), Record("KX-Corvantis", "192.0.2.21")});
+    registry.SetSelectedIndex(1);
+    controller.HotKey(HOTKEY_DIAGNOSTICS);
+    registry.SetSelectedIndex(-1);
+    controller.HotKey(HOTKEY_DIAGNOSTICS);
+    // Another hot key id is not this one.
+    controller.HotKey(HOTKEY_DIAGNOSTICS + 1);
+    EXPECT_EQ(shell.opened,
+              (QStringList{"http://192.0.2.21/generalsetup/dump.asp", "http://192.0.2.20/generalsetup/dump.asp"}));
+    // Not through the manager's browser.
+    EXPECT_TRUE(shell.runs.empty());
+    EXPECT_EQ(shell.browserLookups, 0);
+
+    shell.opened.clear();
+    controller.Ok(); // hides the window
+    ASSERT_FALSE(view.visible);
+    controller.HotKey(HOTKEY_DIAGNOSTICS);
+    EXPECT_TRUE(shell.opened.isEmpty());
 }
 
 } // namespace

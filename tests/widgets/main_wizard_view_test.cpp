@@ -6,6 +6,7 @@
 #include "admin/add_share_checks.h"
 #include "app/commands.h"
 #include "discovery/datagrams.h"
+#include "platform/global_hot_key.h"
 #include "presentation/translations.h"
 #include "records/device_registry.h"
 #include "shares/share_listing.h"
@@ -37,6 +38,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 using namespace nasdock;
 using namespace nasdock::testing;
@@ -300,6 +302,36 @@ struct OfficeShareTree {
     DeviceRegistry registry;
     FakeNetworkShares shares;
     ShareTreeCtrl tree{shares, registry, host};
+};
+
+// The desktop's hot keys: gives every key asked for (or none), and presses them on request.
+class RecordingHotKey final : public GlobalHotKey {
+public:
+    explicit RecordingHotKey(bool gives) : gives_(gives) {}
+    bool Register(int id, Qt::Key key, Qt::KeyboardModifiers modifiers, std::function<void()> pressed) override
+    {
+        asked.push_back({id, key, modifiers});
+        if (gives_)
+            pressed_[id] = std::move(pressed);
+        return gives_;
+    }
+    void Unregister(int id) override
+    {
+        released.push_back(id);
+        pressed_.erase(id);
+    }
+    void Press(int id)
+    {
+        if (const auto it = pressed_.find(id); it != pressed_.end())
+            it->second();
+    }
+
+    std::vector<std::tuple<int, Qt::Key, Qt::KeyboardModifiers>> asked;
+    std::vector<int> released;
+
+private:
+    bool gives_;
+    std::map<int, std::function<void()>> pressed_;
 };
 
 } // namespace
@@ -752,6 +784,40 @@ private slots:
                 QCoreApplication::processEvents();
         }
         WaitForDevices(wizard);
+    }
+
+    void altWOpensTheDiagnosticPageOfTheFirstAppliance()
+    {
+        const QString page = QStringLiteral("http://192.0.2.21/generalsetup/dump.asp");
+        const std::tuple<int, Qt::Key, Qt::KeyboardModifiers> altW{8888, Qt::Key_W, Qt::AltModifier};
+        // Claimed from the desktop, and given back when the window goes.
+        RecordingHotKey desktop(true);
+        {
+            MainWizard wizard(Services(), true, QStringLiteral("en"));
+            wizard.RegisterHotKey(&desktop);
+            QCOMPARE(desktop.asked.size(), size_t(1));
+            QVERIFY(desktop.asked[0] == altW);
+            WaitForDevices(wizard);
+            shell_.opened.clear();
+            desktop.Press(8888);
+            QCOMPARE(shell_.opened, QStringList{page});
+            // Not while the window is hidden.
+            QTest::mouseClick(wizard.Button(IDC_OK), Qt::LeftButton);
+            desktop.Press(8888);
+            QCOMPARE(shell_.opened, QStringList{page});
+            QVERIFY(desktop.released.empty());
+        }
+        QCOMPARE(desktop.released, std::vector<int>{8888});
+
+        // Where the desktop does not give it, the window's own shortcut stands in.
+        RecordingHotKey refusing(false);
+        MainWizard wizard(Services(), true, QStringLiteral("en"));
+        wizard.RegisterHotKey(&refusing);
+        QVERIFY(QTest::qWaitForWindowActive(&wizard));
+        WaitForDevices(wizard);
+        shell_.opened.clear();
+        QTest::keyClick(&wizard, Qt::Key_W, Qt::AltModifier);
+        QCOMPARE(shell_.opened, QStringList{page});
     }
 
     void startedHiddenStillSearches()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <Qt>
+
+#include <functional>
+
+namespace nasdock {
+
+// A key combination claimed for the whole desktop, whichever program has the keyboard focus.
+class GlobalHotKey {
+public:
+    virtual ~GlobalHotKey() = default;
+
+    // Claims key with modifiers under id; pressed then runs on the user-interface thread each
+    // time the combination is pressed. False when the desktop does not give it (another program
+    // holds it, or the desktop has no way to claim keys): nothing is claimed then.
+    virtual bool Register(int id, Qt::Key key, Qt::KeyboardModifiers modifiers, std::function<void()> pressed) = 0;
+    // Gives the combination of id back; nothing when id claims none.
+    virtual void Unregister(int id) = 0;
+};
+
+} // namespace nasdock
