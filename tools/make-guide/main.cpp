@@ -48,7 +48,7 @@ QTextCharFormat CharFormat(const QFont &font, const QColor &color = Qt::black)
     return format;
 }
 
-QTextBlockFormat BlockFormat(qreal top, qreal bottom, qreal lineHeight = 135)
+QTextBlockFormat BlockFormat(qreal top, qreal bottom, qreal lineHeight = 128)
 {
     QTextBlockFormat format;
     format.setTopMargin(top);
@@ -102,6 +102,7 @@ public:
             indented.setLeftMargin(18);
             cursor_.setBlockFormat(indented);
             cursor_.insertText(raw.mid(4));
+            afterCode_ = true;
             return;
         }
         if (line.isEmpty()) {
@@ -131,7 +132,7 @@ public:
     void Flush()
     {
         const QString text = text_.trimmed();
-        const QFont body = Font(kSerif, 10.5);
+        const QFont body = Font(kSerif, 10);
         switch (kind_) {
         case Kind::None: break;
         case Kind::Product:
@@ -141,11 +142,11 @@ public:
             break;
         case Kind::Title:
             guide_.title = text;
-            Block(BlockFormat(0, 14, 110), CharFormat(Font(kSans, 24, true)));
+            Block(BlockFormat(0, 10, 110), CharFormat(Font(kSans, 22, true)));
             cursor_.insertText(text);
             break;
         case Kind::Heading:
-            Block(BlockFormat(12, 3), CharFormat(Font(kSans, 13.5, true), QColor(0x1b, 0x4f, 0x8a)));
+            Block(BlockFormat(10, 2), CharFormat(Font(kSans, 13, true), QColor(0x1b, 0x4f, 0x8a)));
             cursor_.insertText(text);
             break;
         case Kind::SubHeading:
@@ -153,7 +154,7 @@ public:
             cursor_.insertText(text);
             break;
         case Kind::Paragraph:
-            Block(BlockFormat(3, 5), CharFormat(body));
+            Block(BlockFormat(afterCode_ ? 9 : 3, 5), CharFormat(body));
             InsertInline(cursor_, text, CharFormat(body));
             break;
         case Kind::Step:
@@ -174,6 +175,8 @@ public:
         }
         if (kind_ != Kind::Step && kind_ != Kind::Bullet && kind_ != Kind::None)
             list_ = nullptr;
+        if (kind_ != Kind::None)
+            afterCode_ = false;
         kind_ = Kind::None;
         text_.clear();
     }
@@ -207,12 +210,13 @@ private:
     Kind kind_ = Kind::None;
     QString text_;
     bool first_ = true;
+    bool afterCode_ = false; // the last block was a line of a command
 };
 
 bool Write(Guide &guide, const QString &path)
 {
     QPdfWriter writer(path);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(22, 20, 22, 22),
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 16, 20, 16),
                                      QPageLayout::Millimeter));
     writer.setResolution(300);
     writer.setTitle(guide.title);
