@@ -22,6 +22,7 @@
 #include "widgets/main_wizard.h"
 
 #include <QApplication>
+#include <QSystemTrayIcon>
 #include <QTranslator>
 
 #include <cstdio>
@@ -96,6 +97,10 @@ int main(int argc, char *argv[])
         if (!LoadTranslation(translator, language).isEmpty())
             QCoreApplication::installTranslator(&translator);
         auto wizard = std::make_unique<MainWizard>(services->Services(), showAtStart, language);
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            std::fputs("nasdock: no notification area on this desktop; a hidden window comes back when nasdock "
+                       "is started again\n",
+                       stderr);
         wizard->SetLanguageName(companionApp->languageName());
         work = wizard->work();
         QObject::connect(&singleInstance, &SingleInstance::CommandReceived, wizard.get(), &MainWizard::HandleCommand);
