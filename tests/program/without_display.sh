@@ -27,6 +27,8 @@ QT_QPA_PLATFORM=offscreen "$nasdock" -s 2>"$work/first.err" &
 pid=$!
 await test -S "$socket" || fail "the first instance does not listen"
 [[ -e $entry ]] || fail "the first instance wrote no autostart entry"
+# Offscreen there is no notification area: said once, and the program runs on.
+[[ $(grep -c "no notification area" "$work/first.err") == 1 ]] || fail "no notification area not said once: $(cat "$work/first.err")"
 
 # A later start without a display passes its command on and ends; the first one runs on.
 headless 2>"$work/err"

@@ -327,6 +327,17 @@ class MainWizardViewTest : public QObject {
         return item ? QStringList{item->text(0), item->text(1), item->text(2)} : QStringList{};
     }
 
+    // A menu runs its own event loop: act runs from within it on each menu that shows (polled by
+    // poll), and is to close it.
+    static void OnEveryMenu(QTimer &poll, std::function<void(QMenu &)> act)
+    {
+        QObject::connect(&poll, &QTimer::timeout, [act] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                act(*menu);
+        });
+        poll.start(20);
+    }
+
     static void WaitForDevices(MainWizard &wizard)
     {
         QTRY_COMPARE(wizard.DeviceList()->topLevelItemCount(), 2);
@@ -744,22 +755,35 @@ private slots:
         // Once the menu shows: read it, then choose Office's "Open" with the keys.
         QStringList texts;
         QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            poll.stop();
-            texts = describe(*menu);
+        OnEveryMenu(poll, [&](QMenu &menu) {
+            texts = describe(menu);
             for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return})
                 QTest::keyClick(QApplication::activePopupWidget(), key);
         });
-        poll.start(20);
         emit wizard.TrayIcon()->activated(QSystemTrayIcon::Context);
         QTRY_VERIFY(!texts.isEmpty() && !wizard.trayMenu().menuOpen());
         QCOMPARE(texts, (QStringList{"About Corvantis Quorvale", "Office[icon]{Manage[icon],Open[icon]}",
                                      "R&&D Lab[icon]{Manage[icon],Open[icon]}", "Exit"}));
         QCOMPARE(shell.opened, QStringList{"smb://192.0.2.20/"});
         QCOMPARE(wizard.TrayIconId(), 186);
+    }
+
+    // The window's own menu holds the about item: on a right click on the banner and on Alt+Space.
+    void windowMenuOnTheBannerAndAltSpace()
+    {
+        MainWizard wizard(Services(), true, QStringLiteral("en"));
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        QStringList shown;
+        QTimer poll;
+        OnEveryMenu(poll, [&](QMenu &menu) {
+            for (const QAction *action : menu.actions())
+                shown << action->text();
+            menu.close();
+        });
+        QTest::keyClick(&wizard, Qt::Key_Space, Qt::AltModifier);
+        QTRY_COMPARE(shown, QStringList{"About Corvantis Quorvale"});
+        emit wizard.Banner()->customContextMenuRequested(QPoint(10, 10));
+        QTRY_COMPARE(shown, (QStringList{"About Corvantis Quorvale", "About Corvantis Quorvale"}));
     }
 
     void cancelHidesShowingAgainSearchesEscapeEnds()
