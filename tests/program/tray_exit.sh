@@ -20,6 +20,17 @@ geometry() {
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
 }
 
+# The open menu: of the program's windows besides the icon, the tallest, when it is taller than
+# the icon's tooltip, which may show meanwhile.
+menu_window() {
+  local id height best="" most=0
+  for id in $(comm -13 <(echo "$icon") <(shown)); do
+    read -r _ _ _ height < <(geometry "$id")
+    ((height > most)) && most=$height best=$id
+  done
+  ((most >= 60)) && echo "$best"
+}
+
 env -u QT_QPA_PLATFORM "$nasdock" -s 2>"$work/err" &
 pid=$!
 await test -e "$entry" || fail "no autostart entry"
@@ -34,7 +45,7 @@ menu=""
 for _ in $(seq 20); do
   xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
   sleep 0.5
-  menu=$(comm -13 <(echo "$icon") <(shown) | head -1)
+  menu=$(menu_window)
   [[ -n $menu ]] && break
   sleep 0.5
 done
