@@ -36,12 +36,36 @@ bool BackgroundSearch::StartSearch(bool showSearchingIcon, std::shared_ptr<const
         return false;
     if (showSearchingIcon)
         view_.ShowSearchingIcon();
+    Launch([this] { SearchThread(); }, std::move(keepAlive));
+    return true;
+}
+
+bool BackgroundSearch::StartMenuSearch(std::function<void()> ended, std::shared_ptr<const void> keepAlive)
+{
+    if (!registry_.TryStartSearching())
+        return false;
+    Launch(
+        [this, ended = std::move(ended)] {
+            search_.SearchAppliances(registry_);
+            registry_.StopSearching();
+            if (ended)
+                ended();
+        },
+        std::move(keepAlive));
+    return true;
+}
+
+void BackgroundSearch::Launch(std::function<void()> search, std::shared_ptr<const void> keepAlive)
+{
     std::lock_guard lock(threadMutex_);
     // The flag was clear, so an earlier thread has finished its work; collect it.
     if (thread_.joinable())
         thread_.join();
-    thread_ = std::thread([this, keepAlive = std::move(keepAlive)] { SearchThread(); });
-    return true;
+    thread_ = std::thread([search = std::move(search), keepAlive = std::move(keepAlive)]() mutable {
+        search();
+        // What the search holds goes before its owner may.
+        search = nullptr;
+    });
 }
 
 void BackgroundSearch::WaitForSearch()

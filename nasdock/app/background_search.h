@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -24,10 +25,16 @@ public:
     // Starts a search unless one runs; returns whether it started. The search thread holds
     // keepAlive until it ends.
     bool StartSearch(bool showSearchingIcon, std::shared_ptr<const void> keepAlive = {});
+    // The notification menu's search: unless a search runs, refreshes the device list and the
+    // time of the last search only (nothing is shown meanwhile), then runs ended on the search
+    // thread. Returns whether it started.
+    bool StartMenuSearch(std::function<void()> ended, std::shared_ptr<const void> keepAlive = {});
     // Blocks until the search started last has ended.
     void WaitForSearch();
 
 private:
+    // Runs search on the search thread; the searching flag is set already.
+    void Launch(std::function<void()> search, std::shared_ptr<const void> keepAlive);
     void SearchThread();
 
     ApplianceSearch &search_;

@@ -78,6 +78,11 @@ bool BackgroundWork::StartSearch(bool showSearchingIcon)
     return background_.StartSearch(showSearchingIcon, shared_from_this());
 }
 
+bool BackgroundWork::StartMenuSearch(std::function<void()> ended)
+{
+    return background_.StartMenuSearch(std::move(ended), shared_from_this());
+}
+
 void BackgroundWork::StartShareListing(quint64 workerId)
 {
     threads_.Start([self = shared_from_this(), workerId] {

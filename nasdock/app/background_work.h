@@ -78,6 +78,8 @@ public:
 
     // The background search, unless one runs.
     bool StartSearch(bool showSearchingIcon);
+    // The notification menu's search, unless one runs; ended runs on the search thread.
+    bool StartMenuSearch(std::function<void()> ended);
     // The share-listing worker that gives the slot back with ReleaseWorker(workerId).
     void StartShareListing(quint64 workerId);
     // An operation of the operations worker in the worker slot; false while the slot is taken.

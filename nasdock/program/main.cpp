@@ -23,6 +23,7 @@
 #include "widgets/main_wizard.h"
 
 #include <QApplication>
+#include <QSystemTrayIcon>
 #include <QTranslator>
 
 #include <cstdio>
@@ -98,6 +99,10 @@ int main(int argc, char *argv[])
         if (!LoadTranslation(translator, language).isEmpty())
             QCoreApplication::installTranslator(&translator);
         auto wizard = std::make_unique<MainWizard>(services->Services(), showAtStart, language);
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            std::fputs("nasdock: no notification area on this desktop; a hidden window comes back when nasdock "
+                       "is started again\n",
+                       stderr);
         wizard->SetLanguageName(companionApp->languageName());
         work = wizard->work();
         wizard->RegisterHotKey(&services->hotKey);

@@ -70,7 +70,19 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                              [this](std::function<void()> openManager) { PushLanguageThen(std::move(openManager)); },
                              [] { return QDateTime::currentSecsSinceEpoch(); },
                              &work_->workerSlot(),
-                         })
+                         }),
+      trayMenu_(*this, TrayMenuServices{
+                           work_->registry(),
+                           services.shell,
+                           work_->browserPath(),
+                           work_->workerSlot(),
+                           [this](std::function<void()> ended) {
+                               return work_->StartMenuSearch([bridge = bridge_, ended = std::move(ended)] {
+                                   bridge->Post([ended](MainWizard &) { ended(); });
+                               });
+                           },
+                           [] { return QDateTime::currentSecsSinceEpoch(); },
+                       })
 {
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon(112));
@@ -139,14 +151,14 @@ void MainWizard::BuildControls()
     banner_->setPixmap(ProgramPixmap(152));
     banner_->setScaledContents(true);
     place(banner_, 6, 5, 292, 33);
-    // There is no system menu to extend here: the about item sits in the banner's menu.
+    // There is no system menu to extend here: the about item sits in the window's own menu, on
+    // a right click on the banner and on Alt+Space (when the window manager leaves that key to
+    // the window).
     banner_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(banner_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        QMenu menu(this);
-        //% "About Corvantis Quorvale"
-        menu.addAction(qtTrId("1"), this, &MainWizard::ShowAboutBox);
-        menu.exec(banner_->mapToGlobal(at));
-    });
+    connect(banner_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { ShowWindowMenu(banner_->mapToGlobal(at)); });
+    auto *windowMenuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(windowMenuKey, &QShortcut::activated, this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
 
     statusText_ = new QLabel(this);
     statusText_->setWordWrap(true);
@@ -274,6 +286,10 @@ void MainWizard::BuildTrayIcon()
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick)
             PostCommand(ID_SHOW_MAIN_WINDOW);
+        else if (reason == QSystemTrayIcon::Context)
+            // The menu runs its own event loop: not inside the icon's mouse handling.
+            QMetaObject::invokeMethod(
+                this, [this] { trayMenu_.RightClick(); }, Qt::QueuedConnection);
     });
     // Without a notification area now, Qt adds the icon once one appears; meanwhile a second
     // start of the program brings the window back.
@@ -289,6 +305,39 @@ void MainWizard::ShowAboutBox()
 {
     AboutBox box;
     box.exec();
+}
+
+void MainWizard::ShowWindowMenu(const QPoint &at)
+{
+    QMenu menu(this);
+    //% "About Corvantis Quorvale"
+    menu.addAction(qtTrId("1"), this, &MainWizard::ShowAboutBox);
+    menu.exec(at);
+}
+
+std::optional<TrayMenuItem> MainWizard::ShowTrayMenu(const TrayMenu &items)
+{
+    QMenu menu;
+    std::map<QAction *, const TrayMenuItem *> actions;
+    auto fill = [&actions](auto &self, QMenu &target, const TrayMenu &entries) -> void {
+        for (const TrayMenuItem &item : entries) {
+            const QIcon icon = item.bitmap ? ProgramIcon(item.bitmap) : QIcon();
+            switch (item.kind) {
+            case TrayMenuItem::Kind::Separator: target.addSeparator(); break;
+            case TrayMenuItem::Kind::Submenu:
+                self(self, *target.addMenu(icon, PlainMenuText(item.text)), item.items);
+                break;
+            case TrayMenuItem::Kind::Action: actions[target.addAction(icon, PlainMenuText(item.text))] = &item; break;
+            }
+        }
+    };
+    fill(fill, menu, items);
+    // Right-aligned to the pointer, as far as the screen allows.
+    const QPoint pointer = QCursor::pos();
+    QAction *chosen = menu.exec(pointer - QPoint(menu.sizeHint().width(), 0));
+    if (const auto it = actions.find(chosen); it != actions.end())
+        return *it->second;
+    return std::nullopt;
 }
 
 void MainWizard::closeEvent(QCloseEvent *event)

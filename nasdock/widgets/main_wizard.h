@@ -6,6 +6,7 @@
 // notification-area icon.
 
 #include "app/background_work.h"
+#include "app/tray_menu.h"
 #include "app/wizard_controller.h"
 #include "app/wizard_view.h"
 #include "shares/drive_mapping.h"
@@ -46,7 +47,11 @@ enum MainWizardControl : int {
     IDC_NEXT = 1034,
 };
 
-class MainWizard final : public QDialog, private WizardView, private ShareTreeHost, private DriveMappingView {
+class MainWizard final : public QDialog,
+                         private WizardView,
+                         private TrayMenuView,
+                         private ShareTreeHost,
+                         private DriveMappingView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWizard)
 
@@ -57,6 +62,7 @@ public:
     ~MainWizard() override;
 
     WizardController &controller() { return controller_; }
+    TrayMenuController &trayMenu() { return trayMenu_; }
     // The background work: it lives on after the window while a thread of it still runs.
     std::weak_ptr<const BackgroundWork> work() const { return work_; }
     DeviceRegistry &registry();
@@ -84,7 +90,7 @@ public:
 public slots:
     // Program commands from a later start or from the notification icon (9001, 9003).
     void HandleCommand(int commandId);
-    void ShowAboutBox();
+    void ShowAboutBox() override;
     // A command of the share tree's context menu (ID_TREE_...) for the selected item.
     void TreeCommand(int commandId);
     // A command of the device list's context menu (ID_DEVICE_...) for the selected appliance.
@@ -97,6 +103,8 @@ protected:
 private:
     void BuildControls();
     void BuildTrayIcon();
+    // The window's own menu (the about item), at a point on the screen.
+    void ShowWindowMenu(const QPoint &at);
     void StartShareListing(quint64 workerId);
     void ShowDeviceMenu();
     void ShowTreeMenu(const QPoint &at);
@@ -125,6 +133,9 @@ private:
     void PostCommand(int commandId) override;
     void QuitProgram() override;
 
+    // TrayMenuView
+    std::optional<TrayMenuItem> ShowTrayMenu(const TrayMenu &menu) override;
+
     // ShareTreeHost
     bool shareStep() const override { return controller_.shareStep(); }
     void SetNoNetworkResource() override { controller_.SetNoNetworkResource(true); }
@@ -150,6 +161,7 @@ private:
     // The drives as the window's own mapping reaches them: it goes on painting meanwhile.
     std::unique_ptr<ResponsiveDrives> windowDrives_;
     WizardController controller_;
+    TrayMenuController trayMenu_;
     QString tempFilePath_;
 
     QLabel *banner_ = nullptr;

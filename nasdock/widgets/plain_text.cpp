@@ -24,4 +24,12 @@ QString PlainToolTip(const QString &text)
     return QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+QString PlainMenuText(const QString &text)
+{
+    QString shown = text;
+    shown.replace(u'&', QStringLiteral("&&"));
+    shown.replace(u'\t', u' ');
+    return shown;
+}
+
 } // namespace nasdock

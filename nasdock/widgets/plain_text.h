@@ -24,4 +24,8 @@ void SetPlainText(QMessageBox &box, const QString &text);
 // keeps its spaces and line breaks. The empty text stays empty: no tooltip.
 QString PlainToolTip(const QString &text);
 
+// A menu item's text that shows text exactly as it is: an "&" is not taken for the mark of a
+// keyboard accelerator, and a tab does not start a shortcut column.
+QString PlainMenuText(const QString &text);
+
 } // namespace nasdock

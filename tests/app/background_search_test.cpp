@@ -169,5 +169,29 @@ TEST_F(BackgroundSearchFixture, OnlyOneSearchAtATime)
     EXPECT_TRUE(background.StartSearch(true));
 }
 
+TEST_F(BackgroundSearchFixture, TheMenuSearchRenewsTheListOnlyThenEnds)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    udp.duringExchange = [&] { released.wait(); };
+    registry.SetSelectedIndex(0);
+    BackgroundSearch background(search, registry, drives, view);
+    std::promise<bool> ended;
+    ASSERT_TRUE(background.StartMenuSearch([&] { ended.set_value(registry.searching()); }));
+    EXPECT_TRUE(registry.searching());
+    EXPECT_FALSE(background.StartSearch(true));
+    EXPECT_FALSE(background.StartMenuSearch({}));
+
+    release.set_value();
+    EXPECT_FALSE(ended.get_future().get()); // the flag is clear when the menu follows
+    background.WaitForSearch();
+    EXPECT_EQ(registry.deviceCount(), 1);
+    EXPECT_GT(registry.lastSearchTime(), 0);
+    // Nothing shown, the mapped drives and the selection as they were.
+    EXPECT_EQ(view.steps(), QStringList{});
+    EXPECT_EQ(drives.calls, 0);
+    EXPECT_EQ(registry.selectedIndex(), 0);
+}
+
 } // namespace
 } // namespace nasdock

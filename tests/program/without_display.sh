@@ -6,29 +6,14 @@
 # needs a display, and without one it says so in one line and fails.
 set -uo pipefail
 nasdock=$1
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-work=$(mktemp -d)
-first=""
-cleanup() {
-  [[ -n $first ]] && kill "$first" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=lib.sh
+. "$(dirname "$0")/lib.sh"
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 entry="$XDG_CONFIG_HOME/autostart/KX Corvantis Quorvale.desktop"
 socket="$XDG_RUNTIME_DIR/nasdock-$(id -u).socket"
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$nasdock" "$@"; }
-# Waits up to 10 s for a condition.
-await() {
-  for _ in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # A first start without a display: one line and an error status, no abort, no entry left.
 headless 2>"$work/err"
@@ -39,24 +24,26 @@ status=$?
 
 # The running instance, hidden, on a platform that needs no display.
 QT_QPA_PLATFORM=offscreen "$nasdock" -s 2>"$work/first.err" &
-first=$!
+pid=$!
 await test -S "$socket" || fail "the first instance does not listen"
 [[ -e $entry ]] || fail "the first instance wrote no autostart entry"
+# Offscreen there is no notification area: said once, and the program runs on.
+[[ $(grep -c "no notification area" "$work/first.err") == 1 ]] || fail "no notification area not said once: $(cat "$work/first.err")"
 
 # A later start without a display passes its command on and ends; the first one runs on.
 headless 2>"$work/err"
 status=$?
 ((status == 0)) || fail "a later start without a display ended with status $status: $(cat "$work/err")"
-kill -0 "$first" 2>/dev/null || fail "the first instance ended on a later start"
+kill -0 "$pid" 2>/dev/null || fail "the first instance ended on a later start"
 
 # "-uninstall" without a display ends the running instance and removes the entry.
 headless -uninstall 2>"$work/err"
 status=$?
 ((status == 0)) || fail "-uninstall without a display ended with status $status: $(cat "$work/err")"
-await eval '! kill -0 "$first" 2>/dev/null' || fail "the first instance runs on after -uninstall"
-wait "$first"
+await eval '! kill -0 "$pid" 2>/dev/null' || fail "the first instance runs on after -uninstall"
+wait "$pid"
 status=$?
-first=""
+pid=""
 ((status == 0)) || fail "the first instance ended with status $status: $(cat "$work/first.err")"
 [[ ! -e $entry ]] || fail "the autostart entry stayed after -uninstall"
 echo ok

@@ -21,6 +21,7 @@
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -356,6 +357,17 @@ class MainWizardViewTest : public QObject {
     {
         const QTreeWidgetItem *item = list->topLevelItem(row);
         return item ? QStringList{item->text(0), item->text(1), item->text(2)} : QStringList{};
+    }
+
+    // A menu runs its own event loop: act runs from within it on each menu that shows (polled by
+    // poll), and is to close it.
+    static void OnEveryMenu(QTimer &poll, std::function<void(QMenu &)> act)
+    {
+        QObject::connect(&poll, &QTimer::timeout, [act] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+                act(*menu);
+        });
+        poll.start(20);
     }
 
     static void WaitForDevices(MainWizard &wizard)
@@ -744,6 +756,66 @@ private slots:
         QVERIFY(wizard.CurrentHelpWindow()->isVisible());
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
         QCOMPARE(wizard.CurrentHelpWindow()->PageId(), 177);
+    }
+
+    // A right click on the notification icon: the menu names the appliances as the network
+    // gave the names, with their pictures, and an appliance's "Open" opens its folders. (Before
+    // the tests that end the program: after that no menu runs its event loop.)
+    void trayMenuNamesTheAppliancesAsText()
+    {
+        FakeUdp udp(
+            NetworkOf({{Ipv4(192, 0, 2, 20), "Office", Mac(0xAB)}, {Ipv4(192, 0, 2, 22), "R&D\tLab", Mac(0xEF)}}));
+        FakeShell shell;
+        MainWizard wizard({udp, resolver_, local_, drives_, shell, shares_, shortcuts_, http_}, false,
+                          QStringLiteral("en"));
+        WaitForDevices(wizard);
+        auto describe = [](const QMenu &menu) {
+            QStringList texts;
+            for (const QAction *action : menu.actions()) {
+                if (action->isSeparator())
+                    continue;
+                texts << action->text() + (action->icon().isNull() ? "" : "[icon]");
+                if (const QMenu *submenu = action->menu()) {
+                    QStringList items;
+                    for (const QAction *item : submenu->actions())
+                        items << item->text() + (item->icon().isNull() ? "" : "[icon]");
+                    texts.last() += u'{' + items.join(u',') + u'}';
+                }
+            }
+            return texts;
+        };
+        // Once the menu shows: read it, then choose Office's "Open" with the keys.
+        QStringList texts;
+        QTimer poll;
+        OnEveryMenu(poll, [&](QMenu &menu) {
+            texts = describe(menu);
+            for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return})
+                QTest::keyClick(QApplication::activePopupWidget(), key);
+        });
+        emit wizard.TrayIcon()->activated(QSystemTrayIcon::Context);
+        QTRY_VERIFY(!texts.isEmpty() && !wizard.trayMenu().menuOpen());
+        QCOMPARE(texts, (QStringList{"About Corvantis Quorvale", "Office[icon]{Manage[icon],Open[icon]}",
+                                     "R&&D Lab[icon]{Manage[icon],Open[icon]}", "Exit"}));
+        QCOMPARE(shell.opened, QStringList{"smb://192.0.2.20/"});
+        QCOMPARE(wizard.TrayIconId(), 186);
+    }
+
+    // The window's own menu holds the about item: on a right click on the banner and on Alt+Space.
+    void windowMenuOnTheBannerAndAltSpace()
+    {
+        MainWizard wizard(Services(), true, QStringLiteral("en"));
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        QStringList shown;
+        QTimer poll;
+        OnEveryMenu(poll, [&](QMenu &menu) {
+            for (const QAction *action : menu.actions())
+                shown << action->text();
+            menu.close();
+        });
+        QTest::keyClick(&wizard, Qt::Key_Space, Qt::AltModifier);
+        QTRY_COMPARE(shown, QStringList{"About Corvantis Quorvale"});
+        emit wizard.Banner()->customContextMenuRequested(QPoint(10, 10));
+        QTRY_COMPARE(shown, (QStringList{"About Corvantis Quorvale", "About Corvantis Quorvale"}));
     }
 
     void cancelHidesShowingAgainSearchesEscapeEnds()

@@ -114,8 +114,11 @@ private slots:
 
     void everyPictureExists()
     {
-        for (int id : {112, 114, 125, 143, 144, 146, 147, 152, 158, 160, 185, 186})
+        for (int id : {112, 114, 120, 121, 125, 142, 143, 144, 146, 147, 152, 158, 160, 185, 186})
             QVERIFY2(!ProgramPixmap(id).isNull(), qPrintable(QString::number(id)));
+        QCOMPARE(ProgramPixmap(120).size(), QSize(12, 12));
+        QCOMPARE(ProgramPixmap(121).size(), QSize(12, 12));
+        QCOMPARE(ProgramPixmap(142).size(), QSize(13, 12));
         for (int id : {144, 146, 147, 158, 160})
             QCOMPARE(ProgramPixmap(id).size(), QSize(24, 24));
         QCOMPARE(ProgramPixmap(114).size(), QSize(160, 16));

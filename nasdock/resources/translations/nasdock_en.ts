@@ -156,6 +156,10 @@
         <source>Corvantis not found.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="5">
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="57360">
         <source>Quorvale(tm) can&apos;t find a Corvantis drives on your local network. Click Refresh to search again or Help for troubleshooting tips.</source>
         <translation type="unfinished"></translation>

@@ -1,0 +1,255 @@
+// The notification icon's menu: its items for a device list, the icon and tooltip while it is
+// built, when a right click shows nothing, the one-minute rule of its search, and what its items do.
+#include "discovery_fakes.h"
+#include "platform_fakes.h"
+
+#include "app/commands.h"
+#include "app/tray_menu.h"
+#include "app/worker_slot.h"
+#include "discovery/browser_path.h"
+#include "discovery/device_list_state.h"
+#include "records/device_registry.h"
+
+#include <gtest/gtest.h>
+
+using namespace nasdock;
+using namespace nasdock::testing;
+
+namespace {
+
+// Appliances "NAS-01" at 192.0.2.101, "NAS-02" at 192.0.2.102, ...
+std::vector<ApplianceInfo> Numbered(int count)
+{
+    std::vector<ApplianceInfo> list;
+    for (int i = 1; i <= count; ++i)
+        list.push_back(NamedRecord(QStringLiteral("NAS-%1").arg(i, 2, 10, QLatin1Char('0')),
+                              QStringLiteral("192.0.2.%1").arg(100 + i)));
+    return list;
+}
+
+// One line per item: "-" for a separator, text, picture in brackets, "*" for an item without an
+// act, submenus in braces.
+QString Outline(const TrayMenu &menu)
+{
+    QStringList lines;
+    for (const TrayMenuItem &item : menu) {
+        if (item.kind == TrayMenuItem::Kind::Separator) {
+            lines << QStringLiteral("-");
+            continue;
+        }
+        QString line = item.text;
+        if (item.bitmap)
+            line += QStringLiteral("[%1]").arg(item.bitmap);
+        if (item.kind == TrayMenuItem::Kind::Action && item.action == TrayAction::None)
+            line += u'*';
+        if (item.kind == TrayMenuItem::Kind::Submenu)
+            line += u'{' + Outline(item.items).replace(u'\n', u',') + u'}';
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
+// What the window shows of the menu, and the item the user picks when it shows.
+class FakeTrayView final : public TrayMenuView {
+public:
+    void SetTrayIcon(int iconId) override
+    {
+        icons.push_back(iconId);
+        tips << TrayTipForIcon(iconId);
+    }
+    std::optional<TrayMenuItem> ShowTrayMenu(const TrayMenu &menu) override
+    {
+        shown.push_back(menu);
+        if (pick)
+            return pick(menu);
+        return std::nullopt;
+    }
+    void ShowAboutBox() override { ++aboutBoxes; }
+    void PostCommand(int commandId) override { posted.push_back(commandId); }
+
+    std::vector<int> icons;
+    QStringList tips;
+    std::vector<TrayMenu> shown;
+    std::function<std::optional<TrayMenuItem>(const TrayMenu &)> pick;
+    int aboutBoxes = 0;
+    std::vector<int> posted;
+};
+
+class TrayMenuTest : public ::testing::Test {
+protected:
+    TrayMenuTest()
+        : browserPath(shell),
+          controller(view, TrayMenuServices{registry, shell, browserPath, slot,
+                                            [this](std::function<void()> ended) {
+                                                if (!registry.TryStartSearching())
+                                                    return false;
+                                                searchEnded = std::move(ended);
+                                                return true;
+                                            },
+                                            [this] { return now; }})
+    {
+        registry.SetLastSearchTime(now);
+    }
+
+    // The running menu search finds these appliances and ends.
+    void EndSearch(std::vector<ApplianceInfo> found)
+    {
+        ASSERT_TRUE(searchEnded);
+        registry.BeginSearch(now);
+        registry.PublishSearchResult(std::move(found));
+        registry.StopSearching();
+        std::exchange(searchEnded, nullptr)();
+    }
+
+    FakeTrayView view;
+    FakeShell shell;
+    DeviceRegistry registry;
+    BrowserPath browserPath;
+    WorkerSlot slot;
+    qint64 now = 100000;
+    std::function<void()> searchEnded;
+    TrayMenuController controller;
+};
+
+TEST(TrayMenuFor, ItemsForTheDeviceList)
+{
+    const QString devices20 = [] {
+        QStringList lines{"About Corvantis Quorvale", "-"};
+        for (const ApplianceInfo &record : Numbered(20))
+            lines << record.deviceName + "[121]{Manage[120],Open[121]}";
+        lines << "-"
+              << "Exit";
+        return lines.join(u'\n');
+    }();
+    const struct {
+        const char *name;
+        std::vector<ApplianceInfo> devices;
+        QString outline;
+    } cases[] = {
+        {"none", {}, "About Corvantis Quorvale\n-\nCorvantis not found.[142]*\n-\nExit"},
+        {"two",
+         {NamedRecord("KX-Corvantis", "192.0.2.21"), NamedRecord("Office", "192.0.2.20")},
+         "About Corvantis Quorvale\n-\nKX-Corvantis[121]{Manage[120],Open[121]}\nOffice[121]{Manage[120],Open[121]}\n-"
+         "\nExit"},
+        // A name from the network stays as it came, markup and accelerator marks included.
+        {"name as given",
+         {NamedRecord("<b>R&D</b>", "192.0.2.30")},
+         "About Corvantis Quorvale\n-\n<b>R&D</b>[121]{Manage[120],Open[121]}\n-\nExit"},
+        {"twenty", Numbered(20), devices20},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Outline(TrayMenuFor(c.devices)), c.outline) << c.name;
+
+    const TrayMenu menu = TrayMenuFor(Numbered(20));
+    EXPECT_EQ(menu.front().action, TrayAction::About);
+    EXPECT_EQ(menu.back().action, TrayAction::Exit);
+    // Each appliance's items carry that appliance, the seventeenth's as well as the first's.
+    for (int i : {0, 16, 19}) {
+        const TrayMenuItem &submenu = menu[size_t(2 + i)];
+        ASSERT_EQ(submenu.items.size(), 2u);
+        EXPECT_EQ(submenu.items[0].action, TrayAction::Manage);
+        EXPECT_EQ(submenu.items[1].action, TrayAction::Open);
+        for (const TrayMenuItem &item : submenu.items) {
+            EXPECT_EQ(item.deviceIndex, i);
+            EXPECT_EQ(item.ipText, QStringLiteral("192.0.2.%1").arg(101 + i));
+        }
+    }
+}
+
+TEST_F(TrayMenuTest, IconAndTooltipWhileTheMenuIsBuilt)
+{
+    controller.RightClick(); // nothing found
+    registry.PublishSearchResult({NamedRecord("Office", "192.0.2.20")});
+    controller.RightClick();
+    EXPECT_EQ(view.icons, (std::vector<int>{143, 125, 143, 186}));
+    EXPECT_EQ(view.tips, (QStringList{"Searching for Corvantis...", "Corvantis not found.",
+                                      "Searching for Corvantis...", "About Corvantis Quorvale"}));
+    ASSERT_EQ(view.shown.size(), 2u);
+    EXPECT_EQ(view.shown[1], TrayMenuFor(registry.deviceList()));
+    EXPECT_FALSE(controller.menuOpen());
+}
+
+TEST_F(TrayMenuTest, NoMenuWhileASearchTheWorkerOrAnotherMenuRuns)
+{
+    ASSERT_TRUE(registry.TryStartSearching());
+    controller.RightClick();
+    registry.StopSearching();
+
+    const WorkerSlot::Ticket ticket = slot.TryTake();
+    controller.RightClick();
+    slot.Release(ticket);
+
+    // A second right click while the menu is open.
+    view.pick = [this](const TrayMenu &) {
+        controller.RightClick();
+        return std::nullopt;
+    };
+    controller.RightClick();
+    EXPECT_EQ(view.shown.size(), 1u);
+    EXPECT_EQ(view.icons, (std::vector<int>{143, 125}));
+}
+
+TEST_F(TrayMenuTest, AListOlderThanAMinuteIsSearchedAgainFirst)
+{
+    registry.PublishSearchResult({NamedRecord("Office", "192.0.2.20")});
+
+    now += 60; // a minute: the list as it is
+    controller.RightClick();
+    EXPECT_FALSE(searchEnded);
+    ASSERT_EQ(view.shown.size(), 1u);
+
+    now += 1; // more than a minute: the searching picture, the search, then the new list's menu
+    view.icons.clear();
+    controller.RightClick();
+    EXPECT_EQ(view.shown.size(), 1u);
+    EXPECT_EQ(view.icons, std::vector<int>{143});
+    EXPECT_TRUE(controller.menuOpen());
+    controller.RightClick(); // meanwhile: nothing
+    EXPECT_EQ(view.shown.size(), 1u);
+    EndSearch({NamedRecord("KX-Corvantis", "192.0.2.21"), NamedRecord("Office", "192.0.2.20")});
+    ASSERT_EQ(view.shown.size(), 2u);
+    EXPECT_EQ(Outline(view.shown[1]).count("{Manage"), 2);
+    EXPECT_EQ(view.icons, (std::vector<int>{143, 186}));
+    EXPECT_FALSE(controller.menuOpen());
+
+    // A search that finds nothing: the not-found entry and picture.
+    now += 61;
+    controller.RightClick();
+    EndSearch({});
+    EXPECT_EQ(view.shown.back(), TrayMenuFor({}));
+    EXPECT_EQ(view.icons.back(), 125);
+}
+
+TEST_F(TrayMenuTest, TheItemsActOnTheirOwnAppliance)
+{
+    registry.PublishSearchResult(Numbered(20));
+    shell.browserEntry = "/usr/share/applications/browser.desktop";
+    shell.runnable << shell.browserEntry;
+    // The seventeenth appliance's "Open", then its "Manage".
+    for (int action : {1, 0}) {
+        view.pick = [action](const TrayMenu &menu) { return menu[2 + 16].items[size_t(action)]; };
+        controller.RightClick();
+    }
+    EXPECT_EQ(shell.opened, QStringList{"smb://192.0.2.117/"});
+    ASSERT_EQ(shell.runs.size(), 1u);
+    EXPECT_EQ(shell.runs[0].first, shell.browserEntry);
+    EXPECT_EQ(shell.runs[0].second, QStringList{"http://192.0.2.117"});
+
+    view.pick = [](const TrayMenu &menu) { return menu.front(); };
+    controller.RightClick();
+    EXPECT_EQ(view.aboutBoxes, 1);
+    view.pick = [](const TrayMenu &menu) { return menu.back(); };
+    controller.RightClick();
+    EXPECT_EQ(view.posted, std::vector<int>{ID_EXIT_PROGRAM});
+
+    // "Corvantis not found." does nothing.
+    registry.PublishSearchResult({});
+    view.pick = [](const TrayMenu &menu) { return menu[2]; };
+    controller.RightClick();
+    EXPECT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(shell.runs.size(), 1u);
+    EXPECT_EQ(view.aboutBoxes, 1);
+    EXPECT_EQ(view.posted.size(), 1u);
+}
+
+} // namespace
