@@ -6,14 +6,11 @@
 # autostart entry. With TRAY_MENU_SHOT set, a screenshot of the open menu goes to that file.
 set -uo pipefail
 nasdock=$1
-# shellcheck source=lib.sh
-. "$(dirname "$0")/lib.sh"
-AWAIT_SECONDS=20
-export HOME=$work/home XDG_CONFIG_HOME=$work/config
-mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+# shellcheck source=program_test.sh
+. "$(dirname "$0")/program_test.sh"
 entry="$XDG_CONFIG_HOME/autostart/KX Corvantis Quorvale.desktop"
 # The program's windows on the screen, one id a line.
-shown() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort; }
+shown() { xdotool search --onlyvisible --pid "$first" 2>/dev/null | sort; }
 # x, y, w, h of a window.
 geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -32,10 +29,10 @@ menu_window() {
 }
 
 env -u QT_QPA_PLATFORM "$nasdock" -s 2>"$work/err" &
-pid=$!
-await test -e "$entry" || fail "no autostart entry"
+first=$!
+await 20 test -e "$entry" || fail "no autostart entry"
 # Hidden: its one window is the icon, docked in the tray.
-await eval '[[ $(shown | wc -l) == 1 ]]' || fail "no notification icon: $(cat "$work/err")"
+await 20 eval '[[ $(shown | wc -l) == 1 ]]' || fail "no notification icon: $(cat "$work/err")"
 icon=$(shown)
 grep -q "no notification area" "$work/err" && fail "the program saw no notification area"
 
@@ -55,10 +52,10 @@ sleep 0.3
 
 read -r x y w h < <(geometry "$menu")
 xdotool mousemove $((x + w / 2)) $((y + h - 10)) click 1
-await eval '! kill -0 "$pid" 2>/dev/null' || fail "the program runs on after Exit"
-wait "$pid"
+await 20 eval '! kill -0 "$first" 2>/dev/null' || fail "the program runs on after Exit"
+wait "$first"
 status=$?
-pid=""
+first=""
 ((status == 0)) || fail "the program ended with status $status: $(cat "$work/err")"
 [[ ! -e $entry ]] || fail "the autostart entry stayed after Exit"
 echo ok

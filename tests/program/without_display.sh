@@ -6,10 +6,9 @@
 # needs a display, and without one it says so in one line and fails.
 set -uo pipefail
 nasdock=$1
-# shellcheck source=lib.sh
-. "$(dirname "$0")/lib.sh"
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+# shellcheck source=program_test.sh
+. "$(dirname "$0")/program_test.sh"
+export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 entry="$XDG_CONFIG_HOME/autostart/KX Corvantis Quorvale.desktop"
 socket="$XDG_RUNTIME_DIR/nasdock-$(id -u).socket"
@@ -24,8 +23,8 @@ status=$?
 
 # The running instance, hidden, on a platform that needs no display.
 QT_QPA_PLATFORM=offscreen "$nasdock" -s 2>"$work/first.err" &
-pid=$!
-await test -S "$socket" || fail "the first instance does not listen"
+first=$!
+await 10 test -S "$socket" || fail "the first instance does not listen"
 [[ -e $entry ]] || fail "the first instance wrote no autostart entry"
 # Offscreen there is no notification area: said once, and the program runs on.
 [[ $(grep -c "no notification area" "$work/first.err") == 1 ]] || fail "no notification area not said once: $(cat "$work/first.err")"
@@ -34,16 +33,16 @@ await test -S "$socket" || fail "the first instance does not listen"
 headless 2>"$work/err"
 status=$?
 ((status == 0)) || fail "a later start without a display ended with status $status: $(cat "$work/err")"
-kill -0 "$pid" 2>/dev/null || fail "the first instance ended on a later start"
+kill -0 "$first" 2>/dev/null || fail "the first instance ended on a later start"
 
 # "-uninstall" without a display ends the running instance and removes the entry.
 headless -uninstall 2>"$work/err"
 status=$?
 ((status == 0)) || fail "-uninstall without a display ended with status $status: $(cat "$work/err")"
-await eval '! kill -0 "$pid" 2>/dev/null' || fail "the first instance runs on after -uninstall"
-wait "$pid"
+await 10 eval '! kill -0 "$first" 2>/dev/null' || fail "the first instance runs on after -uninstall"
+wait "$first"
 status=$?
-pid=""
+first=""
 ((status == 0)) || fail "the first instance ended with status $status: $(cat "$work/first.err")"
 [[ ! -e $entry ]] || fail "the autostart entry stayed after -uninstall"
 echo ok
