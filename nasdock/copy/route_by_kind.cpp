@@ -91,4 +91,9 @@ std::optional<DropRoute> RouteDroppedPath(const QString &deviceName, const QStri
     return route;
 }
 
+QString CopyStatusText(const QString &fileName, const QString &destination)
+{
+    return QStringLiteral("Copying %1 to %2...").arg(fileName, destination);
+}
+
 } // namespace nasdock

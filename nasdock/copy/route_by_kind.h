@@ -24,4 +24,7 @@ struct DropRoute {
 // else, and a device name that is not one part of a network path, gives nothing.
 std::optional<DropRoute> RouteDroppedPath(const QString &deviceName, const QString &path);
 
+// The status line of one item's copy: "Copying song.mp3 to \\Office\Shared Media\Music...".
+QString CopyStatusText(const QString &fileName, const QString &destination);
+
 } // namespace nasdock

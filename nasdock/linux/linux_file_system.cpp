@@ -27,10 +27,13 @@ FileKind KindOfMode(mode_t mode)
     return S_ISREG(mode) ? FileKind::File : FileKind::Other;
 }
 
-// The error of a call that creates something: a missing part of the path is the path's error.
+// The error of a call that creates something: a missing part of the path is the path's error, an
+// argument refused is the name.
 int CreateError(int error)
 {
-    return error == ENOENT ? win_error::kPathNotFound : LinuxFileSystem::ErrorFromErrno(error);
+    if (error == ENOENT)
+        return win_error::kPathNotFound;
+    return error == EINVAL ? win_error::kInvalidName : LinuxFileSystem::ErrorFromErrno(error);
 }
 
 // Writes all of data with writeSome(part, length), which writes some of it and returns how much,
@@ -301,15 +304,18 @@ int SmbList(const QString &path, std::vector<Entry> *entries)
     return result;
 }
 
-SMBCFILE *SmbOpen(const QString &path, int flags, SMBCCTX **context, int *error)
+// Opens a file of a share: the file, or null with libsmbclient's errno in *cause, or with 0 there
+// and the error in *error when the path names no file of a share.
+SMBCFILE *SmbOpen(const QString &path, int flags, SMBCCTX **context, int *error, int *cause)
 {
     QByteArray url;
+    *cause = 0;
     if ((*error = SmbTarget(path, &url, context)))
         return nullptr;
     std::lock_guard lock(SmbLock());
     SMBCFILE *file = smbc_getFunctionOpen(*context)(*context, url.constData(), flags, 0644);
     if (!file)
-        *error = errno;
+        *cause = errno;
     return file;
 }
 
@@ -329,6 +335,7 @@ int LinuxFileSystem::ErrorFromErrno(int error)
     case ENOSPC:
     case EDQUOT: return win_error::kDiskFull;
     case ENAMETOOLONG: return win_error::kFileNameTooLong;
+    case EILSEQ: return win_error::kInvalidName;
     case ENOMEM: return win_error::kNotEnoughMemory;
     case EINVAL: return win_error::kInvalidParameter;
     case ENODEV: return win_error::kBadNetName;
@@ -370,9 +377,11 @@ std::unique_ptr<FileSystem::Reader> LinuxFileSystem::OpenRead(const QString &pat
     if (!IsNetworkPath(path))
         return LocalOpenRead(QFile::encodeName(path), error);
     SMBCCTX *context = nullptr;
-    SMBCFILE *file = SmbOpen(path, O_RDONLY, &context, error);
+    int cause = 0;
+    SMBCFILE *file = SmbOpen(path, O_RDONLY, &context, error, &cause);
     if (!file) {
-        *error = ErrorFromErrno(*error);
+        if (cause)
+            *error = ErrorFromErrno(cause);
         return nullptr;
     }
     return std::make_unique<SmbReader>(context, file);
@@ -389,13 +398,16 @@ std::unique_ptr<FileSystem::Writer> LinuxFileSystem::CreateNew(const QString &pa
         return std::make_unique<LocalWriter>(fd);
     }
     SMBCCTX *context = nullptr;
-    SMBCFILE *file = SmbOpen(path, O_WRONLY | O_CREAT | O_EXCL, &context, error);
+    int cause = 0;
+    SMBCFILE *file = SmbOpen(path, O_WRONLY | O_CREAT | O_EXCL, &context, error, &cause);
     if (!file) {
+        if (!cause)
+            return nullptr;
         // A folder of that name is refused as a folder, not as a taken name: it is one all the same.
         FileKind kind = FileKind::Other;
-        const bool taken = *error == EEXIST || ((*error == EISDIR || *error == EACCES) &&
-                                                SmbKind(path, &kind, nullptr) == win_error::kSuccess);
-        *error = taken ? win_error::kFileExists : CreateError(*error);
+        const bool taken = cause == EEXIST || ((cause == EISDIR || cause == EACCES) &&
+                                               SmbKind(path, &kind, nullptr) == win_error::kSuccess);
+        *error = taken ? win_error::kFileExists : CreateError(cause);
         return nullptr;
     }
     return std::make_unique<SmbWriter>(context, file);
