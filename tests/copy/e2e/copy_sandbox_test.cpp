@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace nasdock {
@@ -148,6 +149,43 @@ TEST_F(CopySandboxTest, FailuresSayWhatWentWrong)
     }
     EXPECT_EQ(SmbTree(u"\\\\Office\\Archive"_qs), QStringList{u"Old\\"_qs});
     EXPECT_EQ(SmbTree(share), QStringList{});
+}
+
+// Ends the smbd processes that serve clients of this sandbox's appliance (its children; the main
+// smbd stays and takes new connections): the share goes away under the clients' feet.
+int EndSmbConnections()
+{
+    const QByteArray config = qgetenv("COPY_SANDBOX_STATE") + "/sim/smb/";
+    int ended = 0;
+    for (const QString &pid : QDir(u"/proc"_qs).entryList(QDir::Dirs)) {
+        const QString proc = u"/proc/"_qs + pid;
+        if (test::ReadFile(proc + u"/comm"_qs) != "smbd\n" || !test::ReadFile(proc + u"/cmdline"_qs).contains(config))
+            continue;
+        const QList<QByteArray> stat = test::ReadFile(proc + u"/stat"_qs).split(' ');
+        const QString parent = u"/proc/"_qs + QString::fromLatin1(stat.value(3));
+        if (test::ReadFile(parent + u"/comm"_qs) == "smbd\n" && ::kill(pid.toInt(), SIGKILL) == 0)
+            ++ended;
+    }
+    return ended;
+}
+
+// The connection goes in the middle of a large file: the copy fails, the part written is removed
+// (through a new connection), the files before it stay, the source is untouched.
+TEST_F(CopySandboxTest, ShareGoneMidCopyLeavesNoHalfFile)
+{
+    ASSERT_FALSE(qgetenv("COPY_SANDBOX_STATE").isEmpty());
+    WriteFile(Local(u"T/1.txt"_qs), "first");
+    WriteFile(Local(u"T/2.bin"_qs), Contents(64 * 1024 * 1024));
+    int ended = 0;
+    operation.SetProgress([&](const CopyProgress &p) {
+        if (p.source.endsWith(u"2.bin") && p.fileBytes >= 8 * 1024 * 1024 && ended == 0)
+            ended = EndSmbConnections();
+    });
+    EXPECT_FALSE(operation.Copy(Local(u"T"_qs), share));
+    EXPECT_GT(ended, 0);
+    EXPECT_NE(operation.lastErrorCode(), 0u) << operation.lastError().toStdString();
+    EXPECT_EQ(SmbTree(share), (QStringList{u"T\\"_qs, u"T\\1.txt"_qs}));
+    EXPECT_EQ(test::ReadFile(Local(u"T/2.bin"_qs)), Contents(64 * 1024 * 1024));
 }
 
 } // namespace
