@@ -4,12 +4,15 @@
 #include "cli/shares_command.h"
 #include "cli/terminal_text.h"
 #include "copy/file_operation.h"
+#include "copy/resolve_shortcut.h"
 #include "copy/route_by_kind.h"
 #include "platform/file_system.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,19 +98,35 @@ private:
     qint64 total_ = 0;
 };
 
-// A command-line PATH in the form a drop gives it: an absolute path, or an smb:// address.
+// A command-line PATH in the form a drop gives it: an absolute path, or an smb:// address; a
+// symbolic link or a desktop link file stands for its target, empty when that is missing.
 QString DroppedForm(const QString &path)
 {
     if (path.startsWith(u"smb://", Qt::CaseInsensitive))
         return path;
-    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    const QFileInfo info(absolute);
+    if (info.isSymLink())
+        return info.canonicalFilePath();
+    if (absolute.endsWith(u".desktop") && info.isFile() && info.size() < 65536) {
+        QFile file(absolute);
+        const QString target = file.open(QIODevice::ReadOnly) ? DesktopLinkTarget(file.readAll()) : QString();
+        if (!target.isEmpty())
+            return target;
+    }
+    return absolute;
 }
 
 ItemResult CopyItem(const QString &path, const QString &deviceName, CopyCommandServices &services, ProgressLine &line)
 {
     ItemResult result;
     result.path = path;
-    result.route = RouteDroppedPath(deviceName, DroppedForm(path));
+    const QString dropped = DroppedForm(path);
+    if (dropped.isEmpty()) {
+        result.error = QStringLiteral("skipped: the link's target is missing");
+        return result;
+    }
+    result.route = RouteDroppedPath(deviceName, dropped);
     if (!result.route) {
         result.error = QStringLiteral("not a file or folder of this computer nor an smb:// address");
         return result;

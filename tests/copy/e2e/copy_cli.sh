@@ -69,6 +69,17 @@ run missing copy Office song.mp3 gone.mp3
 check "a missing item fails the run" test "$(rc missing)" = 1
 check "and is named" has missing.err 'gone.mp3: skipped: The file cannot be found.'
 check "the other items are copied" test "$(listing 'Shared Media' Music)" = "Copy (1) of song.mp3,Copy of song.mp3,song.mp3"
+# Links stand for their targets, routed by the target's kind.
+printf '[Desktop Entry]\nType=Link\nName=Holiday\nURL=file://%s/items/photo.jpg\n' "$tmp" >"$tmp/items/Holiday.desktop"
+ln -s song.mp3 "$tmp/items/tune-link"
+ln -s gone.mp3 "$tmp/items/dangling.mp3"
+run links copy Office Holiday.desktop tune-link dangling.mp3
+check "a link whose target is missing fails the run" test "$(rc links)" = 1
+check "and is named" has links.err "dangling.mp3: skipped: the link's target is missing"
+check "a desktop link copies its target" test "$(listing 'Shared Media' Photo)" = "Copy (1) of photo.jpg,Copy of photo.jpg,photo.jpg"
+check "a symbolic link copies its target" \
+    test "$(listing 'Shared Media' Music)" = "Copy (1) of song.mp3,Copy (2) of song.mp3,Copy of song.mp3,song.mp3"
+
 run nodevice copy Nowhere song.mp3
 check "an unknown device fails" test "$(rc nodevice)" = 1
 run usage copy Office
