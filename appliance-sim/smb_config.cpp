@@ -60,10 +60,13 @@ std::string smbConf(const Appliance &a, const SambaPaths &p)
     c += "  printing = bsd\n";
     c += "  printcap name = /dev/null\n";
     c += "  disable spoolss = yes\n";
+    // Folders made over the network stay open to every client of the share, as on the appliance:
+    // a guest logged on anonymously is not their owner.
+    c += "  directory mask = 0777\n";
     for (const Share &s : a.shares) {
         c += "\n[" + s.name + "]\n";
         c += "  path = " + p.shareDirectory(s) + "\n";
-        c += "  read only = no\n";
+        c += std::string("  read only = ") + (s.readOnly ? "yes" : "no") + "\n";
         if (s.isPrivate()) {
             c += "  guest ok = no\n";
             c += "  valid users = " + accountName(s) + "\n";

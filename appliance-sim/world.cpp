@@ -221,7 +221,7 @@ DiscoveryFaults parseDiscoveryFaults(const QJsonValue &v, const std::string &whe
 Share parseShare(const QJsonValue &v, const std::string &where, const std::vector<std::string> &volumes)
 {
     Obj o(v, where);
-    o.allowOnly({"name", "volume", "password", "disk", "folders"});
+    o.allowOnly({"name", "volume", "password", "disk", "folders", "readOnly"});
     Share s;
     s.name = o.str("name", {}, true);
     if (!isValidShareName(s.name))
@@ -247,6 +247,7 @@ Share parseShare(const QJsonValue &v, const std::string &where, const std::vecto
     for (const auto &f : s.folders)
         if (!isValidFolderName(f))
             throw WorldError(o.at("folders") + ": \"" + f + "\" is not a valid folder name");
+    s.readOnly = o.flag("readOnly", false);
     return s;
 }
 

@@ -23,6 +23,7 @@ struct Share {
     std::string password; // empty: a public share
     std::string disk;     // identifier of the external USB disk it lies on; empty: internal
     std::vector<std::string> folders;
+    bool readOnly = false; // guests may read but not write
 
     bool isPrivate() const { return !password.empty(); }
     bool onUsbDisk() const { return !disk.empty(); }

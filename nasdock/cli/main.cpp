@@ -2,9 +2,11 @@
 
 #include "app/companion_app.h"
 #include "cli/admin_commands.h"
+#include "cli/copy_command.h"
 #include "cli/search_command.h"
 #include "cli/shares_command.h"
 #include "discovery/search.h"
+#include "linux/linux_file_system.h"
 #include "linux/linux_http_client.h"
 #include "linux/linux_local_addresses.h"
 #include "linux/linux_network_drives.h"
@@ -19,6 +21,8 @@
 #include <QCoreApplication>
 #include <QTextStream>
 #include <QTranslator>
+
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -42,6 +46,8 @@ const char kUsage[] = "Usage: nasdock-cli COMMAND [options]\n"
                       "  unmap LETTER      remove a drive letter\n"
                       "  drives [--restore]\n"
                       "                    list the drive letters\n"
+                      "  copy DEVICE PATH... [--json]\n"
+                      "                    copy files and folders into the appliance's folders for their kind\n"
                       "\n"
                       "Run 'nasdock-cli COMMAND --help' for the options of a command.\n";
 
@@ -113,6 +119,16 @@ int main(int argc, char *argv[])
         if (command == QLatin1String("unmap"))
             return nasdock::RunUnmapCommand(rest, services, out, err);
         return nasdock::RunDrivesCommand(rest, services, out, err);
+    }
+    if (command == QLatin1String("copy")) {
+        nasdock::LinuxUdp udp;
+        nasdock::LinuxResolver resolver;
+        nasdock::LinuxLocalAddresses localAddresses;
+        nasdock::ApplianceSearch search(udp, resolver, localAddresses);
+        nasdock::LinuxFileSystem files;
+        nasdock::CopyCommandServices services{files, [&] { return search.CollectAppliances(); },
+                                              isatty(STDERR_FILENO) == 1};
+        return nasdock::RunCopyCommand(arguments.mid(1), services, out, err);
     }
     if (command.isEmpty())
         err << "nasdock-cli: a command is missing\n\n" << kUsage;

@@ -123,27 +123,6 @@ bool ParseOrHelp(QCommandLineParser &parser, const QStringList &arguments, const
     return true;
 }
 
-// The appliance record for DEVICE: an address is taken as it is, a name is searched for.
-std::optional<ApplianceInfo> FindDevice(const QString &device, SharesCommandServices &services, QTextStream &err)
-{
-    QHostAddress address;
-    if (address.setAddress(device) && address.protocol() == QAbstractSocket::IPv4Protocol) {
-        ApplianceInfo record;
-        record.deviceName = device;
-        record.ipText = device;
-        record.ipAddress = qToBigEndian(address.toIPv4Address());
-        return record;
-    }
-    if (services.search) {
-        for (const ApplianceInfo &record : services.search()) {
-            if (record.deviceName.compare(device, Qt::CaseInsensitive) == 0)
-                return record;
-        }
-    }
-    err << "Corvantis not found: " << EscapeForTerminal(device) << '\n';
-    return std::nullopt;
-}
-
 // The share tree of one appliance, listed as the window lists it.
 struct Listing {
     DeviceRegistry registry;
@@ -168,6 +147,27 @@ struct Listing {
 };
 
 } // namespace
+
+std::optional<ApplianceInfo> FindDevice(const QString &device,
+                                        const std::function<std::vector<ApplianceInfo>()> &search, QTextStream &err)
+{
+    QHostAddress address;
+    if (address.setAddress(device) && address.protocol() == QAbstractSocket::IPv4Protocol) {
+        ApplianceInfo record;
+        record.deviceName = device;
+        record.ipText = device;
+        record.ipAddress = qToBigEndian(address.toIPv4Address());
+        return record;
+    }
+    if (search) {
+        for (const ApplianceInfo &record : search()) {
+            if (record.deviceName.compare(device, Qt::CaseInsensitive) == 0)
+                return record;
+        }
+    }
+    err << "Corvantis not found: " << EscapeForTerminal(device) << '\n';
+    return std::nullopt;
+}
 
 std::optional<QString> ReadPasswordFromTerminal(const QString &prompt)
 {
@@ -198,7 +198,7 @@ int RunSharesCommand(const QStringList &arguments, SharesCommandServices &servic
     int exitCode = 0;
     if (!ParseOrHelp(parser, arguments, kSharesHelp, 1, out, err, &exitCode))
         return exitCode;
-    const std::optional<ApplianceInfo> record = FindDevice(parser.positionalArguments().at(0), services, err);
+    const std::optional<ApplianceInfo> record = FindDevice(parser.positionalArguments().at(0), services.search, err);
     if (!record)
         return kExitNotFound;
     Listing listing(*record, services);
@@ -234,7 +234,7 @@ int RunMapCommand(const QStringList &arguments, SharesCommandServices &services,
         }
         view.letter = letter.at(0);
     }
-    const std::optional<ApplianceInfo> record = FindDevice(parser.positionalArguments().at(0), services, err);
+    const std::optional<ApplianceInfo> record = FindDevice(parser.positionalArguments().at(0), services.search, err);
     if (!record)
         return kExitNotFound;
     Listing listing(*record, services);

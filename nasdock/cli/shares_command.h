@@ -39,6 +39,11 @@ int RunMapCommand(const QStringList &arguments, SharesCommandServices &services,
 int RunUnmapCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out, QTextStream &err);
 int RunDrivesCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out, QTextStream &err);
 
+// The appliance record for DEVICE: an address is taken as it is, a name is searched for (without
+// regard to case). Nothing, with a message on err, when no appliance answers to the name.
+std::optional<ApplianceInfo> FindDevice(const QString &device,
+                                        const std::function<std::vector<ApplianceInfo>()> &search, QTextStream &err);
+
 // A password from the terminal without echo, or one line of standard input when that is not a
 // terminal. The prompt goes to standard error.
 std::optional<QString> ReadPasswordFromTerminal(const QString &prompt);

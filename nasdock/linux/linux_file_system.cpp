@@ -1,0 +1,428 @@
+#include "linux/linux_file_system.h"
+
+#include "linux/smb_session.h"
+#include "platform/smb_url.h"
+
+#include <QFile>
+
+#include <libsmbclient.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace nasdock {
+
+namespace {
+
+using Entry = FileSystem::Entry;
+
+FileKind KindOfMode(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    return S_ISREG(mode) ? FileKind::File : FileKind::Other;
+}
+
+// The error of a call that creates something: a missing part of the path is the path's error, an
+// argument refused is the name.
+int CreateError(int error)
+{
+    if (error == ENOENT)
+        return win_error::kPathNotFound;
+    return error == EINVAL ? win_error::kInvalidName : LinuxFileSystem::ErrorFromErrno(error);
+}
+
+// Writes all of data with writeSome(part, length), which writes some of it and returns how much,
+// or -1 with errno set.
+template <typename WriteSome> int WriteAll(const char *data, qint64 size, WriteSome writeSome)
+{
+    while (size > 0) {
+        const ssize_t n = writeSome(data, size);
+        if (n <= 0)
+            return LinuxFileSystem::ErrorFromErrno(n < 0 ? errno : ENOSPC);
+        data += n;
+        size -= n;
+    }
+    return win_error::kSuccess;
+}
+
+// ---- this computer ----
+
+class LocalReader final : public FileSystem::Reader {
+public:
+    explicit LocalReader(int fd) : fd_(fd) {}
+    ~LocalReader() override { ::close(fd_); }
+    qint64 Read(char *data, qint64 size, int *error) override
+    {
+        for (;;) {
+            const ssize_t n = ::read(fd_, data, size_t(size));
+            if (n >= 0)
+                return n;
+            if (errno != EINTR) {
+                *error = LinuxFileSystem::ErrorFromErrno(errno);
+                return -1;
+            }
+        }
+    }
+
+private:
+    int fd_;
+};
+
+class LocalWriter final : public FileSystem::Writer {
+public:
+    explicit LocalWriter(int fd) : fd_(fd) {}
+    ~LocalWriter() override
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    int Write(const char *data, qint64 size) override
+    {
+        return WriteAll(data, size, [this](const char *part, qint64 length) {
+            ssize_t n;
+            do
+                n = ::write(fd_, part, size_t(length));
+            while (n < 0 && errno == EINTR);
+            return n;
+        });
+    }
+    int Close() override
+    {
+        const int fd = std::exchange(fd_, -1);
+        return ::close(fd) == 0 || errno == EINTR ? win_error::kSuccess : LinuxFileSystem::ErrorFromErrno(errno);
+    }
+
+private:
+    int fd_;
+};
+
+int LocalKind(const QByteArray &path, FileKind *kind, qint64 *size)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return errno == ENOTDIR ? win_error::kPathNotFound : LinuxFileSystem::ErrorFromErrno(errno);
+    *kind = KindOfMode(st.st_mode);
+    if (size)
+        *size = st.st_size;
+    return win_error::kSuccess;
+}
+
+int LocalList(const QByteArray &path, std::vector<Entry> *entries)
+{
+    DIR *dir = ::opendir(path.constData());
+    if (!dir)
+        return LinuxFileSystem::ErrorFromErrno(errno);
+    const int dirFd = ::dirfd(dir);
+    int result = win_error::kSuccess;
+    for (;;) {
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry) {
+            if (errno != 0)
+                result = LinuxFileSystem::ErrorFromErrno(errno);
+            break;
+        }
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        struct stat link {};
+        struct stat target {};
+        FileKind kind = FileKind::Other;
+        if (::fstatat(dirFd, entry->d_name, &link, AT_SYMLINK_NOFOLLOW) == 0) {
+            kind = KindOfMode(link.st_mode);
+            // A link counts as what it points to, except a folder: a tree is not left through it.
+            if (S_ISLNK(link.st_mode) && ::fstatat(dirFd, entry->d_name, &target, 0) == 0 && S_ISREG(target.st_mode))
+                kind = FileKind::File;
+        }
+        entries->push_back({QFile::decodeName(name), kind});
+    }
+    ::closedir(dir);
+    return result;
+}
+
+std::unique_ptr<FileSystem::Reader> LocalOpenRead(const QByteArray &path, int *error)
+{
+    // Not blocking at the opening, so that a pipe put in a file's place cannot hang the copy.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        *error = LinuxFileSystem::ErrorFromErrno(errno);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *error = win_error::kAccessDenied;
+        return nullptr;
+    }
+    ::fcntl(fd, F_SETFL, 0);
+    return std::make_unique<LocalReader>(fd);
+}
+
+// ---- the appliances ----
+
+class SmbReader final : public FileSystem::Reader {
+public:
+    SmbReader(SMBCCTX *context, SMBCFILE *file) : context_(context), file_(file) {}
+    ~SmbReader() override
+    {
+        std::lock_guard lock(SmbLock());
+        smbc_getFunctionClose(context_)(context_, file_);
+    }
+    qint64 Read(char *data, qint64 size, int *error) override
+    {
+        std::lock_guard lock(SmbLock());
+        const ssize_t n = smbc_getFunctionRead(context_)(context_, file_, data, size_t(size));
+        if (n < 0)
+            *error = LinuxFileSystem::ErrorFromErrno(errno);
+        return n;
+    }
+
+private:
+    SMBCCTX *context_;
+    SMBCFILE *file_;
+};
+
+class SmbWriter final : public FileSystem::Writer {
+public:
+    SmbWriter(SMBCCTX *context, SMBCFILE *file) : context_(context), file_(file) {}
+    ~SmbWriter() override
+    {
+        if (file_)
+            Close();
+    }
+    int Write(const char *data, qint64 size) override
+    {
+        return WriteAll(data, size, [this](const char *part, qint64 length) {
+            std::lock_guard lock(SmbLock());
+            return smbc_getFunctionWrite(context_)(context_, file_, part, size_t(length));
+        });
+    }
+    int Close() override
+    {
+        std::lock_guard lock(SmbLock());
+        SMBCFILE *file = std::exchange(file_, nullptr);
+        return smbc_getFunctionClose(context_)(context_, file) == 0 ? win_error::kSuccess
+                                                                    : LinuxFileSystem::ErrorFromErrno(errno);
+    }
+
+private:
+    SMBCCTX *context_;
+    SMBCFILE *file_;
+};
+
+// The smb:// address of a network path and the calling thread's context; the error when the path
+// names no file of a share or libsmbclient is not there.
+int SmbTarget(const QString &path, QByteArray *url, SMBCCTX **context)
+{
+    if (UncPathParts(path).size() < 2)
+        return win_error::kInvalidName;
+    *url = SmbUrl(path);
+    *context = ThreadSmbContext();
+    return *context ? win_error::kSuccess : win_error::kNoNetwork;
+}
+
+int SmbKind(const QString &path, FileKind *kind, qint64 *size)
+{
+    QByteArray url;
+    SMBCCTX *context = nullptr;
+    if (const int error = SmbTarget(path, &url, &context))
+        return error;
+    struct stat st {};
+    int error = 0;
+    {
+        std::lock_guard lock(SmbLock());
+        if (smbc_getFunctionStat(context)(context, url.constData(), &st) != 0)
+            error = errno;
+    }
+    if (error == 0) {
+        *kind = KindOfMode(st.st_mode);
+        if (size)
+            *size = st.st_size;
+        return win_error::kSuccess;
+    }
+    if (error != ENOENT)
+        return LinuxFileSystem::ErrorFromErrno(error);
+    // Nothing there: in a share that exists, or the share itself is missing.
+    const QStringList parts = UncPathParts(path);
+    const QByteArray shareUrl = SmbUrl(u"\\\\"_qs + parts.at(0) + u'\\' + parts.at(1));
+    std::lock_guard lock(SmbLock());
+    if (smbc_getFunctionStat(context)(context, shareUrl.constData(), &st) != 0)
+        return errno == ENOENT ? win_error::kBadNetName : LinuxFileSystem::ErrorFromErrno(errno);
+    return win_error::kFileNotFound;
+}
+
+int SmbCreateFolder(const QString &path)
+{
+    QByteArray url;
+    SMBCCTX *context = nullptr;
+    if (const int error = SmbTarget(path, &url, &context))
+        return error;
+    std::lock_guard lock(SmbLock());
+    if (smbc_getFunctionMkdir(context)(context, url.constData(), 0755) == 0)
+        return win_error::kSuccess;
+    return errno == EEXIST ? win_error::kAlreadyExists : CreateError(errno);
+}
+
+int SmbList(const QString &path, std::vector<Entry> *entries)
+{
+    QByteArray url;
+    SMBCCTX *context = nullptr;
+    if (const int error = SmbTarget(path, &url, &context))
+        return error;
+    SMBCFILE *dir = nullptr;
+    {
+        std::lock_guard lock(SmbLock());
+        dir = smbc_getFunctionOpendir(context)(context, url.constData());
+        if (!dir)
+            return LinuxFileSystem::ErrorFromErrno(errno);
+    }
+    int result = win_error::kSuccess;
+    for (;;) {
+        std::lock_guard lock(SmbLock());
+        errno = 0;
+        const smbc_dirent *entry = smbc_getFunctionReaddir(context)(context, dir);
+        if (!entry) {
+            if (errno != 0)
+                result = LinuxFileSystem::ErrorFromErrno(errno);
+            break;
+        }
+        const QString name = QString::fromUtf8(entry->name, qstrnlen(entry->name, entry->namelen));
+        if (name == u"." || name == u"..")
+            continue;
+        const FileKind kind = entry->smbc_type == SMBC_DIR    ? FileKind::Folder
+                              : entry->smbc_type == SMBC_FILE ? FileKind::File
+                                                              : FileKind::Other;
+        entries->push_back({name, kind});
+    }
+    std::lock_guard lock(SmbLock());
+    smbc_getFunctionClosedir(context)(context, dir);
+    return result;
+}
+
+// Opens a file of a share: the file, or null with libsmbclient's errno in *cause, or with 0 there
+// and the error in *error when the path names no file of a share.
+SMBCFILE *SmbOpen(const QString &path, int flags, SMBCCTX **context, int *error, int *cause)
+{
+    QByteArray url;
+    *cause = 0;
+    if ((*error = SmbTarget(path, &url, context)))
+        return nullptr;
+    std::lock_guard lock(SmbLock());
+    SMBCFILE *file = smbc_getFunctionOpen(*context)(*context, url.constData(), flags, 0644);
+    if (!file)
+        *cause = errno;
+    return file;
+}
+
+} // namespace
+
+int LinuxFileSystem::ErrorFromErrno(int error)
+{
+    switch (error) {
+    case 0: return win_error::kSuccess;
+    case ENOENT: return win_error::kFileNotFound;
+    case ENOTDIR: return win_error::kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR: return win_error::kAccessDenied;
+    case EEXIST: return win_error::kAlreadyExists;
+    case EROFS: return win_error::kWriteProtect;
+    case ENOSPC:
+    case EDQUOT: return win_error::kDiskFull;
+    case ENAMETOOLONG: return win_error::kFileNameTooLong;
+    case EILSEQ: return win_error::kInvalidName;
+    case ENOMEM: return win_error::kNotEnoughMemory;
+    case EINVAL: return win_error::kInvalidParameter;
+    case ENODEV: return win_error::kBadNetName;
+    case EBUSY: return win_error::kNetworkBusy;
+    case ECONNREFUSED:
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+    case ETIMEDOUT:
+    case EHOSTDOWN: return win_error::kBadNetPath;
+    case ECONNRESET:
+    case ECONNABORTED:
+    case ENOTCONN:
+    case EPIPE: return win_error::kNetNameDeleted;
+    default: return win_error::kGenFailure;
+    }
+}
+
+int LinuxFileSystem::Kind(const QString &path, FileKind *kind, qint64 *size)
+{
+    return IsNetworkPath(path) ? SmbKind(path, kind, size) : LocalKind(QFile::encodeName(path), kind, size);
+}
+
+int LinuxFileSystem::CreateFolder(const QString &path)
+{
+    if (IsNetworkPath(path))
+        return SmbCreateFolder(path);
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
+        return win_error::kSuccess;
+    return errno == EEXIST ? win_error::kAlreadyExists : CreateError(errno);
+}
+
+int LinuxFileSystem::List(const QString &folder, std::vector<Entry> *entries)
+{
+    return IsNetworkPath(folder) ? SmbList(folder, entries) : LocalList(QFile::encodeName(folder), entries);
+}
+
+std::unique_ptr<FileSystem::Reader> LinuxFileSystem::OpenRead(const QString &path, int *error)
+{
+    if (!IsNetworkPath(path))
+        return LocalOpenRead(QFile::encodeName(path), error);
+    SMBCCTX *context = nullptr;
+    int cause = 0;
+    SMBCFILE *file = SmbOpen(path, O_RDONLY, &context, error, &cause);
+    if (!file) {
+        if (cause)
+            *error = ErrorFromErrno(cause);
+        return nullptr;
+    }
+    return std::make_unique<SmbReader>(context, file);
+}
+
+std::unique_ptr<FileSystem::Writer> LinuxFileSystem::CreateNew(const QString &path, int *error)
+{
+    if (!IsNetworkPath(path)) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            *error = errno == EEXIST ? win_error::kFileExists : CreateError(errno);
+            return nullptr;
+        }
+        return std::make_unique<LocalWriter>(fd);
+    }
+    SMBCCTX *context = nullptr;
+    int cause = 0;
+    SMBCFILE *file = SmbOpen(path, O_WRONLY | O_CREAT | O_EXCL, &context, error, &cause);
+    if (!file) {
+        if (!cause)
+            return nullptr;
+        // A folder of that name is refused as a folder, not as a taken name: it is one all the same.
+        FileKind kind = FileKind::Other;
+        const bool taken = cause == EEXIST || ((cause == EISDIR || cause == EACCES) &&
+                                               SmbKind(path, &kind, nullptr) == win_error::kSuccess);
+        *error = taken ? win_error::kFileExists : CreateError(cause);
+        return nullptr;
+    }
+    return std::make_unique<SmbWriter>(context, file);
+}
+
+int LinuxFileSystem::RemoveFile(const QString &path)
+{
+    if (!IsNetworkPath(path))
+        return ::unlink(QFile::encodeName(path).constData()) == 0 ? win_error::kSuccess : ErrorFromErrno(errno);
+    QByteArray url;
+    SMBCCTX *context = nullptr;
+    if (const int error = SmbTarget(path, &url, &context))
+        return error;
+    std::lock_guard lock(SmbLock());
+    return smbc_getFunctionUnlink(context)(context, url.constData()) == 0 ? win_error::kSuccess : ErrorFromErrno(errno);
+}
+
+} // namespace nasdock

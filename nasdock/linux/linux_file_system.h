@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/file_system.h"
+
+namespace nasdock {
+
+// Files on this computer through POSIX, files on the appliances through libsmbclient: a network
+// path \\server\share\... is reached as smb://server/share/... on the calling thread's own
+// context, logged on as a guest, each call into libsmbclient under the process-wide lock.
+// Symbolic links are followed, except that a listing reports a link to a folder as Other, so a
+// tree copy cannot run round a loop of links.
+class LinuxFileSystem final : public FileSystem {
+public:
+    int Kind(const QString &path, FileKind *kind, qint64 *size) override;
+    int CreateFolder(const QString &path) override;
+    int List(const QString &folder, std::vector<Entry> *entries) override;
+    std::unique_ptr<Reader> OpenRead(const QString &path, int *error) override;
+    std::unique_ptr<Writer> CreateNew(const QString &path, int *error) override;
+    int RemoveFile(const QString &path) override;
+
+    // A win_error number for an errno of POSIX or libsmbclient.
+    static int ErrorFromErrno(int error);
+};
+
+} // namespace nasdock

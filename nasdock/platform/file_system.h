@@ -1,0 +1,80 @@
+#pragma once
+
+#include "records/windows_errors.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace nasdock {
+
+// What a path names.
+enum class FileKind {
+    File,
+    Folder,
+    Other, // a device, a pipe, a socket: nothing a copy reads
+};
+
+// Files and folders on this computer (a path beginning with "/") and on the appliances (a network
+// path \\server\share\...). Every operation reports a number of win_error. The object may be
+// used from several threads at once; a reader or writer belongs to the thread that opened it.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    struct Entry {
+        QString name;
+        FileKind kind = FileKind::Other;
+    };
+
+    class Reader {
+    public:
+        virtual ~Reader() = default;
+        // Up to size bytes into data: their number, 0 at the end of the file, -1 with the error
+        // in *error.
+        virtual qint64 Read(char *data, qint64 size, int *error) = 0;
+    };
+
+    class Writer {
+    public:
+        virtual ~Writer() = default;
+        // Writes all size bytes: kSuccess or the error.
+        virtual int Write(const char *data, qint64 size) = 0;
+        // Closes the file: kSuccess, or the error of the data still on its way.
+        virtual int Close() = 0;
+    };
+
+    // What path names: kSuccess with its kind (and the size of a file in *size); kFileNotFound or
+    // kPathNotFound when nothing is there; another error when it cannot be told (the server is
+    // away, the share does not exist, access is denied).
+    virtual int Kind(const QString &path, FileKind *kind, qint64 *size) = 0;
+
+    // Makes one folder (its parent must exist): kSuccess, kAlreadyExists, or another error.
+    virtual int CreateFolder(const QString &path) = 0;
+
+    // The entries of a folder, without "." and "..", in no particular order.
+    virtual int List(const QString &folder, std::vector<Entry> *entries) = 0;
+
+    // Opens a file for reading: null with the error in *error when it cannot be opened.
+    virtual std::unique_ptr<Reader> OpenRead(const QString &path, int *error) = 0;
+
+    // Creates a new file for writing, never opening one that is there: null with kFileExists in
+    // *error when the name is taken (also by a folder), or with another error.
+    virtual std::unique_ptr<Writer> CreateNew(const QString &path, int *error) = 0;
+
+    // Removes a file.
+    virtual int RemoveFile(const QString &path) = 0;
+};
+
+// Whether a path is a network path \\server\...; every other path is one of this computer.
+bool IsNetworkPath(const QString &path);
+
+// The separator of a path's parts: the backslash in a network path, the slash on this computer.
+QChar PathSeparator(const QString &path);
+
+// The system's text for a win_error number, as the platform reports it ("Access is denied."), or
+// an empty text for a number it has no text for.
+QString SystemErrorText(int error);
+
+} // namespace nasdock

@@ -1,0 +1,87 @@
+#!/bin/bash
+# copy_cli.sh CLI — runs on the computer side of the sandbox with worlds/copy.json: nasdock-cli
+# copy puts each item into the shared folder for its kind on Office, and a second run copies
+# beside the first under "Copy of" names.
+set -u
+cli=$1
+fail=0
+check() {
+    local what=$1
+    shift
+    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; fail=1; fi
+}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# run NAME ARGS...: nasdock-cli in the items' folder, exit status in $tmp/NAME.rc, output in .out/.err
+run() {
+    local name=$1
+    shift
+    (cd "$tmp/items" && "$cli" "$@" >"$tmp/$name.out" 2>"$tmp/$name.err")
+    echo $? >"$tmp/$name.rc"
+}
+rc() { cat "$tmp/$1.rc"; }
+has() { grep -qF -- "$2" "$tmp/$1"; }
+# listing SHARE FOLDER: the names in a folder of Office's share, sorted, comma-separated
+listing() {
+    smbclient "//192.0.2.20/$1" -N -c "cd \"$2\"; ls" 2>/dev/null |
+        awk '/^  / && $1 !~ /^\.\.?$/ { sub(/^  /, ""); sub(/ +[ADHNRS]* +[0-9]+ +[A-Z][a-z][a-z] .*$/, ""); print }' |
+        sort | paste -sd,
+}
+content() { smbclient "//192.0.2.20/$1" -N -c "get \"$2\" $tmp/got" >/dev/null 2>&1 && cat "$tmp/got"; }
+
+mkdir -p "$tmp/items/Trip/Day 1"
+echo tune >"$tmp/items/song.mp3"
+echo picture >"$tmp/items/photo.jpg"
+echo words >"$tmp/items/notes.txt"
+echo sand >"$tmp/items/Trip/beach.txt"
+echo sun >"$tmp/items/Trip/Day 1/morning.txt"
+
+run first copy Office song.mp3 photo.jpg notes.txt Trip/
+check "the first copy succeeds" test "$(rc first)" = 0
+check "song.mp3 lands in Shared Media/Music" test "$(content 'Shared Media' 'Music/song.mp3')" = tune
+check "photo.jpg lands in Shared Media/Photo" test "$(content 'Shared Media' 'Photo/photo.jpg')" = picture
+check "notes.txt lands in Shared Data/Document" test "$(content 'Shared Data' 'Document/notes.txt')" = words
+check "Trip lands in Shared Data/Others as a folder" test "$(listing 'Shared Data' 'Others/Trip')" = "Day 1,beach.txt"
+check "with its subfolder" test "$(content 'Shared Data' 'Others/Trip/Day 1/morning.txt')" = sun
+check "the summary names each target" has first.out 'song.mp3 -> \\Office\Shared Media\Music\song.mp3'
+check "a folder's line counts its files" has first.out 'Trip/ -> \\Office\Shared Data\Others\Trip\ (2 files)'
+
+run second copy Office song.mp3 photo.jpg notes.txt Trip/ --json
+check "the second copy succeeds" test "$(rc second)" = 0
+check "Music holds both" test "$(listing 'Shared Media' Music)" = "Copy of song.mp3,song.mp3"
+check "Photo holds both" test "$(listing 'Shared Media' Photo)" = "Copy of photo.jpg,photo.jpg"
+check "Document holds both" test "$(listing 'Shared Data' Document)" = "Copy of notes.txt,notes.txt"
+check "the folder is reused, its files copied beside their twins" \
+    test "$(listing 'Shared Data' 'Others/Trip')" = "Copy of beach.txt,Day 1,beach.txt"
+check "JSON gives the new names" test "$(jq -r '.[0].target' "$tmp/second.out")" = '\\Office\Shared Media\Music\Copy of song.mp3'
+check "JSON lists a folder's files" \
+    test "$(jq -r '.[3].files | map(.target) | sort | join(",")' "$tmp/second.out")" = \
+    '\\Office\Shared Data\Others\Trip\Copy of beach.txt,\\Office\Shared Data\Others\Trip\Day 1\Copy of morning.txt'
+
+# A name that holds a terminal control sequence is shown escaped.
+printf 'x' >"$tmp/items/$(printf 'bad\033]0;x\007name.txt')"
+run escaped copy Office "$(printf 'bad\033]0;x\007name.txt')"
+# (The share refuses such a name; the failure names the file.)
+check "a control sequence in a name is escaped" has escaped.err 'bad\e]0;x\x07name.txt: '
+check "and nothing raw reaches the terminal" test "$(cat "$tmp/escaped.out" "$tmp/escaped.err" | grep -c $'\033')" = 0
+
+run missing copy Office song.mp3 gone.mp3
+check "a missing item fails the run" test "$(rc missing)" = 1
+check "and is named" has missing.err 'gone.mp3: skipped: The file cannot be found.'
+check "the other items are copied" test "$(listing 'Shared Media' Music)" = "Copy (1) of song.mp3,Copy of song.mp3,song.mp3"
+# Links stand for their targets, routed by the target's kind.
+printf '[Desktop Entry]\nType=Link\nName=Holiday\nURL=file://%s/items/photo.jpg\n' "$tmp" >"$tmp/items/Holiday.desktop"
+ln -s song.mp3 "$tmp/items/tune-link"
+ln -s gone.mp3 "$tmp/items/dangling.mp3"
+run links copy Office Holiday.desktop tune-link dangling.mp3
+check "a link whose target is missing fails the run" test "$(rc links)" = 1
+check "and is named" has links.err "dangling.mp3: skipped: the link's target is missing"
+check "a desktop link copies its target" test "$(listing 'Shared Media' Photo)" = "Copy (1) of photo.jpg,Copy of photo.jpg,photo.jpg"
+check "a symbolic link copies its target" \
+    test "$(listing 'Shared Media' Music)" = "Copy (1) of song.mp3,Copy (2) of song.mp3,Copy of song.mp3,song.mp3"
+
+run nodevice copy Nowhere song.mp3
+check "an unknown device fails" test "$(rc nodevice)" = 1
+run usage copy Office
+check "a missing path is a usage error" test "$(rc usage)" = 2
+exit $fail
