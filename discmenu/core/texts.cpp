@@ -113,6 +113,15 @@ QString LanguageFolder(const QLocale &locale)
     }
 }
 
+QString BackgroundPicture(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Spanish: return QStringLiteral(":/discmenu/background_es.png");
+    case QLocale::French: return QStringLiteral(":/discmenu/background_fr.png");
+    default: return QStringLiteral(":/discmenu/background.png");
+    }
+}
+
 MenuTexts TextsFor(const QLocale &locale)
 {
     const TextSet *language = nullptr;

@@ -20,6 +20,10 @@ struct MenuTexts {
 // "italian", "dutch", "norwegian" (Bokmål and Nynorsk), "swedish", else "english".
 QString LanguageFolder(const QLocale &locale);
 
+// The background picture for the locale: Spanish and French have their own (the tagline under the
+// product name is in their language), every other language shows the English one.
+QString BackgroundPicture(const QLocale &locale);
+
 // The texts of the regional set that fits the locale (Swiss German, Canadian French, Nynorsk, ...),
 // else those of its language, else English.
 MenuTexts TextsFor(const QLocale &locale);

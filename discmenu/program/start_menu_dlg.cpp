@@ -14,7 +14,7 @@ StartMenuDlg::StartMenuDlg(const QLocale &locale, QString startFolder, Opener &o
       menu_(LanguageFolder(locale)),
       startFolder_(std::move(startFolder)),
       opener_(opener),
-      background_(QStringLiteral(":/discmenu/background.png")),
+      background_(BackgroundPicture(locale)),
       marker_(QStringLiteral(":/discmenu/marker.png"))
 {
     setWindowTitle(QStringLiteral("Corvantis"));

@@ -103,6 +103,10 @@ TEST(StartMenuTest, LanguageFolderAndTextsFromTheLocale)
     EXPECT_EQ(TextsFor(QLocale(u"nn_NO"_qs)).entries[2], u"Vis brukarhandbok");
     EXPECT_EQ(TextsFor(QLocale(u"nb_NO"_qs)).entries[2], u"Vis brukerhåndbok");
     EXPECT_NE(TextsFor(QLocale(u"fr_CA"_qs)).entries[2], TextsFor(QLocale(u"fr_FR"_qs)).entries[2]);
+
+    EXPECT_EQ(BackgroundPicture(QLocale(u"es_MX"_qs)), u":/discmenu/background_es.png");
+    EXPECT_EQ(BackgroundPicture(QLocale(u"fr_CH"_qs)), u":/discmenu/background_fr.png");
+    EXPECT_EQ(BackgroundPicture(QLocale(u"it_IT"_qs)), u":/discmenu/background.png");
 }
 
 TEST(StartMenuTest, EveryEntryFitsItsControlInEveryLanguage)
