@@ -9,6 +9,9 @@ work=$(mktemp -d)
 trap '[ -z "${pid:-}" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 export XDG_RUNTIME_DIR=$work LANG=C.UTF-8 LC_ALL=C.UTF-8
+# No session bus: a bare X display, as on many machines that run a CD. (With one, Qt's D-Bus
+# thread leaves its read buffer to LeakSanitizer at the end: libdbus's own, no frame of ours.)
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 fail() { echo "FAIL $*" >&2; exit 1; }
 
 "$discmenu" &
