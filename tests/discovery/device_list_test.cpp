@@ -15,14 +15,6 @@ using namespace nasdock::testing;
 
 namespace {
 
-ApplianceInfo Record(const QString &name, const QString &ip)
-{
-    ApplianceInfo record;
-    record.deviceName = name;
-    record.ipText = ip;
-    return record;
-}
-
 TEST(DeviceViewFor, ConflictsAreMarkedOnEveryRowOfASharedName)
 {
     struct Case {
@@ -35,7 +27,7 @@ TEST(DeviceViewFor, ConflictsAreMarkedOnEveryRowOfASharedName)
     for (const Case &c : cases) {
         std::vector<ApplianceInfo> list;
         for (const QString &name : c.names)
-            list.push_back(Record(name, "192.0.2.20"));
+            list.push_back(NamedRecord(name, "192.0.2.20"));
         const DeviceViewState state = DeviceViewFor(list, int(list.size()));
         std::vector<int> images;
         for (const DeviceRow &row : state.rows)
@@ -67,7 +59,7 @@ TEST(DeviceViewFor, ConflictImagesAsTheRowByRowRule)
         std::vector<ApplianceInfo> list;
         const int size = 1 + int(random() % 30);
         for (int i = 0; i < size; ++i)
-            list.push_back(Record(names[random() % names.size()], QStringLiteral("192.0.2.%1").arg(i)));
+            list.push_back(NamedRecord(names[random() % names.size()], QStringLiteral("192.0.2.%1").arg(i)));
         if (round % 2)
             SortByDeviceName(list); // as the search publishes it
         const DeviceViewState state = DeviceViewFor(list, int(list.size()));
@@ -85,8 +77,9 @@ TEST(DeviceViewFor, RowsOfALongList)
     // 40,000 appliances with one pair of names that differ in case only.
     std::vector<ApplianceInfo> list;
     for (int i = 0; i < 40000; ++i)
-        list.push_back(Record(QStringLiteral("nas-%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("192.0.2.1")));
-    list.insert(list.begin() + 18, Record(QStringLiteral("NAS-00017"), QStringLiteral("192.0.2.2")));
+        list.push_back(
+            NamedRecord(QStringLiteral("nas-%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("192.0.2.1")));
+    list.insert(list.begin() + 18, NamedRecord(QStringLiteral("NAS-00017"), QStringLiteral("192.0.2.2")));
     const DeviceViewState state = DeviceViewFor(list, int(list.size()));
     ASSERT_EQ(state.rows.size(), list.size());
     EXPECT_TRUE(state.conflict);
@@ -99,7 +92,7 @@ TEST(DeviceViewFor, RowsOfALongList)
 
 TEST(DeviceViewFor, NoDeviceCountedIsNotFoundEvenWithRecords)
 {
-    const DeviceViewState state = DeviceViewFor({Record("A", "192.0.2.20")}, 0);
+    const DeviceViewState state = DeviceViewFor({NamedRecord("A", "192.0.2.20")}, 0);
     EXPECT_TRUE(state.notFound);
     ASSERT_EQ(state.rows.size(), 1u);
     EXPECT_EQ(state.rows[0].image, kImageNotFound);
@@ -132,7 +125,7 @@ TEST(EnsureSelected, Cases)
     };
     for (const Case &c : cases) {
         DeviceRegistry registry;
-        std::vector<ApplianceInfo> list(size_t(c.devices), Record("A", "192.0.2.20"));
+        std::vector<ApplianceInfo> list(size_t(c.devices), NamedRecord("A", "192.0.2.20"));
         registry.PublishSearchResult(list);
         registry.SetSelectedIndex(c.selected);
         EXPECT_EQ(EnsureSelected(registry), c.result) << c.devices << " " << c.selected;

@@ -13,14 +13,6 @@ using namespace nasdock::testing;
 
 namespace {
 
-ApplianceInfo Record(const QString &name, const QString &ip)
-{
-    ApplianceInfo record;
-    record.deviceName = name;
-    record.ipText = ip;
-    return record;
-}
-
 class NoDrives final : public NetworkDrives {
 public:
     std::vector<DriveLetterEntry> Connections() override { return {}; }
@@ -72,7 +64,7 @@ TEST(ShareListing, RootsTheTreeAtTheSelectedApplianceOrTheFirst)
 {
     DeviceRegistry registry;
     NoDrives drives;
-    registry.PublishSearchResult({Record("KX-Corvantis", "192.0.2.21"), Record("Office", "192.0.2.20")});
+    registry.PublishSearchResult({NamedRecord("KX-Corvantis", "192.0.2.21"), NamedRecord("Office", "192.0.2.20")});
     registry.SetSelectedIndex(-1);
     FakeNetworkShares shares;
     RecordingHost host;

@@ -16,15 +16,6 @@
 
 namespace nasdock::testing {
 
-// A record of an appliance with only its name and address.
-inline ApplianceInfo NamedRecord(const QString &name, const QString &ip)
-{
-    ApplianceInfo record;
-    record.deviceName = name;
-    record.ipText = ip;
-    return record;
-}
-
 struct RecordedExchange {
     QByteArray request;
     std::vector<quint32> addresses;

@@ -7,6 +7,7 @@
 #include "platform/network_shares.h"
 #include "platform/shell.h"
 #include "platform/shortcuts.h"
+#include "records/appliance_info.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,15 @@
 #include <vector>
 
 namespace nasdock::testing {
+
+// A record of an appliance with only its name and address.
+inline ApplianceInfo NamedRecord(const QString &name, const QString &ip)
+{
+    ApplianceInfo record;
+    record.deviceName = name;
+    record.ipText = ip;
+    return record;
+}
 
 // An appliance that never answers its administration pages.
 class SilentHttpClient final : public HttpClient {
