@@ -247,19 +247,23 @@ TEST_F(HttpE2e, NoProxyFromTheEnvironment)
     }
 }
 
+// A peer that sends a part of the reply of so many bytes (or without end), and the status the
+// fetch must give for it.
+constexpr qsizetype kWithoutEnd = -1;
+struct BoundCase {
+    const char *name;
+    qsizetype bytes;
+    int status;
+};
+
 TEST_F(HttpE2e, ABodyOverTheBoundEndsTheFetchWithStatus0)
 {
-    constexpr qsizetype kWithoutEnd = -1;
-    struct Case {
-        const char *name;
-        qsizetype bytes;
-        int status;
-    } const cases[] = {
+    const BoundCase cases[] = {
         {"exactly the bound", kMaxReplyBodyBytes, 200},
         {"one byte more", kMaxReplyBodyBytes + 1, 0},
         {"a body without end", kWithoutEnd, 0},
     };
-    for (const Case &c : cases) {
+    for (const BoundCase &c : cases) {
         RawPeer peer([&](int connection, const std::atomic<bool> &stop) {
             if (!SendAll(connection, "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n", stop))
                 return;
@@ -339,17 +343,12 @@ QByteArray HeaderBlockOf(qsizetype bytes)
 TEST_F(HttpE2e, ReplyHeadersOverTheBoundEndTheFetchWithStatus0)
 {
     ASSERT_EQ(HeaderBlockOf(kMaxResponseHeaderBytes).size(), kMaxResponseHeaderBytes);
-    constexpr qsizetype kWithoutEnd = -1;
-    struct Case {
-        const char *name;
-        qsizetype bytes;
-        int status;
-    } const cases[] = {
+    const BoundCase cases[] = {
         {"exactly the bound", kMaxResponseHeaderBytes, 200},
         {"one byte more", kMaxResponseHeaderBytes + 1, 0},
         {"header lines without end", kWithoutEnd, 0},
     };
-    for (const Case &c : cases) {
+    for (const BoundCase &c : cases) {
         RawPeer peer([&](int connection, const std::atomic<bool> &stop) {
             if (c.bytes != kWithoutEnd) {
                 SendAll(connection, HeaderBlockOf(c.bytes) + "body", stop);
