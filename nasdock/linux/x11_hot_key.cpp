@@ -95,7 +95,8 @@ X11HotKey::~X11HotKey()
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool X11HotKey::Register(int id, Qt::Key key, Qt::KeyboardModifiers modifiers, std::function<void()> pressed)
+bool X11HotKey::Register(int id, Qt::Key key, Qt::KeyboardModifiers modifiers, std::function<void()> pressed,
+                         std::function<void()>)
 {
     xcb_connection_t *connection = Connection();
     const quint32 keysym = KeySym(key);

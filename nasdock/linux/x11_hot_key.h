@@ -19,7 +19,9 @@ public:
     ~X11HotKey() override;
     Q_DISABLE_COPY_MOVE(X11HotKey)
 
-    bool Register(int id, Qt::Key key, Qt::KeyboardModifiers modifiers, std::function<void()> pressed) override;
+    // The answer is immediate: refused never runs.
+    bool Register(int id, Qt::Key key, Qt::KeyboardModifiers modifiers, std::function<void()> pressed,
+                  std::function<void()> refused) override;
     void Unregister(int id) override;
 
 private:

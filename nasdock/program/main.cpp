@@ -7,6 +7,7 @@
 #include "app/commands.h"
 #include "app/companion_app.h"
 #include "app/ui_language.h"
+#include "linux/desktop_hot_key.h"
 #include "linux/linux_autostart.h"
 #include "linux/linux_http_client.h"
 #include "linux/linux_local_addresses.h"
@@ -18,7 +19,6 @@
 #include "linux/linux_single_instance.h"
 #include "linux/linux_system_locale.h"
 #include "linux/linux_udp.h"
-#include "linux/x11_hot_key.h"
 #include "presentation/translations.h"
 #include "widgets/main_wizard.h"
 
@@ -51,7 +51,7 @@ struct WindowServices {
     nasdock::LinuxNetworkShares shares;
     nasdock::LinuxShortcuts shortcuts;
     nasdock::LinuxHttpClient http;
-    nasdock::X11HotKey hotKey;
+    std::unique_ptr<nasdock::GlobalHotKey> hotKey = nasdock::MakeDesktopHotKey();
 
     nasdock::MainWizardServices Services()
     {
@@ -105,7 +105,7 @@ int main(int argc, char *argv[])
                        stderr);
         wizard->SetLanguageName(companionApp->languageName());
         work = wizard->work();
-        wizard->RegisterHotKey(&services->hotKey);
+        wizard->RegisterHotKey(services->hotKey.get());
         QObject::connect(&singleInstance, &SingleInstance::CommandReceived, wizard.get(), &MainWizard::HandleCommand);
         return wizard;
     });

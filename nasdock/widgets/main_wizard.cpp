@@ -112,13 +112,21 @@ MainWizard::~MainWizard()
 void MainWizard::RegisterHotKey(GlobalHotKey *hotKey)
 {
     const auto pressed = [this] { controller_.HotKey(HOTKEY_DIAGNOSTICS); };
-    if (hotKey && hotKey->Register(HOTKEY_DIAGNOSTICS, Qt::Key_W, Qt::AltModifier, pressed)) {
-        hotKey_ = hotKey;
-        return;
-    }
-    // A failed claim is not reported: the key then works while this window has the focus.
+    // The window's own shortcut stands in wherever the desktop does not give the key: it then
+    // works while this window has the focus. A failed claim is not reported.
     auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this);
     connect(shortcut, &QShortcut::activated, this, pressed);
+    if (hotKey == nullptr)
+        return;
+    // Called on this thread, and never after the window is gone: Unregister comes first.
+    const auto refused = [this, shortcut] {
+        hotKey_ = nullptr;
+        shortcut->setEnabled(true);
+    };
+    if (hotKey->Register(HOTKEY_DIAGNOSTICS, Qt::Key_W, Qt::AltModifier, pressed, refused)) {
+        hotKey_ = hotKey;
+        shortcut->setEnabled(false);
+    }
 }
 
 DeviceRegistry &MainWizard::registry()

@@ -309,11 +309,14 @@ struct OfficeShareTree {
 class RecordingHotKey final : public GlobalHotKey {
 public:
     explicit RecordingHotKey(bool gives) : gives_(gives) {}
-    bool Register(int id, Qt::Key key, Qt::KeyboardModifiers modifiers, std::function<void()> pressed) override
+    bool Register(int id, Qt::Key key, Qt::KeyboardModifiers modifiers, std::function<void()> pressed,
+                  std::function<void()> refused) override
     {
         asked.push_back({id, key, modifiers});
-        if (gives_)
+        if (gives_) {
             pressed_[id] = std::move(pressed);
+            refused_[id] = std::move(refused);
+        }
         return gives_;
     }
     void Unregister(int id) override
@@ -326,6 +329,18 @@ public:
         if (const auto it = pressed_.find(id); it != pressed_.end())
             it->second();
     }
+    // The desktop turns down a claim it had taken on (the user said no).
+    void Refuse(int id)
+    {
+        const auto it = refused_.find(id);
+        if (it == refused_.end())
+            return;
+        const std::function<void()> refused = std::move(it->second);
+        pressed_.erase(id);
+        refused_.erase(id);
+        if (refused)
+            refused();
+    }
 
     std::vector<std::tuple<int, Qt::Key, Qt::KeyboardModifiers>> asked;
     std::vector<int> released;
@@ -333,6 +348,7 @@ public:
 private:
     bool gives_;
     std::map<int, std::function<void()>> pressed_;
+    std::map<int, std::function<void()>> refused_;
 };
 
 } // namespace
@@ -881,15 +897,24 @@ private slots:
         }
         QCOMPARE(desktop.released, std::vector<int>{8888});
 
-        // Where the desktop does not give it, the window's own shortcut stands in.
-        RecordingHotKey refusing(false);
-        MainWizard wizard(Services(), true, QStringLiteral("en"));
-        wizard.RegisterHotKey(&refusing);
-        QVERIFY(QTest::qWaitForWindowActive(&wizard));
-        WaitForDevices(wizard);
-        shell_.opened.clear();
-        QTest::keyClick(&wizard, Qt::Key_W, Qt::AltModifier);
-        QCOMPARE(shell_.opened, QStringList{page});
+        // While the desktop holds the key, the window's own shortcut keeps still (one press, one
+        // page); where the desktop does not give it, or turns the claim down later (its user said
+        // no), the window's shortcut stands in.
+        for (const bool givesThenRefuses : {false, true}) {
+            RecordingHotKey other(givesThenRefuses);
+            MainWizard wizard(Services(), true, QStringLiteral("en"));
+            wizard.RegisterHotKey(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&wizard));
+            WaitForDevices(wizard);
+            shell_.opened.clear();
+            if (givesThenRefuses) {
+                QTest::keyClick(&wizard, Qt::Key_W, Qt::AltModifier);
+                QVERIFY(shell_.opened.isEmpty());
+                other.Refuse(8888);
+            }
+            QTest::keyClick(&wizard, Qt::Key_W, Qt::AltModifier);
+            QCOMPARE(shell_.opened, QStringList{page});
+        }
     }
 
     void startedHiddenStillSearches()
