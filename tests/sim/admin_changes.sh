@@ -2,12 +2,7 @@
 # Runs on the computer side of the sandbox with tests/sim/worlds/admin.json: the web
 # administration pages over HTTP, and their changes seen over SMB.
 set -u
-fail=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; fail=1; fi
-}
+. "$(dirname "$0")/../support/check.sh"
 tmp=$(mktemp -d)
 hang=
 trap '[ -n "$hang" ] && kill "$hang" 2>/dev/null; rm -rf "$tmp"' EXIT

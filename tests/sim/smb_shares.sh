@@ -3,12 +3,7 @@
 # lists its own shares over SMB, the standard folders exist, and the private share
 # wants its password (user name = share name).
 set -u
-fail=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; fail=1; fi
-}
+. "$(dirname "$0")/../support/check.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 

@@ -3,12 +3,7 @@
 # the administration commands of nasdock-cli against the simulated appliances.
 set -u
 cli=$1
-fail=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; fail=1; fi
-}
+. "$(dirname "$0")/../../support/check.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 printf 'user = "admin:cli-e2e"\n' >"$tmp/curlrc"   # credentials stay off the command line

@@ -4,12 +4,7 @@
 # beside the first under "Copy of" names.
 set -u
 cli=$1
-fail=0
-check() {
-    local what=$1
-    shift
-    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; fail=1; fi
-}
+. "$(dirname "$0")/../../support/check.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # run NAME ARGS...: nasdock-cli in the items' folder, exit status in $tmp/NAME.rc, output in .out/.err
