@@ -56,8 +56,9 @@ protected:
                      {"--hold-instance", runtimeDir.path(), QString::number(listenDelayMs)});
         ASSERT_TRUE(holder.waitForStarted());
         EXPECT_EQ(ReadLine(holder), "first");
-        if (listenDelayMs == 0)
+        if (listenDelayMs == 0) {
             EXPECT_EQ(ReadLine(holder), "listening");
+        }
     }
 
     // first claims the instance; a second start hands it command, and only that arrives.
