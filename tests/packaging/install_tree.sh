@@ -8,7 +8,7 @@
 set -uo pipefail
 build=$1
 version=$2
-# shellcheck source=../program/program_test.sh
+# shellcheck source-path=SCRIPTDIR source=../program/program_test.sh
 . "$(dirname "$0")/../program/program_test.sh"
 
 # A staging folder whose name a shell or a desktop file would trip over.
@@ -77,4 +77,4 @@ for command in $commands; do
     grep -q -- "$option" "$completion" || fail "the completion has no '$option' of '$command'"
   done
 done
-echo "ok   man nasdock-cli and the completion know every command and option: $(echo $commands)"
+echo "ok   man nasdock-cli and the completion know every command and option: ${commands//$'\n'/ }"

@@ -5,7 +5,7 @@
 # installed program, hidden, and "-uninstall" removes it.
 set -uo pipefail
 build=$1
-# shellcheck source=../program/program_test.sh
+# shellcheck source-path=SCRIPTDIR source=../program/program_test.sh
 . "$(dirname "$0")/../program/program_test.sh"
 stage="$work/stage \$HOME's \"dir\""
 DESTDIR=$stage cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
