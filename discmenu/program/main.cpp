@@ -5,8 +5,15 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char **argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs("discmenu " CORVANTIS_VERSION "\n", stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     // A second menu while one runs ends silently.
     if (!discmenu::TakeMenuLock())

@@ -49,6 +49,10 @@ const char kUsage[] = "Usage: nasdock-cli COMMAND [options]\n"
                       "  copy DEVICE PATH... [--json]\n"
                       "                    copy files and folders into the appliance's folders for their kind\n"
                       "\n"
+                      "Options:\n"
+                      "  -h, --help        show this help\n"
+                      "  --version         print the version\n"
+                      "\n"
                       "Run 'nasdock-cli COMMAND --help' for the options of a command.\n";
 
 } // namespace
@@ -70,6 +74,10 @@ int main(int argc, char *argv[])
 
     if (command == QLatin1String("-h") || command == QLatin1String("--help") || command == QLatin1String("help")) {
         out << kUsage;
+        return nasdock::kExitFound;
+    }
+    if (command == QLatin1String("--version")) {
+        out << "nasdock-cli " CORVANTIS_VERSION "\n";
         return nasdock::kExitFound;
     }
     if (command == QLatin1String("search")) {

@@ -2,6 +2,7 @@
 //   nasdock             start, or bring the running instance's window to the front
 //   nasdock -s          start hidden in the notification area
 //   nasdock -uninstall  end the running instance and remove the autostart entry
+//   nasdock --version   print the version and end
 
 #include "app/command_line.h"
 #include "app/commands.h"
@@ -28,6 +29,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -64,6 +66,12 @@ struct WindowServices {
 int main(int argc, char *argv[])
 {
     using namespace nasdock;
+
+    // Answered before anything starts: no instance is reached, no autostart entry written.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs("nasdock " CORVANTIS_VERSION "\n", stdout);
+        return 0;
+    }
 
     // Start-up needs no display: a later start that passes its command on, and "-uninstall", run
     // under a core application. Only a first instance that shows its window makes the window's

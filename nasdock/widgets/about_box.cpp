@@ -10,10 +10,6 @@
 
 #include <algorithm>
 
-#ifndef NASDOCK_VERSION
-#define NASDOCK_VERSION "0.0.0"
-#endif
-
 namespace nasdock {
 
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
@@ -56,7 +52,7 @@ AboutBox::~AboutBox() = default;
 
 QString AboutBox::Version()
 {
-    return QStringLiteral(NASDOCK_VERSION);
+    return QStringLiteral(CORVANTIS_VERSION);
 }
 
 } // namespace nasdock
