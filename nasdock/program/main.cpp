@@ -3,6 +3,8 @@
 //   nasdock -s          start hidden in the notification area
 //   nasdock -uninstall  end the running instance and remove the autostart entry
 
+#include "first_paint_mark.h"
+
 #include "app/command_line.h"
 #include "app/commands.h"
 #include "app/companion_app.h"
@@ -99,6 +101,7 @@ int main(int argc, char *argv[])
         if (!LoadTranslation(translator, language).isEmpty())
             QCoreApplication::installTranslator(&translator);
         auto wizard = std::make_unique<MainWizard>(services->Services(), showAtStart, language);
+        MarkFirstPaint(*wizard);
         if (!QSystemTrayIcon::isSystemTrayAvailable())
             std::fputs("nasdock: no notification area on this desktop; a hidden window comes back when nasdock "
                        "is started again\n",
