@@ -126,21 +126,28 @@ done
 report "start to window shown" ms 1.2 ns_start min_start
 report "resident memory after the first search" KiB 1.25 ns_rss min_rss
 
-# Wake-ups at rest: the context switches of all the program's threads over wake_seconds.
+# Wake-ups at rest: the context switches of the program's threads over wake_seconds, thread by
+# thread (a thread that ends meanwhile takes its count with it; it is named instead).
+# switches: "tid count" for each thread
 switches() {
-  cat /proc/"$pid"/task/*/status 2>/dev/null |
-    awk '/^(non)?voluntary_ctxt_switches:/ {n += $2} END {print n}'
+  local task
+  for task in /proc/"$pid"/task/*; do
+    awk -v tid="${task##*/}" '/^(non)?voluntary_ctxt_switches:/ {n += $2} END {print tid, n}' "$task/status" 2>/dev/null
+  done
 }
 # rest WHAT: prints the wake-ups of the running program over wake_seconds
 rest() {
-  local threads first last
-  threads=$(find /proc/"$pid"/task -mindepth 1 -maxdepth 1 | wc -l)
-  first=$(switches)
+  switches >"$work/first"
   sleep "$wake_seconds"
-  last=$(switches)
-  echo "hidden at rest, $1: $((last - first)) wake-ups in ${wake_seconds} s," \
-       "$(awk -v n="$((last - first))" -v s="$wake_seconds" 'BEGIN {printf "%.2f", n / s}') per second" \
-       "over $threads threads (target <= 1 per second)"
+  switches >"$work/last"
+  awk -v what="$1" -v s="$wake_seconds" '
+    NR == FNR {first[$1] = $2; next}
+    {n += $2 - ($1 in first ? first[$1] : 0); seen[$1] = 1; threads++}
+    END {
+      for (t in first) if (!(t in seen)) ended++
+      printf "hidden at rest, %s: %d wake-ups in %d s, %.2f per second over %d threads%s (target <= 1 per second)\n",
+             what, n, s, n / s, threads, ended ? sprintf(", %d thread(s) ended meanwhile", ended) : ""
+    }' "$work/first" "$work/last"
 }
 libraries() { awk '$6 ~ /\.so/ {print $6}' "/proc/$pid/maps" | sort -u | wc -l; }
 
