@@ -5,13 +5,9 @@
 
 #include <QUrl>
 
-#include <mutex>
+#include "linux/gio_library.h"
 
-// Qt's "signals" keyword would clash with a member of that name in the GIO headers.
-#pragma push_macro("signals")
-#undef signals
-#include <gio/gio.h>
-#pragma pop_macro("signals")
+#include <mutex>
 
 namespace nasdock {
 
@@ -24,7 +20,7 @@ template <typename T> struct GObjectPtr {
     ~GObjectPtr()
     {
         if (p)
-            g_object_unref(p);
+            Gio()->object_unref(p);
     }
     GObjectPtr(const GObjectPtr &) = delete;
     GObjectPtr &operator=(const GObjectPtr &) = delete;
@@ -65,10 +61,11 @@ public:
     // Runs until *done; cancels the operation when the time runs out, then waits for its end.
     void Run(const bool &done, GCancellable *cancellable, int timeoutSeconds)
     {
+        const GioFunctions &gio = *Gio();
         const gint64 deadline = g_get_monotonic_time() + gint64(timeoutSeconds) * G_USEC_PER_SEC;
         while (!done) {
-            if (g_get_monotonic_time() >= deadline && !g_cancellable_is_cancelled(cancellable))
-                g_cancellable_cancel(cancellable);
+            if (g_get_monotonic_time() >= deadline && !gio.cancellable_is_cancelled(cancellable))
+                gio.cancellable_cancel(cancellable);
             // Wake at least every 100 ms to look at the clock.
             GSource *tick = g_timeout_source_new(100);
             g_source_set_callback(
@@ -99,28 +96,29 @@ struct MountCall {
 void OnAskPassword(GMountOperation *operation, gchar *, gchar *, gchar *, GAskPasswordFlags flags, gpointer data)
 {
     auto *call = static_cast<MountCall *>(data);
+    const GioFunctions &gio = *Gio();
     // A second request means the first answer was refused: stop rather than ask forever.
     if (++call->asked > 1) {
         call->refused = true;
-        g_mount_operation_reply(operation, G_MOUNT_OPERATION_ABORTED);
+        gio.mount_operation_reply(operation, G_MOUNT_OPERATION_ABORTED);
         return;
     }
     if (!call->withPassword) {
         if (!(flags & G_ASK_PASSWORD_ANONYMOUS_SUPPORTED)) {
             call->refused = true;
-            g_mount_operation_reply(operation, G_MOUNT_OPERATION_ABORTED);
+            gio.mount_operation_reply(operation, G_MOUNT_OPERATION_ABORTED);
             return;
         }
-        g_mount_operation_set_anonymous(operation, TRUE);
+        gio.mount_operation_set_anonymous(operation, TRUE);
     } else {
-        g_mount_operation_set_anonymous(operation, FALSE);
-        g_mount_operation_set_username(operation, call->user.constData());
-        g_mount_operation_set_password(operation, call->password.constData());
+        gio.mount_operation_set_anonymous(operation, FALSE);
+        gio.mount_operation_set_username(operation, call->user.constData());
+        gio.mount_operation_set_password(operation, call->password.constData());
         if (flags & G_ASK_PASSWORD_NEED_DOMAIN)
-            g_mount_operation_set_domain(operation, "WORKGROUP");
+            gio.mount_operation_set_domain(operation, "WORKGROUP");
     }
-    g_mount_operation_set_password_save(operation, G_PASSWORD_SAVE_NEVER);
-    g_mount_operation_reply(operation, G_MOUNT_OPERATION_HANDLED);
+    gio.mount_operation_set_password_save(operation, G_PASSWORD_SAVE_NEVER);
+    gio.mount_operation_reply(operation, G_MOUNT_OPERATION_HANDLED);
 }
 
 int ErrorFromGio(const GError *error, bool refused)
@@ -129,7 +127,7 @@ int ErrorFromGio(const GError *error, bool refused)
         return win_error::kSuccess;
     if (refused)
         return win_error::kInvalidPassword;
-    if (error->domain != G_IO_ERROR)
+    if (error->domain != Gio()->io_error_quark())
         return win_error::kExtendedError;
     switch (error->code) {
     case G_IO_ERROR_ALREADY_MOUNTED: return win_error::kSuccess;
@@ -154,7 +152,8 @@ int ErrorFromGio(const GError *error, bool refused)
 // cache would still hold a mount that ended in another program.
 GMount *FindMount(const QByteArray &uri)
 {
-    static GVolumeMonitor *monitor = g_volume_monitor_get();
+    const GioFunctions &gio = *Gio();
+    static GVolumeMonitor *monitor = gio.volume_monitor_get();
     const QUrl wanted = QUrl::fromEncoded(uri);
     const auto key = [](const QUrl &url) {
         QString path = url.path();
@@ -163,17 +162,17 @@ GMount *FindMount(const QByteArray &uri)
         return url.scheme() + QStringLiteral("://") + url.host() + path.toLower();
     };
     GMount *found = nullptr;
-    GList *mounts = g_volume_monitor_get_mounts(monitor);
+    GList *mounts = gio.volume_monitor_get_mounts(monitor);
     for (GList *item = mounts; item; item = item->next) {
-        GMount *mount = G_MOUNT(item->data);
-        GObjectPtr<GFile> root(g_mount_get_root(mount));
-        gchar *text = g_file_get_uri(root.get());
+        auto *mount = static_cast<GMount *>(item->data);
+        GObjectPtr<GFile> root(gio.mount_get_root(mount));
+        gchar *text = gio.file_get_uri(root.get());
         const QUrl rootUrl = QUrl::fromEncoded(QByteArray(text));
         g_free(text);
         if (!found && key(rootUrl).compare(key(wanted), Qt::CaseInsensitive) == 0)
-            found = G_MOUNT(g_object_ref(mount));
+            found = static_cast<GMount *>(gio.object_ref(mount));
     }
-    g_list_free_full(mounts, g_object_unref);
+    g_list_free_full(mounts, gio.object_unref);
     return found;
 }
 
@@ -183,31 +182,35 @@ GMount *FindMount(const QByteArray &uri)
 // as user name with the password.
 int MountShare(const QByteArray &uri, const QString &shareName, const std::optional<QString> &password)
 {
+    if (!Gio())
+        return win_error::kDllNotFound;
+    const GioFunctions &gio = *Gio();
     PrivateLoop loop;
-    GObjectPtr<GFile> file(g_file_new_for_uri(uri.constData()));
-    GObjectPtr<GMountOperation> operation(g_mount_operation_new());
-    GObjectPtr<GCancellable> cancellable(g_cancellable_new());
+    GObjectPtr<GFile> file(gio.file_new_for_uri(uri.constData()));
+    GObjectPtr<GMountOperation> operation(gio.mount_operation_new());
+    GObjectPtr<GCancellable> cancellable(gio.cancellable_new());
     MountCall call;
     call.withPassword = password.has_value();
     if (password) {
         call.user = shareName.toUtf8();
         call.password = password->toUtf8();
     }
-    g_signal_connect(operation.get(), "ask-password", G_CALLBACK(OnAskPassword), &call);
-    g_file_mount_enclosing_volume(
+    gio.signal_connect_data(operation.get(), "ask-password", G_CALLBACK(OnAskPassword), &call, nullptr,
+                            GConnectFlags(0));
+    gio.file_mount_enclosing_volume(
         file.get(), G_MOUNT_MOUNT_NONE, operation.get(), cancellable.get(),
         [](GObject *source, GAsyncResult *result, gpointer data) {
             auto *c = static_cast<MountCall *>(data);
-            g_file_mount_enclosing_volume_finish(G_FILE(source), result, &c->error);
+            Gio()->file_mount_enclosing_volume_finish(reinterpret_cast<GFile *>(source), result, &c->error);
             c->done = true;
         },
         &call);
     loop.Run(call.done, cancellable.get(), kMountTimeoutSeconds);
-    g_signal_handlers_disconnect_by_data(operation.get(), &call);
+    gio.signal_handlers_disconnect_matched(operation.get(), G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, &call);
     // The password leaves memory with the call; the operation stays for the mount's life.
     call.password.fill('\0');
-    g_mount_operation_set_password(operation.get(), "");
-    g_object_ref(operation.get());
+    gio.mount_operation_set_password(operation.get(), "");
+    gio.object_ref(operation.get());
     const int result = ErrorFromGio(call.error, call.refused);
     if (call.error)
         g_error_free(call.error);
@@ -216,17 +219,20 @@ int MountShare(const QByteArray &uri, const QString &shareName, const std::optio
 
 int UnmountShare(const QByteArray &uri, bool force)
 {
+    if (!Gio())
+        return win_error::kDllNotFound;
+    const GioFunctions &gio = *Gio();
     PrivateLoop loop;
     GObjectPtr<GMount> mount(FindMount(uri));
     if (!mount)
         return win_error::kSuccess; // nothing mounted
-    GObjectPtr<GCancellable> cancellable(g_cancellable_new());
+    GObjectPtr<GCancellable> cancellable(gio.cancellable_new());
     MountCall call;
-    g_mount_unmount_with_operation(
+    gio.mount_unmount_with_operation(
         mount.get(), force ? G_MOUNT_UNMOUNT_FORCE : G_MOUNT_UNMOUNT_NONE, nullptr, cancellable.get(),
         [](GObject *source, GAsyncResult *result, gpointer data) {
             auto *c = static_cast<MountCall *>(data);
-            g_mount_unmount_with_operation_finish(G_MOUNT(source), result, &c->error);
+            Gio()->mount_unmount_with_operation_finish(reinterpret_cast<GMount *>(source), result, &c->error);
             c->done = true;
         },
         &call);
@@ -240,20 +246,21 @@ int UnmountShare(const QByteArray &uri, bool force)
 bool IsShareMounted(const QString &uncPath, QString *localPath, QByteArray *rootUri)
 {
     const QByteArray uri = SmbUrl(uncPath);
-    if (uri.isEmpty() || UncPathParts(uncPath).size() != 2)
+    if (uri.isEmpty() || UncPathParts(uncPath).size() != 2 || !Gio())
         return false;
+    const GioFunctions &gio = *Gio();
     PrivateLoop loop;
     GObjectPtr<GMount> mount(FindMount(uri));
     if (!mount)
         return false;
-    GObjectPtr<GFile> root(g_mount_get_root(mount.get()));
+    GObjectPtr<GFile> root(gio.mount_get_root(mount.get()));
     if (localPath) {
-        gchar *path = g_file_get_path(root.get());
+        gchar *path = gio.file_get_path(root.get());
         *localPath = path ? QString::fromLocal8Bit(path) : QString();
         g_free(path);
     }
     if (rootUri) {
-        gchar *text = g_file_get_uri(root.get());
+        gchar *text = gio.file_get_uri(root.get());
         *rootUri = QByteArray(text);
         g_free(text);
     }

@@ -8,7 +8,9 @@
 namespace nasdock {
 
 // SMB shares mounted through GVfs with the GIO API. Each call blocks until GVfs answers, at most
-// kMountTimeoutSeconds, and the results are error numbers of records/windows_errors.h.
+// kMountTimeoutSeconds, and the results are error numbers of records/windows_errors.h. GIO is
+// loaded at the first call; without it a mount or unmount fails with kDllNotFound and no share
+// counts as mounted.
 
 // Seconds a mount or unmount may take.
 inline constexpr int kMountTimeoutSeconds = 30;

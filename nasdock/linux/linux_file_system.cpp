@@ -5,8 +5,6 @@
 
 #include <QFile>
 
-#include <libsmbclient.h>
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -171,12 +169,12 @@ public:
     ~SmbReader() override
     {
         std::lock_guard lock(SmbLock());
-        smbc_getFunctionClose(context_)(context_, file_);
+        SmbClient()->getFunctionClose(context_)(context_, file_);
     }
     qint64 Read(char *data, qint64 size, int *error) override
     {
         std::lock_guard lock(SmbLock());
-        const ssize_t n = smbc_getFunctionRead(context_)(context_, file_, data, size_t(size));
+        const ssize_t n = SmbClient()->getFunctionRead(context_)(context_, file_, data, size_t(size));
         if (n < 0)
             *error = LinuxFileSystem::ErrorFromErrno(errno);
         return n;
@@ -199,15 +197,15 @@ public:
     {
         return WriteAll(data, size, [this](const char *part, qint64 length) {
             std::lock_guard lock(SmbLock());
-            return smbc_getFunctionWrite(context_)(context_, file_, part, size_t(length));
+            return SmbClient()->getFunctionWrite(context_)(context_, file_, part, size_t(length));
         });
     }
     int Close() override
     {
         std::lock_guard lock(SmbLock());
         SMBCFILE *file = std::exchange(file_, nullptr);
-        return smbc_getFunctionClose(context_)(context_, file) == 0 ? win_error::kSuccess
-                                                                    : LinuxFileSystem::ErrorFromErrno(errno);
+        return SmbClient()->getFunctionClose(context_)(context_, file) == 0 ? win_error::kSuccess
+                                                                            : LinuxFileSystem::ErrorFromErrno(errno);
     }
 
 private:
@@ -216,14 +214,15 @@ private:
 };
 
 // The smb:// address of a network path and the calling thread's context; the error when the path
-// names no file of a share or libsmbclient is not there.
+// names no file of a share or libsmbclient cannot be used.
 int SmbTarget(const QString &path, QByteArray *url, SMBCCTX **context)
 {
     if (UncPathParts(path).size() < 2)
         return win_error::kInvalidName;
     *url = SmbUrl(path);
-    *context = ThreadSmbContext();
-    return *context ? win_error::kSuccess : win_error::kNoNetwork;
+    int error = win_error::kSuccess;
+    *context = ThreadSmbContext(&error);
+    return error;
 }
 
 int SmbKind(const QString &path, FileKind *kind, qint64 *size)
@@ -236,7 +235,7 @@ int SmbKind(const QString &path, FileKind *kind, qint64 *size)
     int error = 0;
     {
         std::lock_guard lock(SmbLock());
-        if (smbc_getFunctionStat(context)(context, url.constData(), &st) != 0)
+        if (SmbClient()->getFunctionStat(context)(context, url.constData(), &st) != 0)
             error = errno;
     }
     if (error == 0) {
@@ -251,7 +250,7 @@ int SmbKind(const QString &path, FileKind *kind, qint64 *size)
     const QStringList parts = UncPathParts(path);
     const QByteArray shareUrl = SmbUrl(u"\\\\"_qs + parts.at(0) + u'\\' + parts.at(1));
     std::lock_guard lock(SmbLock());
-    if (smbc_getFunctionStat(context)(context, shareUrl.constData(), &st) != 0)
+    if (SmbClient()->getFunctionStat(context)(context, shareUrl.constData(), &st) != 0)
         return errno == ENOENT ? win_error::kBadNetName : LinuxFileSystem::ErrorFromErrno(errno);
     return win_error::kFileNotFound;
 }
@@ -263,7 +262,7 @@ int SmbCreateFolder(const QString &path)
     if (const int error = SmbTarget(path, &url, &context))
         return error;
     std::lock_guard lock(SmbLock());
-    if (smbc_getFunctionMkdir(context)(context, url.constData(), 0755) == 0)
+    if (SmbClient()->getFunctionMkdir(context)(context, url.constData(), 0755) == 0)
         return win_error::kSuccess;
     return errno == EEXIST ? win_error::kAlreadyExists : CreateError(errno);
 }
@@ -277,7 +276,7 @@ int SmbList(const QString &path, std::vector<Entry> *entries)
     SMBCFILE *dir = nullptr;
     {
         std::lock_guard lock(SmbLock());
-        dir = smbc_getFunctionOpendir(context)(context, url.constData());
+        dir = SmbClient()->getFunctionOpendir(context)(context, url.constData());
         if (!dir)
             return LinuxFileSystem::ErrorFromErrno(errno);
     }
@@ -285,7 +284,7 @@ int SmbList(const QString &path, std::vector<Entry> *entries)
     for (;;) {
         std::lock_guard lock(SmbLock());
         errno = 0;
-        const smbc_dirent *entry = smbc_getFunctionReaddir(context)(context, dir);
+        const smbc_dirent *entry = SmbClient()->getFunctionReaddir(context)(context, dir);
         if (!entry) {
             if (errno != 0)
                 result = LinuxFileSystem::ErrorFromErrno(errno);
@@ -300,7 +299,7 @@ int SmbList(const QString &path, std::vector<Entry> *entries)
         entries->push_back({name, kind});
     }
     std::lock_guard lock(SmbLock());
-    smbc_getFunctionClosedir(context)(context, dir);
+    SmbClient()->getFunctionClosedir(context)(context, dir);
     return result;
 }
 
@@ -313,7 +312,7 @@ SMBCFILE *SmbOpen(const QString &path, int flags, SMBCCTX **context, int *error,
     if ((*error = SmbTarget(path, &url, context)))
         return nullptr;
     std::lock_guard lock(SmbLock());
-    SMBCFILE *file = smbc_getFunctionOpen(*context)(*context, url.constData(), flags, 0644);
+    SMBCFILE *file = SmbClient()->getFunctionOpen(*context)(*context, url.constData(), flags, 0644);
     if (!file)
         *cause = errno;
     return file;
@@ -422,7 +421,8 @@ int LinuxFileSystem::RemoveFile(const QString &path)
     if (const int error = SmbTarget(path, &url, &context))
         return error;
     std::lock_guard lock(SmbLock());
-    return smbc_getFunctionUnlink(context)(context, url.constData()) == 0 ? win_error::kSuccess : ErrorFromErrno(errno);
+    return SmbClient()->getFunctionUnlink(context)(context, url.constData()) == 0 ? win_error::kSuccess
+                                                                                  : ErrorFromErrno(errno);
 }
 
 } // namespace nasdock

@@ -1,20 +1,53 @@
 #include "linux/linux_http_client.h"
 
+#include "linux/shared_library.h"
+
 #include <curl/curl.h>
 
 #include <QElapsedTimer>
 
 #include <memory>
-#include <mutex>
 
 namespace nasdock {
 
 namespace {
 
-void GlobalInit()
+// The functions of libcurl the client calls, by their names without "curl_". The library is
+// loaded at the first request, not linked: a start that sends none does not map it.
+#define NASDOCK_CURL_FUNCTIONS(F)                                                                                      \
+    F(global_init)                                                                                                     \
+    F(easy_init)                                                                                                       \
+    F(easy_setopt)                                                                                                     \
+    F(easy_getinfo)                                                                                                    \
+    F(easy_perform)                                                                                                    \
+    F(easy_cleanup)                                                                                                    \
+    F(slist_append)                                                                                                    \
+    F(slist_free_all)
+
+struct CurlFunctions {
+#define NASDOCK_CURL_POINTER(name) decltype(&curl_##name) name;
+    NASDOCK_CURL_FUNCTIONS(NASDOCK_CURL_POINTER)
+#undef NASDOCK_CURL_POINTER
+};
+
+void ResolveCurl(SharedLibrary &library, CurlFunctions &functions)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+#define NASDOCK_CURL_RESOLVE(name) library.Resolve(functions.name, "curl_" #name);
+    NASDOCK_CURL_FUNCTIONS(NASDOCK_CURL_RESOLVE)
+#undef NASDOCK_CURL_RESOLVE
+}
+
+// libcurl, loaded and set up at the first call; null when it cannot be loaded.
+const CurlFunctions *Curl()
+{
+    static LazyLibrary<CurlFunctions> library("libcurl.so.4", ResolveCurl);
+    static const CurlFunctions *const functions = [] {
+        const CurlFunctions *loaded = library.Get();
+        if (loaded)
+            loaded->global_init(CURL_GLOBAL_DEFAULT);
+        return loaded;
+    }();
+    return functions;
 }
 
 struct Transfer {
@@ -55,7 +88,7 @@ size_t OnHeader(char *data, size_t size, size_t count, void *user)
     t->rawHeaders.append(line);
     if (line == "\r\n" || line == "\n") {
         long code = 0;
-        curl_easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &code);
+        Curl()->easy_getinfo(t->curl, CURLINFO_RESPONSE_CODE, &code);
         if (code >= 200 || code == 0) {
             t->headersDone = true;
             t->status = code;
@@ -83,7 +116,7 @@ int OnProgress(void *user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_o
 {
     auto *t = static_cast<Transfer *>(user);
     curl_off_t connectedAfter = 0;
-    curl_easy_getinfo(t->curl, CURLINFO_CONNECT_TIME_T, &connectedAfter);
+    Curl()->easy_getinfo(t->curl, CURLINFO_CONNECT_TIME_T, &connectedAfter);
     if (connectedAfter == 0) {
         // Still connecting: the connect time-out applies.
         t->sinceData.restart();
@@ -102,18 +135,13 @@ int OnProgress(void *user, curl_off_t, curl_off_t downloaded, curl_off_t, curl_o
 }
 
 struct CurlDeleter {
-    void operator()(CURL *c) const { curl_easy_cleanup(c); }
+    void operator()(CURL *c) const { Curl()->easy_cleanup(c); }
 };
 struct SlistDeleter {
-    void operator()(curl_slist *l) const { curl_slist_free_all(l); }
+    void operator()(curl_slist *l) const { Curl()->slist_free_all(l); }
 };
 
 } // namespace
-
-LinuxHttpClient::LinuxHttpClient()
-{
-    GlobalInit();
-}
 
 HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wantBody, const BodyPiece &onPiece)
 {
@@ -126,35 +154,38 @@ HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wa
             return response; // targets arrive encoded; a raw blank or control byte is refused
     }
 
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    const CurlFunctions *const api = Curl();
+    if (!api)
+        return response;
+    std::unique_ptr<CURL, CurlDeleter> curl(api->easy_init());
     if (!curl)
         return response;
     CURL *c = curl.get();
 
     const QByteArray url =
         "http://" + request.host.toLatin1() + ':' + QByteArray::number(request.port) + request.target;
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(c, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(c, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
-    curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeout.count()));
+    api->easy_setopt(c, CURLOPT_URL, url.constData());
+    api->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
+    api->easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    api->easy_setopt(c, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
+    api->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    api->easy_setopt(c, CURLOPT_PATH_AS_IS, 1L);
+    api->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(c, CURLOPT_FRESH_CONNECT, 1L);
+    api->easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+    api->easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectTimeout.count()));
     // A peer that sends a byte now and then keeps clear of the no-data time-out; this ends it.
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.totalTimeout.count()));
+    api->easy_setopt(c, CURLOPT_TIMEOUT_MS, long(request.totalTimeout.count()));
     // No proxy from the environment (http_proxy, all_proxy): it would read the credentials and
     // every parameter.
-    curl_easy_setopt(c, CURLOPT_PROXY, "");
-    curl_easy_setopt(c, CURLOPT_NOPROXY, "*");
+    api->easy_setopt(c, CURLOPT_PROXY, "");
+    api->easy_setopt(c, CURLOPT_NOPROXY, "*");
 
     // The request carries exactly the given headers; the agent only stands in for a missing
     // User-Agent. curl's own Accept and Expect are left out.
     std::unique_ptr<curl_slist, SlistDeleter> headers;
-    auto add = [&headers](const QByteArray &line) {
-        headers.reset(curl_slist_append(headers.release(), line.constData()));
+    auto add = [&headers, api](const QByteArray &line) {
+        headers.reset(api->slist_append(headers.release(), line.constData()));
     };
     if (!request.HasHeader("Accept"))
         add("Accept:");
@@ -165,13 +196,13 @@ HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wa
         add(header.name + ": " + header.value);
     }
     if (!request.HasHeader("User-Agent") && !request.agent.isEmpty())
-        curl_easy_setopt(c, CURLOPT_USERAGENT, request.agent.toUtf8().constData());
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+        api->easy_setopt(c, CURLOPT_USERAGENT, request.agent.toUtf8().constData());
+    api->easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 
     if (!request.user.isEmpty() || !request.password.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-        curl_easy_setopt(c, CURLOPT_USERNAME, request.user.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, request.password.constData());
+        api->easy_setopt(c, CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+        api->easy_setopt(c, CURLOPT_USERNAME, request.user.constData());
+        api->easy_setopt(c, CURLOPT_PASSWORD, request.password.constData());
     }
 
     Transfer t;
@@ -180,15 +211,15 @@ HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wa
     t.curl = c;
     t.noDataTimeout = request.noDataTimeout;
     t.sinceData.start();
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    api->easy_setopt(c, CURLOPT_HEADERFUNCTION, OnHeader);
+    api->easy_setopt(c, CURLOPT_HEADERDATA, &t);
+    api->easy_setopt(c, CURLOPT_WRITEFUNCTION, OnBody);
+    api->easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    api->easy_setopt(c, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    api->easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+    api->easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode result = curl_easy_perform(c);
+    const CURLcode result = api->easy_perform(c);
 
     if (t.headersTooLarge)
         return response;

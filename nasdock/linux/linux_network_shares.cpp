@@ -3,8 +3,6 @@
 #include "linux/smb_session.h"
 #include "platform/smb_url.h"
 
-#include <libsmbclient.h>
-
 #include <netdb.h>
 
 #include <cerrno>
@@ -25,7 +23,7 @@ public:
     ~SmbEnumeration() override
     {
         std::lock_guard lock(SmbLock());
-        smbc_getFunctionClosedir(context_)(context_, dir_);
+        SmbClient()->getFunctionClosedir(context_)(context_, dir_);
     }
 
     int Next(NetResourceNode &entry) override
@@ -33,7 +31,7 @@ public:
         std::lock_guard lock(SmbLock());
         for (;;) {
             errno = 0;
-            const smbc_dirent *dirent = smbc_getFunctionReaddir(context_)(context_, dir_);
+            const smbc_dirent *dirent = SmbClient()->getFunctionReaddir(context_)(context_, dir_);
             if (!dirent)
                 return errno == 0 ? win_error::kNoMoreItems : LinuxNetworkShares::ErrorFromErrno(errno);
             if (dirent->smbc_type != SMBC_FILE_SHARE)
@@ -115,14 +113,12 @@ std::unique_ptr<NetworkShares::Enumeration> LinuxNetworkShares::OpenEnum(const N
         result = win_error::kInvalidParameter;
         return nullptr;
     }
-    SMBCCTX *context = ThreadSmbContext();
-    if (!context) {
-        result = win_error::kNoNetwork;
+    SMBCCTX *context = ThreadSmbContext(&result);
+    if (!context)
         return nullptr;
-    }
     const QByteArray url = SmbUrl(container.remoteName);
     std::unique_lock lock(SmbLock());
-    SMBCFILE *dir = smbc_getFunctionOpendir(context)(context, url.constData());
+    SMBCFILE *dir = SmbClient()->getFunctionOpendir(context)(context, url.constData());
     if (!dir) {
         result = ErrorFromErrno(errno);
         return nullptr;
@@ -137,15 +133,16 @@ int LinuxNetworkShares::TestAccess(const QString &uncPath)
     const QStringList parts = UncPathParts(uncPath);
     if (parts.size() < 2)
         return win_error::kBadNetName;
-    SMBCCTX *context = ThreadSmbContext();
+    int error = win_error::kSuccess;
+    SMBCCTX *context = ThreadSmbContext(&error);
     if (!context)
-        return win_error::kNoNetwork;
+        return error;
     const QByteArray url = SmbUrl(uncPath) + '/';
     std::lock_guard lock(SmbLock());
-    SMBCFILE *dir = smbc_getFunctionOpendir(context)(context, url.constData());
+    SMBCFILE *dir = SmbClient()->getFunctionOpendir(context)(context, url.constData());
     if (!dir)
         return ErrorFromErrno(errno);
-    smbc_getFunctionClosedir(context)(context, dir);
+    SmbClient()->getFunctionClosedir(context)(context, dir);
     return win_error::kSuccess;
 }
 

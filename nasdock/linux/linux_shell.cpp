@@ -1,17 +1,13 @@
 #include "linux/linux_shell.h"
 
+#include "linux/gio_library.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <memory>
-
-// Qt's "signals" keyword would clash with a member of that name in the GIO headers.
-#pragma push_macro("signals")
-#undef signals
-#include <gio/gdesktopappinfo.h>
-#pragma pop_macro("signals")
 
 namespace nasdock {
 
@@ -35,15 +31,16 @@ bool IsDesktopEntry(const QString &program)
 }
 
 struct AppInfoFree {
-    void operator()(GDesktopAppInfo *info) const { g_object_unref(info); }
+    void operator()(GDesktopAppInfo *info) const { Gio()->object_unref(info); }
 };
 using AppInfo = std::unique_ptr<GDesktopAppInfo, AppInfoFree>;
 
 // The entry as GIO reads it: nothing for a file that is no valid application entry (no Exec,
-// TryExec not found, hidden).
+// TryExec not found, hidden), or GIO cannot be loaded.
 AppInfo LoadDesktopEntry(const QString &path)
 {
-    return AppInfo(g_desktop_app_info_new_from_filename(QFile::encodeName(path).constData()));
+    const GioFunctions *gio = Gio();
+    return AppInfo(gio ? gio->desktop_app_info_new_from_filename(QFile::encodeName(path).constData()) : nullptr);
 }
 
 bool IsProgramRunnable(const QString &program)
@@ -75,7 +72,7 @@ void LinuxShell::Run(const QString &program, const QStringList &arguments)
     for (const QString &argument : arguments)
         uris = g_list_append(uris, g_strdup(argument.toUtf8().constData()));
     GError *error = nullptr;
-    g_app_info_launch_uris(G_APP_INFO(info.get()), uris, nullptr, &error);
+    Gio()->app_info_launch_uris(reinterpret_cast<GAppInfo *>(info.get()), uris, nullptr, &error);
     if (error)
         g_error_free(error);
     g_list_free_full(uris, g_free);
@@ -107,7 +104,7 @@ bool LinuxShell::IsRunnable(const QString &program)
     const AppInfo info = LoadDesktopEntry(program);
     if (!info)
         return false;
-    const char *executable = g_app_info_get_executable(G_APP_INFO(info.get()));
+    const char *executable = Gio()->app_info_get_executable(reinterpret_cast<GAppInfo *>(info.get()));
     return executable && IsProgramRunnable(QFile::decodeName(executable));
 }
 

@@ -1,6 +1,9 @@
 #include "linux/smb_session.h"
 
-#include <libsmbclient.h>
+#include "linux/shared_library.h"
+#include "records/windows_errors.h"
+
+#include <QtGlobal>
 
 namespace nasdock {
 
@@ -8,6 +11,21 @@ namespace {
 
 // Seconds libsmbclient waits for a server before it gives up.
 constexpr int kTimeoutMs = 10000;
+
+// The library's file name; a test names a missing one in NASDOCK_SMBCLIENT_LIBRARY to see how the
+// program fails without it.
+QByteArray SmbClientSoname()
+{
+    const QByteArray chosen = qgetenv("NASDOCK_SMBCLIENT_LIBRARY");
+    return chosen.isEmpty() ? QByteArrayLiteral("libsmbclient.so.0") : chosen;
+}
+
+void ResolveSmbClient(SharedLibrary &library, SmbClientFunctions &functions)
+{
+#define NASDOCK_SMBCLIENT_RESOLVE(name) library.Resolve(functions.name, "smbc_" #name);
+    NASDOCK_SMBCLIENT_FUNCTIONS(NASDOCK_SMBCLIENT_RESOLVE)
+#undef NASDOCK_SMBCLIENT_RESOLVE
+}
 
 // Guest credentials: an empty user name makes libsmbclient log on anonymously.
 void GuestAuth(SMBCCTX *, const char *, const char *, char *workgroup, int workgroupLength, char *user, int userLength,
@@ -30,15 +48,15 @@ void GuestAuth(SMBCCTX *, const char *, const char *, char *workgroup, int workg
 [[gnu::used]] SMBCCTX *residentContext = nullptr;
 
 // Called with SmbLock() held.
-void KeepLibrarySetUp()
+void KeepLibrarySetUp(const SmbClientFunctions &smbc)
 {
     static bool done = false;
     if (done)
         return;
     done = true;
-    residentContext = smbc_new_context();
-    if (residentContext && !smbc_init_context(residentContext)) {
-        smbc_free_context(residentContext, 1);
+    residentContext = smbc.new_context();
+    if (residentContext && !smbc.init_context(residentContext)) {
+        smbc.free_context(residentContext, 1);
         residentContext = nullptr;
     }
 }
@@ -46,29 +64,32 @@ void KeepLibrarySetUp()
 // One libsmbclient context, owned by one thread.
 class SmbContext {
 public:
-    SmbContext()
+    SmbContext() : smbc_(SmbClient())
     {
+        if (!smbc_)
+            return;
         std::lock_guard lock(SmbLock());
-        KeepLibrarySetUp();
-        context_ = smbc_new_context();
+        KeepLibrarySetUp(*smbc_);
+        context_ = smbc_->new_context();
         if (!context_)
             return;
-        smbc_setDebug(context_, 0);
-        smbc_setTimeout(context_, kTimeoutMs);
-        smbc_setOptionUseKerberos(context_, false);
-        smbc_setOptionFallbackAfterKerberos(context_, true);
-        smbc_setOptionUseCCache(context_, false);
-        smbc_setFunctionAuthDataWithContext(context_, GuestAuth);
-        if (!smbc_init_context(context_)) {
-            smbc_free_context(context_, 1);
+        smbc_->setDebug(context_, 0);
+        smbc_->setTimeout(context_, kTimeoutMs);
+        smbc_->setOptionUseKerberos(context_, false);
+        smbc_->setOptionFallbackAfterKerberos(context_, true);
+        smbc_->setOptionUseCCache(context_, false);
+        smbc_->setFunctionAuthDataWithContext(context_, GuestAuth);
+        if (!smbc_->init_context(context_)) {
+            smbc_->free_context(context_, 1);
             context_ = nullptr;
         }
     }
     ~SmbContext()
     {
+        if (!context_)
+            return;
         std::lock_guard lock(SmbLock());
-        if (context_)
-            smbc_free_context(context_, 1);
+        smbc_->free_context(context_, 1);
     }
     SmbContext(const SmbContext &) = delete;
     SmbContext &operator=(const SmbContext &) = delete;
@@ -76,10 +97,17 @@ public:
     SMBCCTX *get() const { return context_; }
 
 private:
+    const SmbClientFunctions *smbc_;
     SMBCCTX *context_ = nullptr;
 };
 
 } // namespace
+
+const SmbClientFunctions *SmbClient()
+{
+    static LazyLibrary<SmbClientFunctions> library(SmbClientSoname(), ResolveSmbClient);
+    return library.Get();
+}
 
 std::mutex &SmbLock()
 {
@@ -87,9 +115,11 @@ std::mutex &SmbLock()
     return lock;
 }
 
-SMBCCTX *ThreadSmbContext()
+SMBCCTX *ThreadSmbContext(int *error)
 {
     thread_local SmbContext context;
+    if (!context.get())
+        *error = SmbClient() ? win_error::kNoNetwork : win_error::kDllNotFound;
     return context.get();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/file_system.h"
 
+#include <mutex>
+
 namespace nasdock {
 
 bool IsNetworkPath(const QString &path)
@@ -10,6 +12,19 @@ bool IsNetworkPath(const QString &path)
 QChar PathSeparator(const QString &path)
 {
     return IsNetworkPath(path) ? u'\\' : u'/';
+}
+
+namespace {
+
+std::mutex missingLibraryMutex;
+QString missingLibraryText;
+
+} // namespace
+
+void SetMissingLibraryText(const QString &text)
+{
+    std::lock_guard lock(missingLibraryMutex);
+    missingLibraryText = text;
 }
 
 QString SystemErrorText(int error)
@@ -37,6 +52,12 @@ QString SystemErrorText(int error)
     case win_error::kFileNameTooLong: return QStringLiteral("The file name is too long.");
     case win_error::kNoNetwork: return QStringLiteral("The network is not present or not started.");
     case win_error::kCancelled: return QStringLiteral("The operation was cancelled by the user.");
+    case win_error::kDllNotFound: {
+        std::lock_guard lock(missingLibraryMutex);
+        if (!missingLibraryText.isEmpty())
+            return missingLibraryText;
+        return QStringLiteral("One of the library files needed to run this application cannot be found.");
+    }
     default: return {};
     }
 }

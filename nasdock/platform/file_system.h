@@ -77,4 +77,8 @@ QChar PathSeparator(const QString &path);
 // an empty text for a number it has no text for.
 QString SystemErrorText(int error);
 
+// Makes text (which library, and why) the text of kDllNotFound, which a service reports when a
+// library it loads at its first use cannot be loaded. Safe from any thread.
+void SetMissingLibraryText(const QString &text);
+
 } // namespace nasdock

@@ -4,6 +4,8 @@
 //   nasdock -uninstall  end the running instance and remove the autostart entry
 //   nasdock --version   print the version and end
 
+#include "first_paint_mark.h"
+
 #include "app/command_line.h"
 #include "app/commands.h"
 #include "app/companion_app.h"
@@ -107,6 +109,7 @@ int main(int argc, char *argv[])
         if (!LoadTranslation(translator, language).isEmpty())
             QCoreApplication::installTranslator(&translator);
         auto wizard = std::make_unique<MainWizard>(services->Services(), showAtStart, language);
+        MarkFirstPaint(*wizard);
         if (!QSystemTrayIcon::isSystemTrayAvailable())
             std::fputs("nasdock: no notification area on this desktop; a hidden window comes back when nasdock "
                        "is started again\n",

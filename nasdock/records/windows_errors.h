@@ -30,6 +30,7 @@ inline constexpr int kFileNameTooLong = 206;          // ERROR_FILENAME_EXCED_RA
 inline constexpr int kMoreData = 234;                 // ERROR_MORE_DATA
 inline constexpr int kNoMoreItems = 259;              // ERROR_NO_MORE_ITEMS
 inline constexpr int kIoPending = 997;                // ERROR_IO_PENDING: ask again later
+inline constexpr int kDllNotFound = 1157;             // ERROR_DLL_NOT_FOUND: a library cannot be loaded
 inline constexpr int kBadDevice = 1200;               // ERROR_BAD_DEVICE: not a drive letter
 inline constexpr int kConnectionUnavail = 1201;       // ERROR_CONNECTION_UNAVAIL: remembered, not connected
 inline constexpr int kDeviceAlreadyRemembered = 1202; // ERROR_DEVICE_ALREADY_REMEMBERED

@@ -75,6 +75,11 @@ check "a desktop link copies its target" test "$(listing 'Shared Media' Photo)" 
 check "a symbolic link copies its target" \
     test "$(listing 'Shared Media' Music)" = "Copy (1) of song.mp3,Copy (2) of song.mp3,Copy of song.mp3,song.mp3"
 
+# Without its SMB client library the program still searches; the copy fails, naming the library.
+NASDOCK_SMBCLIENT_LIBRARY=libnasdock-absent.so.0 run nolibrary copy Office song.mp3
+check "a copy without the SMB client library fails" test "$(rc nolibrary)" = 1
+check "and names the library" has nolibrary.err 'The library libnasdock-absent.so.0 cannot be loaded: '
+
 run nodevice copy Nowhere song.mp3
 check "an unknown device fails" test "$(rc nodevice)" = 1
 run usage copy Office

@@ -1,4 +1,6 @@
 // The floor for the start-up benchmark: a Qt Widgets program that shows one dialog and nothing else.
+#include "first_paint_mark.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -12,6 +14,7 @@ int main(int argc, char *argv[])
     auto *layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QStringLiteral("One dialog."), &dialog));
     dialog.resize(453, 362);
+    nasdock::MarkFirstPaint(dialog);
     dialog.show();
     return QApplication::exec();
 }
