@@ -8,6 +8,7 @@
 #include "app/companion_app.h"
 #include "app/ui_language.h"
 #include "linux/linux_autostart.h"
+#include "linux/linux_file_system.h"
 #include "linux/linux_http_client.h"
 #include "linux/linux_local_addresses.h"
 #include "linux/linux_network_drives.h"
@@ -51,11 +52,12 @@ struct WindowServices {
     nasdock::LinuxNetworkShares shares;
     nasdock::LinuxShortcuts shortcuts;
     nasdock::LinuxHttpClient http;
+    nasdock::LinuxFileSystem files;
     nasdock::X11HotKey hotKey;
 
     nasdock::MainWizardServices Services()
     {
-        return {udp, resolver, localAddresses, drives, shell, shares, shortcuts, http};
+        return {udp, resolver, localAddresses, drives, shell, shares, shortcuts, http, files};
     }
 };
 
