@@ -4,8 +4,6 @@
 #include <QPainterPath>
 #include <QTimer>
 
-#include <cmath>
-
 namespace nasdock {
 
 namespace {
@@ -144,12 +142,17 @@ void CopyAnimation::PaintFrame(QPainter &painter, int frame)
     if (step < 0 || step >= kFlight)
         return;
     const qreal t = qreal(step) / (kFlight - 1);
-    const QPointF from(40, 26);
-    const QPointF to(233, 8);
+    const QPointF from(40, 32);
+    const QPointF to(233, 14);
     const qreal x = from.x() + (to.x() - from.x()) * t;
-    const qreal lift = 4 * t * (1 - t) * 26; // the arc's height above the straight line
+    const qreal lift = 4 * t * (1 - t) * 10; // the arc's height above the straight line
     const qreal y = from.y() + (to.y() - from.y()) * t - lift;
-    PaintSheet(painter, QPointF(x, std::max<qreal>(y, 10)), 360 * t);
+    painter.save();
+    // Over the box the sheet goes down into its slot: what is below the slot's edge is inside.
+    if (x > 214)
+        painter.setClipRect(QRectF(0, 0, kWidth, 15), Qt::IntersectClip);
+    PaintSheet(painter, QPointF(x, y + (x > 214 ? 6 * (t - 0.9) * 10 : 0)), 360 * t);
+    painter.restore();
 }
 
 void CopyAnimation::paintEvent(QPaintEvent *)

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace nasdock {
 
 CopyProgressWindow::CopyProgressWindow(CopyProgressValues &values)
@@ -36,7 +38,8 @@ CopyProgressWindow::CopyProgressWindow(CopyProgressValues &values)
 
     // The animation keeps its own size, centred in its rectangle.
     const QRect area = DialogUnitsToPixels(QRect(7, 5, 236, 25), base);
-    animation_->move(area.center() - QPoint(CopyAnimation::kWidth / 2, CopyAnimation::kHeight / 2));
+    animation_->move(area.center().x() - CopyAnimation::kWidth / 2,
+                     std::max(area.top() / 2, area.center().y() - CopyAnimation::kHeight / 2));
     status_->setObjectName(QStringLiteral("104"));
     SetPlainText(*status_, QString());
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -132,15 +132,24 @@ private slots:
         const QString shot = qEnvironmentVariable("COPY_PROGRESS_SHOT");
         if (shot.isEmpty())
             return;
-        // A larger file, for a look at the dialog while it works.
+        // A larger file, for a look at the dialog while it works. The drop runs inside the
+        // window's event handling, so the shot is taken by a timer too.
         const QString large = items.filePath(u"Holiday video "_qs + tag + u".avi"_qs);
-        QVERIFY(WriteFile(large, QByteArray(1 << 20, 'v'), 768));
+        QVERIFY(WriteFile(large, QByteArray(1 << 20, 'v'), 2048));
+        qint64 shownAt = -1;
+        bool taken = false;
+        QTimer shooter;
+        connect(&shooter, &QTimer::timeout, [&] {
+            if (!wizard.CopyProgress() || taken)
+                return;
+            if (shownAt < 0)
+                shownAt = clock.elapsed();
+            else if (clock.elapsed() - shownAt >= 2500)
+                taken = QProcess::execute(u"import"_qs, {u"-window"_qs, u"root"_qs, shot}) == 0;
+        });
+        shooter.start(50);
         QVERIFY(DropOn(wizard.DeviceList(), {large}));
-        QTRY_VERIFY_WITH_TIMEOUT(wizard.CopyProgress() != nullptr, 10000);
-        QTest::qWait(2500);
-        QVERIFY(wizard.CopyProgress() != nullptr);
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot});
-        QTRY_VERIFY_WITH_TIMEOUT(wizard.CopyProgress() == nullptr, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(taken && wizard.CopyProgress() == nullptr, 120000);
     }
 };
 
