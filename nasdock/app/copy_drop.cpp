@@ -77,7 +77,8 @@ bool CopyJobs::RunCopyJob(const QString &source, const QString &destination, Cop
     }
     bool ended = false;
     do {
-        services_.handleEvents(kWaitSliceMs, [&job] { return job->Ended(); });
+        if (!services_.handleEvents(kWaitSliceMs, [&job] { return job->Ended(); }))
+            return true;
         ended = job->Ended();
     } while (!ended && !values_.copyCancelled);
     if (ended && outcome) {
@@ -87,10 +88,10 @@ bool CopyJobs::RunCopyJob(const QString &source, const QString &destination, Cop
     return values_.copyCancelled;
 }
 
-void HandleEventsWhileWaiting(int milliseconds, const std::function<bool()> &ended)
+bool HandleEventsWhileWaiting(int milliseconds, const std::function<bool()> &ended)
 {
     if (ended())
-        return;
+        return true;
     QEventLoop loop;
     QTimer slice;
     slice.setSingleShot(true);
@@ -102,7 +103,9 @@ void HandleEventsWhileWaiting(int milliseconds, const std::function<bool()> &end
     });
     slice.start(milliseconds);
     check.start(kEndedCheckMs);
-    loop.exec();
+    // Told to quit from outside (the application's exit ends every loop): neither the slice nor
+    // the copy has ended.
+    return loop.exec() == 0 && (!slice.isActive() || ended());
 }
 
 CopyDrops::CopyDrops(DeviceRegistry &registry, FileSystem &files, CopyProgressValues &values, CopyJobs &jobs,

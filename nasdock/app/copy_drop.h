@@ -32,8 +32,9 @@ public:
         // ID_SHOW_COPY_PROGRESS posted to the main window; called on the worker thread.
         std::function<void()> showProgress;
         // Handles the events of the user-interface thread for up to milliseconds, returning
-        // early once ended() is true.
-        std::function<void(int milliseconds, const std::function<bool()> &ended)> handleEvents;
+        // early once ended() is true; false when the event handling itself is ending (the
+        // program quits), and there is no waiting any more.
+        std::function<bool(int milliseconds, const std::function<bool()> &ended)> handleEvents;
     };
 
     CopyJobs(CopyProgressValues &values, Services services);
@@ -42,8 +43,8 @@ public:
 
     // Copies source into the folder destination on a worker thread and handles this thread's
     // events in slices of kWaitSliceMs until the copy has ended or copyCancelled is set. Returns
-    // copyCancelled at that moment: a cancelled copy goes on in the background to its end.
-    // *outcome tells how a copy that ended went.
+    // copyCancelled at that moment (a cancelled copy goes on in the background to its end), or
+    // true when the program is quitting. *outcome tells how a copy that ended went.
     bool RunCopyJob(const QString &source, const QString &destination, CopyOutcome *outcome);
 
     static constexpr int kWaitSliceMs = 500;
@@ -54,8 +55,9 @@ private:
 };
 
 // The events of the calling thread handled for up to milliseconds, or until ended() (looked at
-// every few milliseconds): CopyJobs' handleEvents for a Qt event loop.
-void HandleEventsWhileWaiting(int milliseconds, const std::function<bool()> &ended);
+// every few milliseconds): CopyJobs' handleEvents for a Qt event loop. False once the
+// application has been told to quit, which ends every event loop.
+bool HandleEventsWhileWaiting(int milliseconds, const std::function<bool()> &ended);
 
 // What a drop shows besides the progress dialog.
 class CopyDropView {

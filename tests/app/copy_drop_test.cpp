@@ -137,14 +137,15 @@ protected:
 
     // Waits, as the window does, for the slice or the copy's end; every slice first runs the
     // test's hook (events the window would handle meanwhile).
-    void HandleEvents(int milliseconds, const std::function<bool()> &ended)
+    bool HandleEvents(int milliseconds, const std::function<bool()> &ended)
     {
         slices.push_back(milliseconds);
         if (duringWait)
             duringWait();
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (!ended() && std::chrono::steady_clock::now() < until)
+        while (!ended() && std::chrono::steady_clock::now() < until && !quitting)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return !quitting;
     }
 
     QTemporaryDir dir;
@@ -155,6 +156,7 @@ protected:
     int progressShown = 0;
     std::vector<int> slices;
     std::function<void()> duringWait;
+    bool quitting = false; // the event loop has been told to end
     // Declared after what the workers use: its end waits for them.
     WorkThreads threads;
     CopyJobs jobs{values,
@@ -164,7 +166,7 @@ protected:
                        return true;
                    },
                    [this] { ++progressShown; },
-                   [this](int ms, const std::function<bool()> &ended) { HandleEvents(ms, ended); }}};
+                   [this](int ms, const std::function<bool()> &ended) { return HandleEvents(ms, ended); }}};
     CopyDrops drops{registry, files, values, jobs, view};
 };
 
@@ -265,11 +267,25 @@ TEST_F(CopyDropTest, DropInsideADropRunsToItsEndFirst)
     EXPECT_EQ(view.waitDepth, 0);
 }
 
+TEST_F(CopyDropTest, ProgramQuittingEndsTheDropWithoutAWord)
+{
+    Gate gate;
+    files.beforeCreate = [&](const QString &) { gate.Wait(); };
+    duringWait = [&] { quitting = true; };
+    drops.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs)});
+    EXPECT_EQ(slices.size(), 1u);
+    EXPECT_TRUE(view.messages.empty());
+    gate.Open();
+    for (int i = 0; i < 500 && threads.running() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(files.created(), QStringList{u"song.mp3"_qs});
+}
+
 TEST_F(CopyDropTest, WorkerThatCannotStartFailsTheItemTheDropGoesOn)
 {
     CopyJobs failing{values,
                      {files, [](std::function<void()>) { return false; }, [] {},
-                      [this](int ms, const std::function<bool()> &ended) { HandleEvents(ms, ended); }}};
+                      [this](int ms, const std::function<bool()> &ended) { return HandleEvents(ms, ended); }}};
     CopyDrops drops2{registry, files, values, failing, view};
     drops2.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs)});
     ASSERT_EQ(view.messages.size(), 1u);

@@ -1,9 +1,9 @@
-// End to end in the private network with the copy world (one appliance, "Office"): three files
-// dropped on the window's device list, as a file manager drops them (text/uri-list through real
-// drag-and-drop events), land in Shared Media/Music, Shared Media/Photo and Shared Data/Document
-// on the real Samba; the progress dialog shows while they are copied and closes within a second
-// of the last. With COPY_PROGRESS_SHOT set (on a real display), a larger file is dropped as well
-// and a screenshot of the screen with the dialog goes to that file.
+// End to end in the private network with one appliance, "Office" (worlds/copy_window.json):
+// three files dropped on the window's device list, as a file manager drops them (text/uri-list
+// through drag-and-drop events), land in Shared Media/Music, Shared Media/Photo and Shared
+// Data/Document on the real Samba; the progress dialog shows while they are copied and closes
+// within a second of the last. With COPY_PROGRESS_SHOT set (on a real display), a larger file is
+// dropped as well and a screenshot of the screen with the dialog goes to that file.
 #include "records/device_registry.h"
 #include "widgets/copy_progress_window.h"
 #include "widgets/main_wizard.h"
