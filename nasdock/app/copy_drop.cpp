@@ -9,7 +9,6 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -120,9 +119,18 @@ CopyDrops::CopyDrops(DeviceRegistry &registry, FileSystem &files, CopyProgressVa
 
 void CopyDrops::Drop(const QStringList &paths)
 {
+    // What an earlier drop left behind is not this drop's: the close request of a drop that
+    // ended without a dialog, the cancel of one that was abandoned. Left set, they would end
+    // this drop after its first item. A drop inside another leaves them to the outer one.
+    if (dropDepth_ == 0) {
+        values_.progressCloseRequest = false;
+        values_.copyCancelled = false;
+    }
+    ++dropDepth_;
     DropReport report;
     HandleDroppedPaths(files_, paths, kDropOptions,
                        [this, &report](const QString &path, int kind) { return CopyDroppedItem(report, path, kind); });
+    --dropDepth_;
 }
 
 int CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, int kind)

@@ -100,6 +100,8 @@ private:
     CopyProgressValues &values_;
     CopyJobs &jobs_;
     CopyDropView &view_;
+    // Drops running, one inside the other.
+    int dropDepth_ = 0;
 };
 
 } // namespace nasdock

@@ -267,6 +267,17 @@ TEST_F(CopyDropTest, DropInsideADropRunsToItsEndFirst)
     EXPECT_EQ(view.waitDepth, 0);
 }
 
+// A cancelled drop, or one that ended without a dialog, leaves the cancel and the close request
+// set: the next drop copies all its items all the same.
+TEST_F(CopyDropTest, WhatAnEarlierDropLeftDoesNotEndTheNext)
+{
+    values.copyCancelled = true;
+    values.progressCloseRequest = true;
+    drops.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs), Item(u"notes.txt"_qs)});
+    EXPECT_EQ(files.created(), (QStringList{u"song.mp3"_qs, u"photo.jpg"_qs, u"notes.txt"_qs}));
+    EXPECT_TRUE(view.messages.empty());
+}
+
 TEST_F(CopyDropTest, ProgramQuittingEndsTheDropWithoutAWord)
 {
     Gate gate;
