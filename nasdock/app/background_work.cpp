@@ -5,6 +5,8 @@
 #include "platform/network_drives.h"
 #include "shares/drive_mapping.h"
 
+#include <system_error>
+
 namespace nasdock {
 
 // The drive letters and desktop links of the operations: the platform's, except that the
@@ -62,6 +64,7 @@ BackgroundWork::BackgroundWork(Private, const BackgroundServices &services, std:
     : views_(std::move(views)),
       drives_(services.drives),
       shares_(services.shares),
+      files_(services.files),
       search_(services.udp, services.resolver, services.localAddresses),
       browserPath_(services.shell),
       fetcher_(services.http, TempFilePath(), *views_),
@@ -117,6 +120,16 @@ void BackgroundWork::StartDriveRestore()
         RefreshMappedDrives(self->drives_, self->registry_);
         self->views_->DriveLettersRestored();
     });
+}
+
+bool BackgroundWork::StartCopyThread(std::function<void()> copy)
+{
+    try {
+        threads_.Start([self = shared_from_this(), copy = std::move(copy)] { copy(); });
+    } catch (const std::system_error &) {
+        return false;
+    }
+    return true;
 }
 
 bool BackgroundWork::Busy() const

@@ -21,6 +21,7 @@
 
 namespace nasdock {
 
+class FileSystem;
 class HttpClient;
 class LocalAddresses;
 class NetworkDrives;
@@ -40,6 +41,7 @@ struct BackgroundServices {
     NetworkShares &shares;
     Shortcuts &shortcuts;
     HttpClient &http;
+    FileSystem &files;
 };
 
 // Everything the background threads show, ask and change on the window: the search's, the share
@@ -92,7 +94,12 @@ public:
     // starts; a letter whose appliance does not answer keeps the thread, never the window.
     void StartDriveRestore();
 
-    // Whether a search, a share listing, an operation or a language push still runs.
+    // The copy of one dropped item on a thread of its own, which holds the work until it ends.
+    // False when no thread could be started.
+    bool StartCopyThread(std::function<void()> copy);
+    FileSystem &files() { return files_; }
+
+    // Whether a search, a share listing, an operation, a language push or a copy still runs.
     bool Busy() const;
 
 private:
@@ -102,6 +109,7 @@ private:
     std::shared_ptr<WorkViews> views_;
     NetworkDrives &drives_;
     NetworkShares &shares_;
+    FileSystem &files_;
     DeviceRegistry registry_;
     ApplianceSearch search_;
     BrowserPath browserPath_;

@@ -170,6 +170,10 @@ void WizardController::Command(int commandId)
         }
         break;
     case ID_EXIT_PROGRAM: view_.QuitProgram(); break;
+    case ID_SHOW_COPY_PROGRESS:
+        if (services_.showCopyProgress)
+            services_.showCopyProgress();
+        break;
     case ID_DEVICE_MANAGE: OpenManager(); break;
     case ID_DEVICE_OPEN: OpenDevice(); break;
     default: break;

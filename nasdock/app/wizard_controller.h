@@ -35,6 +35,8 @@ struct WizardServices {
     // The worker slot, when it must outlive the controller (a worker thread gives it back
     // whenever it ends); the controller's own when null.
     WorkerSlot *workerSlot = nullptr;
+    // ID_SHOW_COPY_PROGRESS: starts the copy progress dialog unless one runs; may be empty.
+    std::function<void()> showCopyProgress = {};
 };
 
 // The main window's page flow, buttons, timers, busy animation with its watchdog, worker slot and
@@ -57,7 +59,7 @@ public:
     void Ok();     // the Cancel/Close button or Enter: hides the window
     void Close();  // the title bar's close box: hides the window
     void Escape(); // ends the program
-    // Program commands (9001, 9003) and device menu commands.
+    // Program commands (9001, 9003, 9004) and device menu commands.
     void Command(int commandId);
     // A hot key of the window was pressed (HOTKEY_DIAGNOSTICS opens the diagnostic page).
     void HotKey(int hotKeyId);

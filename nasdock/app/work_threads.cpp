@@ -21,12 +21,18 @@ void WorkThreads::Start(std::function<void()> work)
     CollectEnded();
     auto ended = std::make_shared<std::atomic<bool>>(false);
     ++running_;
-    threads_.push_back(Entry{std::thread([this, ended, work = std::move(work)] {
-                                 work();
-                                 --running_;
-                                 ended->store(true);
-                             }),
-                             ended});
+    try {
+        threads_.push_back(Entry{std::thread([this, ended, work = std::move(work)] {
+                                     work();
+                                     --running_;
+                                     ended->store(true);
+                                 }),
+                                 ended});
+    } catch (...) {
+        // No thread: nothing runs.
+        --running_;
+        throw;
+    }
 }
 
 void WorkThreads::CollectEnded()

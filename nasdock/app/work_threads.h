@@ -21,7 +21,7 @@ public:
     ~WorkThreads();
     Q_DISABLE_COPY_MOVE(WorkThreads)
 
-    // Runs work on a thread of its own.
+    // Runs work on a thread of its own; throws std::system_error when no thread can be started.
     void Start(std::function<void()> work);
     // Threads whose work has not ended.
     int running() const { return running_.load(); }

@@ -11,8 +11,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -98,35 +96,21 @@ private:
     qint64 total_ = 0;
 };
 
-// A command-line PATH in the form a drop gives it: an absolute path, or an smb:// address; a
-// symbolic link or a desktop link file stands for its target, empty when that is missing.
+// A command-line PATH in the form a drop gives it: an absolute path, or an smb:// address.
 QString DroppedForm(const QString &path)
 {
     if (path.startsWith(u"smb://", Qt::CaseInsensitive))
         return path;
-    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
-    const QFileInfo info(absolute);
-    if (info.isSymLink())
-        return info.canonicalFilePath();
-    if (absolute.endsWith(u".desktop") && info.isFile() && info.size() < 65536) {
-        QFile file(absolute);
-        const QString target = file.open(QIODevice::ReadOnly) ? DesktopLinkTarget(file.readAll()) : QString();
-        if (!target.isEmpty())
-            return target;
-    }
-    return absolute;
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
 ItemResult CopyItem(const QString &path, const QString &deviceName, CopyCommandServices &services, ProgressLine &line)
 {
     ItemResult result;
     result.path = path;
-    const QString dropped = DroppedForm(path);
-    if (dropped.isEmpty()) {
-        result.error = QStringLiteral("skipped: the link's target is missing");
-        return result;
-    }
-    result.route = RouteDroppedPath(deviceName, dropped);
+    // A symbolic link or a desktop link file stands for its target.
+    const QString target = ResolveShortcut(services.files, DroppedForm(path));
+    result.route = RouteDroppedPath(deviceName, target.isEmpty() ? DroppedForm(path) : target);
     if (!result.route) {
         result.error = QStringLiteral("not a file or folder of this computer nor an smb:// address");
         return result;
@@ -135,7 +119,9 @@ ItemResult CopyItem(const QString &path, const QString &deviceName, CopyCommandS
     FileKind kind = FileKind::Other;
     // Only files and folders are dropped; anything else is skipped, as a drop skips it.
     if (const int error = services.files.Kind(route.source, &kind, nullptr)) {
-        result.error = u"skipped: "_qs + SystemErrorText(error);
+        const bool missing = error == win_error::kFileNotFound || error == win_error::kPathNotFound;
+        result.error = !target.isEmpty() && missing ? QStringLiteral("skipped: the link's target is missing")
+                                                    : u"skipped: "_qs + SystemErrorText(error);
         return result;
     }
     if (kind == FileKind::Other) {

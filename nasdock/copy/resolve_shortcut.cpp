@@ -1,11 +1,16 @@
 #include "copy/resolve_shortcut.h"
 
+#include "platform/file_system.h"
+
 #include <QList>
 #include <QUrl>
 
 namespace nasdock {
 
 namespace {
+
+// A desktop entry is a small text file: anything larger is not read as one.
+constexpr qint64 kMaxLinkFileSize = 65536;
 
 // A value of a desktop entry with its escapes (\s \n \t \r \\) read.
 QString Unescaped(const QString &value)
@@ -63,6 +68,33 @@ QString DesktopLinkTarget(const QByteArray &contents)
     if (url.scheme() == u"smb")
         return address;
     return {};
+}
+
+QString ResolveShortcut(FileSystem &files, const QString &path)
+{
+    if (!path.startsWith(u'/'))
+        return {};
+    if (const std::optional<QString> target = files.LinkTarget(path))
+        return *target;
+    if (!path.endsWith(u".desktop"))
+        return {};
+    FileKind kind = FileKind::Other;
+    qint64 size = 0;
+    if (files.Kind(path, &kind, &size) != win_error::kSuccess || kind != FileKind::File || size > kMaxLinkFileSize)
+        return {};
+    int error = 0;
+    const std::unique_ptr<FileSystem::Reader> reader = files.OpenRead(path, &error);
+    if (!reader)
+        return {};
+    QByteArray contents(kMaxLinkFileSize + 1, Qt::Uninitialized);
+    qint64 filled = 0;
+    for (qint64 read = 1; read > 0 && filled < contents.size(); filled += read) {
+        read = reader->Read(contents.data() + filled, contents.size() - filled, &error);
+        if (read < 0)
+            return {};
+    }
+    contents.truncate(filled);
+    return filled > kMaxLinkFileSize ? QString() : DesktopLinkTarget(contents);
 }
 
 } // namespace nasdock

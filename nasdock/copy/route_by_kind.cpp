@@ -1,5 +1,6 @@
 #include "copy/route_by_kind.h"
 
+#include "platform/file_system.h"
 #include "platform/smb_url.h"
 
 #include <QUrl>
@@ -56,39 +57,52 @@ QString RouteByKind(const QString &path)
     return Destination(u"Shared Data", u"Document");
 }
 
-std::optional<DropRoute> RouteDroppedPath(const QString &deviceName, const QString &path)
+QString DroppedSourcePath(const QString &path)
 {
-    if (UncPathParts(QStringLiteral("\\\\") + deviceName).size() != 1)
+    if (path.startsWith(u'/'))
+        return WithoutTrailingSlashes(path);
+    if (!path.startsWith(u"smb://", Qt::CaseInsensitive))
+        return {};
+    const QUrl url(path, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.port() != -1 || url.hasQuery() ||
+        url.hasFragment())
+        return {};
+    // Each part decoded on its own: an encoded slash or backslash stays inside its name and
+    // makes the path invalid, it does not make a new part.
+    QStringList parts{url.host()};
+    for (const QString &part : url.path(QUrl::FullyEncoded).split(u'/', Qt::SkipEmptyParts))
+        parts << QUrl::fromPercentEncoding(part.toUtf8());
+    if (parts.size() < 2)
+        return {};
+    for (const QString &part : parts) {
+        if (part.contains(u'\\'))
+            return {};
+    }
+    const QString source = QStringLiteral("\\\\") + parts.join(u'\\');
+    return UncPathParts(source).size() == parts.size() ? source : QString();
+}
+
+QString DroppedPathOfUrl(const QUrl &url)
+{
+    if (url.isLocalFile() && url.host().isEmpty())
+        return url.toLocalFile();
+    return url.toString(QUrl::FullyEncoded);
+}
+
+std::optional<DropRoute> RouteSourcePath(const QString &deviceName, const QString &source)
+{
+    if (source.isEmpty() || UncPathParts(QStringLiteral("\\\\") + deviceName).size() != 1)
         return std::nullopt;
     DropRoute route;
-    if (path.startsWith(u'/')) {
-        route.source = WithoutTrailingSlashes(path);
-        route.fileName = route.source.mid(route.source.lastIndexOf(u'/') + 1);
-    } else if (path.startsWith(u"smb://", Qt::CaseInsensitive)) {
-        const QUrl url(path, QUrl::StrictMode);
-        if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.port() != -1 || url.hasQuery() ||
-            url.hasFragment())
-            return std::nullopt;
-        // Each part decoded on its own: an encoded slash or backslash stays inside its name and
-        // makes the path invalid, it does not make a new part.
-        QStringList parts{url.host()};
-        for (const QString &part : url.path(QUrl::FullyEncoded).split(u'/', Qt::SkipEmptyParts))
-            parts << QUrl::fromPercentEncoding(part.toUtf8());
-        if (parts.size() < 2)
-            return std::nullopt;
-        for (const QString &part : parts) {
-            if (part.contains(u'\\'))
-                return std::nullopt;
-        }
-        route.source = QStringLiteral("\\\\") + parts.join(u'\\');
-        if (UncPathParts(route.source).size() != parts.size())
-            return std::nullopt;
-        route.fileName = parts.last();
-    } else {
-        return std::nullopt;
-    }
-    route.destination = QStringLiteral("\\\\") + deviceName + RouteByKind(route.source);
+    route.source = source;
+    route.fileName = source.mid(source.lastIndexOf(PathSeparator(source)) + 1);
+    route.destination = QStringLiteral("\\\\") + deviceName + RouteByKind(source);
     return route;
+}
+
+std::optional<DropRoute> RouteDroppedPath(const QString &deviceName, const QString &path)
+{
+    return RouteSourcePath(deviceName, DroppedSourcePath(path));
 }
 
 QString CopyStatusText(const QString &fileName, const QString &destination)

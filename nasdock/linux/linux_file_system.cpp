@@ -4,6 +4,7 @@
 #include "platform/smb_url.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -423,6 +424,17 @@ int LinuxFileSystem::RemoveFile(const QString &path)
     std::lock_guard lock(SmbLock());
     return SmbClient()->getFunctionUnlink(context)(context, url.constData()) == 0 ? win_error::kSuccess
                                                                                   : ErrorFromErrno(errno);
+}
+
+std::optional<QString> LinuxFileSystem::LinkTarget(const QString &path)
+{
+    if (IsNetworkPath(path))
+        return std::nullopt;
+    const QFileInfo info(path);
+    if (!info.isSymLink())
+        return std::nullopt;
+    const QString end = info.canonicalFilePath();
+    return end.isEmpty() ? info.symLinkTarget() : end;
 }
 
 } // namespace nasdock

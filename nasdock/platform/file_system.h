@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace nasdock {
@@ -65,6 +66,11 @@ public:
 
     // Removes a file.
     virtual int RemoveFile(const QString &path) = 0;
+
+    // Whether a path of this computer is a symbolic link: then where its chain of links ends, as
+    // an absolute path (the missing path it points at when that end is gone). Nothing for any
+    // other path, a network path among them.
+    virtual std::optional<QString> LinkTarget(const QString &path) = 0;
 };
 
 // Whether a path is a network path \\server\...; every other path is one of this computer.

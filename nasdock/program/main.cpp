@@ -12,6 +12,7 @@
 #include "app/ui_language.h"
 #include "linux/desktop_hot_key.h"
 #include "linux/linux_autostart.h"
+#include "linux/linux_file_system.h"
 #include "linux/linux_http_client.h"
 #include "linux/linux_local_addresses.h"
 #include "linux/linux_network_drives.h"
@@ -55,11 +56,12 @@ struct WindowServices {
     nasdock::LinuxNetworkShares shares;
     nasdock::LinuxShortcuts shortcuts;
     nasdock::LinuxHttpClient http;
+    nasdock::LinuxFileSystem files;
     std::unique_ptr<nasdock::GlobalHotKey> hotKey = nasdock::MakeDesktopHotKey();
 
     nasdock::MainWizardServices Services()
     {
-        return {udp, resolver, localAddresses, drives, shell, shares, shortcuts, http};
+        return {udp, resolver, localAddresses, drives, shell, shares, shortcuts, http, files};
     }
 };
 

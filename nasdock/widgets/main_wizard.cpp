@@ -12,7 +12,9 @@
 #include "shares/drive_mapping.h"
 #include "widgets/about_box.h"
 #include "widgets/connection_dlg.h"
+#include "widgets/copy_progress_window.h"
 #include "widgets/dialog_font.h"
+#include "widgets/drop_list_ctrl.h"
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
 #include "widgets/password_dlg.h"
@@ -70,6 +72,7 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                              [this](std::function<void()> openManager) { PushLanguageThen(std::move(openManager)); },
                              [] { return QDateTime::currentSecsSinceEpoch(); },
                              &work_->workerSlot(),
+                             [this] { ShowCopyProgress(); },
                          }),
       trayMenu_(*this, TrayMenuServices{
                            work_->registry(),
@@ -82,7 +85,17 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                                });
                            },
                            [] { return QDateTime::currentSecsSinceEpoch(); },
-                       })
+                       }),
+      copyJobs_(
+          copyValues_,
+          CopyJobs::Services{
+              services.files,
+              [work = work_.get()](std::function<void()> copy) { return work->StartCopyThread(std::move(copy)); },
+              // From the worker thread: through the bridge, which outlives the window.
+              [bridge = bridge_] { bridge->Post([](MainWizard &w) { w.controller_.Command(ID_SHOW_COPY_PROGRESS); }); },
+              HandleEventsWhileWaiting,
+          }),
+      copyDrops_(work_->registry(), services.files, copyValues_, copyJobs_, *this)
 {
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon(112));
@@ -107,6 +120,7 @@ MainWizard::~MainWizard()
     bridge_->Detach();
     for (auto &[id, timer] : timers_)
         timer->stop();
+    delete progressWindow_;
 }
 
 void MainWizard::RegisterHotKey(GlobalHotKey *hotKey)
@@ -127,6 +141,16 @@ void MainWizard::RegisterHotKey(GlobalHotKey *hotKey)
         hotKey_ = hotKey;
         shortcut->setEnabled(false);
     }
+}
+
+QTreeWidget *MainWizard::DeviceList() const
+{
+    return deviceList_;
+}
+
+CopyProgressWindow *MainWizard::CopyProgress() const
+{
+    return progressWindow_;
 }
 
 DeviceRegistry &MainWizard::registry()
@@ -173,7 +197,8 @@ void MainWizard::BuildControls()
     statusText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(statusText_, 6, 42, 292, 26);
 
-    deviceList_ = new QTreeWidget(this);
+    deviceList_ = new DropListCtrl(this);
+    deviceList_->SetDropHandler([this](const QStringList &paths) { copyDrops_.Drop(paths); });
     place(deviceList_, 6, 73, 292, 75);
     deviceList_->setColumnCount(3);
     //% "Device Name"
@@ -478,6 +503,14 @@ void MainWizard::ChangeWaitCursor(int delta)
     waitCursorDepth_ = std::max(0, waitCursorDepth_ + delta);
     if (was != (waitCursorDepth_ > 0))
         SetWaitCursor(waitCursorDepth_ > 0);
+}
+
+void MainWizard::ShowCopyProgress()
+{
+    if (!TakeProgressDialog(copyValues_))
+        return;
+    progressWindow_ = new CopyProgressWindow(copyValues_);
+    progressWindow_->Start();
 }
 
 void MainWizard::StartShareListing(quint64 workerId)

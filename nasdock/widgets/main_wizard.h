@@ -6,6 +6,8 @@
 // notification-area icon.
 
 #include "app/background_work.h"
+#include "app/copy_drop.h"
+#include "app/copy_progress.h"
 #include "app/tray_menu.h"
 #include "app/wizard_controller.h"
 #include "app/wizard_view.h"
@@ -27,7 +29,9 @@ class QTreeWidget;
 
 namespace nasdock {
 
+class CopyProgressWindow;
 class DeviceRegistry;
+class DropListCtrl;
 class GlobalHotKey;
 class HelpWindow;
 class IconButton;
@@ -51,7 +55,8 @@ class MainWizard final : public QDialog,
                          private WizardView,
                          private TrayMenuView,
                          private ShareTreeHost,
-                         private DriveMappingView {
+                         private DriveMappingView,
+                         private CopyDropView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWizard)
 
@@ -77,7 +82,7 @@ public:
     void RegisterHotKey(GlobalHotKey *hotKey);
 
     // The controls, for tests and for the work that fills them.
-    QTreeWidget *DeviceList() const { return deviceList_; }
+    QTreeWidget *DeviceList() const;
     ShareTreeCtrl *ShareTree() const { return shareTree_; }
     QLabel *StatusText() const { return statusText_; }
     QProgressBar *ProgressBar() const { return progress_; }
@@ -86,6 +91,9 @@ public:
     HelpWindow *CurrentHelpWindow() const { return helpWindow_.get(); }
     QSystemTrayIcon *TrayIcon() const { return tray_; }
     int TrayIconId() const { return trayIconId_; }
+    // The copy progress dialog while one is shown.
+    CopyProgressWindow *CopyProgress() const;
+    const CopyProgressValues &copyProgressValues() const { return copyValues_; }
 
 public slots:
     // Program commands from a later start or from the notification icon (9001, 9003).
@@ -114,6 +122,8 @@ private:
     void StartOperation(int code);
     void PushLanguageThen(std::function<void()> openManager);
     void ChangeWaitCursor(int delta);
+    // ID_SHOW_COPY_PROGRESS: the copy progress dialog, unless one is shown.
+    void ShowCopyProgress();
 
     // WizardView
     void Render(const WizardScreen &screen) override;
@@ -149,6 +159,10 @@ private:
     void ShowErrorText(const QString &text) override { controller_.ShowErrorText(text); }
     std::optional<QChar> ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters) override;
 
+    // CopyDropView (ShowMessage is the WizardView's)
+    void BeginWaitCursor() override { ChangeWaitCursor(1); }
+    void EndWaitCursor() override { ChangeWaitCursor(-1); }
+
     friend class WindowBridge;
 
     QString language_;
@@ -163,10 +177,15 @@ private:
     WizardController controller_;
     TrayMenuController trayMenu_;
     QString tempFilePath_;
+    // The drops on the device list and their progress dialog.
+    CopyProgressValues copyValues_;
+    CopyJobs copyJobs_;
+    CopyDrops copyDrops_;
+    QPointer<CopyProgressWindow> progressWindow_;
 
     QLabel *banner_ = nullptr;
     QLabel *statusText_ = nullptr;
-    QTreeWidget *deviceList_ = nullptr;
+    DropListCtrl *deviceList_ = nullptr;
     ShareTreeCtrl *shareTree_ = nullptr;
     QProgressBar *progress_ = nullptr;
     IconButton *refresh_ = nullptr;

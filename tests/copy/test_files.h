@@ -91,6 +91,7 @@ public:
         return writer ? std::make_unique<HookedWriter>(std::move(writer), *this) : nullptr;
     }
     int RemoveFile(const QString &path) override { return real.RemoveFile(path); }
+    std::optional<QString> LinkTarget(const QString &path) override { return real.LinkTarget(path); }
 
     LinuxFileSystem real;
 

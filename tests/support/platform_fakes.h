@@ -1,8 +1,9 @@
 #pragma once
 
 // Recording fakes of the platform services around the window: administration pages that never
-// answer, the desktop shell, the shares of every appliance and the desktop links.
+// answer, the desktop shell, the shares of every appliance, the desktop links and empty files.
 
+#include "platform/file_system.h"
 #include "platform/http_client.h"
 #include "platform/network_shares.h"
 #include "platform/shell.h"
@@ -28,6 +29,26 @@ inline ApplianceInfo NamedRecord(const QString &name, const QString &ip)
     record.ipText = ip;
     return record;
 }
+
+// A file system with nothing in it: every path is missing, nothing can be made.
+class NoFiles final : public FileSystem {
+public:
+    int Kind(const QString &, FileKind *, qint64 *) override { return win_error::kPathNotFound; }
+    int CreateFolder(const QString &) override { return win_error::kPathNotFound; }
+    int List(const QString &, std::vector<Entry> *) override { return win_error::kPathNotFound; }
+    std::unique_ptr<Reader> OpenRead(const QString &, int *error) override
+    {
+        *error = win_error::kPathNotFound;
+        return nullptr;
+    }
+    std::unique_ptr<Writer> CreateNew(const QString &, int *error) override
+    {
+        *error = win_error::kPathNotFound;
+        return nullptr;
+    }
+    int RemoveFile(const QString &) override { return win_error::kPathNotFound; }
+    std::optional<QString> LinkTarget(const QString &) override { return std::nullopt; }
+};
 
 // An appliance that never answers its administration pages.
 class SilentHttpClient final : public HttpClient {

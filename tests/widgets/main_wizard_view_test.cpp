@@ -365,9 +365,13 @@ class MainWizardViewTest : public QObject {
     FakeNetworkShares shares_;
     FakeShortcuts shortcuts_;
     SilentHttpClient http_;
+    NoFiles files_;
     QTranslator translator_;
 
-    MainWizardServices Services() { return {udp_, resolver_, local_, drives_, shell_, shares_, shortcuts_, http_}; }
+    MainWizardServices Services()
+    {
+        return {udp_, resolver_, local_, drives_, shell_, shares_, shortcuts_, http_, files_};
+    }
 
     static QStringList Row(const QTreeWidget *list, int row)
     {
@@ -482,7 +486,7 @@ private slots:
     void listingLeavesTheWindowResponsive()
     {
         HeldShares shares;
-        MainWizard wizard({udp_, resolver_, local_, drives_, shell_, shares, shortcuts_, http_}, true,
+        MainWizard wizard({udp_, resolver_, local_, drives_, shell_, shares, shortcuts_, http_, files_}, true,
                           QStringLiteral("en"));
         WaitForDevices(wizard);
         int ticks = 0;
@@ -523,7 +527,7 @@ private slots:
     {
         HeldShares shares;
         auto wizard = std::make_unique<MainWizard>(
-            MainWizardServices{udp_, resolver_, local_, drives_, shell_, shares, shortcuts_, http_}, true,
+            MainWizardServices{udp_, resolver_, local_, drives_, shell_, shares, shortcuts_, http_, files_}, true,
             QStringLiteral("en"));
         WaitForDevices(*wizard);
         QTest::mouseClick(wizard->Button(IDC_NEXT), Qt::LeftButton);
@@ -546,7 +550,7 @@ private slots:
     void mappingLeavesTheWindowPainting()
     {
         HeldDrives drives;
-        MainWizard wizard({udp_, resolver_, local_, drives, shell_, shares_, shortcuts_, http_}, true,
+        MainWizard wizard({udp_, resolver_, local_, drives, shell_, shares_, shortcuts_, http_, files_}, true,
                           QStringLiteral("en"));
         WaitForDevices(wizard);
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
@@ -587,7 +591,7 @@ private slots:
         HeldShares shares;
         shares.Release();
         LetterDrives drives;
-        MainWizard wizard({udp_, resolver_, local_, drives, shell_, shares, shortcuts_, http_}, true,
+        MainWizard wizard({udp_, resolver_, local_, drives, shell_, shares, shortcuts_, http_, files_}, true,
                           QStringLiteral("en"));
         WaitForDevices(wizard);
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
@@ -725,7 +729,7 @@ private slots:
         shares.folders = {name};
         PasswordDrives drives;
         DialogRecorder dialogs;
-        MainWizard wizard({udp, resolver_, local_, drives, shell_, shares, shortcuts_, http_}, true,
+        MainWizard wizard({udp, resolver_, local_, drives, shell_, shares, shortcuts_, http_, files_}, true,
                           QStringLiteral("en"));
         auto firstRow = [&wizard] {
             const QTreeWidgetItem *item = wizard.DeviceList()->topLevelItem(0);
@@ -782,7 +786,7 @@ private slots:
         FakeUdp udp(
             NetworkOf({{Ipv4(192, 0, 2, 20), "Office", Mac(0xAB)}, {Ipv4(192, 0, 2, 22), "R&D\tLab", Mac(0xEF)}}));
         FakeShell shell;
-        MainWizard wizard({udp, resolver_, local_, drives_, shell, shares_, shortcuts_, http_}, false,
+        MainWizard wizard({udp, resolver_, local_, drives_, shell, shares_, shortcuts_, http_, files_}, false,
                           QStringLiteral("en"));
         WaitForDevices(wizard);
         auto describe = [](const QMenu &menu) {

@@ -1,8 +1,10 @@
 // Renders the widgets of this folder to PNG files for a look by eye:
 //   xvfb-run -a build/debug/tests/widgets/widgets_gallery OUTDIR
-// buttons.png (the icon button in each state), help176.png, help180.png, about.png.
+// buttons.png (the icon button in each state), help176.png, help180.png, about.png,
+// copy-animation.png (the frames of the copy animation, top to bottom).
 #include "presentation/translations.h"
 #include "widgets/about_box.h"
+#include "widgets/copy_animation.h"
 #include "widgets/dialog_font.h"
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QTranslator>
 
 using namespace nasdock;
@@ -82,5 +85,22 @@ int main(int argc, char **argv)
     about.show();
     app.processEvents();
     about.grab().save(out.filePath("about.png"));
+
+    // The copy animation's frames, top to bottom, on the dialog's background, twice the size.
+    const int scale = 2;
+    QImage frames(CopyAnimation::kWidth * scale, CopyAnimation::kHeight * scale * CopyAnimation::kFrames,
+                  QImage::Format_ARGB32);
+    frames.fill(about.palette().window().color());
+    QPainter painter(&frames);
+    painter.scale(scale, scale);
+    for (int frame = 0; frame < CopyAnimation::kFrames; ++frame) {
+        painter.save();
+        painter.translate(0, frame * CopyAnimation::kHeight);
+        painter.setClipRect(0, 0, CopyAnimation::kWidth, CopyAnimation::kHeight);
+        CopyAnimation::PaintFrame(painter, frame);
+        painter.restore();
+    }
+    painter.end();
+    frames.save(out.filePath("copy-animation.png"));
     return 0;
 }

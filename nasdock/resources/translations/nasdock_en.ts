@@ -395,5 +395,13 @@ Do you want to continue?</source>
         <source>Folder:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="copy.notcopied">
+        <source>These items were not copied:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="dlg1024.cancel">
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

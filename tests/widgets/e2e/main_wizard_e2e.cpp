@@ -34,7 +34,7 @@ private slots:
         LinuxWindowServices services(profile);
         MainWizard wizard(services.Services(), true, QStringLiteral("en"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().deviceCount() == 2 && !wizard.registry().searching(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(FoundAppliances(wizard, 2), 20000);
         const QTreeWidget *list = wizard.DeviceList();
         QCOMPARE(list->topLevelItemCount(), 2);
         QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("KX-Corvantis"));

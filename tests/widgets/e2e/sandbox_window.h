@@ -3,6 +3,7 @@
 // The main window on the Linux services, for the end-to-end tests inside the sandbox: a profile
 // of the test's own and the platform services as the program builds them.
 
+#include "linux/linux_file_system.h"
 #include "linux/linux_http_client.h"
 #include "linux/linux_local_addresses.h"
 #include "linux/linux_network_drives.h"
@@ -12,6 +13,7 @@
 #include "linux/linux_shortcuts.h"
 #include "linux/linux_udp.h"
 #include "presentation/translations.h"
+#include "records/device_registry.h"
 #include "widgets/main_wizard.h"
 
 #include <QCoreApplication>
@@ -50,7 +52,7 @@ struct LinuxWindowServices {
 
     MainWizardServices Services()
     {
-        return {udp, resolver, localAddresses, drives, shellInUse, shares, shortcuts, http};
+        return {udp, resolver, localAddresses, drives, shellInUse, shares, shortcuts, http, files};
     }
 
     LinuxUdp udp;
@@ -62,7 +64,14 @@ struct LinuxWindowServices {
     LinuxNetworkShares shares;
     LinuxShortcuts shortcuts;
     LinuxHttpClient http;
+    LinuxFileSystem files;
 };
+
+// The window's search has ended with count appliances listed.
+inline bool FoundAppliances(MainWizard &wizard, int count)
+{
+    return wizard.registry().deviceCount() == count && !wizard.registry().searching();
+}
 
 // The English texts for the window's text ids, installed in the application.
 inline bool InstallEnglish(QTranslator &translator)
@@ -72,5 +81,18 @@ inline bool InstallEnglish(QTranslator &translator)
     QCoreApplication::installTranslator(&translator);
     return true;
 }
+
+// The window shown with the English texts, on the Linux services with a profile of its own.
+struct EnglishWindow {
+    EnglishWindow() : english(InstallEnglish(translator)), services(profile), wizard(services.Services(), true, u"en"_qs)
+    {
+    }
+
+    QTranslator translator;
+    bool english; // the texts are installed
+    TestProfile profile;
+    LinuxWindowServices services;
+    MainWizard wizard;
+};
 
 } // namespace nasdock::testing

@@ -1,0 +1,107 @@
+#pragma once
+
+// Files and folders dropped on the device list, copied to the selected appliance: one worker
+// thread per item, waited for while the user-interface thread goes on handling its events.
+
+#include "records/message_icon.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace nasdock {
+
+class CopyProgressValues;
+class DeviceRegistry;
+class FileSystem;
+
+// How one item's copy ended.
+struct CopyOutcome {
+    bool copied = false;
+    QString error; // why not, when not
+};
+
+// RunCopyJob: the copy of one item on a worker thread of its own.
+class CopyJobs {
+public:
+    struct Services {
+        FileSystem &files;
+        // Runs work on a new thread; false when none could be started.
+        std::function<bool(std::function<void()> work)> startThread;
+        // ID_SHOW_COPY_PROGRESS posted to the main window; called on the worker thread.
+        std::function<void()> showProgress;
+        // Handles the events of the user-interface thread for up to milliseconds, returning
+        // early once ended() is true; false when the event handling itself is ending (the
+        // program quits), and there is no waiting any more.
+        std::function<bool(int milliseconds, const std::function<bool()> &ended)> handleEvents;
+    };
+
+    CopyJobs(CopyProgressValues &values, Services services);
+    CopyJobs(const CopyJobs &) = delete;
+    CopyJobs &operator=(const CopyJobs &) = delete;
+
+    // Copies source into the folder destination on a worker thread and handles this thread's
+    // events in slices of kWaitSliceMs until the copy has ended or copyCancelled is set. Returns
+    // copyCancelled at that moment (a cancelled copy goes on in the background to its end), or
+    // true when the program is quitting. *outcome tells how a copy that ended went.
+    bool RunCopyJob(const QString &source, const QString &destination, CopyOutcome *outcome);
+
+    static constexpr int kWaitSliceMs = 500;
+
+private:
+    CopyProgressValues &values_;
+    Services services_;
+};
+
+// The events of the calling thread handled for up to milliseconds, or until ended() (looked at
+// every few milliseconds): CopyJobs' handleEvents for a Qt event loop. False once the
+// application has been told to quit, which ends every event loop.
+bool HandleEventsWhileWaiting(int milliseconds, const std::function<bool()> &ended);
+
+// What a drop shows besides the progress dialog.
+class CopyDropView {
+public:
+    virtual ~CopyDropView() = default;
+    virtual void ShowMessage(const QString &text, MessageIcon icon) = 0;
+    // Nested: the wait cursor shows until the last End.
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
+};
+
+// The device list's drops.
+class CopyDrops {
+public:
+    CopyDrops(DeviceRegistry &registry, FileSystem &files, CopyProgressValues &values, CopyJobs &jobs,
+              CopyDropView &view);
+    CopyDrops(const CopyDrops &) = delete;
+    CopyDrops &operator=(const CopyDrops &) = delete;
+
+    // One drop, its paths as the list got them (paths of this computer, smb:// addresses). Each
+    // accepted item is copied into the selected appliance's folder for its kind before the next
+    // one starts; the drop runs to its end, to the first cancelled copy, or to message 14 when no
+    // appliance is chosen. Items that could not be copied are listed in one message at the end,
+    // unless the drop was cancelled. Another drop may run to its end inside this one.
+    void Drop(const QStringList &paths);
+
+    // Files and folders, each handed to CopyDroppedItem.
+    static constexpr unsigned kDropOptions = 0x23;
+
+private:
+    struct DropReport {
+        QStringList failures;
+        bool cancelled = false;
+    };
+    // The drop handler: 0 goes on with the next item, -1 ends the drop.
+    int CopyDroppedItem(DropReport &report, const QString &path, int kind);
+
+    DeviceRegistry &registry_;
+    FileSystem &files_;
+    CopyProgressValues &values_;
+    CopyJobs &jobs_;
+    CopyDropView &view_;
+    // Drops running, one inside the other.
+    int dropDepth_ = 0;
+};
+
+} // namespace nasdock

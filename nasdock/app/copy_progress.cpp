@@ -1,0 +1,82 @@
+#include "app/copy_progress.h"
+
+namespace nasdock {
+
+QString CopyProgressValues::copyStatusText() const
+{
+    std::lock_guard lock(mutex_);
+    return copyStatusText_;
+}
+
+void CopyProgressValues::SetCopyStatusText(const QString &text)
+{
+    std::lock_guard lock(mutex_);
+    copyStatusText_ = text;
+}
+
+bool TakeProgressDialog(CopyProgressValues &values)
+{
+    if (values.progressThread)
+        return false;
+    values.progressThread = true;
+    return true;
+}
+
+CopyProgressDlg::CopyProgressDlg(CopyProgressValues &values, CopyProgressView &view) : values_(values), view_(view) {}
+
+void CopyProgressDlg::Open()
+{
+    const QString status = values_.copyStatusText();
+    if (!status.isEmpty())
+        view_.ShowStatusText(status);
+    if (values_.progressCloseRequest) {
+        Cancel();
+        return;
+    }
+    view_.PlayAnimation();
+    view_.StartTimer(kTimerPeriodMs);
+    values_.copyCancelled = false;
+}
+
+void CopyProgressDlg::Tick()
+{
+    if (ended_)
+        return;
+    if (values_.progressCloseRequest.exchange(false)) {
+        End();
+        return;
+    }
+    view_.ShowStatusText(values_.copyStatusText());
+    view_.SetBarPosition(values_.progressTicks % 100);
+    values_.progressTicks += kBarStep;
+    if (values_.progressCloseRequest.exchange(false))
+        End();
+}
+
+void CopyProgressDlg::Cancel()
+{
+    if (ended_)
+        return;
+    values_.progressCloseRequest = false;
+    values_.copyCancelled = true;
+    view_.CloseAnimation();
+    End();
+}
+
+void CopyProgressDlg::Close()
+{
+    if (ended_)
+        return;
+    values_.progressCloseRequest = false;
+    Cancel();
+}
+
+void CopyProgressDlg::End()
+{
+    ended_ = true;
+    view_.KillTimer();
+    view_.EndDialog();
+    values_.progressThread = false;
+}
+
+} // namespace nasdock

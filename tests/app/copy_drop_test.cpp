@@ -1,0 +1,308 @@
+// Drops on the device list, end to end below the window: the appliance chosen, each item copied
+// on a worker thread into its folder while the waiting side handles events, Cancel, a drop inside
+// a drop, and the one message about what did not arrive. The appliance's shares are folders of
+// this computer here (the real Samba is the sandbox tests').
+
+#include "app/copy_drop.h"
+#include "app/copy_progress.h"
+#include "app/work_threads.h"
+#include "linux/linux_file_system.h"
+#include "records/device_registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace nasdock {
+namespace {
+
+// Appliance paths \\DEVICE\Share\... as folders below a root of this computer; a share without
+// its folder cannot be reached, as on the network. A test may hold the making of a file.
+class ShareFolders final : public FileSystem {
+public:
+    explicit ShareFolders(QString root) : root_(std::move(root)) {}
+
+    int Kind(const QString &path, FileKind *kind, qint64 *size) override
+    {
+        if (IsNetworkPath(path) && !QDir(Local(path).section(u'/', 0, -1 - (PartsAfterShare(path)))).exists())
+            return win_error::kBadNetName;
+        return real_.Kind(Local(path), kind, size);
+    }
+    int CreateFolder(const QString &path) override { return real_.CreateFolder(Local(path)); }
+    int List(const QString &folder, std::vector<Entry> *entries) override { return real_.List(Local(folder), entries); }
+    std::unique_ptr<Reader> OpenRead(const QString &path, int *error) override
+    {
+        return real_.OpenRead(Local(path), error);
+    }
+    std::unique_ptr<Writer> CreateNew(const QString &path, int *error) override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            created_ << path.section(u'\\', -1);
+        }
+        if (beforeCreate)
+            beforeCreate(path);
+        return real_.CreateNew(Local(path), error);
+    }
+    int RemoveFile(const QString &path) override { return real_.RemoveFile(Local(path)); }
+    std::optional<QString> LinkTarget(const QString &path) override { return real_.LinkTarget(path); }
+
+    QStringList created() const
+    {
+        std::lock_guard lock(mutex_);
+        return created_;
+    }
+
+    std::function<void(const QString &)> beforeCreate;
+
+private:
+    QString Local(const QString &path) const
+    {
+        return IsNetworkPath(path) ? root_ + u'/' + path.mid(2).replace(u'\\', u'/') : path;
+    }
+    static int PartsAfterShare(const QString &path) { return std::max<int>(0, path.mid(2).count(u'\\') - 1); }
+
+    QString root_;
+    LinuxFileSystem real_;
+    mutable std::mutex mutex_;
+    QStringList created_;
+};
+
+class RecordingView final : public CopyDropView {
+public:
+    void ShowMessage(const QString &text, MessageIcon icon) override { messages.push_back({text, icon}); }
+    void BeginWaitCursor() override { ++waitDepth; }
+    void EndWaitCursor() override { --waitDepth; }
+
+    std::vector<std::pair<QString, MessageIcon>> messages;
+    int waitDepth = 0;
+};
+
+// A gate a worker waits at until the test opens it.
+class Gate {
+public:
+    void Wait()
+    {
+        std::unique_lock lock(mutex_);
+        opened_.wait(lock, [this] { return open_; });
+    }
+    void Open()
+    {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        opened_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
+ApplianceInfo Appliance(const QString &name)
+{
+    ApplianceInfo record;
+    record.deviceName = name;
+    return record;
+}
+
+class CopyDropTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (const char *name : {"items/song.mp3", "items/photo.jpg", "items/notes.txt", "items/Trip/beach.txt"})
+            Write(QString::fromUtf8(name), name);
+        for (const char *share : {"Office/Shared Media", "Office/Shared Data"})
+            QDir(dir.path()).mkpath(QString::fromUtf8(share));
+        registry.PublishSearchResult({Appliance(u"Office"_qs)});
+    }
+
+    void Write(const QString &name, const QByteArray &contents)
+    {
+        QDir(dir.path()).mkpath(QFileInfo(dir.filePath(name)).path());
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+    QString Item(const QString &name) const { return dir.filePath(u"items/"_qs + name); }
+    bool Arrived(const QString &path) const { return QFile::exists(dir.filePath(u"Office/"_qs + path)); }
+
+    // Waits, as the window does, for the slice or the copy's end; every slice first runs the
+    // test's hook (events the window would handle meanwhile).
+    bool HandleEvents(int milliseconds, const std::function<bool()> &ended)
+    {
+        slices.push_back(milliseconds);
+        if (duringWait)
+            duringWait();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (!ended() && std::chrono::steady_clock::now() < until && !quitting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return !quitting;
+    }
+
+    QTemporaryDir dir;
+    ShareFolders files{dir.path()};
+    DeviceRegistry registry;
+    CopyProgressValues values;
+    RecordingView view;
+    int progressShown = 0;
+    std::vector<int> slices;
+    std::function<void()> duringWait;
+    bool quitting = false; // the event loop has been told to end
+    // Declared after what the workers use: its end waits for them.
+    WorkThreads threads;
+    CopyJobs jobs{values,
+                  {files,
+                   [this](std::function<void()> work) {
+                       threads.Start(std::move(work));
+                       return true;
+                   },
+                   [this] { ++progressShown; },
+                   [this](int ms, const std::function<bool()> &ended) { return HandleEvents(ms, ended); }}};
+    CopyDrops drops{registry, files, values, jobs, view};
+};
+
+TEST_F(CopyDropTest, EachItemGoesToTheFolderOfItsKindOnTheOnlyAppliance)
+{
+    drops.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs), Item(u"notes.txt"_qs), Item(u"Trip/"_qs)});
+    EXPECT_TRUE(Arrived(u"Shared Media/Music/song.mp3"_qs));
+    EXPECT_TRUE(Arrived(u"Shared Media/Photo/photo.jpg"_qs));
+    EXPECT_TRUE(Arrived(u"Shared Data/Document/notes.txt"_qs));
+    EXPECT_TRUE(Arrived(u"Shared Data/Others/Trip/beach.txt"_qs));
+    EXPECT_EQ(registry.selectedIndex(), 0);
+    EXPECT_EQ(progressShown, 4);
+    EXPECT_EQ(values.copyStatusText(), u"Copying Trip to \\\\Office\\Shared Data\\Others..."_qs);
+    for (int slice : slices)
+        EXPECT_EQ(slice, CopyJobs::kWaitSliceMs);
+    // The end of the drop asks the dialog to close; nothing to say.
+    EXPECT_TRUE(values.progressCloseRequest);
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.waitDepth, 0);
+}
+
+TEST_F(CopyDropTest, NoApplianceChosenSaysSoOnceAndCopiesNothing)
+{
+    for (const std::vector<ApplianceInfo> &listed :
+         {std::vector<ApplianceInfo>{Appliance(u"Office"_qs), Appliance(u"Den"_qs)}, std::vector<ApplianceInfo>{}}) {
+        registry.PublishSearchResult(listed);
+        registry.SetSelectedIndex(-1);
+        view.messages.clear();
+        drops.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs), Item(u"notes.txt"_qs)});
+        ASSERT_EQ(view.messages.size(), 1u);
+        EXPECT_EQ(view.messages[0].first, u"Highlight and select a device first."_qs);
+        EXPECT_EQ(view.messages[0].second, MessageIcon::Information);
+        EXPECT_TRUE(files.created().isEmpty());
+        EXPECT_TRUE(values.progressCloseRequest);
+    }
+}
+
+TEST_F(CopyDropTest, CancelStopsTheDropTheCurrentCopyEndsInTheBackground)
+{
+    Gate gate;
+    files.beforeCreate = [&](const QString &path) {
+        if (path.endsWith(u"photo.jpg"))
+            gate.Wait();
+    };
+    // Cancel pressed while the second item is copied; the first item fails (no such share).
+    QDir(dir.filePath(u"Office/Shared Data"_qs)).removeRecursively();
+    duringWait = [&] {
+        if (files.created().contains(u"photo.jpg"_qs))
+            values.copyCancelled = true;
+    };
+    drops.Drop({Item(u"notes.txt"_qs), Item(u"photo.jpg"_qs), Item(u"song.mp3"_qs)});
+    EXPECT_FALSE(Arrived(u"Shared Media/Music/song.mp3"_qs));
+    EXPECT_TRUE(view.messages.empty()) << "a cancelled drop reports nothing";
+    EXPECT_TRUE(values.progressCloseRequest);
+    gate.Open();
+    for (int i = 0; i < 500 && threads.running() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(Arrived(u"Shared Media/Photo/photo.jpg"_qs));
+    EXPECT_FALSE(Arrived(u"Shared Media/Music/song.mp3"_qs));
+}
+
+TEST_F(CopyDropTest, WhatDidNotArriveIsListedInOneMessage)
+{
+    QDir(dir.filePath(u"Office/Shared Data"_qs)).removeRecursively();
+    registry.PublishSearchResult({Appliance(u"Office"_qs), Appliance(u"Off\\ice"_qs)});
+    registry.SetSelectedIndex(0);
+    drops.Drop({Item(u"notes.txt"_qs), Item(u"song.mp3"_qs), Item(u"Trip"_qs), Item(u"missing.txt"_qs)});
+    EXPECT_TRUE(Arrived(u"Shared Media/Music/song.mp3"_qs));
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].second, MessageIcon::Exclamation);
+    const QStringList lines = view.messages[0].first.split(u'\n');
+    EXPECT_EQ(lines, (QStringList{u"These items were not copied:"_qs, QString(),
+                                  u"notes.txt: \\\\Office\\Shared Data\\Document: The network name cannot be found."_qs,
+                                  u"Trip: \\\\Office\\Shared Data\\Others: The network name cannot be found."_qs}));
+
+    // An appliance whose name cannot make a network path: nothing is tried, and it is said.
+    view.messages.clear();
+    registry.SetSelectedIndex(1);
+    drops.Drop({Item(u"song.mp3"_qs)});
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_TRUE(view.messages[0].first.endsWith(u"song.mp3: The network path cannot be found."_qs));
+}
+
+TEST_F(CopyDropTest, DropInsideADropRunsToItsEndFirst)
+{
+    bool nested = false;
+    duringWait = [&] {
+        if (std::exchange(nested, true))
+            return;
+        values.progressCloseRequest = false;
+        drops.Drop({Item(u"photo.jpg"_qs)});
+        EXPECT_TRUE(Arrived(u"Shared Media/Photo/photo.jpg"_qs));
+        EXPECT_TRUE(values.progressCloseRequest) << "the inner drop has ended";
+    };
+    drops.Drop({Item(u"song.mp3"_qs), Item(u"notes.txt"_qs)});
+    EXPECT_EQ(files.created(), (QStringList{u"song.mp3"_qs, u"photo.jpg"_qs, u"notes.txt"_qs}));
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.waitDepth, 0);
+}
+
+// A cancelled drop, or one that ended without a dialog, leaves the cancel and the close request
+// set: the next drop copies all its items all the same.
+TEST_F(CopyDropTest, WhatAnEarlierDropLeftDoesNotEndTheNext)
+{
+    values.copyCancelled = true;
+    values.progressCloseRequest = true;
+    drops.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs), Item(u"notes.txt"_qs)});
+    EXPECT_EQ(files.created(), (QStringList{u"song.mp3"_qs, u"photo.jpg"_qs, u"notes.txt"_qs}));
+    EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(CopyDropTest, ProgramQuittingEndsTheDropWithoutAWord)
+{
+    Gate gate;
+    files.beforeCreate = [&](const QString &) { gate.Wait(); };
+    duringWait = [&] { quitting = true; };
+    drops.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs)});
+    EXPECT_EQ(slices.size(), 1u);
+    EXPECT_TRUE(view.messages.empty());
+    gate.Open();
+    for (int i = 0; i < 500 && threads.running() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(files.created(), QStringList{u"song.mp3"_qs});
+}
+
+TEST_F(CopyDropTest, WorkerThatCannotStartFailsTheItemTheDropGoesOn)
+{
+    CopyJobs failing{values,
+                     {files, [](std::function<void()>) { return false; }, [] {},
+                      [this](int ms, const std::function<bool()> &ended) { return HandleEvents(ms, ended); }}};
+    CopyDrops drops2{registry, files, values, failing, view};
+    drops2.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs)});
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].first.count(u'\n'), 3);
+    EXPECT_TRUE(slices.empty());
+}
+
+} // namespace
+} // namespace nasdock

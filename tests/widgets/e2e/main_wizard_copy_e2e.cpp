@@ -1,0 +1,157 @@
+// End to end in the private network with one appliance, "Office" (worlds/copy_window.json):
+// three files dropped on the window's device list, as a file manager drops them (text/uri-list
+// through drag-and-drop events), land in Shared Media/Music, Shared Media/Photo and Shared
+// Data/Document on the real Samba; the progress dialog shows while they are copied and closes
+// within a second of the last. With COPY_PROGRESS_SHOT set (on a real display), a larger file is
+// dropped as well and a screenshot of the screen with the dialog goes to that file.
+#include "records/device_registry.h"
+#include "widgets/copy_progress_window.h"
+#include "widgets/main_wizard.h"
+
+#include "sandbox_window.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+
+using namespace nasdock;
+using namespace nasdock::testing;
+
+namespace {
+
+// Drags the files over the list and drops them there, with the events a drag from another
+// program brings.
+bool DropOn(QTreeWidget *list, const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    QWidget *target = list->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+}
+
+bool WriteFile(const QString &path, const QByteArray &contents, int times = 1)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (int i = 0; i < times; ++i)
+        file.write(contents);
+    return true;
+}
+
+} // namespace
+
+class MainWizardCopyEndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dropCopiesEachFileToItsFolder()
+    {
+        EnglishWindow window;
+        QVERIFY(window.english);
+        MainWizard &wizard = window.wizard;
+        QTRY_VERIFY_WITH_TIMEOUT(FoundAppliances(wizard, 1), 20000);
+
+        // Names of this run's own: other tests of the world copy into the same folders.
+        QTemporaryDir items;
+        const QString tag = QString::number(QCoreApplication::applicationPid());
+        const QStringList names{u"drop-"_qs + tag + u".mp3"_qs, u"drop-"_qs + tag + u".jpg"_qs,
+                                u"drop-"_qs + tag + u".txt"_qs};
+        const QStringList targets{u"\\\\Office\\Shared Media\\Music\\"_qs + names[0],
+                                  u"\\\\Office\\Shared Media\\Photo\\"_qs + names[1],
+                                  u"\\\\Office\\Shared Data\\Document\\"_qs + names[2]};
+        QStringList paths;
+        for (const QString &name : names) {
+            paths << items.filePath(name);
+            QVERIFY(WriteFile(paths.last(), name.toUtf8()));
+        }
+
+        // Watches the dialog and the files: when the dialog was seen, what it said, when the
+        // last file was there and when the dialog had gone.
+        LinuxFileSystem files;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastArrived = -1, dialogGone = -1;
+        bool dialogSeen = false;
+        QString statusSeen;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (const CopyProgressWindow *dialog = wizard.CopyProgress()) {
+                dialogSeen = true;
+                if (!dialog->StatusLine()->text().isEmpty())
+                    statusSeen = dialog->StatusLine()->text();
+            } else if (dialogSeen && lastArrived >= 0 && dialogGone < 0) {
+                dialogGone = clock.elapsed();
+            }
+            if (lastArrived < 0) {
+                FileKind kind = FileKind::Other;
+                qint64 size = -1;
+                if (files.Kind(targets.last(), &kind, &size) == win_error::kSuccess && size == names.last().size())
+                    lastArrived = clock.elapsed();
+            }
+        });
+        watch.start(5);
+
+        QVERIFY(DropOn(wizard.DeviceList(), paths));
+        QTRY_VERIFY_WITH_TIMEOUT(dialogGone >= 0, 20000);
+        for (int i = 0; i < targets.size(); ++i) {
+            FileKind kind = FileKind::Other;
+            qint64 size = -1;
+            QCOMPARE(files.Kind(targets[i], &kind, &size), int(win_error::kSuccess));
+            QCOMPARE(size, qint64(names[i].size()));
+        }
+        QVERIFY(dialogSeen);
+        QVERIFY2(statusSeen.startsWith(u"Copying drop-"_qs), qPrintable(statusSeen));
+        QVERIFY2(
+            dialogGone - lastArrived <= 1000 + 100,
+            qPrintable(QStringLiteral("the dialog closed %1 ms after the last file").arg(dialogGone - lastArrived)));
+        QVERIFY(!wizard.copyProgressValues().progressThread);
+        QVERIFY(!wizard.copyProgressValues().progressCloseRequest);
+
+        const QString shot = qEnvironmentVariable("COPY_PROGRESS_SHOT");
+        if (shot.isEmpty())
+            return;
+        // A larger file, for a look at the dialog while it works. The drop runs inside the
+        // window's event handling, so the shot is taken by a timer too.
+        const QString large = items.filePath(u"Holiday video "_qs + tag + u".avi"_qs);
+        QVERIFY(WriteFile(large, QByteArray(1 << 20, 'v'), 2048));
+        qint64 shownAt = -1;
+        bool taken = false;
+        QTimer shooter;
+        connect(&shooter, &QTimer::timeout, [&] {
+            if (!wizard.CopyProgress() || taken)
+                return;
+            if (shownAt < 0)
+                shownAt = clock.elapsed();
+            else if (clock.elapsed() - shownAt >= 2500)
+                taken = QProcess::execute(u"import"_qs, {u"-window"_qs, u"root"_qs, shot}) == 0;
+        });
+        shooter.start(50);
+        QVERIFY(DropOn(wizard.DeviceList(), {large}));
+        QTRY_VERIFY_WITH_TIMEOUT(taken && wizard.CopyProgress() == nullptr, 120000);
+    }
+};
+
+QTEST_MAIN(MainWizardCopyEndToEnd)
+#include "main_wizard_copy_e2e.moc"
