@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -77,7 +78,7 @@ int main(int argc, char *argv[])
     LinuxSystemLocale systemLocale;
 
     std::unique_ptr<WindowServices> services;
-    QTranslator translator;
+    std::vector<std::unique_ptr<QTranslator>> translators;
     bool noDisplay = false;
     std::weak_ptr<const BackgroundWork> work;
 
@@ -96,8 +97,8 @@ int main(int argc, char *argv[])
 
         services = std::make_unique<WindowServices>();
         const QString language = UiLanguageCode(companionApp->uiLocale());
-        if (!LoadTranslation(translator, language).isEmpty())
-            QCoreApplication::installTranslator(&translator);
+        translators = LoadTranslations(language);
+        InstallTranslations(translators);
         auto wizard = std::make_unique<MainWizard>(services->Services(), showAtStart, language);
         if (!QSystemTrayIcon::isSystemTrayAvailable())
             std::fputs("nasdock: no notification area on this desktop; a hidden window comes back when nasdock "

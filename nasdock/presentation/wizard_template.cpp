@@ -1,0 +1,20 @@
+#include "presentation/wizard_template.h"
+
+namespace nasdock {
+
+WizardTemplate WizardTemplateFor(const QString &language)
+{
+    WizardTemplate wizard;
+    // The other languages' captions are longer than the English ones, and several are one long
+    // word ("Aktualisieren", "Configuración", "Inställningar"), which the caption beside the icon
+    // cannot wrap: Refresh grows to the left, where its row is empty, and Next, which also reads
+    // "Settings" on the finish step, grows into the room between it and Back.
+    if (const QString base = language.section(u'_', 0, 0); !base.isEmpty() && base != u"en") {
+        wizard.refresh = QRect(214, 161, 82, 24);
+        wizard.back = QRect(73, 195, 63, 24);
+        wizard.next = QRect(140, 195, 82, 24);
+    }
+    return wizard;
+}
+
+} // namespace nasdock
