@@ -14,6 +14,12 @@ WizardTemplate WizardTemplateFor(const QString &language)
         wizard.back = QRect(73, 195, 63, 24);
         wizard.next = QRect(140, 195, 82, 24);
     }
+    // German takes a fourth line for the longest status texts (the finish step's): the status
+    // text grows by one line into the top of the list.
+    if (language.section(u'_', 0, 0) == u"de") {
+        wizard.statusText = QRect(6, 42, 292, 34);
+        wizard.list = QRect(6, 79, 292, 69);
+    }
     return wizard;
 }
 

@@ -148,7 +148,7 @@ void MainWizard::BuildControls()
 
     banner_ = new QLabel(this);
     banner_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    banner_->setPixmap(ProgramPixmap(152));
+    banner_->setPixmap(ProgramPixmap(152, language_));
     banner_->setScaledContents(true);
     place(banner_, layout.banner);
     // There is no system menu to extend here: the about item sits in the window's own menu, on

@@ -106,8 +106,15 @@ void Finish(QWidget *window)
     auto *wizard = static_cast<MainWizard *>(window);
     for (QTreeWidgetItem *item : wizard->ShareTree()->findItems(QString(), Qt::MatchContains | Qt::MatchRecursive))
         item->setCheckState(0, Qt::Unchecked);
+    const QString sharesText = wizard->StatusText()->text();
     Next(window);
-    if (!QTest::qWaitFor([&] { return !wizard->controller().shareStep(); }, 10000))
+    if (!QTest::qWaitFor(
+            [&] {
+                const QTreeWidgetItem *device = wizard->ShareTree()->topLevelItem(0);
+                return wizard->StatusText()->text() != sharesText && device && device->childCount() > 0 &&
+                       !wizard->controller().WorkerBusy();
+            },
+            10000))
         qWarning("the finish step did not come");
 }
 
