@@ -29,7 +29,7 @@
     </message>
     <message id="12">
         <source>Device Name</source>
-        <translation>Nom de l&apos;appareil</translation>
+        <translation>Nom de l’appareil</translation>
     </message>
     <message id="13">
         <source>IP Address</source>
@@ -53,7 +53,7 @@
     </message>
     <message id="23">
         <source>Get help information or troubleshooting tips...</source>
-        <translation>Obtenir de l&apos;aide ou des conseils de dépannage…</translation>
+        <translation>Obtenir de l’aide ou des conseils de dépannage…</translation>
     </message>
     <message id="dlg102.back">
         <source>Back</source>
@@ -93,7 +93,7 @@
     </message>
     <message id="57353">
         <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to open the shared folder in your file manager.</source>
-        <translation>Pour attribuer automatiquement une lettre de lecteur, cochez la case à côté d&apos;un dossier partagé et cliquez sur Suivant. Une lettre de lecteur vous permet d&apos;ouvrir le dossier partagé dans votre gestionnaire de fichiers.</translation>
+        <translation>Pour attribuer automatiquement une lettre de lecteur, cochez la case à côté d’un dossier partagé et cliquez sur Suivant. Une lettre de lecteur vous permet d’ouvrir le dossier partagé dans votre gestionnaire de fichiers.</translation>
     </message>
     <message id="25">
         <source>Next</source>
@@ -113,7 +113,7 @@
     </message>
     <message id="22">
         <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
-        <translation>Se connecter à Corvantis Manager pour régler la date, l&apos;heure, le nom de l&apos;appareil, le mot de passe, etc.</translation>
+        <translation>Se connecter à Corvantis Manager pour régler la date, l’heure, le nom de l’appareil, le mot de passe, etc.</translation>
     </message>
     <message id="57355">
         <source>Close</source>
@@ -121,23 +121,23 @@
     </message>
     <message id="57367">
         <source>Could not get the device information from the Corvantis.</source>
-        <translation>Impossible d&apos;obtenir les informations de l&apos;appareil depuis le Corvantis.</translation>
+        <translation>Impossible d’obtenir les informations de l’appareil depuis le Corvantis.</translation>
     </message>
     <message id="14">
         <source>Highlight and select a device first.</source>
-        <translation>Sélectionnez d&apos;abord un appareil.</translation>
+        <translation>Sélectionnez d’abord un appareil.</translation>
     </message>
     <message id="17">
         <source>Highlight and select a shared folder first.</source>
-        <translation>Sélectionnez d&apos;abord un dossier partagé.</translation>
+        <translation>Sélectionnez d’abord un dossier partagé.</translation>
     </message>
     <message id="57362">
         <source>Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name.</source>
-        <translation>Conflit de noms d&apos;appareils&#x202f;! Double-cliquez sur l&apos;appareil dont le nom est en double et modifiez le nom de l&apos;appareil dans Corvantis Manager, sous Configuration générale, ou utilisez le menu contextuel (clic droit) pour attribuer un nom d&apos;appareil unique par défaut.</translation>
+        <translation>Conflit de noms d’appareils&#x202f;! Double-cliquez sur l’appareil dont le nom est en double et modifiez le nom de l’appareil dans Corvantis Manager, sous Configuration générale, ou utilisez le menu contextuel (clic droit) pour attribuer un nom d’appareil unique par défaut.</translation>
     </message>
     <message id="57354">
         <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
-        <translation>La configuration de Quorvale(tm) est terminée. Cliquez sur Fermer pour quitter. Cliquez sur Paramètres pour d&apos;autres réglages ou double-cliquez sur un dossier partagé pour l&apos;ouvrir.</translation>
+        <translation>La configuration de Quorvale(tm) est terminée. Cliquez sur Fermer pour quitter. Cliquez sur Paramètres pour d’autres réglages ou double-cliquez sur un dossier partagé pour l’ouvrir.</translation>
     </message>
     <message id="57391">
         <source>Congratulations!</source>
@@ -145,11 +145,11 @@
     </message>
     <message id="27">
         <source>Could not find any Windows network resource for your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
-        <translation>Aucune ressource du réseau Windows n&apos;a été trouvée pour votre Corvantis. Si vous avez modifié récemment le nom de l&apos;appareil du Corvantis, il faudra peut-être éteindre puis rallumer votre Corvantis.</translation>
+        <translation>Aucune ressource du réseau Windows n’a été trouvée pour votre Corvantis. Si vous avez modifié récemment le nom de l’appareil du Corvantis, il faudra peut-être éteindre puis rallumer votre Corvantis.</translation>
     </message>
     <message id="57359">
         <source>Your Corvantis does not have any shared folders. Click Settings to create a shared folder.</source>
-        <translation>Votre Corvantis n&apos;a aucun dossier partagé. Cliquez sur Paramètres pour créer un dossier partagé.</translation>
+        <translation>Votre Corvantis n’a aucun dossier partagé. Cliquez sur Paramètres pour créer un dossier partagé.</translation>
     </message>
     <message id="3">
         <source>Corvantis not found.</source>
@@ -165,7 +165,7 @@
     </message>
     <message id="57390">
         <source>Device names conflict!</source>
-        <translation>Conflit de noms d&apos;appareils&#x202f;!</translation>
+        <translation>Conflit de noms d’appareils&#x202f;!</translation>
     </message>
     <message id="2">
         <source>About Corvantis Quorvale</source>
@@ -178,7 +178,7 @@
     <message id="57388">
         <source>A shared folder name cannot contain any of the following characters:
 \ / : * ? &quot; &lt; &gt; |</source>
-        <translation>Le nom d&apos;un dossier partagé ne peut contenir aucun des caractères suivants&#xa0;:
+        <translation>Le nom d’un dossier partagé ne peut contenir aucun des caractères suivants&#xa0;:
 \ / : * ? &quot; &lt; &gt; |</translation>
     </message>
     <message id="57387">
@@ -199,7 +199,7 @@
     </message>
     <message id="57364">
         <source>Enter administrator username/password for Corvantis:</source>
-        <translation>Saisissez le nom d&apos;utilisateur et le mot de passe administrateur du Corvantis&#xa0;:</translation>
+        <translation>Saisissez le nom d’utilisateur et le mot de passe administrateur du Corvantis&#xa0;:</translation>
     </message>
     <message id="57363">
         <source>Enter password to connect to the private shared folder:</source>
@@ -255,11 +255,11 @@
     </message>
     <message id="57365">
         <source>Invalid username or password.</source>
-        <translation>Nom d&apos;utilisateur ou mot de passe incorrect.</translation>
+        <translation>Nom d’utilisateur ou mot de passe incorrect.</translation>
     </message>
     <message id="57383">
         <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
-        <translation>Impossible d&apos;obtenir les informations sur les volumes de votre Corvantis. Si vous avez modifié récemment le nom de l&apos;appareil du Corvantis, il faudra peut-être éteindre puis rallumer votre Corvantis.</translation>
+        <translation>Impossible d’obtenir les informations sur les volumes de votre Corvantis. Si vous avez modifié récemment le nom de l’appareil du Corvantis, il faudra peut-être éteindre puis rallumer votre Corvantis.</translation>
     </message>
     <message id="57371">
         <source>Shared folder %1 successfully created.</source>
@@ -319,13 +319,13 @@ Voulez-vous plutôt retirer le disque en toute sécurité&#x202f;?</translation>
     </message>
     <message id="57386">
         <source>No changes to be made. The device name %1 is already a unique name.</source>
-        <translation>Aucune modification nécessaire. Le nom d&apos;appareil %1 est déjà unique.</translation>
+        <translation>Aucune modification nécessaire. Le nom d’appareil %1 est déjà unique.</translation>
     </message>
     <message id="57389">
         <source>Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.
 
 Do you want to continue?</source>
-        <translation>Attribuer un nom d&apos;appareil unique à votre Corvantis peut rendre inutilisables les lecteurs réseau existants. Il faudra peut-être reconnecter tous les dossiers partagés sur tous les ordinateurs reliés à ce Corvantis.
+        <translation>Attribuer un nom d’appareil unique à votre Corvantis peut rendre inutilisables les lecteurs réseau existants. Il faudra peut-être reconnecter tous les dossiers partagés sur tous les ordinateurs reliés à ce Corvantis.
 
 Voulez-vous continuer&#x202f;?</translation>
     </message>
@@ -335,7 +335,7 @@ Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message id="dlg159.user">
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
+        <translation>Nom d’utilisateur&#xa0;:</translation>
     </message>
     <message id="dlg159.password">
         <source>Password:</source>
@@ -391,7 +391,7 @@ Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message id="57385">
         <source>Set a Unique Device Name</source>
-        <translation>Attribuer un nom d&apos;appareil unique</translation>
+        <translation>Attribuer un nom d’appareil unique</translation>
     </message>
     <message id="connectdlg.drive">
         <source>Drive:</source>

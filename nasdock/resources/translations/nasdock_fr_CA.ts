@@ -9,11 +9,11 @@
     </message>
     <message id="57362">
         <source>Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name.</source>
-        <translation>Conflit de noms d&apos;appareils! Double-cliquez sur l&apos;appareil dont le nom est en double et modifiez le nom de l&apos;appareil dans Corvantis Manager, sous Configuration générale, ou utilisez le menu contextuel (clic droit) pour attribuer un nom d&apos;appareil unique par défaut.</translation>
+        <translation>Conflit de noms d’appareils! Double-cliquez sur l’appareil dont le nom est en double et modifiez le nom de l’appareil dans Corvantis Manager, sous Configuration générale, ou utilisez le menu contextuel (clic droit) pour attribuer un nom d’appareil unique par défaut.</translation>
     </message>
     <message id="57354">
         <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
-        <translation>La configuration de Quorvale(MC) est terminée. Cliquez sur Fermer pour quitter. Cliquez sur Paramètres pour d&apos;autres réglages ou double-cliquez sur un dossier partagé pour l&apos;ouvrir.</translation>
+        <translation>La configuration de Quorvale(MC) est terminée. Cliquez sur Fermer pour quitter. Cliquez sur Paramètres pour d’autres réglages ou double-cliquez sur un dossier partagé pour l’ouvrir.</translation>
     </message>
     <message id="57391">
         <source>Congratulations!</source>
@@ -25,7 +25,7 @@
     </message>
     <message id="57390">
         <source>Device names conflict!</source>
-        <translation>Conflit de noms d&apos;appareils!</translation>
+        <translation>Conflit de noms d’appareils!</translation>
     </message>
     <message id="57351">
         <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
@@ -51,7 +51,7 @@ Voulez-vous plutôt retirer le disque en toute sécurité?</translation>
         <source>Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.
 
 Do you want to continue?</source>
-        <translation>Attribuer un nom d&apos;appareil unique à votre Corvantis peut rendre inutilisables les lecteurs réseau existants. Il faudra peut-être reconnecter tous les dossiers partagés sur tous les ordinateurs reliés à ce Corvantis.
+        <translation>Attribuer un nom d’appareil unique à votre Corvantis peut rendre inutilisables les lecteurs réseau existants. Il faudra peut-être reconnecter tous les dossiers partagés sur tous les ordinateurs reliés à ce Corvantis.
 
 Voulez-vous continuer?</translation>
     </message>

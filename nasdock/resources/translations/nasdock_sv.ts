@@ -93,7 +93,7 @@
     </message>
     <message id="57353">
         <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to open the shared folder in your file manager.</source>
-        <translation>Markera rutan bredvid en delad mapp och klicka på Nästa för att tilldela en enhetsbokstav automatiskt. Med en enhetsbokstav kan du öppna den delade mappen i filhanteraren.</translation>
+        <translation>Markera rutan bredvid en delad mapp och klicka på Nästa för att tilldela en enhetsbeteckning automatiskt. Med en enhetsbeteckning kan du öppna den delade mappen i filhanteraren.</translation>
     </message>
     <message id="25">
         <source>Next</source>
@@ -271,11 +271,11 @@
     </message>
     <message id="11">
         <source>Cannot map the drive letter now.</source>
-        <translation>Det går inte att ansluta enhetsbokstaven just nu.</translation>
+        <translation>Det går inte att ansluta enhetsbeteckningen just nu.</translation>
     </message>
     <message id="57351">
         <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
-        <translation>Vill du skapa genvägar till enhetsbokstäverna på skrivbordet?</translation>
+        <translation>Vill du skapa genvägar till enhetsbeteckningarna på skrivbordet?</translation>
     </message>
     <message id="57380">
         <source>This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted here.
@@ -351,7 +351,7 @@ Vill du fortsätta?</translation>
     </message>
     <message id="10">
         <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
-        <translation>Det går inte att ta bort enhetsbokstaven. Nätverksenheten kan vara upptagen eller frånkopplad.</translation>
+        <translation>Det går inte att ta bort enhetsbeteckningen. Nätverksenheten kan vara upptagen eller frånkopplad.</translation>
     </message>
     <message id="57361">
         <source>%s on %s (Corvantis) (%s)</source>
@@ -379,7 +379,7 @@ Vill du fortsätta?</translation>
     </message>
     <message id="9">
         <source>Remove Drive Letter</source>
-        <translation>Ta bort enhetsbokstav</translation>
+        <translation>Ta bort enhetsbeteckning</translation>
     </message>
     <message id="57374">
         <source>Delete Shared Folder</source>
