@@ -175,6 +175,9 @@ const std::vector<WindowCase> &Windows()
     return windows;
 }
 
+// The least room between an icon button's icon and its caption, in pixels.
+constexpr int kIconGap = 2;
+
 QString Describe(const QWidget *widget, const QString &text)
 {
     return QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()), text);
@@ -214,7 +217,8 @@ QStringList Misfits(QWidget *window)
             }
         } else if (auto *iconButton = qobject_cast<IconButton *>(widget)) {
             const IconButtonLayout layout = iconButton->Layout();
-            const bool fits = layout.face.contains(layout.caption) && layout.caption.left() > layout.icon.right();
+            const bool fits =
+                layout.face.contains(layout.caption) && layout.caption.left() > layout.icon.right() + kIconGap;
             check(fits, iconButton, iconButton->text(),
                   QStringLiteral("caption %1 beside the icon's right edge %2 in the face %3")
                       .arg(size(layout.caption.size()))
