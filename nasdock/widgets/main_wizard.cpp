@@ -16,6 +16,7 @@
 #include "widgets/dialog_font.h"
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
+#include "widgets/message_box.h"
 #include "widgets/password_dlg.h"
 #include "widgets/pictures.h"
 #include "widgets/plain_text.h"
@@ -382,10 +383,7 @@ bool MainWizard::AskYesNo(const QString &question, MessageIcon icon)
     QMessageBox box(BoxIcon(icon), kCaption, QString(), QMessageBox::Yes | QMessageBox::No,
                     isVisible() ? this : nullptr);
     SetPlainText(box, question);
-    //% "Yes"
-    box.button(QMessageBox::Yes)->setText(qtTrId("msgbox.yes"));
-    //% "No"
-    box.button(QMessageBox::No)->setText(qtTrId("msgbox.no"));
+    SetButtonTexts(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -402,6 +400,7 @@ void MainWizard::ShowWarning(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, kCaption, QString(), QMessageBox::Ok, this);
     SetPlainText(box, text);
+    SetButtonTexts(box);
     box.exec();
 }
 
@@ -568,6 +567,7 @@ void MainWizard::ShowMessage(const QString &text, MessageIcon icon)
 {
     QMessageBox box(BoxIcon(icon), kCaption, QString(), QMessageBox::Ok, isVisible() ? this : nullptr);
     SetPlainText(box, text);
+    SetButtonTexts(box);
     box.exec();
 }
 

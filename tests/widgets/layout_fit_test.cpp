@@ -14,6 +14,7 @@
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
 #include "widgets/main_wizard.h"
+#include "widgets/message_box.h"
 #include "widgets/password_dlg.h"
 #include "widgets/share_tree_ctrl.h"
 
@@ -24,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
@@ -170,6 +172,14 @@ const std::vector<WindowCase> &Windows()
              return Menu({Appliance("KX-Corvantis"), Appliance("Office")});
          }},
         {"tray-menu-not-found", [](const QString &) { return Menu({}); }},
+        {"question",
+         [](const QString &) {
+             auto box = std::make_shared<QMessageBox>(QMessageBox::Question, QStringLiteral("Corvantis Quorvale"),
+                                                      //% "Setting a unique device name ..."
+                                                      qtTrId("57389"), QMessageBox::Yes | QMessageBox::No);
+             SetButtonTexts(*box);
+             return Shown{box, box.get()};
+         }},
         // The copy progress dialog: add its row here.
     };
     return windows;

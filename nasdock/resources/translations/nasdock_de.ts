@@ -417,5 +417,9 @@ Möchten Sie fortfahren?</translation>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -413,5 +413,9 @@ Do you want to continue?</source>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -417,5 +417,9 @@ Do you want to continue?</source>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 </TS>

@@ -417,5 +417,9 @@ Voulez-vous continuer&#x202f;?</translation>
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -417,5 +417,9 @@ Vuoi continuare?</translation>
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -417,5 +417,9 @@ Vil du fortsette?</translation>
         <source>No</source>
         <translation>Nei</translation>
     </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

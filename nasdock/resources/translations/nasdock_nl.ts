@@ -417,5 +417,9 @@ Wilt u doorgaan?</translation>
         <source>No</source>
         <translation>Nee</translation>
     </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>

@@ -417,5 +417,9 @@ Vill du fortsätta?</translation>
         <source>No</source>
         <translation>Nej</translation>
     </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 </TS>
