@@ -253,7 +253,7 @@ void AdminOperations::DeleteSharedFolder(const ApplianceInfo &record)
 
     const int i = ListIndexOf(shares, key);
     if (i < 0) {
-        //% "The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart Windows to flush out the shared information from the cache buffer."
+        //% "The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer."
         view_.ShowErrorText(qtTrId("57379"));
         return;
     }

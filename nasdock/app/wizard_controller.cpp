@@ -98,7 +98,7 @@ void WizardController::Back()
     if (shareStep_) {
         GoToDeviceListStep();
     } else {
-        //% "To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to access the shared folder using My Computer."
+        //% "To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to open the shared folder in your file manager."
         screen_.statusText = qtTrId("57353");
         Render();
         ShowSharesStep();

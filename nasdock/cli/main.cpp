@@ -1,6 +1,7 @@
 // nasdock-cli: the companion program's core without a window, for scripts and headless machines.
 
 #include "app/companion_app.h"
+#include "app/ui_language.h"
 #include "cli/admin_commands.h"
 #include "cli/copy_command.h"
 #include "cli/search_command.h"
@@ -62,10 +63,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nasdock-cli"));
 
-    // Messages of the string table, in English: scripts read them.
-    QTranslator translator;
-    nasdock::LoadTranslation(translator, QStringLiteral("en"));
-    QCoreApplication::installTranslator(&translator);
+    // Messages of the string table in the language of the locale (LC_ALL, LC_MESSAGES, LANG), as the
+    // window shows them; scripts that read them set LC_ALL=C.
+    const auto translators =
+        nasdock::LoadTranslations(nasdock::UiLanguageCode(nasdock::LinuxSystemLocale().DefaultLcid()));
+    nasdock::InstallTranslations(translators);
 
     QTextStream out(stdout);
     QTextStream err(stderr);

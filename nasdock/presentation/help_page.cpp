@@ -1,5 +1,7 @@
 #include "presentation/help_page.h"
 
+#include "presentation/translations.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -15,9 +17,7 @@ int HelpPageForStep(bool deviceListStep, int deviceCount, bool shareStep)
 
 QString HelpPagePath(int pageId, const QString &language)
 {
-    for (const QString &lang : {language, QStringLiteral("en")}) {
-        if (lang.isEmpty())
-            continue;
+    for (const QString &lang : LanguageFallbacks(language)) {
         const QString path = QStringLiteral(":/help/%1/%2.rtf").arg(lang).arg(pageId);
         if (QFile::exists(path))
             return path;

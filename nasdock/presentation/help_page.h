@@ -20,8 +20,9 @@ inline constexpr int kHelpPageNotFound = 180;     // device list, no device list
 // counted, the tree steps 177 (shareStep) or 178.
 int HelpPageForStep(bool deviceListStep, int deviceCount, bool shareStep);
 
-// Resource path of a page in a language ("en", "de", ...), the English page when the language has
-// none; empty when the page does not exist at all.
+// Resource path of a page in a language ("en", "de", "de_CH", ...), else in the first of its
+// fallbacks that has it (LanguageFallbacks: a regional page falls back to its language's, any to
+// English); empty when the page does not exist at all.
 QString HelpPagePath(int pageId, const QString &language);
 
 // The page's RTF bytes, empty when it does not exist.

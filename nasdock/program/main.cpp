@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -89,7 +90,7 @@ int main(int argc, char *argv[])
     LinuxSystemLocale systemLocale;
 
     std::unique_ptr<WindowServices> services;
-    QTranslator translator;
+    std::vector<std::unique_ptr<QTranslator>> translators;
     bool noDisplay = false;
     std::weak_ptr<const BackgroundWork> work;
 
@@ -108,8 +109,8 @@ int main(int argc, char *argv[])
 
         services = std::make_unique<WindowServices>();
         const QString language = UiLanguageCode(companionApp->uiLocale());
-        if (!LoadTranslation(translator, language).isEmpty())
-            QCoreApplication::installTranslator(&translator);
+        translators = LoadTranslations(language);
+        InstallTranslations(translators);
         auto wizard = std::make_unique<MainWizard>(services->Services(), showAtStart, language);
         MarkFirstPaint(*wizard);
         if (!QSystemTrayIcon::isSystemTrayAvailable())

@@ -1,6 +1,7 @@
 #include "widgets/add_share_dlg.h"
 
 #include "widgets/dialog_font.h"
+#include "widgets/message_box.h"
 #include "widgets/plain_text.h"
 
 #include <QComboBox>
@@ -106,6 +107,7 @@ void AddShareDlg::accept()
         //% "Corvantis Quorvale"
         QMessageBox box(QMessageBox::NoIcon, qtTrId("57344"), QString(), QMessageBox::Ok, this);
         SetPlainText(box, *message);
+        SetButtonTexts(box);
         box.exec();
         return;
     }

@@ -83,17 +83,24 @@ QSize IconButton::sizeHint() const
             std::max(iconHeight, text.height()) + 2 * kIconButtonMarginY + 4};
 }
 
+IconButtonLayout IconButton::Layout() const
+{
+    const IconButtonState state{isDown(), hasFocus(), isDefault(), !isEnabled()};
+    const QFontMetrics fm(font());
+    const QString caption = text();
+    const QSize iconSize = iconPixmap_.isNull() ? QSize(0, 0) : iconPixmap_.size();
+    return LayOutIconButton(
+        rect(), iconSize, static_cast<int>(caption.size()),
+        [&](int width) { return fm.boundingRect(QRect(0, 0, width, 0x7FFF), kTextFlags, caption).size(); }, state);
+}
+
 void IconButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QPalette &pal = palette();
     const IconButtonState state{isDown(), hasFocus(), isDefault(), !isEnabled()};
-    const QFontMetrics fm(font());
     const QString caption = text();
-    const QSize iconSize = iconPixmap_.isNull() ? QSize(0, 0) : iconPixmap_.size();
-    const IconButtonLayout layout = LayOutIconButton(
-        rect(), iconSize, static_cast<int>(caption.size()),
-        [&](int width) { return fm.boundingRect(QRect(0, 0, width, 0x7FFF), kTextFlags, caption).size(); }, state);
+    const IconButtonLayout layout = Layout();
 
     // Face.
     if (layout.blackFrame) {

@@ -6,6 +6,8 @@
 // embossed. A double-click counts as a second press, and disabling the button moves the keyboard
 // focus on to the next control in the window's tab order.
 
+#include "presentation/icon_button_layout.h"
+
 #include <QPushButton>
 
 namespace nasdock {
@@ -33,6 +35,8 @@ public:
     static constexpr int kTipMaxWidth = 400;
 
     QSize sizeHint() const override;
+    // Where the icon and the caption go at the button's present size, font and state.
+    IconButtonLayout Layout() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,6 +6,7 @@
 #include "platform/global_hot_key.h"
 #include "presentation/dialog_units.h"
 #include "presentation/program_name.h"
+#include "presentation/wizard_template.h"
 #include "records/device_registry.h"
 #include "records/mapped_drive.h"
 #include "shares/check_propagation.h"
@@ -17,6 +18,7 @@
 #include "widgets/drop_list_ctrl.h"
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
+#include "widgets/message_box.h"
 #include "widgets/password_dlg.h"
 #include "widgets/pictures.h"
 #include "widgets/plain_text.h"
@@ -173,16 +175,15 @@ IconButton *MainWizard::Button(int controlId) const
 void MainWizard::BuildControls()
 {
     const DialogBaseUnits base = BaseUnitsOf(font());
-    auto place = [&](QWidget *widget, int x, int y, int width, int height) {
-        widget->setGeometry(DialogUnitsToPixels(QRect(x, y, width, height), base));
-    };
-    setFixedSize(DialogUnitsToPixels(QSize(302, 223), base));
+    const WizardTemplate layout = WizardTemplateFor(language_);
+    auto place = [&](QWidget *widget, const QRect &units) { widget->setGeometry(DialogUnitsToPixels(units, base)); };
+    setFixedSize(DialogUnitsToPixels(layout.size, base));
 
     banner_ = new QLabel(this);
     banner_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    banner_->setPixmap(ProgramPixmap(152));
+    banner_->setPixmap(ProgramPixmap(152, language_));
     banner_->setScaledContents(true);
-    place(banner_, 6, 5, 292, 33);
+    place(banner_, layout.banner);
     // There is no system menu to extend here: the about item sits in the window's own menu, on
     // a right click on the banner and on Alt+Space (when the window manager leaves that key to
     // the window).
@@ -195,11 +196,11 @@ void MainWizard::BuildControls()
     statusText_ = new QLabel(this);
     statusText_->setWordWrap(true);
     statusText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(statusText_, 6, 42, 292, 26);
+    place(statusText_, layout.statusText);
 
     deviceList_ = new DropListCtrl(this);
     deviceList_->SetDropHandler([this](const QStringList &paths) { copyDrops_.Drop(paths); });
-    place(deviceList_, 6, 73, 292, 75);
+    place(deviceList_, layout.list);
     deviceList_->setColumnCount(3);
     //% "Device Name"
     const QString nameHeader = qtTrId("12");
@@ -240,7 +241,7 @@ void MainWizard::BuildControls()
 
     // The share tree shares the list's rectangle; exactly one of the two is shown.
     shareTree_ = new ShareTreeCtrl(shares_, work_->registry(), *this, this);
-    place(shareTree_, 6, 73, 292, 75);
+    place(shareTree_, layout.list);
     shareTree_->hide();
     mapping_ = std::make_unique<DriveMapping>(*shareTree_, shareTree_->logic(), static_cast<DriveMappingView &>(*this),
                                               *windowDrives_, shortcuts_, work_->registry());
@@ -264,7 +265,7 @@ void MainWizard::BuildControls()
     progress_->setRange(0, 100);
     progress_->setValue(0);
     progress_->setTextVisible(false);
-    place(progress_, 6, 148, 292, 6);
+    place(progress_, layout.progress);
 
     auto makeButton = [&](const QString &caption, int icon, const QString &tip) {
         auto *button = new IconButton(caption, this);
@@ -277,30 +278,30 @@ void MainWizard::BuildControls()
     refresh_ = makeButton(qtTrId("dlg102.refresh"), kIconRefresh,
                           //% "Rescan for any Corvantis drives and shared folders..."
                           qtTrId("24"));
-    place(refresh_, 233, 161, 63, 24);
+    place(refresh_, layout.refresh);
 
     auto *separator = new QFrame(this);
     separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    place(separator, 6, 190, 292, 2);
+    place(separator, layout.separator);
 
     //% "Help"
     help_ = makeButton(qtTrId("dlg102.help"), kIconHelp,
                        //% "Get help information or troubleshooting tips..."
                        qtTrId("23"));
-    place(help_, 6, 195, 63, 24);
+    place(help_, layout.help);
     //% "Back"
     back_ = makeButton(qtTrId("dlg102.back"), kIconBack,
                        //% "Back"
                        qtTrId("30"));
-    place(back_, 82, 195, 63, 24);
+    place(back_, layout.back);
     back_->setEnabled(false);
     back_->hide();
     next_ = makeButton(qtTrId("dlg102.next"), kIconNext, qtTrId("57347"));
-    place(next_, 158, 195, 63, 24);
+    place(next_, layout.next);
     cancel_ = makeButton(qtTrId("dlg102.cancel"), kIconCancel,
                          //% "Close Quorvale(tm)"
                          qtTrId("21"));
-    place(cancel_, 233, 195, 63, 24);
+    place(cancel_, layout.cancel);
     cancel_->setDefault(true);
 
     connect(refresh_, &QPushButton::clicked, this, [this] { controller_.Refresh(); });
@@ -348,9 +349,8 @@ void MainWizard::ShowWindowMenu(const QPoint &at)
     menu.exec(at);
 }
 
-std::optional<TrayMenuItem> MainWizard::ShowTrayMenu(const TrayMenu &items)
+std::map<QAction *, const TrayMenuItem *> FillTrayMenu(QMenu &menu, const TrayMenu &items)
 {
-    QMenu menu;
     std::map<QAction *, const TrayMenuItem *> actions;
     auto fill = [&actions](auto &self, QMenu &target, const TrayMenu &entries) -> void {
         for (const TrayMenuItem &item : entries) {
@@ -365,6 +365,13 @@ std::optional<TrayMenuItem> MainWizard::ShowTrayMenu(const TrayMenu &items)
         }
     };
     fill(fill, menu, items);
+    return actions;
+}
+
+std::optional<TrayMenuItem> MainWizard::ShowTrayMenu(const TrayMenu &items)
+{
+    QMenu menu;
+    const std::map<QAction *, const TrayMenuItem *> actions = FillTrayMenu(menu, items);
     // Right-aligned to the pointer, as far as the screen allows.
     const QPoint pointer = QCursor::pos();
     QAction *chosen = menu.exec(pointer - QPoint(menu.sizeHint().width(), 0));
@@ -409,6 +416,7 @@ bool MainWizard::AskYesNo(const QString &question, MessageIcon icon)
     QMessageBox box(BoxIcon(icon), kCaption, QString(), QMessageBox::Yes | QMessageBox::No,
                     isVisible() ? this : nullptr);
     SetPlainText(box, question);
+    SetButtonTexts(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -425,6 +433,7 @@ void MainWizard::ShowWarning(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, kCaption, QString(), QMessageBox::Ok, this);
     SetPlainText(box, text);
+    SetButtonTexts(box);
     box.exec();
 }
 
@@ -599,6 +608,7 @@ void MainWizard::ShowMessage(const QString &text, MessageIcon icon)
 {
     QMessageBox box(BoxIcon(icon), kCaption, QString(), QMessageBox::Ok, isVisible() ? this : nullptr);
     SetPlainText(box, text);
+    SetButtonTexts(box);
     box.exec();
 }
 

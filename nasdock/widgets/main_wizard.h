@@ -21,7 +21,9 @@
 #include <map>
 #include <memory>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QSystemTrayIcon;
 class QTimer;
@@ -38,6 +40,10 @@ class IconButton;
 class ResponsiveDrives;
 class ShareTreeCtrl;
 class WindowBridge;
+
+// Fills `menu` with the notification icon's menu (names from the network as plain text, each
+// appliance a submenu); gives the item each action stands for.
+std::map<QAction *, const TrayMenuItem *> FillTrayMenu(QMenu &menu, const TrayMenu &items);
 
 // The platform services the window works with.
 using MainWizardServices = BackgroundServices;

@@ -1,5 +1,7 @@
 #include "widgets/pictures.h"
 
+#include "presentation/translations.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QPixmapCache>
@@ -40,6 +42,16 @@ QIcon ProgramIcon(int id)
 QPixmap ProgramPixmap(int id)
 {
     return LoadPng(QStringLiteral(":/pictures/%1.png").arg(id));
+}
+
+QPixmap ProgramPixmap(int id, const QString &language)
+{
+    for (const QString &lang : LanguageFallbacks(language)) {
+        const QString path = QStringLiteral(":/pictures/%1_%2.png").arg(id).arg(lang);
+        if (lang != u"en" && QFile::exists(path))
+            return QPixmap(path);
+    }
+    return ProgramPixmap(id);
 }
 
 QPixmap DeviceImage(int index)

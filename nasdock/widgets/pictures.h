@@ -14,6 +14,9 @@ QIcon ProgramIcon(int id);
 
 // The main image of picture `id`; a null pixmap when the id is unknown.
 QPixmap ProgramPixmap(int id);
+// The picture in a user-interface language, for a picture with text on it: <id>_<language>.png,
+// else that of the language's fallbacks (a regional set's language), else the English <id>.png.
+QPixmap ProgramPixmap(int id, const QString &language);
 
 // Image `index` (0..9) of the 16 x 16 strip 114 used by the device list and the share tree.
 QPixmap DeviceImage(int index);

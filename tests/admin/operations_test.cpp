@@ -233,7 +233,7 @@ TEST_F(OperationsTest, DeleteOutcomes)
          QStringLiteral("Gone"),
          {},
          {u"report: The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and "
-          u"back on or restart Windows to flush out the shared information from the cache buffer."_qs},
+          u"back on or restart this computer to flush out the shared information from the cache buffer."_qs},
          "/filesharing/share_info.asp"},
         {"folder on the USB disk, apostrophe",
          QStringLiteral("Bob's Disk"),

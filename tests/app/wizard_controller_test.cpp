@@ -21,7 +21,7 @@ const QString kDevicesText = QStringLiteral(
     "for Corvantis drives attached to your local network.");
 const QString kFoldersText = QStringLiteral(
     "To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a "
-    "drive letter allows you to access the shared folder using My Computer.");
+    "drive letter allows you to open the shared folder in your file manager.");
 const QString kFinishText =
     QStringLiteral("You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or "
                    "double-click a shared folder to open it.");

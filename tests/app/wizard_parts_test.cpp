@@ -85,11 +85,13 @@ TEST_F(TempFilePathTest, CurrentFolderWhenNoFolderCanBeHad)
     EXPECT_EQ(TempFilePath(QString(), QDir(Base()).filePath("missing/deeper")), "./Corvantis.tmp");
 }
 
-TEST(UiLanguageCode, ByPrimaryLanguage)
+TEST(UiLanguageCode, RegionalSetsThenPrimaryLanguage)
 {
-    const std::map<quint32, QString> cases{{1031, "de"}, {2055, "de"}, {1033, "en"}, {3082, "es"},
-                                           {3084, "fr"}, {2064, "it"}, {2067, "nl"}, {1044, "nb"},
-                                           {2068, "nb"}, {1053, "sv"}, {1030, "en"}, {1041, "en"}};
+    const std::map<quint32, QString> cases{
+        {1031, "de"},    {2055, "de_CH"}, {3079, "de_AT"}, {5127, "de"},    {1033, "en"}, {2057, "en"},
+        {1034, "es"},    {3082, "es_ES"}, {2058, "es_MX"}, {11274, "es"},   {1036, "fr"}, {2060, "fr_BE"},
+        {3084, "fr_CA"}, {4108, "fr_CH"}, {1040, "it"},    {2064, "it_CH"}, {1043, "nl"}, {2067, "nl_BE"},
+        {1044, "nb"},    {2068, "nn"},    {1053, "sv"},    {2077, "sv"},    {1030, "en"}, {1041, "en"}};
     for (const auto &[lcid, code] : cases)
         EXPECT_EQ(UiLanguageCode(lcid), code) << lcid;
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace nasdock {
@@ -89,20 +91,63 @@ TEST(HelpPage, WindowSitsInTheWorkAreasCorner)
     EXPECT_EQ(HelpWindowFrame(QRect(64, 0, 1856, 1080), QSize(105, 21)), QRect(64, 0, 119, 61));
 }
 
-TEST(HelpPage, EveryPageIsInTheResourcesWithEnglishFallback)
+TEST(HelpPage, EveryPageIsInEveryLanguageAndReads)
 {
-    for (int id : {176, 177, 178, 180}) {
-        EXPECT_EQ(HelpPagePath(id, "en"), QStringLiteral(":/help/en/%1.rtf").arg(id));
-        EXPECT_EQ(HelpPagePath(id, "de"), QStringLiteral(":/help/en/%1.rtf").arg(id)) << "no German pages yet";
-        const RtfDocument doc = RtfReader::Read(LoadHelpPage(id, "en"));
-        EXPECT_GE(doc.paragraphs.size(), 4) << id;
-        EXPECT_TRUE(
-            std::any_of(doc.paragraphs.begin(), doc.paragraphs.end(), [](const RtfParagraph &p) { return p.bullet; }))
-            << id << " has a list";
-        EXPECT_FALSE(doc.PlainText().contains(u'\\')) << id << ": every control word understood";
+    for (const char *language : {"en", "de", "es", "fr", "it", "nl", "nb", "nn", "sv"}) {
+        for (int id : {176, 177, 178, 180}) {
+            SCOPED_TRACE(QStringLiteral("%1/%2").arg(QLatin1String(language)).arg(id).toStdString());
+            EXPECT_EQ(HelpPagePath(id, QLatin1String(language)),
+                      QStringLiteral(":/help/%1/%2.rtf").arg(QLatin1String(language)).arg(id));
+            const RtfDocument doc = RtfReader::Read(LoadHelpPage(id, QLatin1String(language)));
+            EXPECT_GE(doc.paragraphs.size(), 4);
+            EXPECT_TRUE(std::any_of(doc.paragraphs.begin(), doc.paragraphs.end(), [](const RtfParagraph &p) {
+                return p.bullet;
+            })) << "has a list";
+            const QString text = doc.PlainText();
+            EXPECT_FALSE(text.contains(u'\\')) << "every control word understood";
+            EXPECT_FALSE(text.contains(u'\uFFFD')) << "every character decoded";
+        }
     }
     EXPECT_TRUE(HelpPagePath(999, "en").isEmpty());
     EXPECT_TRUE(LoadHelpPage(999, "en").isEmpty());
+}
+
+TEST(HelpPage, RegionalPagesFallBackPageByPage)
+{
+    struct {
+        int id;
+        const char *language;
+        const char *path;
+    } cases[] = {
+        {176, "de_CH", ":/help/de_CH/176.rtf"}, // quotes as « »
+        {177, "de_CH", ":/help/de/177.rtf"},    // nothing to change: the German page
+        {177, "fr_CA", ":/help/fr_CA/177.rtf"}, {176, "fr_CA", ":/help/fr/176.rtf"},
+        {176, "de_AT", ":/help/de/176.rtf"},    {180, "nl_BE", ":/help/nl/180.rtf"},
+        {178, "nn", ":/help/nn/178.rtf"},       {178, "xx", ":/help/en/178.rtf"},
+        {178, "", ":/help/en/178.rtf"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HelpPagePath(c.id, QLatin1String(c.language)), QLatin1String(c.path)) << c.language << " " << c.id;
+
+    const QString swiss = RtfReader::Read(LoadHelpPage(176, "de_CH")).PlainText();
+    EXPECT_FALSE(swiss.contains(u'\u00DF'));
+    EXPECT_TRUE(swiss.contains(QStringLiteral("\u00ABAllgemeine Einstellungen\u00BB")));
+    EXPECT_TRUE(RtfReader::Read(LoadHelpPage(177, "fr")).PlainText().contains(QStringLiteral("\u202F;")));
+    EXPECT_FALSE(RtfReader::Read(LoadHelpPage(177, "fr_CA")).PlainText().contains(QStringLiteral("\u202F;")));
+}
+
+TEST(Translations, LanguageFallbacks)
+{
+    const std::vector<std::pair<QString, QStringList>> cases{
+        {"de_CH", {"de_CH", "de", "en"}},
+        {"fr_CA", {"fr_CA", "fr", "en"}},
+        {"nn", {"nn", "nb", "en"}},
+        {"sv", {"sv", "en"}},
+        {"en", {"en"}},
+        {"", {"en"}},
+    };
+    for (const auto &[language, chain] : cases)
+        EXPECT_EQ(LanguageFallbacks(language), chain) << language.toStdString();
 }
 
 TEST(Translations, EnglishTableGivesTheTextsForTheIds)

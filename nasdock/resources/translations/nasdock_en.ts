@@ -93,7 +93,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="57353">
-        <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to access the shared folder using My Computer.</source>
+        <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to open the shared folder in your file manager.</source>
+        <oldsource>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to access the shared folder using My Computer.</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="25">
@@ -292,7 +293,8 @@ Do you want to safely remove the disk instead?</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="57379">
-        <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart Windows to flush out the shared information from the cache buffer.</source>
+        <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
+        <oldsource>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart Windows to flush out the shared information from the cache buffer.</oldsource>
         <translation type="unfinished"></translation>
     </message>
     <message id="57378">
@@ -401,6 +403,26 @@ Do you want to continue?</source>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="connectdlg.ok">
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="connectdlg.cancel">
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="msgbox.yes">
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="msgbox.no">
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -81,8 +81,9 @@ check "again: 57386, no change" has unique2.out "No changes to be made. The devi
 LC_ALL=C run english "" push-language NoLanguage
 check "English: nothing sent" test "$(rc english)" = 0
 LC_ALL=de_DE.UTF-8 run german_refused "$creds" push-language NoLanguage
-check "German to a failing page: 57367" \
-    eval "test $(rc german_refused) = 1 && has german_refused.err 'Could not get the device information from the Corvantis.'"
+# (The messages of the string table follow the locale: this one in German.)
+check "German to a failing page: 57367, in German" \
+    eval "test $(rc german_refused) = 1 && has german_refused.err 'Die Geräteinformationen konnten nicht vom Corvantis abgerufen werden.'"
 LC_ALL=de_DE.UTF-8 run german "$creds" push-language Office
 check "German: language=German reaches the appliance" \
     eval "test $(rc german) = 0 && page 192.0.2.20 generalsetup/dump.asp | grep -q 'language: German'"

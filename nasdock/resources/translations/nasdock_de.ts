@@ -1,0 +1,425 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="1">
+        <source>About Corvantis Quorvale</source>
+        <translation>Über Corvantis Quorvale</translation>
+    </message>
+    <message id="dlg118.version">
+        <source>Corvantis Quorvale Version %1</source>
+        <translation>Corvantis Quorvale Version %1</translation>
+    </message>
+    <message id="dlg118.line2">
+        <source>Finds your Corvantis on the network and connects its shared folders.</source>
+        <translation>Findet Ihr Corvantis im Netzwerk und verbindet seine freigegebenen Ordner.</translation>
+    </message>
+    <message id="dlg118.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg175.title">
+        <source>Corvantis Quorvale Help</source>
+        <translation>Hilfe zu Corvantis Quorvale</translation>
+    </message>
+    <message id="15">
+        <source>Searching for Corvantis...</source>
+        <translation>Suche nach Corvantis …</translation>
+    </message>
+    <message id="12">
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message id="13">
+        <source>IP Address</source>
+        <translation>IP-Adresse</translation>
+    </message>
+    <message id="57358">
+        <source>MAC Address</source>
+        <translation>MAC-Adresse</translation>
+    </message>
+    <message id="dlg102.refresh">
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="24">
+        <source>Rescan for any Corvantis drives and shared folders...</source>
+        <translation>Erneut nach Corvantis-Geräten und freigegebenen Ordnern suchen …</translation>
+    </message>
+    <message id="dlg102.help">
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message id="23">
+        <source>Get help information or troubleshooting tips...</source>
+        <translation>Hilfe und Tipps zur Fehlerbehebung anzeigen …</translation>
+    </message>
+    <message id="dlg102.back">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="30">
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="dlg102.next">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="57347">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="dlg102.cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="21">
+        <source>Close Quorvale(tm)</source>
+        <translation>Quorvale(tm) schließen</translation>
+    </message>
+    <message id="6">
+        <source>Manage</source>
+        <translation>Verwalten</translation>
+    </message>
+    <message id="4">
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="dlg102.status">
+        <source>Searching for Corvantis...</source>
+        <translation>Suche nach Corvantis …</translation>
+    </message>
+    <message id="57353">
+        <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to open the shared folder in your file manager.</source>
+        <translation>Um automatisch einen Laufwerksbuchstaben zuzuweisen, kreuzen Sie das Kästchen neben einem freigegebenen Ordner an und klicken Sie auf „Weiter“. Mit einem Laufwerksbuchstaben öffnen Sie den freigegebenen Ordner in Ihrem Dateimanager.</translation>
+    </message>
+    <message id="25">
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="57357">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="57352">
+        <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
+        <translation>Wählen Sie ein Gerät aus und klicken Sie auf „Weiter“, um die freigegebenen Ordner Ihres Corvantis anzuzeigen. Klicken Sie auf „Aktualisieren“, um nach Corvantis-Geräten in Ihrem lokalen Netzwerk zu suchen.</translation>
+    </message>
+    <message id="57356">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="22">
+        <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
+        <translation>Mit Corvantis Manager verbinden, um Datum, Uhrzeit, Gerätenamen, Passwort usw. einzustellen.</translation>
+    </message>
+    <message id="57355">
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message id="57367">
+        <source>Could not get the device information from the Corvantis.</source>
+        <translation>Die Geräteinformationen konnten nicht vom Corvantis abgerufen werden.</translation>
+    </message>
+    <message id="14">
+        <source>Highlight and select a device first.</source>
+        <translation>Wählen Sie zuerst ein Gerät aus.</translation>
+    </message>
+    <message id="17">
+        <source>Highlight and select a shared folder first.</source>
+        <translation>Wählen Sie zuerst einen freigegebenen Ordner aus.</translation>
+    </message>
+    <message id="57362">
+        <source>Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name.</source>
+        <translation>Gerätenamen-Konflikt! Doppelklicken Sie auf das Gerät mit dem doppelten Namen und ändern Sie den Gerätenamen im Corvantis Manager unter „Allgemeine Einstellungen“, oder vergeben Sie über das Kontextmenü (Rechtsklick) einen eindeutigen Standard-Gerätenamen.</translation>
+    </message>
+    <message id="57354">
+        <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
+        <translation>Die Einrichtung von Quorvale(tm) ist abgeschlossen. Klicken Sie auf „Schließen“, um das Programm zu beenden. Klicken Sie auf „Einstellungen“ für weitere Einstellungen, oder doppelklicken Sie auf einen freigegebenen Ordner, um ihn zu öffnen.</translation>
+    </message>
+    <message id="57391">
+        <source>Congratulations!</source>
+        <translation>Herzlichen Glückwunsch!</translation>
+    </message>
+    <message id="27">
+        <source>Could not find any Windows network resource for your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>Für Ihr Corvantis wurde keine Ressource im Windows-Netzwerk gefunden. Wenn Sie den Gerätenamen des Corvantis vor Kurzem geändert haben, müssen Sie das Corvantis eventuell aus- und wieder einschalten.</translation>
+    </message>
+    <message id="57359">
+        <source>Your Corvantis does not have any shared folders. Click Settings to create a shared folder.</source>
+        <translation>Ihr Corvantis hat keine freigegebenen Ordner. Klicken Sie auf „Einstellungen“, um einen freigegebenen Ordner anzulegen.</translation>
+    </message>
+    <message id="3">
+        <source>Corvantis not found.</source>
+        <translation>Corvantis nicht gefunden.</translation>
+    </message>
+    <message id="5">
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="57360">
+        <source>Quorvale(tm) can&apos;t find a Corvantis drives on your local network. Click Refresh to search again or Help for troubleshooting tips.</source>
+        <translation>Quorvale(tm) findet kein Corvantis in Ihrem lokalen Netzwerk. Klicken Sie auf „Aktualisieren“, um erneut zu suchen, oder auf „Hilfe“ für Tipps zur Fehlerbehebung.</translation>
+    </message>
+    <message id="57390">
+        <source>Device names conflict!</source>
+        <translation>Gerätenamen-Konflikt!</translation>
+    </message>
+    <message id="2">
+        <source>About Corvantis Quorvale</source>
+        <translation>Über Corvantis Quorvale</translation>
+    </message>
+    <message id="57368">
+        <source>Enter a name for the shared folder</source>
+        <translation>Geben Sie einen Namen für den freigegebenen Ordner ein</translation>
+    </message>
+    <message id="57388">
+        <source>A shared folder name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Der Name eines freigegebenen Ordners darf keines der folgenden Zeichen enthalten:
+\ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message id="57387">
+        <source>Shared folder %1 is reserved. Choose a different name.</source>
+        <translation>Der freigegebene Ordner %1 ist reserviert. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message id="57370">
+        <source>Password should not be blank.</source>
+        <translation>Das Passwort darf nicht leer sein.</translation>
+    </message>
+    <message id="57369">
+        <source>Passwords do not match.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message id="57373">
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message id="57364">
+        <source>Enter administrator username/password for Corvantis:</source>
+        <translation>Geben Sie Benutzername und Passwort des Corvantis-Administrators ein:</translation>
+    </message>
+    <message id="57363">
+        <source>Enter password to connect to the private shared folder:</source>
+        <translation>Geben Sie das Passwort für den privaten freigegebenen Ordner ein:</translation>
+    </message>
+    <message id="dlg182.public">
+        <source>Public</source>
+        <translation>Öffentlich</translation>
+    </message>
+    <message id="dlg182.private">
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message id="dlg182.title">
+        <source>Add a Shared Folder</source>
+        <translation>Freigegebenen Ordner hinzufügen</translation>
+    </message>
+    <message id="dlg182.name">
+        <source>New Share Name:</source>
+        <translation>Name der neuen Freigabe:</translation>
+    </message>
+    <message id="dlg182.volume">
+        <source>Select Volume:</source>
+        <translation>Datenträger:</translation>
+    </message>
+    <message id="dlg182.letter">
+        <source>Map Network Drive:</source>
+        <translation>Netzlaufwerk verbinden:</translation>
+    </message>
+    <message id="dlg182.security">
+        <source>Set Security:</source>
+        <translation>Zugriff:</translation>
+    </message>
+    <message id="dlg182.password">
+        <source>Share Password:</source>
+        <translation>Passwort der Freigabe:</translation>
+    </message>
+    <message id="dlg182.confirm">
+        <source>Confirm Pasword:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message id="dlg182.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg182.cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="57344">
+        <source>Corvantis Quorvale</source>
+        <translation>Corvantis Quorvale</translation>
+    </message>
+    <message id="57365">
+        <source>Invalid username or password.</source>
+        <translation>Ungültiger Benutzername oder ungültiges Passwort.</translation>
+    </message>
+    <message id="57383">
+        <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>Die Datenträgerinformationen konnten nicht von Ihrem Corvantis abgerufen werden. Wenn Sie den Gerätenamen des Corvantis vor Kurzem geändert haben, müssen Sie das Corvantis eventuell aus- und wieder einschalten.</translation>
+    </message>
+    <message id="57371">
+        <source>Shared folder %1 successfully created.</source>
+        <translation>Der freigegebene Ordner %1 wurde angelegt.</translation>
+    </message>
+    <message id="57372">
+        <source>Could not create the share.</source>
+        <translation>Die Freigabe konnte nicht angelegt werden.</translation>
+    </message>
+    <message id="11">
+        <source>Cannot map the drive letter now.</source>
+        <translation>Der Laufwerksbuchstabe kann jetzt nicht verbunden werden.</translation>
+    </message>
+    <message id="57351">
+        <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
+        <translation>Möchten Sie Verknüpfungen zu den Laufwerksbuchstaben auf der Arbeitsfläche anlegen?</translation>
+    </message>
+    <message id="57380">
+        <source>This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted here.
+
+Do you want to safely remove the disk instead?</source>
+        <translation>Dies ist ein freigegebener Ordner auf dem externen USB-Laufwerk am Corvantis; er kann hier nicht gelöscht werden.
+
+Möchten Sie stattdessen den Datenträger sicher entfernen?</translation>
+    </message>
+    <message id="57381">
+        <source>The external USB drive is safely removed.</source>
+        <translation>Das externe USB-Laufwerk wurde sicher entfernt.</translation>
+    </message>
+    <message id="57382">
+        <source>Could not safely remove the external USB drive now. Try again later.</source>
+        <translation>Das externe USB-Laufwerk kann jetzt nicht sicher entfernt werden. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="57379">
+        <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
+        <translation>Der freigegebene Ordner wurde auf Ihrem Corvantis nicht gefunden. Eventuell müssen Sie das Corvantis aus- und wieder einschalten oder diesen Rechner neu starten, damit die zwischengespeicherten Freigabeinformationen verworfen werden.</translation>
+    </message>
+    <message id="57378">
+        <source>Could not find the volume information for the shared folder.</source>
+        <translation>Die Datenträgerinformationen des freigegebenen Ordners wurden nicht gefunden.</translation>
+    </message>
+    <message id="57377">
+        <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
+        <translation>Beim Löschen des freigegebenen Ordners %1 werden alle Daten in diesem Ordner gelöscht. Sind Sie sicher?</translation>
+    </message>
+    <message id="57384">
+        <source>Are you really sure you want to delete the shared folder now?</source>
+        <translation>Möchten Sie den freigegebenen Ordner wirklich jetzt löschen?</translation>
+    </message>
+    <message id="57375">
+        <source>Shared folder %1 successfully deleted.</source>
+        <translation>Der freigegebene Ordner %1 wurde gelöscht.</translation>
+    </message>
+    <message id="57376">
+        <source>Could not delete shared folder %1.</source>
+        <translation>Der freigegebene Ordner %1 konnte nicht gelöscht werden.</translation>
+    </message>
+    <message id="57386">
+        <source>No changes to be made. The device name %1 is already a unique name.</source>
+        <translation>Es gibt nichts zu ändern. Der Gerätename %1 ist bereits eindeutig.</translation>
+    </message>
+    <message id="57389">
+        <source>Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.
+
+Do you want to continue?</source>
+        <translation>Wenn Sie Ihrem Corvantis einen eindeutigen Gerätenamen geben, funktionieren bestehende Netzlaufwerke möglicherweise nicht mehr. Eventuell müssen Sie alle freigegebenen Ordner auf allen Rechnern, die mit diesem Corvantis verbunden sind, neu verbinden.
+
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message id="dlg159.title">
+        <source>Enter Corvantis Password</source>
+        <translation>Corvantis-Passwort eingeben</translation>
+    </message>
+    <message id="dlg159.user">
+        <source>User Name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message id="dlg159.password">
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message id="dlg159.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg159.cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="10">
+        <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
+        <translation>Der Laufwerksbuchstabe kann nicht entfernt werden. Das Netzlaufwerk wird eventuell verwendet oder ist getrennt.</translation>
+    </message>
+    <message id="57361">
+        <source>%s on %s (Corvantis) (%s)</source>
+        <translation>%s auf %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="57392">
+        <source>Invalid password.
+
+</source>
+        <translation>Ungültiges Passwort.
+
+</translation>
+    </message>
+    <message id="19">
+        <source>Could not map the network shared folder</source>
+        <translation>Der freigegebene Netzwerkordner konnte nicht verbunden werden</translation>
+    </message>
+    <message id="16">
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt …</translation>
+    </message>
+    <message id="8">
+        <source>Map Network Drive...</source>
+        <translation>Netzlaufwerk verbinden …</translation>
+    </message>
+    <message id="9">
+        <source>Remove Drive Letter</source>
+        <translation>Laufwerksbuchstaben entfernen</translation>
+    </message>
+    <message id="57374">
+        <source>Delete Shared Folder</source>
+        <translation>Freigegebenen Ordner löschen</translation>
+    </message>
+    <message id="57366">
+        <source>Add a Shared Folder</source>
+        <translation>Freigegebenen Ordner hinzufügen</translation>
+    </message>
+    <message id="57385">
+        <source>Set a Unique Device Name</source>
+        <translation>Eindeutigen Gerätenamen festlegen</translation>
+    </message>
+    <message id="connectdlg.drive">
+        <source>Drive:</source>
+        <translation>Laufwerk:</translation>
+    </message>
+    <message id="connectdlg.folder">
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message id="connectdlg.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="connectdlg.cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="msgbox.yes">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="msgbox.no">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_CH">
+<context>
+    <name></name>
+    <message id="21">
+        <source>Close Quorvale(tm)</source>
+        <translation>Quorvale(tm) schliessen</translation>
+    </message>
+    <message id="57353">
+        <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to open the shared folder in your file manager.</source>
+        <translation>Um automatisch einen Laufwerksbuchstaben zuzuweisen, kreuzen Sie das Kästchen neben einem freigegebenen Ordner an und klicken Sie auf «Weiter». Mit einem Laufwerksbuchstaben öffnen Sie den freigegebenen Ordner in Ihrem Dateimanager.</translation>
+    </message>
+    <message id="57352">
+        <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
+        <translation>Wählen Sie ein Gerät aus und klicken Sie auf «Weiter», um die freigegebenen Ordner Ihres Corvantis anzuzeigen. Klicken Sie auf «Aktualisieren», um nach Corvantis-Geräten in Ihrem lokalen Netzwerk zu suchen.</translation>
+    </message>
+    <message id="57355">
+        <source>Close</source>
+        <translation>Schliessen</translation>
+    </message>
+    <message id="57362">
+        <source>Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name.</source>
+        <translation>Gerätenamen-Konflikt! Doppelklicken Sie auf das Gerät mit dem doppelten Namen und ändern Sie den Gerätenamen im Corvantis Manager unter «Allgemeine Einstellungen», oder vergeben Sie über das Kontextmenü (Rechtsklick) einen eindeutigen Standard-Gerätenamen.</translation>
+    </message>
+    <message id="57354">
+        <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
+        <translation>Die Einrichtung von Quorvale(tm) ist abgeschlossen. Klicken Sie auf «Schliessen», um das Programm zu beenden. Klicken Sie auf «Einstellungen» für weitere Einstellungen, oder doppelklicken Sie auf einen freigegebenen Ordner, um ihn zu öffnen.</translation>
+    </message>
+    <message id="57359">
+        <source>Your Corvantis does not have any shared folders. Click Settings to create a shared folder.</source>
+        <translation>Ihr Corvantis hat keine freigegebenen Ordner. Klicken Sie auf «Einstellungen», um einen freigegebenen Ordner anzulegen.</translation>
+    </message>
+    <message id="57360">
+        <source>Quorvale(tm) can&apos;t find a Corvantis drives on your local network. Click Refresh to search again or Help for troubleshooting tips.</source>
+        <translation>Quorvale(tm) findet kein Corvantis in Ihrem lokalen Netzwerk. Klicken Sie auf «Aktualisieren», um erneut zu suchen, oder auf «Hilfe» für Tipps zur Fehlerbehebung.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,425 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name></name>
+    <message id="1">
+        <source>About Corvantis Quorvale</source>
+        <translation>Acerca de Corvantis Quorvale</translation>
+    </message>
+    <message id="dlg118.version">
+        <source>Corvantis Quorvale Version %1</source>
+        <translation>Corvantis Quorvale versión %1</translation>
+    </message>
+    <message id="dlg118.line2">
+        <source>Finds your Corvantis on the network and connects its shared folders.</source>
+        <translation>Encuentra su Corvantis en la red y conecta sus carpetas compartidas.</translation>
+    </message>
+    <message id="dlg118.ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="dlg175.title">
+        <source>Corvantis Quorvale Help</source>
+        <translation>Ayuda de Corvantis Quorvale</translation>
+    </message>
+    <message id="15">
+        <source>Searching for Corvantis...</source>
+        <translation>Buscando Corvantis…</translation>
+    </message>
+    <message id="12">
+        <source>Device Name</source>
+        <translation>Nombre del dispositivo</translation>
+    </message>
+    <message id="13">
+        <source>IP Address</source>
+        <translation>Dirección IP</translation>
+    </message>
+    <message id="57358">
+        <source>MAC Address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message id="dlg102.refresh">
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message id="24">
+        <source>Rescan for any Corvantis drives and shared folders...</source>
+        <translation>Volver a buscar dispositivos Corvantis y carpetas compartidas…</translation>
+    </message>
+    <message id="dlg102.help">
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message id="23">
+        <source>Get help information or troubleshooting tips...</source>
+        <translation>Obtener ayuda o consejos para solucionar problemas…</translation>
+    </message>
+    <message id="dlg102.back">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message id="30">
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message id="dlg102.next">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="57347">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="dlg102.cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="21">
+        <source>Close Quorvale(tm)</source>
+        <translation>Cerrar Quorvale(tm)</translation>
+    </message>
+    <message id="6">
+        <source>Manage</source>
+        <translation>Administrar</translation>
+    </message>
+    <message id="4">
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="dlg102.status">
+        <source>Searching for Corvantis...</source>
+        <translation>Buscando Corvantis…</translation>
+    </message>
+    <message id="57353">
+        <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to open the shared folder in your file manager.</source>
+        <translation>Para asignar automáticamente una letra de unidad, marque la casilla junto a una carpeta compartida y haga clic en Siguiente. Con una letra de unidad podrá abrir la carpeta compartida en su gestor de archivos.</translation>
+    </message>
+    <message id="25">
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message id="57357">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="57352">
+        <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
+        <translation>Seleccione un dispositivo y haga clic en Siguiente para explorar las carpetas compartidas de su Corvantis. Haga clic en Actualizar para buscar dispositivos Corvantis conectados a su red local.</translation>
+    </message>
+    <message id="57356">
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message id="22">
+        <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
+        <translation>Conectarse a Corvantis Manager para configurar la fecha, la hora, el nombre del dispositivo, la contraseña, etc.</translation>
+    </message>
+    <message id="57355">
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message id="57367">
+        <source>Could not get the device information from the Corvantis.</source>
+        <translation>No se pudo obtener la información del dispositivo desde el Corvantis.</translation>
+    </message>
+    <message id="14">
+        <source>Highlight and select a device first.</source>
+        <translation>Primero seleccione un dispositivo.</translation>
+    </message>
+    <message id="17">
+        <source>Highlight and select a shared folder first.</source>
+        <translation>Primero seleccione una carpeta compartida.</translation>
+    </message>
+    <message id="57362">
+        <source>Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name.</source>
+        <translation>¡Conflicto de nombres de dispositivo! Haga doble clic en el dispositivo con el nombre duplicado y cambie el nombre del dispositivo en Configuración general de Corvantis Manager, o use el menú contextual (clic derecho) para asignar un nombre de dispositivo único predeterminado.</translation>
+    </message>
+    <message id="57354">
+        <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
+        <translation>Ha terminado de configurar Quorvale(tm). Haga clic en Cerrar para salir. Haga clic en Configuración para otros ajustes o haga doble clic en una carpeta compartida para abrirla.</translation>
+    </message>
+    <message id="57391">
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message id="27">
+        <source>Could not find any Windows network resource for your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>No se encontró ningún recurso de la red de Windows para su Corvantis. Si ha cambiado hace poco el nombre del dispositivo del Corvantis, es posible que tenga que apagarlo y volver a encenderlo.</translation>
+    </message>
+    <message id="57359">
+        <source>Your Corvantis does not have any shared folders. Click Settings to create a shared folder.</source>
+        <translation>Su Corvantis no tiene ninguna carpeta compartida. Haga clic en Configuración para crear una carpeta compartida.</translation>
+    </message>
+    <message id="3">
+        <source>Corvantis not found.</source>
+        <translation>No se encontró ningún Corvantis.</translation>
+    </message>
+    <message id="5">
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message id="57360">
+        <source>Quorvale(tm) can&apos;t find a Corvantis drives on your local network. Click Refresh to search again or Help for troubleshooting tips.</source>
+        <translation>Quorvale(tm) no encuentra ningún Corvantis en su red local. Haga clic en Actualizar para volver a buscar o en Ayuda para ver consejos para solucionar problemas.</translation>
+    </message>
+    <message id="57390">
+        <source>Device names conflict!</source>
+        <translation>¡Conflicto de nombres de dispositivo!</translation>
+    </message>
+    <message id="2">
+        <source>About Corvantis Quorvale</source>
+        <translation>Acerca de Corvantis Quorvale</translation>
+    </message>
+    <message id="57368">
+        <source>Enter a name for the shared folder</source>
+        <translation>Escriba un nombre para la carpeta compartida</translation>
+    </message>
+    <message id="57388">
+        <source>A shared folder name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |</source>
+        <translation>El nombre de una carpeta compartida no puede contener ninguno de los siguientes caracteres:
+\ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message id="57387">
+        <source>Shared folder %1 is reserved. Choose a different name.</source>
+        <translation>La carpeta compartida %1 está reservada. Elija otro nombre.</translation>
+    </message>
+    <message id="57370">
+        <source>Password should not be blank.</source>
+        <translation>La contraseña no puede estar vacía.</translation>
+    </message>
+    <message id="57369">
+        <source>Passwords do not match.</source>
+        <translation>Las contraseñas no coinciden.</translation>
+    </message>
+    <message id="57373">
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message id="57364">
+        <source>Enter administrator username/password for Corvantis:</source>
+        <translation>Escriba el nombre de usuario y la contraseña del administrador del Corvantis:</translation>
+    </message>
+    <message id="57363">
+        <source>Enter password to connect to the private shared folder:</source>
+        <translation>Escriba la contraseña para conectarse a la carpeta compartida privada:</translation>
+    </message>
+    <message id="dlg182.public">
+        <source>Public</source>
+        <translation>Pública</translation>
+    </message>
+    <message id="dlg182.private">
+        <source>Private</source>
+        <translation>Privada</translation>
+    </message>
+    <message id="dlg182.title">
+        <source>Add a Shared Folder</source>
+        <translation>Añadir una carpeta compartida</translation>
+    </message>
+    <message id="dlg182.name">
+        <source>New Share Name:</source>
+        <translation>Nombre de la nueva carpeta:</translation>
+    </message>
+    <message id="dlg182.volume">
+        <source>Select Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message id="dlg182.letter">
+        <source>Map Network Drive:</source>
+        <translation>Conectar unidad de red:</translation>
+    </message>
+    <message id="dlg182.security">
+        <source>Set Security:</source>
+        <translation>Seguridad:</translation>
+    </message>
+    <message id="dlg182.password">
+        <source>Share Password:</source>
+        <translation>Contraseña de la carpeta:</translation>
+    </message>
+    <message id="dlg182.confirm">
+        <source>Confirm Pasword:</source>
+        <translation>Confirmar contraseña:</translation>
+    </message>
+    <message id="dlg182.ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="dlg182.cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="57344">
+        <source>Corvantis Quorvale</source>
+        <translation>Corvantis Quorvale</translation>
+    </message>
+    <message id="57365">
+        <source>Invalid username or password.</source>
+        <translation>Nombre de usuario o contraseña incorrectos.</translation>
+    </message>
+    <message id="57383">
+        <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>No se pudo obtener la información de volúmenes de su Corvantis. Si ha cambiado hace poco el nombre del dispositivo del Corvantis, es posible que tenga que apagarlo y volver a encenderlo.</translation>
+    </message>
+    <message id="57371">
+        <source>Shared folder %1 successfully created.</source>
+        <translation>La carpeta compartida %1 se creó correctamente.</translation>
+    </message>
+    <message id="57372">
+        <source>Could not create the share.</source>
+        <translation>No se pudo crear la carpeta compartida.</translation>
+    </message>
+    <message id="11">
+        <source>Cannot map the drive letter now.</source>
+        <translation>No se puede conectar la letra de unidad en este momento.</translation>
+    </message>
+    <message id="57351">
+        <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
+        <translation>¿Desea crear accesos directos en el escritorio para las letras de unidad?</translation>
+    </message>
+    <message id="57380">
+        <source>This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted here.
+
+Do you want to safely remove the disk instead?</source>
+        <translation>Esta es una carpeta compartida del disco USB externo conectado al Corvantis y no se puede eliminar aquí.
+
+¿Desea quitar el disco de forma segura en su lugar?</translation>
+    </message>
+    <message id="57381">
+        <source>The external USB drive is safely removed.</source>
+        <translation>El disco USB externo se ha quitado de forma segura.</translation>
+    </message>
+    <message id="57382">
+        <source>Could not safely remove the external USB drive now. Try again later.</source>
+        <translation>No se pudo quitar de forma segura el disco USB externo. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message id="57379">
+        <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
+        <translation>No se encontró la carpeta compartida en su Corvantis. Es posible que tenga que apagar el Corvantis y volver a encenderlo, o reiniciar el ordenador, para borrar la información de carpetas compartidas guardada en la caché.</translation>
+    </message>
+    <message id="57378">
+        <source>Could not find the volume information for the shared folder.</source>
+        <translation>No se encontró la información de volumen de la carpeta compartida.</translation>
+    </message>
+    <message id="57377">
+        <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
+        <translation>Si elimina la carpeta compartida %1 se borrarán todos los datos que contiene. ¿Está seguro?</translation>
+    </message>
+    <message id="57384">
+        <source>Are you really sure you want to delete the shared folder now?</source>
+        <translation>¿Seguro que quiere eliminar la carpeta compartida ahora?</translation>
+    </message>
+    <message id="57375">
+        <source>Shared folder %1 successfully deleted.</source>
+        <translation>La carpeta compartida %1 se eliminó correctamente.</translation>
+    </message>
+    <message id="57376">
+        <source>Could not delete shared folder %1.</source>
+        <translation>No se pudo eliminar la carpeta compartida %1.</translation>
+    </message>
+    <message id="57386">
+        <source>No changes to be made. The device name %1 is already a unique name.</source>
+        <translation>No hay nada que cambiar. El nombre de dispositivo %1 ya es único.</translation>
+    </message>
+    <message id="57389">
+        <source>Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.
+
+Do you want to continue?</source>
+        <translation>Asignar un nombre de dispositivo único a su Corvantis puede dejar sin servicio las unidades de red existentes. Es posible que tenga que volver a conectar todas las carpetas compartidas en todos los equipos conectados a este Corvantis.
+
+¿Desea continuar?</translation>
+    </message>
+    <message id="dlg159.title">
+        <source>Enter Corvantis Password</source>
+        <translation>Contraseña del Corvantis</translation>
+    </message>
+    <message id="dlg159.user">
+        <source>User Name:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message id="dlg159.password">
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message id="dlg159.ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="dlg159.cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="10">
+        <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
+        <translation>No se puede quitar la letra de unidad. Es posible que la unidad de red esté en uso o desconectada.</translation>
+    </message>
+    <message id="57361">
+        <source>%s on %s (Corvantis) (%s)</source>
+        <translation>%s en %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="57392">
+        <source>Invalid password.
+
+</source>
+        <translation>Contraseña incorrecta.
+
+</translation>
+    </message>
+    <message id="19">
+        <source>Could not map the network shared folder</source>
+        <translation>No se pudo conectar la carpeta compartida de red</translation>
+    </message>
+    <message id="16">
+        <source>Connecting...</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message id="8">
+        <source>Map Network Drive...</source>
+        <translation>Conectar unidad de red…</translation>
+    </message>
+    <message id="9">
+        <source>Remove Drive Letter</source>
+        <translation>Quitar letra de unidad</translation>
+    </message>
+    <message id="57374">
+        <source>Delete Shared Folder</source>
+        <translation>Eliminar carpeta compartida</translation>
+    </message>
+    <message id="57366">
+        <source>Add a Shared Folder</source>
+        <translation>Añadir una carpeta compartida</translation>
+    </message>
+    <message id="57385">
+        <source>Set a Unique Device Name</source>
+        <translation>Asignar un nombre de dispositivo único</translation>
+    </message>
+    <message id="connectdlg.drive">
+        <source>Drive:</source>
+        <translation>Unidad:</translation>
+    </message>
+    <message id="connectdlg.folder">
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message id="connectdlg.ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="connectdlg.cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="msgbox.yes">
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message id="msgbox.no">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,425 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name></name>
+    <message id="1">
+        <source>About Corvantis Quorvale</source>
+        <translation>À propos de Corvantis Quorvale</translation>
+    </message>
+    <message id="dlg118.version">
+        <source>Corvantis Quorvale Version %1</source>
+        <translation>Corvantis Quorvale version %1</translation>
+    </message>
+    <message id="dlg118.line2">
+        <source>Finds your Corvantis on the network and connects its shared folders.</source>
+        <translation>Trouve votre Corvantis sur le réseau et connecte ses dossiers partagés.</translation>
+    </message>
+    <message id="dlg118.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg175.title">
+        <source>Corvantis Quorvale Help</source>
+        <translation>Aide de Corvantis Quorvale</translation>
+    </message>
+    <message id="15">
+        <source>Searching for Corvantis...</source>
+        <translation>Recherche de Corvantis…</translation>
+    </message>
+    <message id="12">
+        <source>Device Name</source>
+        <translation>Nom de l’appareil</translation>
+    </message>
+    <message id="13">
+        <source>IP Address</source>
+        <translation>Adresse IP</translation>
+    </message>
+    <message id="57358">
+        <source>MAC Address</source>
+        <translation>Adresse MAC</translation>
+    </message>
+    <message id="dlg102.refresh">
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message id="24">
+        <source>Rescan for any Corvantis drives and shared folders...</source>
+        <translation>Rechercher à nouveau les appareils Corvantis et les dossiers partagés…</translation>
+    </message>
+    <message id="dlg102.help">
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message id="23">
+        <source>Get help information or troubleshooting tips...</source>
+        <translation>Obtenir de l’aide ou des conseils de dépannage…</translation>
+    </message>
+    <message id="dlg102.back">
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message id="30">
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message id="dlg102.next">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="57347">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="dlg102.cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="21">
+        <source>Close Quorvale(tm)</source>
+        <translation>Fermer Quorvale(tm)</translation>
+    </message>
+    <message id="6">
+        <source>Manage</source>
+        <translation>Gérer</translation>
+    </message>
+    <message id="4">
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message id="dlg102.status">
+        <source>Searching for Corvantis...</source>
+        <translation>Recherche de Corvantis…</translation>
+    </message>
+    <message id="57353">
+        <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to open the shared folder in your file manager.</source>
+        <translation>Pour attribuer automatiquement une lettre de lecteur, cochez la case à côté d’un dossier partagé et cliquez sur Suivant. Une lettre de lecteur vous permet d’ouvrir le dossier partagé dans votre gestionnaire de fichiers.</translation>
+    </message>
+    <message id="25">
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="57357">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="57352">
+        <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
+        <translation>Sélectionnez un appareil et cliquez sur Suivant pour parcourir les dossiers partagés de votre Corvantis. Cliquez sur Actualiser pour rechercher les appareils Corvantis branchés sur votre réseau local.</translation>
+    </message>
+    <message id="57356">
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="22">
+        <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
+        <translation>Se connecter à Corvantis Manager pour régler la date, l’heure, le nom de l’appareil, le mot de passe, etc.</translation>
+    </message>
+    <message id="57355">
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message id="57367">
+        <source>Could not get the device information from the Corvantis.</source>
+        <translation>Impossible d’obtenir les informations de l’appareil depuis le Corvantis.</translation>
+    </message>
+    <message id="14">
+        <source>Highlight and select a device first.</source>
+        <translation>Sélectionnez d’abord un appareil.</translation>
+    </message>
+    <message id="17">
+        <source>Highlight and select a shared folder first.</source>
+        <translation>Sélectionnez d’abord un dossier partagé.</translation>
+    </message>
+    <message id="57362">
+        <source>Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name.</source>
+        <translation>Conflit de noms d’appareils&#x202f;! Double-cliquez sur l’appareil dont le nom est en double et modifiez le nom de l’appareil dans Corvantis Manager, sous Configuration générale, ou utilisez le menu contextuel (clic droit) pour attribuer un nom d’appareil unique par défaut.</translation>
+    </message>
+    <message id="57354">
+        <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
+        <translation>La configuration de Quorvale(tm) est terminée. Cliquez sur Fermer pour quitter. Cliquez sur Paramètres pour d’autres réglages ou double-cliquez sur un dossier partagé pour l’ouvrir.</translation>
+    </message>
+    <message id="57391">
+        <source>Congratulations!</source>
+        <translation>Félicitations&#x202f;!</translation>
+    </message>
+    <message id="27">
+        <source>Could not find any Windows network resource for your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>Aucune ressource du réseau Windows n’a été trouvée pour votre Corvantis. Si vous avez modifié récemment le nom de l’appareil du Corvantis, il faudra peut-être éteindre puis rallumer votre Corvantis.</translation>
+    </message>
+    <message id="57359">
+        <source>Your Corvantis does not have any shared folders. Click Settings to create a shared folder.</source>
+        <translation>Votre Corvantis n’a aucun dossier partagé. Cliquez sur Paramètres pour créer un dossier partagé.</translation>
+    </message>
+    <message id="3">
+        <source>Corvantis not found.</source>
+        <translation>Corvantis introuvable.</translation>
+    </message>
+    <message id="5">
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="57360">
+        <source>Quorvale(tm) can&apos;t find a Corvantis drives on your local network. Click Refresh to search again or Help for troubleshooting tips.</source>
+        <translation>Quorvale(tm) ne trouve aucun Corvantis sur votre réseau local. Cliquez sur Actualiser pour relancer la recherche ou sur Aide pour obtenir des conseils de dépannage.</translation>
+    </message>
+    <message id="57390">
+        <source>Device names conflict!</source>
+        <translation>Conflit de noms d’appareils&#x202f;!</translation>
+    </message>
+    <message id="2">
+        <source>About Corvantis Quorvale</source>
+        <translation>À propos de Corvantis Quorvale</translation>
+    </message>
+    <message id="57368">
+        <source>Enter a name for the shared folder</source>
+        <translation>Saisissez un nom pour le dossier partagé</translation>
+    </message>
+    <message id="57388">
+        <source>A shared folder name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Le nom d’un dossier partagé ne peut contenir aucun des caractères suivants&#xa0;:
+\ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message id="57387">
+        <source>Shared folder %1 is reserved. Choose a different name.</source>
+        <translation>Le dossier partagé %1 est réservé. Choisissez un autre nom.</translation>
+    </message>
+    <message id="57370">
+        <source>Password should not be blank.</source>
+        <translation>Le mot de passe ne doit pas être vide.</translation>
+    </message>
+    <message id="57369">
+        <source>Passwords do not match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+    <message id="57373">
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message id="57364">
+        <source>Enter administrator username/password for Corvantis:</source>
+        <translation>Saisissez le nom d’utilisateur et le mot de passe administrateur du Corvantis&#xa0;:</translation>
+    </message>
+    <message id="57363">
+        <source>Enter password to connect to the private shared folder:</source>
+        <translation>Saisissez le mot de passe pour accéder au dossier partagé privé&#xa0;:</translation>
+    </message>
+    <message id="dlg182.public">
+        <source>Public</source>
+        <translation>Public</translation>
+    </message>
+    <message id="dlg182.private">
+        <source>Private</source>
+        <translation>Privé</translation>
+    </message>
+    <message id="dlg182.title">
+        <source>Add a Shared Folder</source>
+        <translation>Ajouter un dossier partagé</translation>
+    </message>
+    <message id="dlg182.name">
+        <source>New Share Name:</source>
+        <translation>Nom du nouveau partage&#xa0;:</translation>
+    </message>
+    <message id="dlg182.volume">
+        <source>Select Volume:</source>
+        <translation>Volume&#xa0;:</translation>
+    </message>
+    <message id="dlg182.letter">
+        <source>Map Network Drive:</source>
+        <translation>Connecter un lecteur réseau&#xa0;:</translation>
+    </message>
+    <message id="dlg182.security">
+        <source>Set Security:</source>
+        <translation>Sécurité&#xa0;:</translation>
+    </message>
+    <message id="dlg182.password">
+        <source>Share Password:</source>
+        <translation>Mot de passe du partage&#xa0;:</translation>
+    </message>
+    <message id="dlg182.confirm">
+        <source>Confirm Pasword:</source>
+        <translation>Confirmer le mot de passe&#xa0;:</translation>
+    </message>
+    <message id="dlg182.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg182.cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="57344">
+        <source>Corvantis Quorvale</source>
+        <translation>Corvantis Quorvale</translation>
+    </message>
+    <message id="57365">
+        <source>Invalid username or password.</source>
+        <translation>Nom d’utilisateur ou mot de passe incorrect.</translation>
+    </message>
+    <message id="57383">
+        <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>Impossible d’obtenir les informations sur les volumes de votre Corvantis. Si vous avez modifié récemment le nom de l’appareil du Corvantis, il faudra peut-être éteindre puis rallumer votre Corvantis.</translation>
+    </message>
+    <message id="57371">
+        <source>Shared folder %1 successfully created.</source>
+        <translation>Le dossier partagé %1 a bien été créé.</translation>
+    </message>
+    <message id="57372">
+        <source>Could not create the share.</source>
+        <translation>Impossible de créer le partage.</translation>
+    </message>
+    <message id="11">
+        <source>Cannot map the drive letter now.</source>
+        <translation>Impossible de connecter la lettre de lecteur pour le moment.</translation>
+    </message>
+    <message id="57351">
+        <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
+        <translation>Voulez-vous créer sur le bureau des raccourcis vers les lettres de lecteur&#x202f;?</translation>
+    </message>
+    <message id="57380">
+        <source>This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted here.
+
+Do you want to safely remove the disk instead?</source>
+        <translation>Ce dossier partagé se trouve sur le disque USB externe branché sur le Corvantis et ne peut pas être supprimé ici.
+
+Voulez-vous plutôt retirer le disque en toute sécurité&#x202f;?</translation>
+    </message>
+    <message id="57381">
+        <source>The external USB drive is safely removed.</source>
+        <translation>Le disque USB externe a été retiré en toute sécurité.</translation>
+    </message>
+    <message id="57382">
+        <source>Could not safely remove the external USB drive now. Try again later.</source>
+        <translation>Impossible de retirer le disque USB externe en toute sécurité pour le moment. Réessayez plus tard.</translation>
+    </message>
+    <message id="57379">
+        <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
+        <translation>Le dossier partagé est introuvable sur votre Corvantis. Il faudra peut-être éteindre puis rallumer votre Corvantis, ou redémarrer cet ordinateur, pour vider les informations de partage gardées en cache.</translation>
+    </message>
+    <message id="57378">
+        <source>Could not find the volume information for the shared folder.</source>
+        <translation>Impossible de trouver les informations de volume du dossier partagé.</translation>
+    </message>
+    <message id="57377">
+        <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
+        <translation>La suppression du dossier partagé %1 effacera toutes les données de ce dossier. Voulez-vous continuer&#x202f;?</translation>
+    </message>
+    <message id="57384">
+        <source>Are you really sure you want to delete the shared folder now?</source>
+        <translation>Voulez-vous vraiment supprimer le dossier partagé maintenant&#x202f;?</translation>
+    </message>
+    <message id="57375">
+        <source>Shared folder %1 successfully deleted.</source>
+        <translation>Le dossier partagé %1 a bien été supprimé.</translation>
+    </message>
+    <message id="57376">
+        <source>Could not delete shared folder %1.</source>
+        <translation>Impossible de supprimer le dossier partagé %1.</translation>
+    </message>
+    <message id="57386">
+        <source>No changes to be made. The device name %1 is already a unique name.</source>
+        <translation>Aucune modification nécessaire. Le nom d’appareil %1 est déjà unique.</translation>
+    </message>
+    <message id="57389">
+        <source>Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.
+
+Do you want to continue?</source>
+        <translation>Attribuer un nom d’appareil unique à votre Corvantis peut rendre inutilisables les lecteurs réseau existants. Il faudra peut-être reconnecter tous les dossiers partagés sur tous les ordinateurs reliés à ce Corvantis.
+
+Voulez-vous continuer&#x202f;?</translation>
+    </message>
+    <message id="dlg159.title">
+        <source>Enter Corvantis Password</source>
+        <translation>Mot de passe du Corvantis</translation>
+    </message>
+    <message id="dlg159.user">
+        <source>User Name:</source>
+        <translation>Nom d’utilisateur&#xa0;:</translation>
+    </message>
+    <message id="dlg159.password">
+        <source>Password:</source>
+        <translation>Mot de passe&#xa0;:</translation>
+    </message>
+    <message id="dlg159.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg159.cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="10">
+        <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
+        <translation>Impossible de retirer la lettre de lecteur. Le lecteur réseau est peut-être utilisé ou déconnecté.</translation>
+    </message>
+    <message id="57361">
+        <source>%s on %s (Corvantis) (%s)</source>
+        <translation>%s sur %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="57392">
+        <source>Invalid password.
+
+</source>
+        <translation>Mot de passe incorrect.
+
+</translation>
+    </message>
+    <message id="19">
+        <source>Could not map the network shared folder</source>
+        <translation>Impossible de connecter le dossier partagé réseau</translation>
+    </message>
+    <message id="16">
+        <source>Connecting...</source>
+        <translation>Connexion…</translation>
+    </message>
+    <message id="8">
+        <source>Map Network Drive...</source>
+        <translation>Connecter un lecteur réseau…</translation>
+    </message>
+    <message id="9">
+        <source>Remove Drive Letter</source>
+        <translation>Retirer la lettre de lecteur</translation>
+    </message>
+    <message id="57374">
+        <source>Delete Shared Folder</source>
+        <translation>Supprimer le dossier partagé</translation>
+    </message>
+    <message id="57366">
+        <source>Add a Shared Folder</source>
+        <translation>Ajouter un dossier partagé</translation>
+    </message>
+    <message id="57385">
+        <source>Set a Unique Device Name</source>
+        <translation>Attribuer un nom d’appareil unique</translation>
+    </message>
+    <message id="connectdlg.drive">
+        <source>Drive:</source>
+        <translation>Lecteur&#xa0;:</translation>
+    </message>
+    <message id="connectdlg.folder">
+        <source>Folder:</source>
+        <translation>Dossier&#xa0;:</translation>
+    </message>
+    <message id="connectdlg.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="connectdlg.cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="msgbox.yes">
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message id="msgbox.no">
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

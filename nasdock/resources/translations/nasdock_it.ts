@@ -1,0 +1,425 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name></name>
+    <message id="1">
+        <source>About Corvantis Quorvale</source>
+        <translation>Informazioni su Corvantis Quorvale</translation>
+    </message>
+    <message id="dlg118.version">
+        <source>Corvantis Quorvale Version %1</source>
+        <translation>Corvantis Quorvale versione %1</translation>
+    </message>
+    <message id="dlg118.line2">
+        <source>Finds your Corvantis on the network and connects its shared folders.</source>
+        <translation>Trova il tuo Corvantis in rete e collega le sue cartelle condivise.</translation>
+    </message>
+    <message id="dlg118.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg175.title">
+        <source>Corvantis Quorvale Help</source>
+        <translation>Guida di Corvantis Quorvale</translation>
+    </message>
+    <message id="15">
+        <source>Searching for Corvantis...</source>
+        <translation>Ricerca di Corvantis in corso…</translation>
+    </message>
+    <message id="12">
+        <source>Device Name</source>
+        <translation>Nome dispositivo</translation>
+    </message>
+    <message id="13">
+        <source>IP Address</source>
+        <translation>Indirizzo IP</translation>
+    </message>
+    <message id="57358">
+        <source>MAC Address</source>
+        <translation>Indirizzo MAC</translation>
+    </message>
+    <message id="dlg102.refresh">
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message id="24">
+        <source>Rescan for any Corvantis drives and shared folders...</source>
+        <translation>Cerca di nuovo i dispositivi Corvantis e le cartelle condivise…</translation>
+    </message>
+    <message id="dlg102.help">
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message id="23">
+        <source>Get help information or troubleshooting tips...</source>
+        <translation>Ottieni aiuto o suggerimenti per la risoluzione dei problemi…</translation>
+    </message>
+    <message id="dlg102.back">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="30">
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="dlg102.next">
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message id="57347">
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message id="dlg102.cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="21">
+        <source>Close Quorvale(tm)</source>
+        <translation>Chiudi Quorvale(tm)</translation>
+    </message>
+    <message id="6">
+        <source>Manage</source>
+        <translation>Gestisci</translation>
+    </message>
+    <message id="4">
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message id="dlg102.status">
+        <source>Searching for Corvantis...</source>
+        <translation>Ricerca di Corvantis in corso…</translation>
+    </message>
+    <message id="57353">
+        <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to open the shared folder in your file manager.</source>
+        <translation>Per assegnare automaticamente una lettera di unità, seleziona la casella accanto a una cartella condivisa e fai clic su Avanti. Con una lettera di unità puoi aprire la cartella condivisa nel gestore di file.</translation>
+    </message>
+    <message id="25">
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message id="57357">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="57352">
+        <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
+        <translation>Seleziona un dispositivo e fai clic su Avanti per esplorare le cartelle condivise del tuo Corvantis. Fai clic su Aggiorna per cercare i dispositivi Corvantis collegati alla rete locale.</translation>
+    </message>
+    <message id="57356">
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="22">
+        <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
+        <translation>Collegati a Corvantis Manager per impostare data, ora, nome del dispositivo, password e altro.</translation>
+    </message>
+    <message id="57355">
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message id="57367">
+        <source>Could not get the device information from the Corvantis.</source>
+        <translation>Impossibile ottenere le informazioni sul dispositivo dal Corvantis.</translation>
+    </message>
+    <message id="14">
+        <source>Highlight and select a device first.</source>
+        <translation>Seleziona prima un dispositivo.</translation>
+    </message>
+    <message id="17">
+        <source>Highlight and select a shared folder first.</source>
+        <translation>Seleziona prima una cartella condivisa.</translation>
+    </message>
+    <message id="57362">
+        <source>Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name.</source>
+        <translation>Conflitto tra nomi di dispositivo! Fai doppio clic sul dispositivo con il nome duplicato e cambia il nome del dispositivo in Impostazioni generali di Corvantis Manager, oppure usa il menu contestuale (clic destro) per assegnare un nome di dispositivo univoco predefinito.</translation>
+    </message>
+    <message id="57354">
+        <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
+        <translation>La configurazione di Quorvale(tm) è completata. Fai clic su Chiudi per uscire. Fai clic su Impostazioni per altre impostazioni o fai doppio clic su una cartella condivisa per aprirla.</translation>
+    </message>
+    <message id="57391">
+        <source>Congratulations!</source>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message id="27">
+        <source>Could not find any Windows network resource for your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>Impossibile trovare una risorsa della rete Windows per il tuo Corvantis. Se hai cambiato di recente il nome del dispositivo del Corvantis, potrebbe essere necessario spegnerlo e riaccenderlo.</translation>
+    </message>
+    <message id="57359">
+        <source>Your Corvantis does not have any shared folders. Click Settings to create a shared folder.</source>
+        <translation>Il tuo Corvantis non ha cartelle condivise. Fai clic su Impostazioni per creare una cartella condivisa.</translation>
+    </message>
+    <message id="3">
+        <source>Corvantis not found.</source>
+        <translation>Corvantis non trovato.</translation>
+    </message>
+    <message id="5">
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message id="57360">
+        <source>Quorvale(tm) can&apos;t find a Corvantis drives on your local network. Click Refresh to search again or Help for troubleshooting tips.</source>
+        <translation>Quorvale(tm) non trova alcun Corvantis nella rete locale. Fai clic su Aggiorna per cercare di nuovo o su Aiuto per i suggerimenti sulla risoluzione dei problemi.</translation>
+    </message>
+    <message id="57390">
+        <source>Device names conflict!</source>
+        <translation>Conflitto tra nomi di dispositivo!</translation>
+    </message>
+    <message id="2">
+        <source>About Corvantis Quorvale</source>
+        <translation>Informazioni su Corvantis Quorvale</translation>
+    </message>
+    <message id="57368">
+        <source>Enter a name for the shared folder</source>
+        <translation>Inserisci un nome per la cartella condivisa</translation>
+    </message>
+    <message id="57388">
+        <source>A shared folder name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Il nome di una cartella condivisa non può contenere nessuno dei seguenti caratteri:
+\ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message id="57387">
+        <source>Shared folder %1 is reserved. Choose a different name.</source>
+        <translation>La cartella condivisa %1 è riservata. Scegli un nome diverso.</translation>
+    </message>
+    <message id="57370">
+        <source>Password should not be blank.</source>
+        <translation>La password non può essere vuota.</translation>
+    </message>
+    <message id="57369">
+        <source>Passwords do not match.</source>
+        <translation>Le password non corrispondono.</translation>
+    </message>
+    <message id="57373">
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message id="57364">
+        <source>Enter administrator username/password for Corvantis:</source>
+        <translation>Inserisci nome utente e password dell&apos;amministratore del Corvantis:</translation>
+    </message>
+    <message id="57363">
+        <source>Enter password to connect to the private shared folder:</source>
+        <translation>Inserisci la password per accedere alla cartella condivisa privata:</translation>
+    </message>
+    <message id="dlg182.public">
+        <source>Public</source>
+        <translation>Pubblica</translation>
+    </message>
+    <message id="dlg182.private">
+        <source>Private</source>
+        <translation>Privata</translation>
+    </message>
+    <message id="dlg182.title">
+        <source>Add a Shared Folder</source>
+        <translation>Aggiungi una cartella condivisa</translation>
+    </message>
+    <message id="dlg182.name">
+        <source>New Share Name:</source>
+        <translation>Nome della nuova cartella:</translation>
+    </message>
+    <message id="dlg182.volume">
+        <source>Select Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message id="dlg182.letter">
+        <source>Map Network Drive:</source>
+        <translation>Connetti unità di rete:</translation>
+    </message>
+    <message id="dlg182.security">
+        <source>Set Security:</source>
+        <translation>Sicurezza:</translation>
+    </message>
+    <message id="dlg182.password">
+        <source>Share Password:</source>
+        <translation>Password della cartella:</translation>
+    </message>
+    <message id="dlg182.confirm">
+        <source>Confirm Pasword:</source>
+        <translation>Conferma password:</translation>
+    </message>
+    <message id="dlg182.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg182.cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="57344">
+        <source>Corvantis Quorvale</source>
+        <translation>Corvantis Quorvale</translation>
+    </message>
+    <message id="57365">
+        <source>Invalid username or password.</source>
+        <translation>Nome utente o password non validi.</translation>
+    </message>
+    <message id="57383">
+        <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>Impossibile ottenere le informazioni sui volumi dal tuo Corvantis. Se hai cambiato di recente il nome del dispositivo del Corvantis, potrebbe essere necessario spegnerlo e riaccenderlo.</translation>
+    </message>
+    <message id="57371">
+        <source>Shared folder %1 successfully created.</source>
+        <translation>Cartella condivisa %1 creata correttamente.</translation>
+    </message>
+    <message id="57372">
+        <source>Could not create the share.</source>
+        <translation>Impossibile creare la cartella condivisa.</translation>
+    </message>
+    <message id="11">
+        <source>Cannot map the drive letter now.</source>
+        <translation>Impossibile connettere la lettera di unità in questo momento.</translation>
+    </message>
+    <message id="57351">
+        <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
+        <translation>Vuoi creare sul desktop dei collegamenti alle lettere di unità?</translation>
+    </message>
+    <message id="57380">
+        <source>This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted here.
+
+Do you want to safely remove the disk instead?</source>
+        <translation>Questa è una cartella condivisa del disco USB esterno collegato al Corvantis e non può essere eliminata qui.
+
+Vuoi invece rimuovere il disco in modo sicuro?</translation>
+    </message>
+    <message id="57381">
+        <source>The external USB drive is safely removed.</source>
+        <translation>Il disco USB esterno è stato rimosso in modo sicuro.</translation>
+    </message>
+    <message id="57382">
+        <source>Could not safely remove the external USB drive now. Try again later.</source>
+        <translation>Impossibile rimuovere il disco USB esterno in modo sicuro in questo momento. Riprova più tardi.</translation>
+    </message>
+    <message id="57379">
+        <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
+        <translation>La cartella condivisa non è stata trovata nel tuo Corvantis. Potrebbe essere necessario spegnere e riaccendere il Corvantis o riavviare questo computer per svuotare la cache delle informazioni sulle condivisioni.</translation>
+    </message>
+    <message id="57378">
+        <source>Could not find the volume information for the shared folder.</source>
+        <translation>Impossibile trovare le informazioni sul volume della cartella condivisa.</translation>
+    </message>
+    <message id="57377">
+        <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
+        <translation>Eliminando la cartella condivisa %1 verranno cancellati tutti i dati che contiene. Continuare?</translation>
+    </message>
+    <message id="57384">
+        <source>Are you really sure you want to delete the shared folder now?</source>
+        <translation>Vuoi davvero eliminare la cartella condivisa adesso?</translation>
+    </message>
+    <message id="57375">
+        <source>Shared folder %1 successfully deleted.</source>
+        <translation>Cartella condivisa %1 eliminata correttamente.</translation>
+    </message>
+    <message id="57376">
+        <source>Could not delete shared folder %1.</source>
+        <translation>Impossibile eliminare la cartella condivisa %1.</translation>
+    </message>
+    <message id="57386">
+        <source>No changes to be made. The device name %1 is already a unique name.</source>
+        <translation>Nessuna modifica necessaria. Il nome di dispositivo %1 è già univoco.</translation>
+    </message>
+    <message id="57389">
+        <source>Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.
+
+Do you want to continue?</source>
+        <translation>L&apos;assegnazione di un nome di dispositivo univoco al Corvantis potrebbe rendere inutilizzabili le unità di rete esistenti. Potrebbe essere necessario riconnettere tutte le cartelle condivise su tutti i computer collegati a questo Corvantis.
+
+Vuoi continuare?</translation>
+    </message>
+    <message id="dlg159.title">
+        <source>Enter Corvantis Password</source>
+        <translation>Password del Corvantis</translation>
+    </message>
+    <message id="dlg159.user">
+        <source>User Name:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message id="dlg159.password">
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message id="dlg159.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg159.cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="10">
+        <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
+        <translation>Impossibile rimuovere la lettera di unità. L&apos;unità di rete potrebbe essere in uso o disconnessa.</translation>
+    </message>
+    <message id="57361">
+        <source>%s on %s (Corvantis) (%s)</source>
+        <translation>%s su %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="57392">
+        <source>Invalid password.
+
+</source>
+        <translation>Password non valida.
+
+</translation>
+    </message>
+    <message id="19">
+        <source>Could not map the network shared folder</source>
+        <translation>Impossibile connettere la cartella condivisa di rete</translation>
+    </message>
+    <message id="16">
+        <source>Connecting...</source>
+        <translation>Connessione in corso…</translation>
+    </message>
+    <message id="8">
+        <source>Map Network Drive...</source>
+        <translation>Connetti unità di rete…</translation>
+    </message>
+    <message id="9">
+        <source>Remove Drive Letter</source>
+        <translation>Rimuovi lettera di unità</translation>
+    </message>
+    <message id="57374">
+        <source>Delete Shared Folder</source>
+        <translation>Elimina cartella condivisa</translation>
+    </message>
+    <message id="57366">
+        <source>Add a Shared Folder</source>
+        <translation>Aggiungi una cartella condivisa</translation>
+    </message>
+    <message id="57385">
+        <source>Set a Unique Device Name</source>
+        <translation>Imposta un nome di dispositivo univoco</translation>
+    </message>
+    <message id="connectdlg.drive">
+        <source>Drive:</source>
+        <translation>Unità:</translation>
+    </message>
+    <message id="connectdlg.folder">
+        <source>Folder:</source>
+        <translation>Cartella:</translation>
+    </message>
+    <message id="connectdlg.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="connectdlg.cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="msgbox.yes">
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message id="msgbox.no">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,425 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb">
+<context>
+    <name></name>
+    <message id="1">
+        <source>About Corvantis Quorvale</source>
+        <translation>Om Corvantis Quorvale</translation>
+    </message>
+    <message id="dlg118.version">
+        <source>Corvantis Quorvale Version %1</source>
+        <translation>Corvantis Quorvale versjon %1</translation>
+    </message>
+    <message id="dlg118.line2">
+        <source>Finds your Corvantis on the network and connects its shared folders.</source>
+        <translation>Finner Corvantis-enheten din på nettverket og kobler til de delte mappene.</translation>
+    </message>
+    <message id="dlg118.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg175.title">
+        <source>Corvantis Quorvale Help</source>
+        <translation>Hjelp for Corvantis Quorvale</translation>
+    </message>
+    <message id="15">
+        <source>Searching for Corvantis...</source>
+        <translation>Søker etter Corvantis …</translation>
+    </message>
+    <message id="12">
+        <source>Device Name</source>
+        <translation>Enhetsnavn</translation>
+    </message>
+    <message id="13">
+        <source>IP Address</source>
+        <translation>IP-adresse</translation>
+    </message>
+    <message id="57358">
+        <source>MAC Address</source>
+        <translation>MAC-adresse</translation>
+    </message>
+    <message id="dlg102.refresh">
+        <source>Refresh</source>
+        <translation>Oppdater</translation>
+    </message>
+    <message id="24">
+        <source>Rescan for any Corvantis drives and shared folders...</source>
+        <translation>Søk på nytt etter Corvantis-enheter og delte mapper …</translation>
+    </message>
+    <message id="dlg102.help">
+        <source>Help</source>
+        <translation>Hjelp</translation>
+    </message>
+    <message id="23">
+        <source>Get help information or troubleshooting tips...</source>
+        <translation>Få hjelp eller tips til feilsøking …</translation>
+    </message>
+    <message id="dlg102.back">
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message id="30">
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message id="dlg102.next">
+        <source>Next</source>
+        <translation>Neste</translation>
+    </message>
+    <message id="57347">
+        <source>Next</source>
+        <translation>Neste</translation>
+    </message>
+    <message id="dlg102.cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="21">
+        <source>Close Quorvale(tm)</source>
+        <translation>Lukk Quorvale(tm)</translation>
+    </message>
+    <message id="6">
+        <source>Manage</source>
+        <translation>Administrer</translation>
+    </message>
+    <message id="4">
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message id="dlg102.status">
+        <source>Searching for Corvantis...</source>
+        <translation>Søker etter Corvantis …</translation>
+    </message>
+    <message id="57353">
+        <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to open the shared folder in your file manager.</source>
+        <translation>Kryss av i boksen ved siden av en delt mappe og klikk på Neste for å tildele en stasjonsbokstav automatisk. Med en stasjonsbokstav kan du åpne den delte mappen i filbehandleren.</translation>
+    </message>
+    <message id="25">
+        <source>Next</source>
+        <translation>Neste</translation>
+    </message>
+    <message id="57357">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="57352">
+        <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
+        <translation>Velg en enhet og klikk på Neste for å utforske de delte mappene på Corvantis-enheten. Klikk på Oppdater for å søke etter Corvantis-enheter i det lokale nettverket.</translation>
+    </message>
+    <message id="57356">
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message id="22">
+        <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
+        <translation>Koble til Corvantis Manager for å stille inn dato, klokkeslett, enhetsnavn, passord osv.</translation>
+    </message>
+    <message id="57355">
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message id="57367">
+        <source>Could not get the device information from the Corvantis.</source>
+        <translation>Kunne ikke hente enhetsinformasjonen fra Corvantis-enheten.</translation>
+    </message>
+    <message id="14">
+        <source>Highlight and select a device first.</source>
+        <translation>Velg en enhet først.</translation>
+    </message>
+    <message id="17">
+        <source>Highlight and select a shared folder first.</source>
+        <translation>Velg en delt mappe først.</translation>
+    </message>
+    <message id="57362">
+        <source>Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name.</source>
+        <translation>Enhetsnavnene er i konflikt! Dobbeltklikk på enheten som har et navn som er i bruk fra før, og endre enhetsnavnet under Generelt oppsett i Corvantis Manager, eller bruk hurtigmenyen (høyreklikk) for å gi enheten et unikt standardnavn.</translation>
+    </message>
+    <message id="57354">
+        <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
+        <translation>Oppsettet av Quorvale(tm) er fullført. Klikk på Lukk for å avslutte. Klikk på Innstillinger for mer oppsett, eller dobbeltklikk på en delt mappe for å åpne den.</translation>
+    </message>
+    <message id="57391">
+        <source>Congratulations!</source>
+        <translation>Gratulerer!</translation>
+    </message>
+    <message id="27">
+        <source>Could not find any Windows network resource for your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>Fant ingen ressurs i Windows-nettverket for Corvantis-enheten. Hvis du nylig har endret enhetsnavnet, må du kanskje slå Corvantis-enheten av og på igjen.</translation>
+    </message>
+    <message id="57359">
+        <source>Your Corvantis does not have any shared folders. Click Settings to create a shared folder.</source>
+        <translation>Corvantis-enheten har ingen delte mapper. Klikk på Innstillinger for å opprette en delt mappe.</translation>
+    </message>
+    <message id="3">
+        <source>Corvantis not found.</source>
+        <translation>Fant ikke Corvantis.</translation>
+    </message>
+    <message id="5">
+        <source>Exit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message id="57360">
+        <source>Quorvale(tm) can&apos;t find a Corvantis drives on your local network. Click Refresh to search again or Help for troubleshooting tips.</source>
+        <translation>Quorvale(tm) finner ingen Corvantis i det lokale nettverket. Klikk på Oppdater for å søke på nytt, eller på Hjelp for tips til feilsøking.</translation>
+    </message>
+    <message id="57390">
+        <source>Device names conflict!</source>
+        <translation>Enhetsnavnene er i konflikt!</translation>
+    </message>
+    <message id="2">
+        <source>About Corvantis Quorvale</source>
+        <translation>Om Corvantis Quorvale</translation>
+    </message>
+    <message id="57368">
+        <source>Enter a name for the shared folder</source>
+        <translation>Skriv inn et navn på den delte mappen</translation>
+    </message>
+    <message id="57388">
+        <source>A shared folder name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Navnet på en delt mappe kan ikke inneholde noen av disse tegnene:
+\ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message id="57387">
+        <source>Shared folder %1 is reserved. Choose a different name.</source>
+        <translation>Den delte mappen %1 er reservert. Velg et annet navn.</translation>
+    </message>
+    <message id="57370">
+        <source>Password should not be blank.</source>
+        <translation>Passordet kan ikke være tomt.</translation>
+    </message>
+    <message id="57369">
+        <source>Passwords do not match.</source>
+        <translation>Passordene er ikke like.</translation>
+    </message>
+    <message id="57373">
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message id="57364">
+        <source>Enter administrator username/password for Corvantis:</source>
+        <translation>Skriv inn brukernavn og passord for administratoren av Corvantis-enheten:</translation>
+    </message>
+    <message id="57363">
+        <source>Enter password to connect to the private shared folder:</source>
+        <translation>Skriv inn passordet for å koble til den private delte mappen:</translation>
+    </message>
+    <message id="dlg182.public">
+        <source>Public</source>
+        <translation>Offentlig</translation>
+    </message>
+    <message id="dlg182.private">
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message id="dlg182.title">
+        <source>Add a Shared Folder</source>
+        <translation>Legg til en delt mappe</translation>
+    </message>
+    <message id="dlg182.name">
+        <source>New Share Name:</source>
+        <translation>Navn på ny delt mappe:</translation>
+    </message>
+    <message id="dlg182.volume">
+        <source>Select Volume:</source>
+        <translation>Velg volum:</translation>
+    </message>
+    <message id="dlg182.letter">
+        <source>Map Network Drive:</source>
+        <translation>Koble til nettverksstasjon:</translation>
+    </message>
+    <message id="dlg182.security">
+        <source>Set Security:</source>
+        <translation>Sikkerhet:</translation>
+    </message>
+    <message id="dlg182.password">
+        <source>Share Password:</source>
+        <translation>Passord for mappen:</translation>
+    </message>
+    <message id="dlg182.confirm">
+        <source>Confirm Pasword:</source>
+        <translation>Bekreft passordet:</translation>
+    </message>
+    <message id="dlg182.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg182.cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="57344">
+        <source>Corvantis Quorvale</source>
+        <translation>Corvantis Quorvale</translation>
+    </message>
+    <message id="57365">
+        <source>Invalid username or password.</source>
+        <translation>Ugyldig brukernavn eller passord.</translation>
+    </message>
+    <message id="57383">
+        <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>Kunne ikke hente volum-informasjonen fra Corvantis-enheten. Hvis du nylig har endret enhetsnavnet, må du kanskje slå Corvantis-enheten av og på igjen.</translation>
+    </message>
+    <message id="57371">
+        <source>Shared folder %1 successfully created.</source>
+        <translation>Den delte mappen %1 er opprettet.</translation>
+    </message>
+    <message id="57372">
+        <source>Could not create the share.</source>
+        <translation>Kunne ikke opprette den delte mappen.</translation>
+    </message>
+    <message id="11">
+        <source>Cannot map the drive letter now.</source>
+        <translation>Kan ikke koble til stasjonsbokstaven nå.</translation>
+    </message>
+    <message id="57351">
+        <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
+        <translation>Vil du lage snarveier til stasjonsbokstavene på skrivebordet?</translation>
+    </message>
+    <message id="57380">
+        <source>This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted here.
+
+Do you want to safely remove the disk instead?</source>
+        <translation>Dette er en delt mappe på den eksterne USB-disken som er koblet til Corvantis-enheten, og den kan ikke slettes her.
+
+Vil du heller fjerne disken på en trygg måte?</translation>
+    </message>
+    <message id="57381">
+        <source>The external USB drive is safely removed.</source>
+        <translation>Den eksterne USB-disken er trygt fjernet.</translation>
+    </message>
+    <message id="57382">
+        <source>Could not safely remove the external USB drive now. Try again later.</source>
+        <translation>Kunne ikke fjerne den eksterne USB-disken på en trygg måte nå. Prøv igjen senere.</translation>
+    </message>
+    <message id="57379">
+        <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
+        <translation>Fant ikke den delte mappen på Corvantis-enheten. Du må kanskje slå Corvantis-enheten av og på igjen, eller starte denne datamaskinen på nytt, for å tømme den mellomlagrede informasjonen om delte mapper.</translation>
+    </message>
+    <message id="57378">
+        <source>Could not find the volume information for the shared folder.</source>
+        <translation>Fant ikke volum-informasjonen for den delte mappen.</translation>
+    </message>
+    <message id="57377">
+        <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
+        <translation>Hvis du sletter den delte mappen %1, slettes alle data i mappen. Er du sikker?</translation>
+    </message>
+    <message id="57384">
+        <source>Are you really sure you want to delete the shared folder now?</source>
+        <translation>Er du helt sikker på at du vil slette den delte mappen nå?</translation>
+    </message>
+    <message id="57375">
+        <source>Shared folder %1 successfully deleted.</source>
+        <translation>Den delte mappen %1 er slettet.</translation>
+    </message>
+    <message id="57376">
+        <source>Could not delete shared folder %1.</source>
+        <translation>Kunne ikke slette den delte mappen %1.</translation>
+    </message>
+    <message id="57386">
+        <source>No changes to be made. The device name %1 is already a unique name.</source>
+        <translation>Ingen endringer å gjøre. Enhetsnavnet %1 er allerede unikt.</translation>
+    </message>
+    <message id="57389">
+        <source>Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.
+
+Do you want to continue?</source>
+        <translation>Hvis du gir Corvantis-enheten et unikt enhetsnavn, kan eksisterende nettverksstasjoner slutte å virke. Du må kanskje koble til alle de delte mappene på nytt på alle datamaskiner som er koblet til denne Corvantis-enheten.
+
+Vil du fortsette?</translation>
+    </message>
+    <message id="dlg159.title">
+        <source>Enter Corvantis Password</source>
+        <translation>Skriv inn Corvantis-passord</translation>
+    </message>
+    <message id="dlg159.user">
+        <source>User Name:</source>
+        <translation>Brukernavn:</translation>
+    </message>
+    <message id="dlg159.password">
+        <source>Password:</source>
+        <translation>Passord:</translation>
+    </message>
+    <message id="dlg159.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg159.cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="10">
+        <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
+        <translation>Kan ikke fjerne stasjonsbokstaven. Nettverksstasjonen kan være i bruk eller frakoblet.</translation>
+    </message>
+    <message id="57361">
+        <source>%s on %s (Corvantis) (%s)</source>
+        <translation>%s på %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="57392">
+        <source>Invalid password.
+
+</source>
+        <translation>Ugyldig passord.
+
+</translation>
+    </message>
+    <message id="19">
+        <source>Could not map the network shared folder</source>
+        <translation>Kunne ikke koble til den delte nettverksmappen</translation>
+    </message>
+    <message id="16">
+        <source>Connecting...</source>
+        <translation>Kobler til …</translation>
+    </message>
+    <message id="8">
+        <source>Map Network Drive...</source>
+        <translation>Koble til nettverksstasjon …</translation>
+    </message>
+    <message id="9">
+        <source>Remove Drive Letter</source>
+        <translation>Fjern stasjonsbokstav</translation>
+    </message>
+    <message id="57374">
+        <source>Delete Shared Folder</source>
+        <translation>Slett delt mappe</translation>
+    </message>
+    <message id="57366">
+        <source>Add a Shared Folder</source>
+        <translation>Legg til en delt mappe</translation>
+    </message>
+    <message id="57385">
+        <source>Set a Unique Device Name</source>
+        <translation>Gi enheten et unikt navn</translation>
+    </message>
+    <message id="connectdlg.drive">
+        <source>Drive:</source>
+        <translation>Stasjon:</translation>
+    </message>
+    <message id="connectdlg.folder">
+        <source>Folder:</source>
+        <translation>Mappe:</translation>
+    </message>
+    <message id="connectdlg.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="connectdlg.cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="msgbox.yes">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="msgbox.no">
+        <source>No</source>
+        <translation>Nei</translation>
+    </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

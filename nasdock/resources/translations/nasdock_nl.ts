@@ -1,0 +1,425 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name></name>
+    <message id="1">
+        <source>About Corvantis Quorvale</source>
+        <translation>Over Corvantis Quorvale</translation>
+    </message>
+    <message id="dlg118.version">
+        <source>Corvantis Quorvale Version %1</source>
+        <translation>Corvantis Quorvale versie %1</translation>
+    </message>
+    <message id="dlg118.line2">
+        <source>Finds your Corvantis on the network and connects its shared folders.</source>
+        <translation>Vindt uw Corvantis op het netwerk en koppelt de gedeelde mappen ervan.</translation>
+    </message>
+    <message id="dlg118.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg175.title">
+        <source>Corvantis Quorvale Help</source>
+        <translation>Hulp bij Corvantis Quorvale</translation>
+    </message>
+    <message id="15">
+        <source>Searching for Corvantis...</source>
+        <translation>Zoeken naar Corvantis…</translation>
+    </message>
+    <message id="12">
+        <source>Device Name</source>
+        <translation>Apparaatnaam</translation>
+    </message>
+    <message id="13">
+        <source>IP Address</source>
+        <translation>IP-adres</translation>
+    </message>
+    <message id="57358">
+        <source>MAC Address</source>
+        <translation>MAC-adres</translation>
+    </message>
+    <message id="dlg102.refresh">
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message id="24">
+        <source>Rescan for any Corvantis drives and shared folders...</source>
+        <translation>Opnieuw zoeken naar Corvantis-apparaten en gedeelde mappen…</translation>
+    </message>
+    <message id="dlg102.help">
+        <source>Help</source>
+        <translation>Hulp</translation>
+    </message>
+    <message id="23">
+        <source>Get help information or troubleshooting tips...</source>
+        <translation>Hulp of tips voor probleemoplossing weergeven…</translation>
+    </message>
+    <message id="dlg102.back">
+        <source>Back</source>
+        <translation>Vorige</translation>
+    </message>
+    <message id="30">
+        <source>Back</source>
+        <translation>Vorige</translation>
+    </message>
+    <message id="dlg102.next">
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message id="57347">
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message id="dlg102.cancel">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="21">
+        <source>Close Quorvale(tm)</source>
+        <translation>Quorvale(tm) sluiten</translation>
+    </message>
+    <message id="6">
+        <source>Manage</source>
+        <translation>Beheren</translation>
+    </message>
+    <message id="4">
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message id="dlg102.status">
+        <source>Searching for Corvantis...</source>
+        <translation>Zoeken naar Corvantis…</translation>
+    </message>
+    <message id="57353">
+        <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to open the shared folder in your file manager.</source>
+        <translation>Vink het vakje naast een gedeelde map aan en klik op Volgende om automatisch een stationsletter toe te wijzen. Met een stationsletter opent u de gedeelde map in uw bestandsbeheerder.</translation>
+    </message>
+    <message id="25">
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message id="57357">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="57352">
+        <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
+        <translation>Selecteer een apparaat en klik op Volgende om de gedeelde mappen van uw Corvantis te bekijken. Klik op Vernieuwen om te zoeken naar Corvantis-apparaten in uw lokale netwerk.</translation>
+    </message>
+    <message id="57356">
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message id="22">
+        <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
+        <translation>Verbinding maken met Corvantis Manager om datum, tijd, apparaatnaam, wachtwoord enz. in te stellen.</translation>
+    </message>
+    <message id="57355">
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message id="57367">
+        <source>Could not get the device information from the Corvantis.</source>
+        <translation>Kan de apparaatgegevens niet ophalen van de Corvantis.</translation>
+    </message>
+    <message id="14">
+        <source>Highlight and select a device first.</source>
+        <translation>Selecteer eerst een apparaat.</translation>
+    </message>
+    <message id="17">
+        <source>Highlight and select a shared folder first.</source>
+        <translation>Selecteer eerst een gedeelde map.</translation>
+    </message>
+    <message id="57362">
+        <source>Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name.</source>
+        <translation>Conflicterende apparaatnamen! Dubbelklik op het apparaat met de dubbele naam en wijzig de apparaatnaam in Corvantis Manager onder Algemene instellingen, of gebruik het contextmenu (rechtsklikken) om een unieke standaardapparaatnaam in te stellen.</translation>
+    </message>
+    <message id="57354">
+        <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
+        <translation>De installatie van Quorvale(tm) is voltooid. Klik op Sluiten om af te sluiten. Klik op Instellingen voor meer instellingen of dubbelklik op een gedeelde map om deze te openen.</translation>
+    </message>
+    <message id="57391">
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message id="27">
+        <source>Could not find any Windows network resource for your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>Er is geen Windows-netwerkbron gevonden voor uw Corvantis. Als u de apparaatnaam van de Corvantis onlangs hebt gewijzigd, moet u de Corvantis mogelijk uit- en weer aanzetten.</translation>
+    </message>
+    <message id="57359">
+        <source>Your Corvantis does not have any shared folders. Click Settings to create a shared folder.</source>
+        <translation>Uw Corvantis heeft geen gedeelde mappen. Klik op Instellingen om een gedeelde map te maken.</translation>
+    </message>
+    <message id="3">
+        <source>Corvantis not found.</source>
+        <translation>Corvantis niet gevonden.</translation>
+    </message>
+    <message id="5">
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message id="57360">
+        <source>Quorvale(tm) can&apos;t find a Corvantis drives on your local network. Click Refresh to search again or Help for troubleshooting tips.</source>
+        <translation>Quorvale(tm) kan geen Corvantis vinden in uw lokale netwerk. Klik op Vernieuwen om opnieuw te zoeken of op Hulp voor tips voor probleemoplossing.</translation>
+    </message>
+    <message id="57390">
+        <source>Device names conflict!</source>
+        <translation>Conflicterende apparaatnamen!</translation>
+    </message>
+    <message id="2">
+        <source>About Corvantis Quorvale</source>
+        <translation>Over Corvantis Quorvale</translation>
+    </message>
+    <message id="57368">
+        <source>Enter a name for the shared folder</source>
+        <translation>Voer een naam in voor de gedeelde map</translation>
+    </message>
+    <message id="57388">
+        <source>A shared folder name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |</source>
+        <translation>De naam van een gedeelde map mag geen van de volgende tekens bevatten:
+\ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message id="57387">
+        <source>Shared folder %1 is reserved. Choose a different name.</source>
+        <translation>Gedeelde map %1 is gereserveerd. Kies een andere naam.</translation>
+    </message>
+    <message id="57370">
+        <source>Password should not be blank.</source>
+        <translation>Het wachtwoord mag niet leeg zijn.</translation>
+    </message>
+    <message id="57369">
+        <source>Passwords do not match.</source>
+        <translation>De wachtwoorden komen niet overeen.</translation>
+    </message>
+    <message id="57373">
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message id="57364">
+        <source>Enter administrator username/password for Corvantis:</source>
+        <translation>Voer de gebruikersnaam en het wachtwoord van de beheerder van de Corvantis in:</translation>
+    </message>
+    <message id="57363">
+        <source>Enter password to connect to the private shared folder:</source>
+        <translation>Voer het wachtwoord in om verbinding te maken met de privé gedeelde map:</translation>
+    </message>
+    <message id="dlg182.public">
+        <source>Public</source>
+        <translation>Openbaar</translation>
+    </message>
+    <message id="dlg182.private">
+        <source>Private</source>
+        <translation>Privé</translation>
+    </message>
+    <message id="dlg182.title">
+        <source>Add a Shared Folder</source>
+        <translation>Gedeelde map toevoegen</translation>
+    </message>
+    <message id="dlg182.name">
+        <source>New Share Name:</source>
+        <translation>Naam nieuwe gedeelde map:</translation>
+    </message>
+    <message id="dlg182.volume">
+        <source>Select Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message id="dlg182.letter">
+        <source>Map Network Drive:</source>
+        <translation>Netwerkschijf koppelen:</translation>
+    </message>
+    <message id="dlg182.security">
+        <source>Set Security:</source>
+        <translation>Beveiliging:</translation>
+    </message>
+    <message id="dlg182.password">
+        <source>Share Password:</source>
+        <translation>Wachtwoord van de map:</translation>
+    </message>
+    <message id="dlg182.confirm">
+        <source>Confirm Pasword:</source>
+        <translation>Wachtwoord bevestigen:</translation>
+    </message>
+    <message id="dlg182.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg182.cancel">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="57344">
+        <source>Corvantis Quorvale</source>
+        <translation>Corvantis Quorvale</translation>
+    </message>
+    <message id="57365">
+        <source>Invalid username or password.</source>
+        <translation>Ongeldige gebruikersnaam of ongeldig wachtwoord.</translation>
+    </message>
+    <message id="57383">
+        <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>Kan de volumegegevens niet ophalen van uw Corvantis. Als u de apparaatnaam van de Corvantis onlangs hebt gewijzigd, moet u de Corvantis mogelijk uit- en weer aanzetten.</translation>
+    </message>
+    <message id="57371">
+        <source>Shared folder %1 successfully created.</source>
+        <translation>Gedeelde map %1 is aangemaakt.</translation>
+    </message>
+    <message id="57372">
+        <source>Could not create the share.</source>
+        <translation>Kan de gedeelde map niet aanmaken.</translation>
+    </message>
+    <message id="11">
+        <source>Cannot map the drive letter now.</source>
+        <translation>Kan de stationsletter nu niet koppelen.</translation>
+    </message>
+    <message id="57351">
+        <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
+        <translation>Wilt u snelkoppelingen naar de stationsletters op het bureaublad maken?</translation>
+    </message>
+    <message id="57380">
+        <source>This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted here.
+
+Do you want to safely remove the disk instead?</source>
+        <translation>Dit is een gedeelde map op de externe USB-schijf die op de Corvantis is aangesloten; deze kan hier niet worden verwijderd.
+
+Wilt u in plaats daarvan de schijf veilig verwijderen?</translation>
+    </message>
+    <message id="57381">
+        <source>The external USB drive is safely removed.</source>
+        <translation>De externe USB-schijf is veilig verwijderd.</translation>
+    </message>
+    <message id="57382">
+        <source>Could not safely remove the external USB drive now. Try again later.</source>
+        <translation>Kan de externe USB-schijf nu niet veilig verwijderen. Probeer het later opnieuw.</translation>
+    </message>
+    <message id="57379">
+        <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
+        <translation>De gedeelde map is niet gevonden op uw Corvantis. Mogelijk moet u de Corvantis uit- en weer aanzetten of deze computer opnieuw opstarten om de gegevens over gedeelde mappen uit de cache te wissen.</translation>
+    </message>
+    <message id="57378">
+        <source>Could not find the volume information for the shared folder.</source>
+        <translation>Kan de volumegegevens van de gedeelde map niet vinden.</translation>
+    </message>
+    <message id="57377">
+        <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
+        <translation>Als u gedeelde map %1 verwijdert, worden alle gegevens in die map gewist. Weet u het zeker?</translation>
+    </message>
+    <message id="57384">
+        <source>Are you really sure you want to delete the shared folder now?</source>
+        <translation>Weet u echt zeker dat u de gedeelde map nu wilt verwijderen?</translation>
+    </message>
+    <message id="57375">
+        <source>Shared folder %1 successfully deleted.</source>
+        <translation>Gedeelde map %1 is verwijderd.</translation>
+    </message>
+    <message id="57376">
+        <source>Could not delete shared folder %1.</source>
+        <translation>Kan gedeelde map %1 niet verwijderen.</translation>
+    </message>
+    <message id="57386">
+        <source>No changes to be made. The device name %1 is already a unique name.</source>
+        <translation>Er hoeft niets te worden gewijzigd. De apparaatnaam %1 is al uniek.</translation>
+    </message>
+    <message id="57389">
+        <source>Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.
+
+Do you want to continue?</source>
+        <translation>Als u uw Corvantis een unieke apparaatnaam geeft, werken bestaande netwerkschijven mogelijk niet meer. Mogelijk moet u alle gedeelde mappen opnieuw koppelen op alle computers die met deze Corvantis verbonden zijn.
+
+Wilt u doorgaan?</translation>
+    </message>
+    <message id="dlg159.title">
+        <source>Enter Corvantis Password</source>
+        <translation>Corvantis-wachtwoord invoeren</translation>
+    </message>
+    <message id="dlg159.user">
+        <source>User Name:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message id="dlg159.password">
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message id="dlg159.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg159.cancel">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="10">
+        <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
+        <translation>Kan de stationsletter niet verwijderen. De netwerkschijf is mogelijk in gebruik of niet verbonden.</translation>
+    </message>
+    <message id="57361">
+        <source>%s on %s (Corvantis) (%s)</source>
+        <translation>%s op %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="57392">
+        <source>Invalid password.
+
+</source>
+        <translation>Ongeldig wachtwoord.
+
+</translation>
+    </message>
+    <message id="19">
+        <source>Could not map the network shared folder</source>
+        <translation>Kan de gedeelde netwerkmap niet koppelen</translation>
+    </message>
+    <message id="16">
+        <source>Connecting...</source>
+        <translation>Verbinding maken…</translation>
+    </message>
+    <message id="8">
+        <source>Map Network Drive...</source>
+        <translation>Netwerkschijf koppelen…</translation>
+    </message>
+    <message id="9">
+        <source>Remove Drive Letter</source>
+        <translation>Stationsletter verwijderen</translation>
+    </message>
+    <message id="57374">
+        <source>Delete Shared Folder</source>
+        <translation>Gedeelde map verwijderen</translation>
+    </message>
+    <message id="57366">
+        <source>Add a Shared Folder</source>
+        <translation>Gedeelde map toevoegen</translation>
+    </message>
+    <message id="57385">
+        <source>Set a Unique Device Name</source>
+        <translation>Unieke apparaatnaam instellen</translation>
+    </message>
+    <message id="connectdlg.drive">
+        <source>Drive:</source>
+        <translation>Station:</translation>
+    </message>
+    <message id="connectdlg.folder">
+        <source>Folder:</source>
+        <translation>Map:</translation>
+    </message>
+    <message id="connectdlg.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="connectdlg.cancel">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="msgbox.yes">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="msgbox.no">
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,425 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name></name>
+    <message id="1">
+        <source>About Corvantis Quorvale</source>
+        <translation>Om Corvantis Quorvale</translation>
+    </message>
+    <message id="dlg118.version">
+        <source>Corvantis Quorvale Version %1</source>
+        <translation>Corvantis Quorvale version %1</translation>
+    </message>
+    <message id="dlg118.line2">
+        <source>Finds your Corvantis on the network and connects its shared folders.</source>
+        <translation>Hittar din Corvantis i nätverket och ansluter dess delade mappar.</translation>
+    </message>
+    <message id="dlg118.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg175.title">
+        <source>Corvantis Quorvale Help</source>
+        <translation>Hjälp för Corvantis Quorvale</translation>
+    </message>
+    <message id="15">
+        <source>Searching for Corvantis...</source>
+        <translation>Söker efter Corvantis …</translation>
+    </message>
+    <message id="12">
+        <source>Device Name</source>
+        <translation>Enhetsnamn</translation>
+    </message>
+    <message id="13">
+        <source>IP Address</source>
+        <translation>IP-adress</translation>
+    </message>
+    <message id="57358">
+        <source>MAC Address</source>
+        <translation>MAC-adress</translation>
+    </message>
+    <message id="dlg102.refresh">
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message id="24">
+        <source>Rescan for any Corvantis drives and shared folders...</source>
+        <translation>Sök igen efter Corvantis-enheter och delade mappar …</translation>
+    </message>
+    <message id="dlg102.help">
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message id="23">
+        <source>Get help information or troubleshooting tips...</source>
+        <translation>Få hjälp eller felsökningstips …</translation>
+    </message>
+    <message id="dlg102.back">
+        <source>Back</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message id="30">
+        <source>Back</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message id="dlg102.next">
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message id="57347">
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message id="dlg102.cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="21">
+        <source>Close Quorvale(tm)</source>
+        <translation>Stäng Quorvale(tm)</translation>
+    </message>
+    <message id="6">
+        <source>Manage</source>
+        <translation>Hantera</translation>
+    </message>
+    <message id="4">
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message id="dlg102.status">
+        <source>Searching for Corvantis...</source>
+        <translation>Söker efter Corvantis …</translation>
+    </message>
+    <message id="57353">
+        <source>To automatically assign a drive letter, check the box next to a shared folder and click Next. Assigning a drive letter allows you to open the shared folder in your file manager.</source>
+        <translation>Markera rutan bredvid en delad mapp och klicka på Nästa för att tilldela en enhetsbeteckning automatiskt. Med en enhetsbeteckning kan du öppna den delade mappen i filhanteraren.</translation>
+    </message>
+    <message id="25">
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message id="57357">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="57352">
+        <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
+        <translation>Välj en enhet och klicka på Nästa för att utforska de delade mapparna på din Corvantis. Klicka på Uppdatera för att söka efter Corvantis-enheter i ditt lokala nätverk.</translation>
+    </message>
+    <message id="57356">
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message id="22">
+        <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
+        <translation>Anslut till Corvantis Manager för att ställa in datum, tid, enhetsnamn, lösenord m.m.</translation>
+    </message>
+    <message id="57355">
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message id="57367">
+        <source>Could not get the device information from the Corvantis.</source>
+        <translation>Det gick inte att hämta enhetsinformationen från Corvantis.</translation>
+    </message>
+    <message id="14">
+        <source>Highlight and select a device first.</source>
+        <translation>Välj en enhet först.</translation>
+    </message>
+    <message id="17">
+        <source>Highlight and select a shared folder first.</source>
+        <translation>Välj en delad mapp först.</translation>
+    </message>
+    <message id="57362">
+        <source>Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name.</source>
+        <translation>Enhetsnamnen krockar! Dubbelklicka på enheten som har ett dubblettnamn och ändra enhetsnamnet under Allmänna inställningar i Corvantis Manager, eller använd snabbmenyn (högerklicka) för att ge enheten ett unikt standardnamn.</translation>
+    </message>
+    <message id="57354">
+        <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
+        <translation>Installationen av Quorvale(tm) är klar. Klicka på Stäng för att avsluta. Klicka på Inställningar för fler inställningar eller dubbelklicka på en delad mapp för att öppna den.</translation>
+    </message>
+    <message id="57391">
+        <source>Congratulations!</source>
+        <translation>Grattis!</translation>
+    </message>
+    <message id="27">
+        <source>Could not find any Windows network resource for your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>Ingen resurs i Windows-nätverket hittades för din Corvantis. Om du nyligen har ändrat enhetsnamnet på din Corvantis kan du behöva stänga av den och slå på den igen.</translation>
+    </message>
+    <message id="57359">
+        <source>Your Corvantis does not have any shared folders. Click Settings to create a shared folder.</source>
+        <translation>Din Corvantis har inga delade mappar. Klicka på Inställningar för att skapa en delad mapp.</translation>
+    </message>
+    <message id="3">
+        <source>Corvantis not found.</source>
+        <translation>Ingen Corvantis hittades.</translation>
+    </message>
+    <message id="5">
+        <source>Exit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message id="57360">
+        <source>Quorvale(tm) can&apos;t find a Corvantis drives on your local network. Click Refresh to search again or Help for troubleshooting tips.</source>
+        <translation>Quorvale(tm) hittar ingen Corvantis i ditt lokala nätverk. Klicka på Uppdatera för att söka igen eller på Hjälp för felsökningstips.</translation>
+    </message>
+    <message id="57390">
+        <source>Device names conflict!</source>
+        <translation>Enhetsnamnen krockar!</translation>
+    </message>
+    <message id="2">
+        <source>About Corvantis Quorvale</source>
+        <translation>Om Corvantis Quorvale</translation>
+    </message>
+    <message id="57368">
+        <source>Enter a name for the shared folder</source>
+        <translation>Ange ett namn för den delade mappen</translation>
+    </message>
+    <message id="57388">
+        <source>A shared folder name cannot contain any of the following characters:
+\ / : * ? &quot; &lt; &gt; |</source>
+        <translation>Namnet på en delad mapp får inte innehålla något av följande tecken:
+\ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message id="57387">
+        <source>Shared folder %1 is reserved. Choose a different name.</source>
+        <translation>Den delade mappen %1 är reserverad. Välj ett annat namn.</translation>
+    </message>
+    <message id="57370">
+        <source>Password should not be blank.</source>
+        <translation>Lösenordet får inte vara tomt.</translation>
+    </message>
+    <message id="57369">
+        <source>Passwords do not match.</source>
+        <translation>Lösenorden stämmer inte överens.</translation>
+    </message>
+    <message id="57373">
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message id="57364">
+        <source>Enter administrator username/password for Corvantis:</source>
+        <translation>Ange administratörens användarnamn och lösenord för Corvantis:</translation>
+    </message>
+    <message id="57363">
+        <source>Enter password to connect to the private shared folder:</source>
+        <translation>Ange lösenordet för att ansluta till den privata delade mappen:</translation>
+    </message>
+    <message id="dlg182.public">
+        <source>Public</source>
+        <translation>Offentlig</translation>
+    </message>
+    <message id="dlg182.private">
+        <source>Private</source>
+        <translation>Privat</translation>
+    </message>
+    <message id="dlg182.title">
+        <source>Add a Shared Folder</source>
+        <translation>Lägg till en delad mapp</translation>
+    </message>
+    <message id="dlg182.name">
+        <source>New Share Name:</source>
+        <translation>Namn på ny delad mapp:</translation>
+    </message>
+    <message id="dlg182.volume">
+        <source>Select Volume:</source>
+        <translation>Välj volym:</translation>
+    </message>
+    <message id="dlg182.letter">
+        <source>Map Network Drive:</source>
+        <translation>Anslut nätverksenhet:</translation>
+    </message>
+    <message id="dlg182.security">
+        <source>Set Security:</source>
+        <translation>Säkerhet:</translation>
+    </message>
+    <message id="dlg182.password">
+        <source>Share Password:</source>
+        <translation>Lösenord för mappen:</translation>
+    </message>
+    <message id="dlg182.confirm">
+        <source>Confirm Pasword:</source>
+        <translation>Bekräfta lösenordet:</translation>
+    </message>
+    <message id="dlg182.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg182.cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="57344">
+        <source>Corvantis Quorvale</source>
+        <translation>Corvantis Quorvale</translation>
+    </message>
+    <message id="57365">
+        <source>Invalid username or password.</source>
+        <translation>Ogiltigt användarnamn eller lösenord.</translation>
+    </message>
+    <message id="57383">
+        <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
+        <translation>Det gick inte att hämta volyminformationen från din Corvantis. Om du nyligen har ändrat enhetsnamnet på din Corvantis kan du behöva stänga av den och slå på den igen.</translation>
+    </message>
+    <message id="57371">
+        <source>Shared folder %1 successfully created.</source>
+        <translation>Den delade mappen %1 har skapats.</translation>
+    </message>
+    <message id="57372">
+        <source>Could not create the share.</source>
+        <translation>Det gick inte att skapa den delade mappen.</translation>
+    </message>
+    <message id="11">
+        <source>Cannot map the drive letter now.</source>
+        <translation>Det går inte att ansluta enhetsbeteckningen just nu.</translation>
+    </message>
+    <message id="57351">
+        <source>Do you want to create Desktop shortcut(s) to the drive letter(s)?</source>
+        <translation>Vill du skapa genvägar till enhetsbeteckningarna på skrivbordet?</translation>
+    </message>
+    <message id="57380">
+        <source>This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted here.
+
+Do you want to safely remove the disk instead?</source>
+        <translation>Det här är en delad mapp på den externa USB-disken som är ansluten till din Corvantis, och den kan inte tas bort här.
+
+Vill du mata ut disken säkert i stället?</translation>
+    </message>
+    <message id="57381">
+        <source>The external USB drive is safely removed.</source>
+        <translation>Den externa USB-disken har matats ut säkert.</translation>
+    </message>
+    <message id="57382">
+        <source>Could not safely remove the external USB drive now. Try again later.</source>
+        <translation>Det gick inte att mata ut den externa USB-disken säkert just nu. Försök igen senare.</translation>
+    </message>
+    <message id="57379">
+        <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
+        <translation>Den delade mappen hittades inte på din Corvantis. Du kan behöva stänga av din Corvantis och slå på den igen, eller starta om den här datorn, för att tömma den cachade informationen om delade mappar.</translation>
+    </message>
+    <message id="57378">
+        <source>Could not find the volume information for the shared folder.</source>
+        <translation>Det gick inte att hitta volyminformationen för den delade mappen.</translation>
+    </message>
+    <message id="57377">
+        <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
+        <translation>Om du tar bort den delade mappen %1 raderas alla data i mappen. Är du säker?</translation>
+    </message>
+    <message id="57384">
+        <source>Are you really sure you want to delete the shared folder now?</source>
+        <translation>Är du helt säker på att du vill ta bort den delade mappen nu?</translation>
+    </message>
+    <message id="57375">
+        <source>Shared folder %1 successfully deleted.</source>
+        <translation>Den delade mappen %1 har tagits bort.</translation>
+    </message>
+    <message id="57376">
+        <source>Could not delete shared folder %1.</source>
+        <translation>Det gick inte att ta bort den delade mappen %1.</translation>
+    </message>
+    <message id="57386">
+        <source>No changes to be made. The device name %1 is already a unique name.</source>
+        <translation>Inget behöver ändras. Enhetsnamnet %1 är redan unikt.</translation>
+    </message>
+    <message id="57389">
+        <source>Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.
+
+Do you want to continue?</source>
+        <translation>Om du ger din Corvantis ett unikt enhetsnamn kan befintliga nätverksenheter sluta fungera. Du kan behöva ansluta alla delade mappar igen på alla datorer som är anslutna till den här Corvantis.
+
+Vill du fortsätta?</translation>
+    </message>
+    <message id="dlg159.title">
+        <source>Enter Corvantis Password</source>
+        <translation>Ange lösenord för Corvantis</translation>
+    </message>
+    <message id="dlg159.user">
+        <source>User Name:</source>
+        <translation>Användarnamn:</translation>
+    </message>
+    <message id="dlg159.password">
+        <source>Password:</source>
+        <translation>Lösenord:</translation>
+    </message>
+    <message id="dlg159.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="dlg159.cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="10">
+        <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
+        <translation>Det går inte att ta bort enhetsbeteckningen. Nätverksenheten kan vara upptagen eller frånkopplad.</translation>
+    </message>
+    <message id="57361">
+        <source>%s on %s (Corvantis) (%s)</source>
+        <translation>%s på %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="57392">
+        <source>Invalid password.
+
+</source>
+        <translation>Ogiltigt lösenord.
+
+</translation>
+    </message>
+    <message id="19">
+        <source>Could not map the network shared folder</source>
+        <translation>Det gick inte att ansluta den delade nätverksmappen</translation>
+    </message>
+    <message id="16">
+        <source>Connecting...</source>
+        <translation>Ansluter …</translation>
+    </message>
+    <message id="8">
+        <source>Map Network Drive...</source>
+        <translation>Anslut nätverksenhet …</translation>
+    </message>
+    <message id="9">
+        <source>Remove Drive Letter</source>
+        <translation>Ta bort enhetsbeteckning</translation>
+    </message>
+    <message id="57374">
+        <source>Delete Shared Folder</source>
+        <translation>Ta bort delad mapp</translation>
+    </message>
+    <message id="57366">
+        <source>Add a Shared Folder</source>
+        <translation>Lägg till en delad mapp</translation>
+    </message>
+    <message id="57385">
+        <source>Set a Unique Device Name</source>
+        <translation>Ge enheten ett unikt namn</translation>
+    </message>
+    <message id="connectdlg.drive">
+        <source>Drive:</source>
+        <translation>Enhet:</translation>
+    </message>
+    <message id="connectdlg.folder">
+        <source>Folder:</source>
+        <translation>Mapp:</translation>
+    </message>
+    <message id="connectdlg.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="connectdlg.cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="msgbox.yes">
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="msgbox.no">
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message id="msgbox.ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

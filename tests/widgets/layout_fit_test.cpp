@@ -1,0 +1,324 @@
+// Every window of the program in every language, rendered offscreen: no label, button, check box,
+// radio button, list or column header has a text that is wider or taller than its room, and the
+// help window is as large as its page. One row per window and language; each row leaves a picture
+// of the window in layout-shots/ of the build folder.
+#include "discovery_fakes.h"
+#include "platform_fakes.h"
+
+#include "app/tray_menu.h"
+#include "presentation/translations.h"
+#include "records/appliance_info.h"
+#include "widgets/about_box.h"
+#include "widgets/add_share_dlg.h"
+#include "widgets/connection_dlg.h"
+#include "widgets/help_window.h"
+#include "widgets/icon_button.h"
+#include "widgets/main_wizard.h"
+#include "widgets/message_box.h"
+#include "widgets/password_dlg.h"
+#include "widgets/share_tree_ctrl.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace nasdock;
+using namespace nasdock::testing;
+
+namespace {
+
+// The languages with texts of their own; the other regional sets show their language's texts.
+const char *const kLanguages[] = {"en", "de", "de_CH", "es", "es_MX", "fr", "fr_CA", "it", "nl", "nb", "nn", "sv"};
+
+// The platform services of a main window on a simulated network.
+struct Network {
+    explicit Network(FakeUdp::Responder responder) : udp(std::move(responder)) {}
+    FakeUdp udp;
+    FakeResolver resolver;
+    FakeLocalAddresses local{{Ipv4(192, 0, 2, 255)}};
+    FakeNetworkDrives drives;
+    FakeShell shell;
+    FakeNetworkShares shares;
+    FakeShortcuts shortcuts;
+    SilentHttpClient http;
+    MainWizardServices Services() { return {udp, resolver, local, drives, shell, shares, shortcuts, http}; }
+};
+
+FakeUdp::Responder TwoAppliances()
+{
+    return NetworkOf({{Ipv4(192, 0, 2, 20), "Office", Mac(0xAB)}, {Ipv4(192, 0, 2, 21), "KX-Corvantis", Mac(0xCD)}});
+}
+
+// A window made for the test, with what it needs kept alive beside it.
+struct Shown {
+    std::shared_ptr<void> keep;
+    QWidget *window = nullptr;
+};
+
+template <typename Window, typename... Args> Shown Make(Args &&...args)
+{
+    auto window = std::make_shared<Window>(std::forward<Args>(args)...);
+    return {window, window.get()};
+}
+
+// The main window once its first search has ended with `rows` rows in the device list.
+Shown Wizard(FakeUdp::Responder responder, const QString &language, int rows)
+{
+    auto network = std::make_shared<Network>(std::move(responder));
+    auto wizard = std::make_shared<MainWizard>(network->Services(), true, language);
+    if (!QTest::qWaitFor(
+            [&] { return wizard->DeviceList()->topLevelItemCount() == rows && !wizard->registry().searching(); },
+            10000))
+        qWarning("the search did not end");
+    return {std::make_shared<std::pair<std::shared_ptr<Network>, std::shared_ptr<MainWizard>>>(network, wizard),
+            wizard.get()};
+}
+
+// Next on the main window, then wait until the step has listed the appliance's folders.
+void Next(QWidget *window)
+{
+    auto *wizard = static_cast<MainWizard *>(window);
+    QTest::mouseClick(wizard->Button(IDC_NEXT), Qt::LeftButton);
+    if (!QTest::qWaitFor(
+            [&] {
+                const QTreeWidgetItem *device = wizard->ShareTree()->topLevelItem(0);
+                return device && device->childCount() > 0 && !wizard->controller().WorkerBusy();
+            },
+            10000))
+        qWarning("the folders were not listed");
+}
+
+// From the folders to the finish step, with nothing checked: no letter to give.
+void Finish(QWidget *window)
+{
+    auto *wizard = static_cast<MainWizard *>(window);
+    for (QTreeWidgetItem *item : wizard->ShareTree()->findItems(QString(), Qt::MatchContains | Qt::MatchRecursive))
+        item->setCheckState(0, Qt::Unchecked);
+    const QString sharesText = wizard->StatusText()->text();
+    Next(window);
+    if (!QTest::qWaitFor(
+            [&] {
+                const QTreeWidgetItem *device = wizard->ShareTree()->topLevelItem(0);
+                return wizard->StatusText()->text() != sharesText && device && device->childCount() > 0 &&
+                       !wizard->controller().WorkerBusy();
+            },
+            10000))
+        qWarning("the finish step did not come");
+}
+
+Shown Menu(const std::vector<ApplianceInfo> &devices)
+{
+    auto items = std::make_shared<TrayMenu>(TrayMenuFor(devices));
+    auto menu = std::make_shared<QMenu>();
+    FillTrayMenu(*menu, *items);
+    return {std::make_shared<std::pair<std::shared_ptr<TrayMenu>, std::shared_ptr<QMenu>>>(items, menu), menu.get()};
+}
+
+ApplianceInfo Appliance(const char *name)
+{
+    ApplianceInfo appliance;
+    appliance.deviceName = QString::fromLatin1(name);
+    return appliance;
+}
+
+// A window, and the later states it is checked in (each reached from the one before).
+struct WindowCase {
+    const char *name;
+    std::function<Shown(const QString &language)> make;
+    std::vector<std::pair<const char *, std::function<void(QWidget *)>>> laterStates = {};
+};
+
+const std::vector<WindowCase> &Windows()
+{
+    static const std::vector<WindowCase> windows{
+        {"wizard",
+         [](const QString &language) { return Wizard(TwoAppliances(), language, 2); },
+         {{"shares", Next}, {"finish", Finish}}},
+        {"wizard-none-found", [](const QString &language) { return Wizard(NetworkOf({}), language, 1); }},
+        {"help-176", [](const QString &language) { return Make<HelpWindow>(176, language); }},
+        {"help-177", [](const QString &language) { return Make<HelpWindow>(177, language); }},
+        {"help-178", [](const QString &language) { return Make<HelpWindow>(178, language); }},
+        {"help-180", [](const QString &language) { return Make<HelpWindow>(180, language); }},
+        {"about", [](const QString &) { return Make<AboutBox>(); }},
+        {"add-share",
+         [](const QString &) {
+             return Make<AddShareDlg>(QStringList{"HDD 1", "USB 1"}, QStringList{"X:", "Y:", "Z:"});
+         }},
+        //% "Enter administrator username/password for Corvantis:"
+        {"password-admin", [](const QString &) { return Make<PasswordDlg>(qtTrId("57364"), true); }},
+        //% "Enter password to connect to the private shared folder:"
+        {"password-share", [](const QString &) { return Make<PasswordDlg>(qtTrId("57363"), false); }},
+        {"connection",
+         [](const QString &) {
+             return Make<ConnectionDlg>(QStringLiteral("\\\\KX-Corvantis\\Shared Files"),
+                                        std::vector<QChar>{u'X', u'Y', u'Z'});
+         }},
+        {"tray-menu",
+         [](const QString &) {
+             return Menu({Appliance("KX-Corvantis"), Appliance("Office")});
+         }},
+        {"tray-menu-not-found", [](const QString &) { return Menu({}); }},
+        {"question",
+         [](const QString &) {
+             auto box = std::make_shared<QMessageBox>(QMessageBox::Question, QStringLiteral("Corvantis Quorvale"),
+                                                      //% "Setting a unique device name ..."
+                                                      qtTrId("57389"), QMessageBox::Yes | QMessageBox::No);
+             SetButtonTexts(*box);
+             return Shown{box, box.get()};
+         }},
+        // The copy progress dialog: add its row here.
+    };
+    return windows;
+}
+
+// The least room between an icon button's icon and its caption, in pixels.
+constexpr int kIconGap = 2;
+
+QString Describe(const QWidget *widget, const QString &text)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()), text);
+}
+
+// The texts of `window` that do not fit their room, described.
+QStringList Misfits(QWidget *window)
+{
+    QStringList misfits;
+    auto check = [&](bool fits, const QWidget *widget, const QString &text, const QString &need, const QRect &room) {
+        if (!fits)
+            misfits << QStringLiteral("%1 needs %2, has %3 x %4")
+                           .arg(Describe(widget, text), need)
+                           .arg(room.width())
+                           .arg(room.height());
+    };
+    auto size = [](const QSize &s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()); };
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        const QFontMetrics fm(widget->font());
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const QString text = label->text();
+            if (text.isEmpty())
+                continue;
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                const int height = label->heightForWidth(label->width());
+                int widest = 0;
+                for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+"))))
+                    widest = std::max(widest, fm.horizontalAdvance(word));
+                check(height <= label->height() && widest <= room.width(), label, text,
+                      QStringLiteral("%1 high, a word %2 wide").arg(height).arg(widest), room);
+            } else {
+                const QSize need = fm.size(Qt::TextShowMnemonic, text);
+                check(need.width() <= room.width() && need.height() <= room.height(), label, text, size(need), room);
+            }
+        } else if (auto *iconButton = qobject_cast<IconButton *>(widget)) {
+            const IconButtonLayout layout = iconButton->Layout();
+            const bool fits =
+                layout.face.contains(layout.caption) && layout.caption.left() > layout.icon.right() + kIconGap;
+            check(fits, iconButton, iconButton->text(),
+                  QStringLiteral("caption %1 beside the icon's right edge %2 in the face %3")
+                      .arg(size(layout.caption.size()))
+                      .arg(layout.icon.right())
+                      .arg(size(layout.face.size())),
+                  iconButton->rect());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            const QSize need = button->sizeHint();
+            check(need.width() <= button->width() && need.height() <= button->height(), button, button->text(),
+                  size(need), button->rect());
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            const QSize need = combo->sizeHint();
+            check(need.width() <= combo->width(), combo, combo->currentText(), size(need), combo->rect());
+        } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int section = 0; section < header->count(); ++section) {
+                if (header->isSectionHidden(section))
+                    continue;
+                const QString text = header->model()->headerData(section, header->orientation()).toString();
+                const QSize need(fm.horizontalAdvance(text) + 2 * margin, fm.height());
+                check(need.width() <= header->sectionSize(section) && need.height() <= header->height(), header, text,
+                      size(need), QRect(0, 0, header->sectionSize(section), header->height()));
+            }
+        } else if (auto *help = qobject_cast<QTextBrowser *>(widget)) {
+            // The help window is as large as its page, unless the page is taller than the screen.
+            QTextDocument *document = help->document();
+            const QSize need(int(document->idealWidth()), int(document->size().height()));
+            const QRect room = help->viewport()->rect();
+            const bool capped = window->frameGeometry().bottom() >= window->screen()->availableGeometry().bottom() - 80;
+            check(need.width() <= room.width() && (need.height() <= room.height() || capped), help,
+                  document->toPlainText().left(40), size(need), room);
+        }
+    }
+    if (auto *menu = qobject_cast<QMenu *>(window))
+        check(menu->sizeHint().width() <= menu->width(), menu, menu->actions().value(0)->text(), size(menu->sizeHint()),
+              menu->rect());
+    return misfits;
+}
+
+} // namespace
+
+class LayoutFitTest : public QObject {
+    Q_OBJECT
+
+    std::vector<std::unique_ptr<QTranslator>> translators_;
+
+private slots:
+    void windowsFitTheirTexts_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QString>("language");
+        for (size_t window = 0; window < Windows().size(); ++window) {
+            for (const char *language : kLanguages)
+                QTest::addRow("%s/%s", Windows()[window].name, language)
+                    << int(window) << QString::fromLatin1(language);
+        }
+    }
+
+    void windowsFitTheirTexts()
+    {
+        QFETCH(int, window);
+        QFETCH(QString, language);
+        translators_ = LoadTranslations(language);
+        InstallTranslations(translators_);
+        const WindowCase &windowCase = Windows()[size_t(window)];
+        const Shown shown = windowCase.make(language);
+        if (auto *menu = qobject_cast<QMenu *>(shown.window))
+            menu->popup(QPoint(0, 0));
+        else
+            shown.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.window));
+
+        const QDir shots(QStringLiteral(NASDOCK_LAYOUT_SHOTS_DIR));
+        shots.mkpath(QStringLiteral("."));
+        QStringList misfits;
+        auto look = [&](const QString &state) {
+            shown.window->grab().save(shots.filePath(QStringLiteral("%1-%2.png").arg(state, language)));
+            for (const QString &misfit : Misfits(shown.window))
+                misfits << state + QStringLiteral(": ") + misfit;
+        };
+        look(QLatin1String(windowCase.name));
+        for (const auto &[state, reach] : windowCase.laterStates) {
+            reach(shown.window);
+            look(QStringLiteral("%1-%2").arg(QLatin1String(windowCase.name), QLatin1String(state)));
+        }
+        for (const auto &translator : translators_)
+            QCoreApplication::removeTranslator(translator.get());
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QStringLiteral("\n  "))));
+    }
+};
+
+QTEST_MAIN(LayoutFitTest)
+#include "layout_fit_test.moc"
