@@ -107,7 +107,8 @@ std::optional<DropRoute> RouteDroppedPath(const QString &deviceName, const QStri
 
 QString CopyStatusText(const QString &fileName, const QString &destination)
 {
-    return QStringLiteral("Copying %1 to %2...").arg(fileName, destination);
+    //% "Copying %1 to %2..."
+    return qtTrId("copy.status").arg(fileName, destination);
 }
 
 } // namespace nasdock

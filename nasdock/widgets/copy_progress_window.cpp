@@ -51,10 +51,12 @@ CopyProgressWindow::CopyProgressWindow(CopyProgressValues &values)
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
-    place(bar_, 7, 63, 190, 8);
+    // Cancel is a little wider than the template's 40 units, the bar shorter by as much: the
+    // style's least button width and the other languages' word need the room.
+    place(bar_, 7, 63, 184, 8);
     cancel_->setObjectName(QStringLiteral("2"));
     cancel_->setDefault(true);
-    place(cancel_, 202, 62, 40, 14);
+    place(cancel_, 196, 62, 46, 14);
     const int bottom = std::max(status_->geometry().bottom(), animation_->geometry().bottom()) + 6;
     if (bar_->y() < bottom) {
         const int shift = bottom - bar_->y();

@@ -5,12 +5,15 @@
 #include "discovery_fakes.h"
 #include "platform_fakes.h"
 
+#include "app/copy_progress.h"
 #include "app/tray_menu.h"
+#include "copy/route_by_kind.h"
 #include "presentation/translations.h"
 #include "records/appliance_info.h"
 #include "widgets/about_box.h"
 #include "widgets/add_share_dlg.h"
 #include "widgets/connection_dlg.h"
+#include "widgets/copy_progress_window.h"
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
 #include "widgets/main_wizard.h"
@@ -55,7 +58,8 @@ struct Network {
     FakeNetworkShares shares;
     FakeShortcuts shortcuts;
     SilentHttpClient http;
-    MainWizardServices Services() { return {udp, resolver, local, drives, shell, shares, shortcuts, http}; }
+    NoFiles files;
+    MainWizardServices Services() { return {udp, resolver, local, drives, shell, shares, shortcuts, http, files}; }
 };
 
 FakeUdp::Responder TwoAppliances()
@@ -180,7 +184,20 @@ const std::vector<WindowCase> &Windows()
              SetButtonTexts(*box);
              return Shown{box, box.get()};
          }},
-        // The copy progress dialog: add its row here.
+        {"copy-progress",
+         [](const QString &) {
+             // The values outlive the window: the pair ends its second member first.
+             auto values = std::make_shared<CopyProgressValues>();
+             values->SetCopyStatusText(CopyStatusText(QStringLiteral("Holiday 2026 - beach.jpg"),
+                                                      QStringLiteral("\\\\KX-Corvantis\\Shared Media\\Photo")));
+             auto window = std::make_shared<CopyProgressWindow>(*values);
+             window->Start();
+             QWidget *shown = window.get();
+             return Shown{
+                 std::make_shared<std::pair<std::shared_ptr<CopyProgressValues>, std::shared_ptr<CopyProgressWindow>>>(
+                     values, window),
+                 shown};
+         }},
     };
     return windows;
 }

@@ -421,5 +421,17 @@ Möchten Sie fortfahren?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="copy.notcopied">
+        <source>These items were not copied:</source>
+        <translation>Folgende Objekte wurden nicht kopiert:</translation>
+    </message>
+    <message id="copy.status">
+        <source>Copying %1 to %2...</source>
+        <translation>%1 wird nach %2 kopiert...</translation>
+    </message>
+    <message id="dlg1024.cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 </TS>

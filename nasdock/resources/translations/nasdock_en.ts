@@ -425,5 +425,9 @@ Do you want to continue?</source>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="copy.status">
+        <source>Copying %1 to %2...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

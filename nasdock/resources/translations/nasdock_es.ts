@@ -421,5 +421,17 @@ Do you want to continue?</source>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message id="copy.notcopied">
+        <source>These items were not copied:</source>
+        <translation>Estos elementos no se han copiado:</translation>
+    </message>
+    <message id="copy.status">
+        <source>Copying %1 to %2...</source>
+        <translation>Copiando %1 en %2...</translation>
+    </message>
+    <message id="dlg1024.cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 </TS>

@@ -421,5 +421,17 @@ Voulez-vous continuer&#x202f;?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="copy.notcopied">
+        <source>These items were not copied:</source>
+        <translation>Ces éléments n’ont pas été copiés&#xa0;:</translation>
+    </message>
+    <message id="copy.status">
+        <source>Copying %1 to %2...</source>
+        <translation>Copie de %1 vers %2...</translation>
+    </message>
+    <message id="dlg1024.cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 </TS>

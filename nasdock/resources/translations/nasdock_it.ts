@@ -421,5 +421,17 @@ Vuoi continuare?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="copy.notcopied">
+        <source>These items were not copied:</source>
+        <translation>Questi elementi non sono stati copiati:</translation>
+    </message>
+    <message id="copy.status">
+        <source>Copying %1 to %2...</source>
+        <translation>Copia di %1 in %2...</translation>
+    </message>
+    <message id="dlg1024.cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 </TS>

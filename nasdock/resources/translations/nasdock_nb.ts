@@ -421,5 +421,17 @@ Vil du fortsette?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="copy.notcopied">
+        <source>These items were not copied:</source>
+        <translation>Disse elementene ble ikke kopiert:</translation>
+    </message>
+    <message id="copy.status">
+        <source>Copying %1 to %2...</source>
+        <translation>Kopierer %1 til %2...</translation>
+    </message>
+    <message id="dlg1024.cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 </TS>

@@ -421,5 +421,17 @@ Wilt u doorgaan?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="copy.notcopied">
+        <source>These items were not copied:</source>
+        <translation>Deze items zijn niet gekopieerd:</translation>
+    </message>
+    <message id="copy.status">
+        <source>Copying %1 to %2...</source>
+        <translation>%1 wordt gekopieerd naar %2...</translation>
+    </message>
+    <message id="dlg1024.cancel">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 </TS>

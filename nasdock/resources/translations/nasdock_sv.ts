@@ -421,5 +421,17 @@ Vill du fortsätta?</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message id="copy.notcopied">
+        <source>These items were not copied:</source>
+        <translation>Följande objekt kopierades inte:</translation>
+    </message>
+    <message id="copy.status">
+        <source>Copying %1 to %2...</source>
+        <translation>Kopierar %1 till %2...</translation>
+    </message>
+    <message id="dlg1024.cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 </TS>
