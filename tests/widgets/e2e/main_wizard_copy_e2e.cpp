@@ -5,6 +5,7 @@
 // within a second of the last. With COPY_PROGRESS_SHOT set (on a real display), a larger file is
 // dropped as well and a screenshot of the screen with the dialog goes to that file.
 #include "records/device_registry.h"
+#include "widgets/copy_animation.h"
 #include "widgets/copy_progress_window.h"
 #include "widgets/main_wizard.h"
 
@@ -22,6 +23,10 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 
 using namespace nasdock;
 using namespace nasdock::testing;
@@ -150,6 +155,69 @@ private slots:
         shooter.start(50);
         QVERIFY(DropOn(wizard.DeviceList(), {large}));
         QTRY_VERIFY_WITH_TIMEOUT(taken && wizard.CopyProgress() == nullptr, 120000);
+    }
+
+    // For the benchmark (tests/copy/bench/window_frames.sh), with COPY_FRAME_BENCH=MiB: a file of
+    // that size is dropped, and while it is copied the window's thread is watched by a timer due
+    // every 10 ms and the animation's paints are timed. Prints the longest stall of the thread
+    // and the longest gap between two of the animation's frames (one every 100 ms).
+    void framesDuringALargeDrop()
+    {
+        const int mebibytes = qEnvironmentVariableIntValue("COPY_FRAME_BENCH");
+        if (mebibytes <= 0)
+            QSKIP("a benchmark: COPY_FRAME_BENCH=MiB runs it");
+        EnglishWindow window;
+        QVERIFY(window.english);
+        MainWizard &wizard = window.wizard;
+        QTRY_VERIFY_WITH_TIMEOUT(FoundAppliances(wizard, 1), 20000);
+        QTemporaryDir items;
+        const QString large =
+            items.filePath(u"frames-"_qs + QString::number(QCoreApplication::applicationPid()) + u".avi"_qs);
+        QVERIFY(WriteFile(large, QByteArray(1 << 20, 'f'), mebibytes));
+
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastTick = -1, longestStall = 0, lastPaint = -1, longestFrameGap = 0, copyStarted = -1, copyEnded = -1;
+        int frames = 0;
+        struct PaintClock : QObject {
+            std::function<void()> painted;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted();
+                return false;
+            }
+        } paints;
+        paints.painted = [&] {
+            const qint64 now = clock.elapsed();
+            if (lastPaint >= 0)
+                longestFrameGap = std::max(longestFrameGap, now - lastPaint);
+            lastPaint = now;
+            ++frames;
+        };
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            const CopyProgressWindow *dialog = wizard.CopyProgress();
+            if (dialog && copyStarted < 0) {
+                copyStarted = now;
+                dialog->Animation()->installEventFilter(&paints);
+            }
+            if (copyStarted >= 0 && copyEnded < 0) {
+                if (lastTick >= 0)
+                    longestStall = std::max(longestStall, now - lastTick - 10);
+                if (!dialog)
+                    copyEnded = now;
+            }
+            lastTick = now;
+        });
+        watch.start(10);
+        QVERIFY(DropOn(wizard.DeviceList(), {large}));
+        QTRY_VERIFY_WITH_TIMEOUT(copyEnded >= 0, 600000);
+        std::printf("FRAMES copy_ms=%lld longest_stall_ms=%lld longest_frame_gap_ms=%lld frames=%d\n",
+                    static_cast<long long>(copyEnded - copyStarted), static_cast<long long>(longestStall),
+                    static_cast<long long>(longestFrameGap), frames);
+        std::fflush(stdout);
     }
 };
 
