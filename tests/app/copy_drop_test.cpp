@@ -262,7 +262,13 @@ TEST_F(CopyDropTest, DropInsideADropRunsToItsEndFirst)
         EXPECT_TRUE(values.progressCloseRequest) << "the inner drop has ended";
     };
     drops.Drop({Item(u"song.mp3"_qs), Item(u"notes.txt"_qs)});
-    EXPECT_EQ(files.created(), (QStringList{u"song.mp3"_qs, u"photo.jpg"_qs, u"notes.txt"_qs}));
+    // The inner drop ends before the outer one goes on to its next item; whether song.mp3's
+    // worker or the inner drop creates its file first is up to the threads.
+    const QStringList created = files.created();
+    ASSERT_EQ(created.size(), 3);
+    EXPECT_EQ(created.last(), u"notes.txt"_qs);
+    EXPECT_TRUE(created.contains(u"song.mp3"_qs) && created.contains(u"photo.jpg"_qs))
+        << created.join(u' ').toStdString();
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(view.waitDepth, 0);
 }
