@@ -20,17 +20,23 @@ void WorkThreads::Start(std::function<void()> work)
     std::lock_guard lock(mutex_);
     CollectEnded();
     auto ended = std::make_shared<std::atomic<bool>>(false);
-    ++running_;
+    ++*running_;
     try {
-        threads_.push_back(Entry{std::thread([this, ended, work = std::move(work)] {
+        threads_.push_back(Entry{std::thread([running = running_, ended, work = std::move(work)]() mutable {
                                      work();
-                                     --running_;
+                                     // What the work held goes before it counts as ended: once
+                                     // nothing runs, whoever lets go of the owner last is not one
+                                     // of these threads (and its end joins them). Should this
+                                     // thread hold the last hold, this object ends here: nothing
+                                     // of it is touched afterwards.
+                                     work = nullptr;
+                                     --*running;
                                      ended->store(true);
                                  }),
                                  ended});
     } catch (...) {
         // No thread: nothing runs.
-        --running_;
+        --*running_;
         throw;
     }
 }

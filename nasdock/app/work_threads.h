@@ -23,8 +23,8 @@ public:
 
     // Runs work on a thread of its own; throws std::system_error when no thread can be started.
     void Start(std::function<void()> work);
-    // Threads whose work has not ended.
-    int running() const { return running_.load(); }
+    // Threads whose work has not ended (and has let go of what it held).
+    int running() const { return running_->load(); }
 
 private:
     struct Entry {
@@ -35,7 +35,8 @@ private:
 
     std::mutex mutex_;
     std::list<Entry> threads_;
-    std::atomic<int> running_{0};
+    // Shared with the threads: a thread may let go of the last hold on this object's owner.
+    std::shared_ptr<std::atomic<int>> running_ = std::make_shared<std::atomic<int>>(0);
 };
 
 } // namespace nasdock

@@ -134,6 +134,9 @@ private slots:
         QVERIFY(!wizard.copyProgressValues().progressThread);
         QVERIFY(!wizard.copyProgressValues().progressCloseRequest);
 
+        // Every copy thread has let go of the window's work before the window goes, whose end
+        // then joins them (a thread still ending as the process ends trips LeakSanitizer).
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.work().lock()->Busy(), 20000);
         const QString shot = qEnvironmentVariable("COPY_PROGRESS_SHOT");
         if (shot.isEmpty())
             return;
@@ -155,6 +158,9 @@ private slots:
         shooter.start(50);
         QVERIFY(DropOn(wizard.DeviceList(), {large}));
         QTRY_VERIFY_WITH_TIMEOUT(taken && wizard.CopyProgress() == nullptr, 120000);
+        // Every copy thread has let go of the window's work before the window goes, whose end
+        // then joins them (a thread still ending as the process ends trips LeakSanitizer).
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.work().lock()->Busy(), 20000);
     }
 
     // For the benchmark (tests/copy/bench/window_frames.sh), with COPY_FRAME_BENCH=MiB: a file of
@@ -218,6 +224,9 @@ private slots:
                     static_cast<long long>(copyEnded - copyStarted), static_cast<long long>(longestStall),
                     static_cast<long long>(longestFrameGap), frames);
         std::fflush(stdout);
+        // Every copy thread has let go of the window's work before the window goes, whose end
+        // then joins them (a thread still ending as the process ends trips LeakSanitizer).
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.work().lock()->Busy(), 20000);
     }
 };
 
