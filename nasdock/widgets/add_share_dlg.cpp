@@ -2,7 +2,6 @@
 
 #include "widgets/dialog_font.h"
 #include "widgets/message_box.h"
-#include "widgets/plain_text.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -105,10 +104,7 @@ void AddShareDlg::accept()
     const AddShareInput input{shareName_->text(), password_->text(), confirmation_->text(), public_->isChecked()};
     if (const std::optional<QString> message = CheckNewShare(input)) {
         //% "Corvantis Quorvale"
-        QMessageBox box(QMessageBox::NoIcon, qtTrId("57344"), QString(), QMessageBox::Ok, this);
-        SetPlainText(box, *message);
-        SetButtonTexts(box);
-        box.exec();
+        ExecMessageBox(QMessageBox::NoIcon, qtTrId("57344"), *message, QMessageBox::Ok, this);
         return;
     }
     QDialog::accept();

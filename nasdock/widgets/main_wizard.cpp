@@ -413,12 +413,8 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 
 bool MainWizard::AskYesNo(const QString &question, MessageIcon icon)
 {
-    QMessageBox box(BoxIcon(icon), kCaption, QString(), QMessageBox::Yes | QMessageBox::No,
-                    isVisible() ? this : nullptr);
-    SetPlainText(box, question);
-    SetButtonTexts(box);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return ExecMessageBox(BoxIcon(icon), kCaption, question, QMessageBox::Yes | QMessageBox::No,
+                          isVisible() ? this : nullptr, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 std::optional<QString> MainWizard::AskSharePassword(const QString &prompt)
@@ -431,10 +427,7 @@ std::optional<QString> MainWizard::AskSharePassword(const QString &prompt)
 
 void MainWizard::ShowWarning(const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, kCaption, QString(), QMessageBox::Ok, this);
-    SetPlainText(box, text);
-    SetButtonTexts(box);
-    box.exec();
+    ExecMessageBox(QMessageBox::Warning, kCaption, text, QMessageBox::Ok, this);
 }
 
 std::optional<QChar> MainWizard::ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters)
@@ -606,10 +599,7 @@ void MainWizard::KillTimer(int timerId)
 
 void MainWizard::ShowMessage(const QString &text, MessageIcon icon)
 {
-    QMessageBox box(BoxIcon(icon), kCaption, QString(), QMessageBox::Ok, isVisible() ? this : nullptr);
-    SetPlainText(box, text);
-    SetButtonTexts(box);
-    box.exec();
+    ExecMessageBox(BoxIcon(icon), kCaption, text, QMessageBox::Ok, isVisible() ? this : nullptr);
 }
 
 void MainWizard::OpenHelpWindow(int pageId)

@@ -1,9 +1,22 @@
 #include "widgets/message_box.h"
 
+#include "widgets/plain_text.h"
+
 #include <QAbstractButton>
-#include <QMessageBox>
 
 namespace nasdock {
+
+QMessageBox::StandardButton ExecMessageBox(QMessageBox::Icon icon, const QString &caption, const QString &text,
+                                           QMessageBox::StandardButtons buttons, QWidget *parent,
+                                           QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, caption, QString(), buttons, parent);
+    SetPlainText(box, text);
+    SetButtonTexts(box);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
 
 void SetButtonTexts(QMessageBox &box)
 {
