@@ -155,7 +155,7 @@ int CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, int kind
         return -1;
     }
     const std::optional<DropRoute> route = RouteSourcePath(record->deviceName, path);
-    const QString fileName = path.mid(path.lastIndexOf(PathSeparator(path)) + 1);
+    const QString fileName = LastPathPart(path);
     values_.SetCopyStatusText(CopyStatusText(fileName, route ? route->destination : QString()));
     if (!route) {
         // The appliance's name cannot make a network path: there is nowhere to copy to.

@@ -71,7 +71,7 @@ public:
         lastMs_ = clock_.elapsed();
         const qint64 bytes = total_ + progress.totalBytes;
         const double seconds = std::max<qint64>(lastMs_, 1) / 1000.0;
-        const QString name = progress.source.mid(progress.source.lastIndexOf(PathSeparator(progress.source)) + 1);
+        const QString name = LastPathPart(progress.source);
         err_ << "\r\x1b[K" << EscapeForTerminal(status) << ' ' << EscapeForTerminal(name) << "  " << Size(bytes) << "  "
              << Size(qint64(bytes / seconds)) << "/s";
         err_.flush();
@@ -187,7 +187,7 @@ void PrintSummary(const ItemResult &item, QTextStream &out, QTextStream &err)
     if (!item.target.endsWith(u'\\'))
         return;
     for (const CopiedFile &file : item.files) {
-        const QString sourceName = file.source.mid(file.source.lastIndexOf(PathSeparator(file.source)) + 1);
+        const QString sourceName = LastPathPart(file.source);
         const QString targetName = file.target.mid(file.target.lastIndexOf(u'\\') + 1);
         if (sourceName != targetName)
             out << "  " << EscapeForTerminal(file.target.mid(item.target.size())) << '\n';

@@ -42,12 +42,6 @@ void CheckName(const QString &name)
         Raise(CFExeption::FromCode(win_error::kInvalidName));
 }
 
-// The part of a path after its last separator.
-QString LastPart(const QString &path)
-{
-    return path.mid(path.lastIndexOf(PathSeparator(path)) + 1);
-}
-
 // A path whose kind cannot be told: the failure names it.
 CFExeption Undetermined(const QString &path, int error)
 {
@@ -206,7 +200,7 @@ void FileOperation::CopyAny(const QString &source, QString destination)
     } else if (kindD == 1) {
         CopyOneFile(source, destination);
     } else {
-        const QString name = LastPart(source);
+        const QString name = LastPathPart(source);
         CheckName(name);
         CopyOneFile(source, EnsureBackslash(destination) + name);
     }

@@ -95,7 +95,7 @@ std::optional<DropRoute> RouteSourcePath(const QString &deviceName, const QStrin
         return std::nullopt;
     DropRoute route;
     route.source = source;
-    route.fileName = source.mid(source.lastIndexOf(PathSeparator(source)) + 1);
+    route.fileName = LastPathPart(source);
     route.destination = QStringLiteral("\\\\") + deviceName + RouteByKind(source);
     return route;
 }

@@ -14,6 +14,11 @@ QChar PathSeparator(const QString &path)
     return IsNetworkPath(path) ? u'\\' : u'/';
 }
 
+QString LastPathPart(const QString &path)
+{
+    return path.mid(path.lastIndexOf(PathSeparator(path)) + 1);
+}
+
 namespace {
 
 std::mutex missingLibraryMutex;

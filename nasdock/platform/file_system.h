@@ -78,6 +78,8 @@ bool IsNetworkPath(const QString &path);
 
 // The separator of a path's parts: the backslash in a network path, the slash on this computer.
 QChar PathSeparator(const QString &path);
+// The part of a path after its last separator: the name of the file or folder it ends in.
+QString LastPathPart(const QString &path);
 
 // The system's text for a win_error number, as the platform reports it ("Access is denied."), or
 // an empty text for a number it has no text for.
