@@ -65,9 +65,6 @@ void CopyProgressDlg::Cancel()
 
 void CopyProgressDlg::Close()
 {
-    if (ended_)
-        return;
-    values_.progressCloseRequest = false;
     Cancel();
 }
 
