@@ -49,7 +49,7 @@ QPixmap ProgramPixmap(int id, const QString &language)
     for (const QString &lang : LanguageFallbacks(language)) {
         const QString path = QStringLiteral(":/pictures/%1_%2.png").arg(id).arg(lang);
         if (lang != u"en" && QFile::exists(path))
-            return QPixmap(path);
+            return LoadPng(path);
     }
     return ProgramPixmap(id);
 }
