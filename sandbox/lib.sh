@@ -324,6 +324,23 @@ sb_setup_names() {
   sb_nsenter_argv "$SB_CPID"
   "${SB_NS[@]}" -m -- mount --bind "$SB_STATE/hosts" /etc/hosts || sb_die "cannot mount /etc/hosts"
   "${SB_NS[@]}" -m -- mount --bind "$SB_STATE/resolv.conf" /etc/resolv.conf || sb_die "cannot mount /etc/resolv.conf"
+  sb_setup_samba_client
+}
+
+# The Samba client state of the computer side (libsmbclient's and GVfs's name cache, locks) in
+# the sandbox's own folder, so that no sandbox, test or run sees another's cached answers, nor the
+# machine's: a private smb.conf in place of the machine's, naming folders of this sandbox.
+sb_setup_samba_client() {
+  local dir="$SB_STATE/samba-client" d
+  mkdir -p "$dir"
+  for d in lock cache state private; do mkdir -p "$dir/$d"; done
+  chmod 700 "$dir/private"
+  printf '[global]\n  lock directory = %s/lock\n  cache directory = %s/cache\n  state directory = %s/state\n  private dir = %s/private\n  ncalrpc dir = %s/lock/ncalrpc\n' \
+    "$dir" "$dir" "$dir" "$dir" "$dir" >"$dir/smb.conf"
+  chmod 644 "$dir/smb.conf"
+  [ -e /etc/samba/smb.conf ] || return 0 # no Samba configuration here: libsmbclient uses built-in folders
+  sb_nsenter_argv "$SB_CPID"
+  "${SB_NS[@]}" -m -- mount --bind "$dir/smb.conf" /etc/samba/smb.conf || sb_die "cannot mount /etc/samba/smb.conf"
 }
 
 sb_start_sim() {

@@ -186,7 +186,7 @@ void AdminOperations::AddSharedFolder(const ApplianceInfo &record)
     // The letter is tried whether or not the share was created.
     if (choice->driveLetter.compare(NoDriveLetterText(), Qt::CaseInsensitive) != 0 && !choice->driveLetter.isEmpty()) {
         const QChar letter = choice->driveLetter.at(0).toUpper();
-        if (drives_.ConnectDrive(letter, record.deviceName, choice->shareName, choice->sharePassword) != 0) {
+        if (drives_.ConnectDrive(letter, record, choice->shareName, choice->sharePassword) != 0) {
             //% "Cannot map the drive letter now."
             view_.ShowErrorText(qtTrId("11"));
         } else {

@@ -30,11 +30,12 @@ QStringList NetworkShareDrives::FreeDriveLetters()
     return AddShareDriveLetters(drives_);
 }
 
-int NetworkShareDrives::ConnectDrive(QChar letter, const QString &deviceName, const QString &shareName,
+int NetworkShareDrives::ConnectDrive(QChar letter, const ApplianceInfo &appliance, const QString &shareName,
                                      const QString &password)
 {
-    return drives_.AddConnection(letter, NetworkPath(deviceName, shareName),
-                                 password.isEmpty() ? std::nullopt : std::optional<QString>(password), true);
+    return drives_.AddConnection(letter, NetworkPath(appliance.ipText, shareName),
+                                 password.isEmpty() ? std::nullopt : std::optional<QString>(password), true,
+                                 IdentityOf(appliance));
 }
 
 void NetworkShareDrives::RemoveSelectedFolderLetter()

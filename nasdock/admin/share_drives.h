@@ -22,7 +22,7 @@ public:
     void SelectShare(QChar letter, const QString &deviceName, const QString &shareName);
 
     QStringList FreeDriveLetters() override;
-    int ConnectDrive(QChar letter, const QString &deviceName, const QString &shareName,
+    int ConnectDrive(QChar letter, const ApplianceInfo &appliance, const QString &shareName,
                      const QString &password) override;
     void RemoveSelectedFolderLetter() override;
     void CreateDesktopShortcut(const QString &name, QChar letter) override;

@@ -12,11 +12,12 @@
 namespace nasdock {
 
 BackgroundSearch::BackgroundSearch(ApplianceSearch &search, DeviceRegistry &registry, NetworkDrives &drives,
-                                   SearchView &view)
+                                   SearchView &view, std::function<void()> ended)
     : search_(search),
       registry_(registry),
       drives_(drives),
-      view_(view)
+      view_(view),
+      ended_(std::move(ended))
 {
 }
 
@@ -48,6 +49,8 @@ bool BackgroundSearch::StartMenuSearch(std::function<void()> ended, std::shared_
         [this, ended = std::move(ended)] {
             search_.SearchAppliances(registry_);
             registry_.StopSearching();
+            if (ended_)
+                ended_();
             if (ended)
                 ended();
         },
@@ -91,6 +94,8 @@ void BackgroundSearch::SearchThread()
     registry_.StopSearching();
     view_.NudgeCursor();
     view_.SetBusyAnimation(false);
+    if (ended_)
+        ended_();
 }
 
 } // namespace nasdock

@@ -16,7 +16,9 @@ class SearchView;
 // searching flag.
 class BackgroundSearch {
 public:
-    BackgroundSearch(ApplianceSearch &search, DeviceRegistry &registry, NetworkDrives &drives, SearchView &view);
+    // ended (may be empty) runs on the search thread after each search, its list published.
+    BackgroundSearch(ApplianceSearch &search, DeviceRegistry &registry, NetworkDrives &drives, SearchView &view,
+                     std::function<void()> ended = {});
     // Waits for a search that still runs (unless the search thread itself ends this).
     ~BackgroundSearch();
     BackgroundSearch(const BackgroundSearch &) = delete;
@@ -41,6 +43,7 @@ private:
     DeviceRegistry &registry_;
     NetworkDrives &drives_;
     SearchView &view_;
+    std::function<void()> ended_;
     std::mutex threadMutex_;
     std::thread thread_;
 };

@@ -22,10 +22,10 @@ public:
     }
 
     QStringList FreeDriveLetters() override { return platform_.FreeDriveLetters(); }
-    int ConnectDrive(QChar letter, const QString &deviceName, const QString &shareName,
+    int ConnectDrive(QChar letter, const ApplianceInfo &appliance, const QString &shareName,
                      const QString &password) override
     {
-        return platform_.ConnectDrive(letter, deviceName, shareName, password);
+        return platform_.ConnectDrive(letter, appliance, shareName, password);
     }
     void RemoveSelectedFolderLetter() override { views_.RemoveSelectedFolderLetter(); }
     void CreateDesktopShortcut(const QString &name, QChar letter) override
@@ -70,7 +70,7 @@ BackgroundWork::BackgroundWork(Private, const BackgroundServices &services, std:
       fetcher_(services.http, TempFilePath(), *views_),
       adminDrives_(std::make_unique<AdminDrives>(services.drives, services.shortcuts, registry_, *views_)),
       operations_(registry_, fetcher_, *views_, *adminDrives_),
-      background_(search_, registry_, services.drives, *views_)
+      background_(search_, registry_, services.drives, *views_, [this] { SearchEnded(); })
 {
 }
 
@@ -114,8 +114,25 @@ void BackgroundWork::StartPushLanguage(const QString &languageName, std::functio
 
 void BackgroundWork::StartDriveRestore()
 {
+    std::lock_guard lock(restoreMutex_);
+    if (searched_)
+        RestoreDrives();
+    else
+        restoreWanted_ = true;
+}
+
+void BackgroundWork::SearchEnded()
+{
+    std::lock_guard lock(restoreMutex_);
+    searched_ = true;
+    if (std::exchange(restoreWanted_, false))
+        RestoreDrives();
+}
+
+void BackgroundWork::RestoreDrives()
+{
     threads_.Start([self = shared_from_this()] {
-        if (self->drives_.RestoreConnections().empty())
+        if (self->drives_.RestoreConnections(self->registry_.deviceList()).empty())
             return;
         RefreshMappedDrives(self->drives_, self->registry_);
         self->views_->DriveLettersRestored();

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace nasdock {
 
@@ -91,7 +92,8 @@ public:
     void StartPushLanguage(const QString &languageName, std::function<void()> afterwards);
 
     // Connects the remembered drive letters again on a thread of its own, as the desktop session
-    // starts; a letter whose appliance does not answer keeps the thread, never the window.
+    // starts, once the first search has ended: each letter at the address its appliance answered
+    // from. A letter whose appliance does not answer keeps the thread, never the window.
     void StartDriveRestore();
 
     // The copy of one dropped item on a thread of its own, which holds the work until it ends.
@@ -104,6 +106,8 @@ public:
 
 private:
     class AdminDrives;
+    void SearchEnded();
+    void RestoreDrives();
 
     // Declared first: it outlives everything that calls it.
     std::shared_ptr<WorkViews> views_;
@@ -119,6 +123,10 @@ private:
     // The window's one slot for the share listing and the operations.
     WorkerSlot workerSlot_;
     WorkThreads threads_;
+    // The restore waits for the first search to end.
+    std::mutex restoreMutex_;
+    bool restoreWanted_ = false;
+    bool searched_ = false;
     // Declared last: everything its search thread uses is there until it ends.
     BackgroundSearch background_;
 };

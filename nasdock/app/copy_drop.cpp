@@ -154,9 +154,10 @@ int CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, int kind
         view_.ShowMessage(qtTrId("14"), MessageIcon::Information);
         return -1;
     }
-    const std::optional<DropRoute> route = RouteSourcePath(record->deviceName, path);
+    const DropAppliance appliance{record->deviceName, record->ipText};
+    const std::optional<DropRoute> route = RouteSourcePath(appliance, path);
     const QString fileName = LastPathPart(path);
-    values_.SetCopyStatusText(CopyStatusText(fileName, route ? route->destination : QString()));
+    values_.SetCopyStatusText(CopyStatusText(fileName, route ? route->destinationName : QString()));
     if (!route) {
         // The appliance's name cannot make a network path: there is nowhere to copy to.
         report.failures << fileName + QStringLiteral(": ") + SystemErrorText(win_error::kBadNetPath);
@@ -168,7 +169,7 @@ int CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, int kind
         return -1;
     }
     if (!outcome.copied)
-        report.failures << fileName + QStringLiteral(": ") + outcome.error;
+        report.failures << fileName + QStringLiteral(": ") + ByDeviceName(outcome.error, appliance);
     return 0;
 }
 

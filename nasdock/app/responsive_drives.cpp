@@ -31,9 +31,9 @@ template <typename Call> int ResponsiveDrives::WhileEventsRun(Call call)
 }
 
 int ResponsiveDrives::AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &password,
-                                    bool updateProfile)
+                                    bool updateProfile, const ApplianceIdentity &appliance)
 {
-    return WhileEventsRun([&] { return drives_.AddConnection(letter, uncPath, password, updateProfile); });
+    return WhileEventsRun([&] { return drives_.AddConnection(letter, uncPath, password, updateProfile, appliance); });
 }
 
 int ResponsiveDrives::CancelConnection(QChar letter, bool updateProfile, bool force)

@@ -19,10 +19,13 @@ public:
     std::uint32_t LogicalDrives() override { return drives_.LogicalDrives(); }
     UniversalName GetUniversalName(QChar letter) override { return drives_.GetUniversalName(letter); }
     int AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &password,
-                      bool updateProfile) override;
+                      bool updateProfile, const ApplianceIdentity &appliance) override;
     int CancelConnection(QChar letter, bool updateProfile, bool force) override;
     QString LocalPath(QChar letter) override { return drives_.LocalPath(letter); }
-    std::vector<QChar> RestoreConnections() override { return drives_.RestoreConnections(); }
+    std::vector<QChar> RestoreConnections(const std::vector<ApplianceInfo> &found) override
+    {
+        return drives_.RestoreConnections(found);
+    }
 
 private:
     template <typename Call> int WhileEventsRun(Call call);

@@ -206,13 +206,15 @@ private:
     QTextStream &err_;
 };
 
-// The letter that leads to a share, if any.
-QChar LetterOf(const QString &deviceName, const QString &shareName, NetworkDrives &drives)
+// The letter that leads to a share of the appliance, if any: by its address, or by its name for a
+// letter kept in the earlier form.
+QChar LetterOf(const ApplianceInfo &record, const QString &shareName, NetworkDrives &drives)
 {
-    const QString path = NetworkPath(deviceName, shareName);
     for (const DriveLetterEntry &entry : drives.Connections()) {
-        if (entry.uncPath.compare(path, Qt::CaseInsensitive) == 0)
-            return entry.letter;
+        for (const QString &server : {record.ipText, record.deviceName}) {
+            if (entry.uncPath.compare(NetworkPath(server, shareName), Qt::CaseInsensitive) == 0)
+                return entry.letter;
+        }
     }
     return {};
 }
@@ -370,7 +372,7 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
     } else if (command == u"delete-share") {
         // The folder by its name on the appliance, whatever characters that holds.
         const QString deviceName = deviceList[size_t(index)].deviceName;
-        const QChar mappedLetter = LetterOf(deviceName, positional[1], context.networkDrives);
+        const QChar mappedLetter = LetterOf(deviceList[size_t(index)], positional[1], context.networkDrives);
         view.selectedShare = SelectedShare{positional[1], !mappedLetter.isNull()};
         shareDrives.SelectShare(mappedLetter, deviceName, positional[1]);
         operations.OperationWorker(kDeleteSharedFolder);

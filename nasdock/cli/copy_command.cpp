@@ -104,13 +104,14 @@ QString DroppedForm(const QString &path)
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
-ItemResult CopyItem(const QString &path, const QString &deviceName, CopyCommandServices &services, ProgressLine &line)
+ItemResult CopyItem(const QString &path, const DropAppliance &appliance, CopyCommandServices &services,
+                    ProgressLine &line)
 {
     ItemResult result;
     result.path = path;
     // A symbolic link or a desktop link file stands for its target.
     const QString target = ResolveShortcut(services.files, DroppedForm(path));
-    result.route = RouteDroppedPath(deviceName, target.isEmpty() ? DroppedForm(path) : target);
+    result.route = RouteDroppedPath(appliance, target.isEmpty() ? DroppedForm(path) : target);
     if (!result.route) {
         result.error = QStringLiteral("not a file or folder of this computer nor an smb:// address");
         return result;
@@ -128,20 +129,20 @@ ItemResult CopyItem(const QString &path, const QString &deviceName, CopyCommandS
         result.error = QStringLiteral("skipped: not a file or folder");
         return result;
     }
-    const QString status = CopyStatusText(route.fileName, route.destination);
+    const QString status = CopyStatusText(route.fileName, route.destinationName);
     FileOperation operation(services.files);
     operation.SetProgress([&](const CopyProgress &progress) {
         line.Show(status, progress);
         if (progress.fileDone)
-            result.files.push_back({progress.source, progress.target, progress.fileBytes});
+            result.files.push_back({progress.source, ByDeviceName(progress.target, appliance), progress.fileBytes});
     });
     result.copied = operation.Copy(route.source, route.destination);
     if (!result.copied)
-        result.error = operation.lastError();
+        result.error = ByDeviceName(operation.lastError(), appliance);
     if (kind == FileKind::File)
         result.target = result.files.empty() ? QString() : result.files.front().target;
     else
-        result.target = EnsureBackslash(route.destination) + route.fileName + u'\\';
+        result.target = EnsureBackslash(route.destinationName) + route.fileName + u'\\';
     qint64 bytes = 0;
     for (const CopiedFile &file : result.files)
         bytes += file.bytes;
@@ -154,7 +155,7 @@ QJsonObject ToJson(const ItemResult &item)
     QJsonObject object{{QStringLiteral("path"), item.path}, {QStringLiteral("copied"), item.copied}};
     if (item.route) {
         object.insert(QStringLiteral("source"), item.route->source);
-        object.insert(QStringLiteral("destination"), item.route->destination);
+        object.insert(QStringLiteral("destination"), item.route->destinationName);
     }
     if (!item.target.isEmpty())
         object.insert(QStringLiteral("target"), item.target);
@@ -225,7 +226,7 @@ int RunCopyCommand(const QStringList &arguments, CopyCommandServices &services, 
     {
         ProgressLine line(err, services.progressLine);
         for (const QString &path : positional.mid(1))
-            results.push_back(CopyItem(path, record->deviceName, services, line));
+            results.push_back(CopyItem(path, {record->deviceName, record->ipText}, services, line));
     }
     bool allCopied = true;
     QJsonArray list;

@@ -120,7 +120,7 @@ int main(int argc, char *argv[])
                                                 shortcuts,
                                                 [&] { return search.CollectAppliances(); },
                                                 nasdock::ReadPasswordFromTerminal,
-                                                [&] { drives.RestoreConnections(); }};
+                                                [&] { drives.RestoreConnections(search.CollectAppliances()); }};
         const QStringList rest = arguments.mid(1);
         if (command == QLatin1String("shares"))
             return nasdock::RunSharesCommand(rest, services, out, err);

@@ -291,17 +291,23 @@ int RunUnmapCommand(const QStringList &arguments, SharesCommandServices &service
         return kExitUsage;
     }
     const QChar letter = letterText.at(0);
-    QString uncPath;
-    UniversalNameOf(services.drives, letter, &uncPath, {});
+    // The link was named after the folder, the appliance and the letter.
+    QString shareName;
+    QString deviceName;
+    for (const DriveLetterEntry &entry : services.drives.Connections()) {
+        const QStringList parts = UncPathParts(entry.uncPath);
+        if (entry.letter == letter && parts.size() == 2) {
+            shareName = parts.at(1);
+            deviceName = entry.appliance.deviceName.isEmpty() ? parts.at(0) : entry.appliance.deviceName;
+        }
+    }
     if (services.drives.CancelConnection(letter, true, false) != win_error::kSuccess) {
         //% "Cannot remove the drive letter. The network drive might be in use or disconnected."
         err << qtTrId("10") << '\n';
         return kExitNotFound;
     }
-    // The link was named after the folder, the appliance and the letter.
-    const QStringList parts = UncPathParts(uncPath);
-    if (parts.size() == 2)
-        RemoveDesktopShortcut(services.shortcuts, ShortcutName(parts.at(1), parts.at(0), letter));
+    if (!shareName.isEmpty())
+        RemoveDesktopShortcut(services.shortcuts, ShortcutName(shareName, deviceName, letter));
     out << letter << ": removed\n";
     return kExitFound;
 }
@@ -318,7 +324,9 @@ int RunDrivesCommand(const QStringList &arguments, SharesCommandServices &servic
         services.restore();
     for (const DriveLetterEntry &entry : services.drives.Connections()) {
         const int state = services.drives.GetUniversalName(entry.letter).error;
-        out << entry.letter << ":\t" << EscapeForTerminal(entry.uncPath) << '\t'
+        // The folder as the user knows it: by its appliance's name where the table keeps it.
+        const QString named = WithServer(entry.uncPath, entry.appliance.deviceName);
+        out << entry.letter << ":\t" << EscapeForTerminal(named.isEmpty() ? entry.uncPath : named) << '\t'
             << (state == win_error::kSuccess ? "connected" : "remembered") << '\t'
             << EscapeForTerminal(services.drives.LocalPath(entry.letter)) << '\n';
     }

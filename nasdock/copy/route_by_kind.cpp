@@ -89,20 +89,30 @@ QString DroppedPathOfUrl(const QUrl &url)
     return url.toString(QUrl::FullyEncoded);
 }
 
-std::optional<DropRoute> RouteSourcePath(const QString &deviceName, const QString &source)
+std::optional<DropRoute> RouteSourcePath(const DropAppliance &appliance, const QString &source)
 {
-    if (source.isEmpty() || UncPathParts(QStringLiteral("\\\\") + deviceName).size() != 1)
+    if (source.isEmpty() || UncPathParts(QStringLiteral("\\\\") + appliance.deviceName).size() != 1 ||
+        !IsIpv4Address(appliance.address))
         return std::nullopt;
     DropRoute route;
     route.source = source;
     route.fileName = LastPathPart(source);
-    route.destination = QStringLiteral("\\\\") + deviceName + RouteByKind(source);
+    route.destination = QStringLiteral("\\\\") + appliance.address + RouteByKind(source);
+    route.destinationName = QStringLiteral("\\\\") + appliance.deviceName + RouteByKind(source);
     return route;
 }
 
-std::optional<DropRoute> RouteDroppedPath(const QString &deviceName, const QString &path)
+QString ByDeviceName(QString text, const DropAppliance &appliance)
 {
-    return RouteSourcePath(deviceName, DroppedSourcePath(path));
+    if (appliance.address.isEmpty() || UncPathParts(QStringLiteral("\\\\") + appliance.deviceName).size() != 1)
+        return text;
+    return text.replace(QStringLiteral("\\\\") + appliance.address + u'\\',
+                        QStringLiteral("\\\\") + appliance.deviceName + u'\\');
+}
+
+std::optional<DropRoute> RouteDroppedPath(const DropAppliance &appliance, const QString &path)
+{
+    return RouteSourcePath(appliance, DroppedSourcePath(path));
 }
 
 QString CopyStatusText(const QString &fileName, const QString &destination)

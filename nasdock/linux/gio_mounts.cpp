@@ -7,6 +7,7 @@
 
 #include "linux/gio_library.h"
 
+#include <map>
 #include <mutex>
 
 namespace nasdock {
@@ -48,13 +49,15 @@ GMainContext *GioContext()
 
 class PrivateLoop {
 public:
-    PrivateLoop() : lock_(GioMutex()), context_(GioContext())
+    PrivateLoop() : PrivateLoop(std::unique_lock(GioMutex())) {}
+    // Only when no other call runs: owns() says whether it does.
+    explicit PrivateLoop(std::try_to_lock_t) : PrivateLoop(std::unique_lock(GioMutex(), std::try_to_lock)) {}
+    ~PrivateLoop()
     {
-        g_main_context_push_thread_default(context_);
-        // Signals GVfs sent meanwhile (mounts that ended elsewhere) update its view first.
-        while (g_main_context_iteration(context_, FALSE)) {}
+        if (owns())
+            g_main_context_pop_thread_default(context_);
     }
-    ~PrivateLoop() { g_main_context_pop_thread_default(context_); }
+    bool owns() const { return lock_.owns_lock(); }
     PrivateLoop(const PrivateLoop &) = delete;
     PrivateLoop &operator=(const PrivateLoop &) = delete;
 
@@ -78,9 +81,35 @@ public:
     }
 
 private:
-    std::lock_guard<std::mutex> lock_;
+    explicit PrivateLoop(std::unique_lock<std::mutex> lock) : lock_(std::move(lock)), context_(GioContext())
+    {
+        if (!owns())
+            return;
+        g_main_context_push_thread_default(context_);
+        // Signals GVfs sent meanwhile (mounts that ended elsewhere) update its view first.
+        while (g_main_context_iteration(context_, FALSE)) {}
+    }
+
+    std::unique_lock<std::mutex> lock_;
     GMainContext *context_;
 };
+
+// What the last look-ups saw of each share, for the look-ups made while a mount or an unmount
+// holds GIO (up to kMountTimeoutSeconds): they answer from here instead of waiting.
+struct SeenMount {
+    QString localPath;
+    QByteArray rootUri;
+};
+std::mutex &SeenMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+std::map<QByteArray, std::optional<SeenMount>> &SeenMounts()
+{
+    static std::map<QByteArray, std::optional<SeenMount>> seen;
+    return seen;
+}
 
 struct MountCall {
     bool done = false;
@@ -248,22 +277,35 @@ bool IsShareMounted(const QString &uncPath, QString *localPath, QByteArray *root
     const QByteArray uri = SmbUrl(uncPath);
     if (uri.isEmpty() || UncPathParts(uncPath).size() != 2 || !Gio())
         return false;
-    const GioFunctions &gio = *Gio();
-    PrivateLoop loop;
-    GObjectPtr<GMount> mount(FindMount(uri));
-    if (!mount)
+    const QByteArray key = uri.toLower();
+    std::optional<SeenMount> seen;
+    PrivateLoop loop(std::try_to_lock);
+    if (loop.owns()) {
+        const GioFunctions &gio = *Gio();
+        if (GObjectPtr<GMount> mount(FindMount(uri)); mount) {
+            GObjectPtr<GFile> root(gio.mount_get_root(mount.get()));
+            seen.emplace();
+            gchar *path = gio.file_get_path(root.get());
+            seen->localPath = path ? QString::fromLocal8Bit(path) : QString();
+            g_free(path);
+            gchar *text = gio.file_get_uri(root.get());
+            seen->rootUri = QByteArray(text);
+            g_free(text);
+        }
+        std::lock_guard lock(SeenMutex());
+        SeenMounts()[key] = seen;
+    } else {
+        // A mount or unmount runs: the state before it.
+        std::lock_guard lock(SeenMutex());
+        if (const auto found = SeenMounts().find(key); found != SeenMounts().end())
+            seen = found->second;
+    }
+    if (!seen)
         return false;
-    GObjectPtr<GFile> root(gio.mount_get_root(mount.get()));
-    if (localPath) {
-        gchar *path = gio.file_get_path(root.get());
-        *localPath = path ? QString::fromLocal8Bit(path) : QString();
-        g_free(path);
-    }
-    if (rootUri) {
-        gchar *text = gio.file_get_uri(root.get());
-        *rootUri = QByteArray(text);
-        g_free(text);
-    }
+    if (localPath)
+        *localPath = seen->localPath;
+    if (rootUri)
+        *rootUri = seen->rootUri;
     return true;
 }
 

@@ -59,8 +59,7 @@ LetterTableStore::Table LetterTableStore::Read()
         if (!line.trimmed().isEmpty() && !ParseDriveLetterLine(line))
             ++corrupt;
     }
-    if (corrupt > 0 && !corruptReported_) {
-        corruptReported_ = true;
+    if (corrupt > 0 && !corruptReported_.exchange(true)) {
         qWarning().noquote()
             << QStringLiteral("%1: %2 line(s) that are not drive letters skipped").arg(path_).arg(corrupt);
     }

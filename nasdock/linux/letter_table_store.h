@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <vector>
 
 namespace nasdock {
@@ -26,6 +27,7 @@ public:
 
     static QString DefaultPath();
 
+    // Safe from several threads at once (the file is replaced whole when written).
     Table Read();
     // Replaces the table that was read with lines; false (and nothing written) when that table
     // was not read whole or the file could not be written.
@@ -33,7 +35,7 @@ public:
 
 private:
     QString path_;
-    bool corruptReported_ = false;
+    std::atomic<bool> corruptReported_{false};
 };
 
 // Writes a file of the user's whole, atomically, readable by the user alone; its folder is made

@@ -39,7 +39,8 @@ QString LinuxNetworkDrives::DefaultBookmarksPath()
 
 std::vector<DriveLetterEntry> LinuxNetworkDrives::Connections()
 {
-    std::lock_guard lock(mutex_);
+    // Read without the lock of the changes: the table is replaced whole, and a change may wait
+    // for a mount for half a minute.
     return table_.Read().entries;
 }
 
@@ -67,14 +68,16 @@ NetworkDrives::UniversalName LinuxNetworkDrives::GetUniversalName(QChar letter)
 }
 
 int LinuxNetworkDrives::AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &password,
-                                      bool updateProfile)
+                                      bool updateProfile, const ApplianceIdentity &appliance)
 {
     if (!IsLetter(letter))
         return win_error::kBadDevice;
     const QStringList parts = UncPathParts(uncPath);
     if (parts.size() != 2)
         return win_error::kBadNetName; // a letter stands for a whole share
-    const QByteArray uri = SmbUrl(uncPath);
+    const QByteArray uri = SmbAddressUrl(uncPath);
+    if (uri.isEmpty())
+        return win_error::kBadNetPath;
 
     std::lock_guard lock(mutex_);
     LetterTableStore::Table table = table_.Read();
@@ -93,17 +96,17 @@ int LinuxNetworkDrives::AddConnection(QChar letter, const QString &uncPath, cons
     // Record the letter: a new line, or the remembered one kept as it is.
     const bool remembered = std::any_of(table.entries.begin(), table.entries.end(),
                                         [&](const DriveLetterEntry &entry) { return entry.letter == letter; });
+    DriveLetterEntry entry{letter, uncPath, {}, appliance};
     if (!remembered) {
-        DriveLetterEntry entry{letter, uncPath, {}};
         if (updateProfile)
             entry.flags.append(kPersistentFlag.toString());
-        table.lines.append(*FormatDriveLetterLine(entry));
-        if (!table_.Write(table, table.lines)) {
+        const std::optional<QString> line = FormatDriveLetterLine(entry);
+        if (!line || !table_.Write(table, table.lines + QStringList{*line})) {
             UnmountShare(uri, false);
             return win_error::kExtendedError;
         }
     }
-    bookmarks_.Add(uri, FolderLabel(parts.at(1), letter));
+    bookmarks_.Add(uri, BookmarkLabel(entry));
     return win_error::kSuccess;
 }
 
@@ -141,9 +144,7 @@ int LinuxNetworkDrives::CancelConnection(QChar letter, bool updateProfile, bool 
     }
     if (!table_.Write(table, lines))
         return win_error::kExtendedError;
-    const QStringList parts = UncPathParts(entry.uncPath);
-    if (parts.size() == 2)
-        bookmarks_.Remove(uri, FolderLabel(parts.at(1), letter));
+    RemoveBookmark(entry);
     return win_error::kSuccess;
 }
 
@@ -160,32 +161,36 @@ QString LinuxNetworkDrives::LocalPath(QChar letter)
     return {};
 }
 
-std::vector<QChar> LinuxNetworkDrives::RestoreConnections()
+std::vector<QChar> LinuxNetworkDrives::RestoreConnections(const std::vector<ApplianceInfo> &found)
 {
-    std::vector<DriveLetterEntry> waiting;
+    // Each remembered letter that is not connected, with where its appliance answers now.
+    std::vector<std::pair<DriveLetterEntry, RestoreTarget>> waiting;
     for (const DriveLetterEntry &entry : Connections()) {
-        if (entry.flags.contains(kPersistentFlag.toString()) && UncPathParts(entry.uncPath).size() == 2 &&
-            !IsShareMounted(entry.uncPath))
-            waiting.push_back(entry);
+        if (!entry.flags.contains(kPersistentFlag.toString()) || UncPathParts(entry.uncPath).size() != 2)
+            continue;
+        const std::optional<RestoreTarget> target = RestoreTargetOf(entry, found);
+        if (target && !IsShareMounted(target->uncPath))
+            waiting.emplace_back(entry, *target);
     }
 
-    // Every server is asked at once whether it is there, and its letters are mounted as soon as
-    // it answers. One that is away keeps its letters remembered for the next start: mounting its
-    // shares would hold the mounts' one lock, and with it every look-up of the letters, until the
-    // mount gives up.
-    std::map<QString, std::vector<DriveLetterEntry>> byServer;
-    for (const DriveLetterEntry &entry : waiting)
-        byServer[UncPathParts(entry.uncPath).at(0).toLower()].push_back(entry);
+    // Every appliance is asked at once whether it takes a connection, and its letters are
+    // mounted as soon as it does. One that does not keeps its letters remembered for the next
+    // start: mounting its shares would hold the mounts' one lock until the mount gives up.
+    std::map<QString, std::vector<std::pair<DriveLetterEntry, RestoreTarget>>> byAddress;
+    for (const auto &letter : waiting)
+        byAddress[UncPathParts(letter.second.uncPath).at(0)].push_back(letter);
     std::vector<std::future<std::vector<QChar>>> servers;
-    for (auto &[server, entries] : byServer) {
-        servers.push_back(std::async(std::launch::async, [&entries = entries] {
+    for (auto &[address, letters] : byAddress) {
+        servers.push_back(std::async(std::launch::async, [this, &address = address, &letters = letters] {
             std::vector<QChar> mounted;
-            if (!AcceptsConnection(UncPathParts(entries.front().uncPath).at(0), kSmbPort, kServerAnswerTimeout))
+            if (!AcceptsConnection(address, kSmbPort, kServerAnswerTimeout))
                 return mounted;
-            for (const DriveLetterEntry &entry : entries) {
-                if (MountShare(SmbUrl(entry.uncPath), UncPathParts(entry.uncPath).at(1), std::nullopt) ==
+            for (const auto &[entry, target] : letters) {
+                if (MountShare(SmbAddressUrl(target.uncPath), UncPathParts(target.uncPath).at(1), std::nullopt) !=
                     win_error::kSuccess)
-                    mounted.push_back(entry.letter);
+                    continue;
+                mounted.push_back(entry.letter);
+                Remember(entry, target);
             }
             return mounted;
         }));
@@ -197,11 +202,66 @@ std::vector<QChar> LinuxNetworkDrives::RestoreConnections()
     }
     // In the table's order.
     std::vector<QChar> restored;
-    for (const DriveLetterEntry &entry : waiting) {
+    for (const auto &[entry, target] : waiting) {
         if (std::find(mounted.begin(), mounted.end(), entry.letter) != mounted.end())
             restored.push_back(entry.letter);
     }
     return restored;
+}
+
+void LinuxNetworkDrives::Remember(const DriveLetterEntry &entry, const RestoreTarget &target)
+{
+    DriveLetterEntry now = entry;
+    now.uncPath = target.uncPath;
+    now.appliance = target.appliance;
+    std::lock_guard lock(mutex_);
+    if (now != entry) {
+        // The line is written in the new form (address, MAC and name) in place of the old one.
+        LetterTableStore::Table table = table_.Read();
+        const std::optional<QString> line = FormatDriveLetterLine(now);
+        QStringList lines;
+        bool replaced = false;
+        for (const QString &old : table.lines) {
+            const std::optional<DriveLetterEntry> parsed = ParseDriveLetterLine(old);
+            if (line && parsed && *parsed == entry && !replaced) {
+                lines.append(*line);
+                replaced = true;
+            } else {
+                lines.append(old);
+            }
+        }
+        if (!replaced || !table_.Write(table, lines))
+            return;
+        RemoveBookmark(entry);
+    }
+    bookmarks_.Add(SmbUrl(now.uncPath), BookmarkLabel(now));
+}
+
+QString LinuxNetworkDrives::BookmarkLabel(const DriveLetterEntry &entry)
+{
+    const QStringList parts = UncPathParts(entry.uncPath);
+    const QString folder = parts.size() == 2 ? FolderLabel(parts.at(1), entry.letter) : QString();
+    // The appliance's name makes the address readable; a name from the network goes into the
+    // user's bookmarks file as one line of plain words.
+    QString name = entry.appliance.deviceName;
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u' ';
+    }
+    name = name.simplified();
+    return name.isEmpty() ? folder : folder + QStringLiteral(" \u2013 ") + name;
+}
+
+void LinuxNetworkDrives::RemoveBookmark(const DriveLetterEntry &entry)
+{
+    const QByteArray uri = SmbUrl(entry.uncPath);
+    if (uri.isEmpty())
+        return;
+    // Lines written before the appliance's name was part of the label, too.
+    bookmarks_.Remove(uri, BookmarkLabel(entry));
+    const QStringList parts = UncPathParts(entry.uncPath);
+    if (parts.size() == 2)
+        bookmarks_.Remove(uri, FolderLabel(parts.at(1), entry.letter));
 }
 
 } // namespace nasdock

@@ -3,8 +3,6 @@
 #include "linux/smb_session.h"
 #include "platform/smb_url.h"
 
-#include <netdb.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -81,19 +79,27 @@ int LinuxNetworkShares::ErrorFromErrno(int error)
     }
 }
 
+namespace {
+
+// The address of a server resource: its path by address (\\192.0.2.20), or its network name when
+// that is an address itself; empty otherwise. A name is never looked up: whoever answers it on the
+// network is not necessarily the appliance that answered the search.
+QString ServerAddress(const NetResourceNode &server)
+{
+    for (const QString &path : {server.localName, server.remoteName}) {
+        const QStringList parts = UncPathParts(path);
+        if (parts.size() == 1 && IsIpv4Address(parts.first()))
+            return parts.first();
+    }
+    return {};
+}
+
+} // namespace
+
 int LinuxNetworkShares::GetResourceInformation(const NetResourceNode &resource, NetResourceNode &out)
 {
-    const QStringList parts = UncPathParts(resource.remoteName);
-    if (parts.size() != 1)
+    if (UncPathParts(resource.remoteName).size() != 1 || ServerAddress(resource).isEmpty())
         return win_error::kBadNetPath;
-    // The server is known to the network when its name resolves.
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo *result = nullptr;
-    if (getaddrinfo(parts.first().toUtf8().constData(), nullptr, &hints, &result) != 0)
-        return win_error::kBadNetPath;
-    freeaddrinfo(result);
     out = resource;
     out.scope = kResourceGlobalNet;
     out.type = kResourceTypeDisk;
@@ -113,10 +119,15 @@ std::unique_ptr<NetworkShares::Enumeration> LinuxNetworkShares::OpenEnum(const N
         result = win_error::kInvalidParameter;
         return nullptr;
     }
+    const QString address = ServerAddress(container);
+    if (address.isEmpty()) {
+        result = win_error::kBadNetPath;
+        return nullptr;
+    }
     SMBCCTX *context = ThreadSmbContext(&result);
     if (!context)
         return nullptr;
-    const QByteArray url = SmbUrl(container.remoteName);
+    const QByteArray url = SmbAddressUrl(QStringLiteral("\\\\") + address);
     std::unique_lock lock(SmbLock());
     SMBCFILE *dir = SmbClient()->getFunctionOpendir(context)(context, url.constData());
     if (!dir) {
@@ -125,6 +136,7 @@ std::unique_ptr<NetworkShares::Enumeration> LinuxNetworkShares::OpenEnum(const N
     }
     lock.unlock();
     result = win_error::kSuccess;
+    // The folders keep the server's network name (what the user reads).
     return std::make_unique<SmbEnumeration>(context, dir, parts.first());
 }
 
@@ -133,13 +145,15 @@ int LinuxNetworkShares::TestAccess(const QString &uncPath)
     const QStringList parts = UncPathParts(uncPath);
     if (parts.size() < 2)
         return win_error::kBadNetName;
+    const QByteArray url = SmbAddressUrl(uncPath);
+    if (url.isEmpty())
+        return win_error::kBadNetPath;
     int error = win_error::kSuccess;
     SMBCCTX *context = ThreadSmbContext(&error);
     if (!context)
         return error;
-    const QByteArray url = SmbUrl(uncPath) + '/';
     std::lock_guard lock(SmbLock());
-    SMBCFILE *dir = SmbClient()->getFunctionOpendir(context)(context, url.constData());
+    SMBCFILE *dir = SmbClient()->getFunctionOpendir(context)(context, (url + '/').constData());
     if (!dir)
         return ErrorFromErrno(errno);
     SmbClient()->getFunctionClosedir(context)(context, dir);

@@ -1,6 +1,10 @@
 #include "platform/drive_letter_table.h"
 
+#include "platform/smb_url.h"
+
 #include <QSet>
+
+#include <algorithm>
 
 namespace nasdock {
 
@@ -30,6 +34,38 @@ bool IsFlag(QStringView flag)
     return !flag.isEmpty() && !HasControlCharacter(flag) && !flag.contains(u',');
 }
 
+// "00-11-22-33-44-55": six pairs of hex digits.
+bool IsMacAddress(QStringView mac)
+{
+    if (mac.size() != 17)
+        return false;
+    for (qsizetype i = 0; i < mac.size(); ++i) {
+        const QChar c = mac.at(i);
+        if (i % 3 == 2 ? c != u'-' : !c.isDigit() && !(c >= u'A' && c <= u'F') && !(c >= u'a' && c <= u'f'))
+            return false;
+    }
+    return true;
+}
+
+// A device name comes from the network: '%' and control characters (tab and line breaks among
+// them) are written as %XX so that no name can end its field or its line.
+QString EscapeName(const QString &name)
+{
+    QString escaped;
+    for (QChar c : name) {
+        if (c == u'%' || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            escaped += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QChar(u'0')).toUpper();
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+QString UnescapeName(QStringView field)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(field.toUtf8()));
+}
+
 } // namespace
 
 std::optional<DriveLetterEntry> ParseDriveLetterLine(QStringView line)
@@ -37,7 +73,7 @@ std::optional<DriveLetterEntry> ParseDriveLetterLine(QStringView line)
     if (line.endsWith(u'\r'))
         line.chop(1);
     const QList<QStringView> fields = line.split(u'\t');
-    if (fields.size() != 3)
+    if (fields.size() != 3 && fields.size() != 5)
         return std::nullopt;
 
     const QStringView letter = fields.at(0);
@@ -56,6 +92,12 @@ std::optional<DriveLetterEntry> ParseDriveLetterLine(QStringView line)
             entry.flags.append(flag.toString());
         }
     }
+    if (fields.size() == 5) {
+        if (!IsMacAddress(fields.at(3)))
+            return std::nullopt;
+        entry.appliance.macAddress = fields.at(3).toString().toUpper();
+        entry.appliance.deviceName = UnescapeName(fields.at(4));
+    }
     return entry;
 }
 
@@ -67,7 +109,46 @@ std::optional<QString> FormatDriveLetterLine(const DriveLetterEntry &entry)
         if (!IsFlag(flag))
             return std::nullopt;
     }
-    return QString(entry.letter) + u'\t' + entry.uncPath + u'\t' + entry.flags.join(u',');
+    QString line = QString(entry.letter) + u'\t' + entry.uncPath + u'\t' + entry.flags.join(u',');
+    if (entry.appliance.macAddress.isEmpty())
+        return line;
+    if (!IsMacAddress(entry.appliance.macAddress))
+        return std::nullopt;
+    return line + u'\t' + entry.appliance.macAddress + u'\t' + EscapeName(entry.appliance.deviceName);
+}
+
+ApplianceIdentity IdentityOf(const ApplianceInfo &record)
+{
+    const bool noMac = std::all_of(record.macAddress.begin(), record.macAddress.end(), [](quint8 b) { return b == 0; });
+    return {record.deviceName, noMac ? QString() : FormatMacAddress(record.macAddress)};
+}
+
+std::optional<RestoreTarget> RestoreTargetOf(const DriveLetterEntry &entry, const std::vector<ApplianceInfo> &found)
+{
+    const QStringList parts = UncPathParts(entry.uncPath);
+    if (parts.isEmpty())
+        return std::nullopt;
+    const ApplianceInfo *match = nullptr;
+    for (const ApplianceInfo &record : found) {
+        bool same = false;
+        if (!entry.appliance.macAddress.isEmpty())
+            same = IdentityOf(record).macAddress.compare(entry.appliance.macAddress, Qt::CaseInsensitive) == 0;
+        else if (IsIpv4Address(parts.first()))
+            same = record.ipText == parts.first();
+        else
+            same = SameText(record.deviceName, parts.first());
+        if (!same)
+            continue;
+        if (match && match->ipText != record.ipText)
+            return std::nullopt; // two appliances answer to it: not ours to choose
+        match = &record;
+    }
+    if (!match || !IsIpv4Address(match->ipText))
+        return std::nullopt;
+    ApplianceIdentity appliance = IdentityOf(*match);
+    if (appliance.macAddress.isEmpty())
+        appliance = entry.appliance;
+    return RestoreTarget{WithServer(entry.uncPath, match->ipText), appliance};
 }
 
 std::vector<DriveLetterEntry> ParseDriveLetterTable(QByteArrayView utf8)

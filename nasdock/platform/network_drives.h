@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/drive_letter_table.h"
+#include "records/appliance_info.h"
 #include "records/windows_errors.h"
 
 #include <QChar>
@@ -39,14 +40,16 @@ public:
     //   kBadDevice          not a letter A to Z.
     virtual UniversalName GetUniversalName(QChar letter) = 0;
 
-    // Connects a letter to \\server\share. The password (none: the guest account) is used for
-    // this one attempt and kept nowhere. With updateProfile the connection is remembered and
-    // restored when the program starts again.
+    // Connects a letter to \\address\share, the appliance's address as it answered the search
+    // (a path with a server name gives kBadNetPath: names are not looked up). The password (none:
+    // the guest account) is used for this one attempt and kept nowhere. With updateProfile the
+    // connection is remembered, with what identifies the appliance, and restored when the program
+    // starts again, at the address the appliance answers from then.
     // Results: kSuccess; kInvalidPassword when the share wants a (different) password;
     // kAlreadyAssigned when the letter is connected elsewhere; kBadNetPath / kBadNetName when
     // the server or the share cannot be reached; kBadDevice for a letter outside A to Z.
     virtual int AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &password,
-                              bool updateProfile) = 0;
+                              bool updateProfile, const ApplianceIdentity &appliance) = 0;
 
     // Removes a letter's connection; with updateProfile it is forgotten as well. Without force
     // a drive in use is not taken away (kOpenFiles / kDeviceInUse). kNotConnected when the
@@ -58,10 +61,17 @@ public:
     virtual QString LocalPath(QChar letter) = 0;
 
     // Connects the remembered ("persistent") letters that are not connected, as Windows restores
-    // them at logon, and returns the letters connected. A folder that wants a password, or whose
-    // server does not answer, stays remembered: it is connected on first use, or tried again at
-    // the next start. Nothing to restore where letters are not remembered across starts.
-    virtual std::vector<QChar> RestoreConnections() { return {}; }
+    // them at logon, and returns the letters connected. found: the appliances the search at start
+    // found; a letter goes to the address its appliance answered from now (found by its MAC
+    // address, or by its name for a letter remembered without one), and is remembered at that
+    // address from then on. A folder that wants a password, or whose appliance was not found or
+    // does not answer, stays remembered: it is connected on first use, or tried again at the next
+    // start. Nothing to restore where letters are not remembered across starts.
+    virtual std::vector<QChar> RestoreConnections(const std::vector<ApplianceInfo> &found)
+    {
+        (void)found;
+        return {};
+    }
 };
 
 } // namespace nasdock

@@ -48,4 +48,43 @@ QByteArray SmbUrl(const QString &uncPath)
     return url;
 }
 
+bool IsIpv4Address(QStringView server)
+{
+    const QList<QStringView> numbers = server.split(u'.');
+    if (numbers.size() != 4)
+        return false;
+    for (QStringView number : numbers) {
+        if (number.isEmpty() || number.size() > 3 || (number.size() > 1 && number.front() == u'0'))
+            return false;
+        int value = 0;
+        for (QChar digit : number) {
+            if (digit < u'0' || digit > u'9')
+                return false;
+            value = value * 10 + (digit.unicode() - u'0');
+        }
+        if (value > 255)
+            return false;
+    }
+    return true;
+}
+
+QByteArray SmbAddressUrl(const QString &uncPath)
+{
+    const QStringList parts = UncPathParts(uncPath);
+    if (parts.isEmpty() || !IsIpv4Address(parts.first()))
+        return {};
+    return SmbUrl(uncPath);
+}
+
+QString WithServer(const QString &uncPath, const QString &server)
+{
+    QStringList parts = UncPathParts(uncPath);
+    if (parts.isEmpty())
+        return {};
+    const qsizetype count = parts.size();
+    parts.first() = server;
+    const QString path = QStringLiteral("\\\\") + parts.join(u'\\');
+    return UncPathParts(path).size() == count ? path : QString();
+}
+
 } // namespace nasdock

@@ -75,6 +75,11 @@ QString FillText(const QString &format, const QStringList &args)
     return result;
 }
 
+QString AddressPath(const NetResourceNode &folder)
+{
+    return UncPathParts(folder.localName).size() == 2 ? folder.localName : QString();
+}
+
 int UniversalNameOf(NetworkDrives &drives, QChar letter, QString *uncPath, const SleepFunction &sleep)
 {
     NetworkDrives::UniversalName answer = drives.GetUniversalName(letter);
@@ -160,6 +165,12 @@ DriveMapping::DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &
 {
 }
 
+ApplianceIdentity DriveMapping::SelectedAppliance() const
+{
+    const std::optional<ApplianceInfo> record = registry_.SelectedRecord();
+    return record ? IdentityOf(*record) : ApplianceIdentity{};
+}
+
 void DriveMapping::RefreshFolders(TreeItem parent)
 {
     if (refreshFolders_)
@@ -199,8 +210,8 @@ void DriveMapping::MapCheckedShares()
                 letter = *mapped;
             } else {
                 letter = FindFreeDriveLetter(drives_, sleep_);
-                result =
-                    drives_.AddConnection(letter.isEmpty() ? QChar() : letter.at(0), node->remoteName, password, true);
+                result = drives_.AddConnection(letter.isEmpty() ? QChar() : letter.at(0), AddressPath(*node), password,
+                                               true, SelectedAppliance());
                 password.reset(); // one attempt only
             }
             const QString name = ShortcutName(node->ShareName(), node->comment, letter);
@@ -266,13 +277,13 @@ void DriveMapping::MapSelectedShare(bool refreshParent)
     const std::optional<QChar> letter = view_.ChooseDriveLetter(resource.remoteName, FreeDriveLetters(drives_, sleep_));
     if (!letter)
         return; // cancelled
-    int result = drives_.AddConnection(*letter, resource.remoteName, std::nullopt, true);
+    int result = drives_.AddConnection(*letter, AddressPath(resource), std::nullopt, true, SelectedAppliance());
     if (result == win_error::kInvalidPassword) {
         const QString prompt = FillText(QStringLiteral("%s %s"), {qtTrId("57363"), resource.remoteName});
         std::optional<QString> password = view_.AskSharePassword(prompt);
         if (!password)
             return; // cancelled
-        result = drives_.AddConnection(*letter, resource.remoteName, password, true);
+        result = drives_.AddConnection(*letter, AddressPath(resource), password, true, SelectedAppliance());
     }
     if (result != win_error::kSuccess) {
         //% "Cannot map the drive letter now."

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/drive_letter_table.h"
 #include "records/mapped_drive.h"
 #include "shares/share_tree.h"
 
@@ -34,6 +35,10 @@ std::vector<MappedDrive> ReadMappedDrives(NetworkDrives &drives, const SleepFunc
 
 // Rebuilds the registry's MappedDrive table.
 void RefreshMappedDrives(NetworkDrives &drives, DeviceRegistry &registry, const SleepFunction &sleep = {});
+
+// A folder's path by the address of its appliance (\\192.0.2.20\Music), which its drive letter
+// connects to; empty for a folder without one (it is then not connected: names are not looked up).
+QString AddressPath(const NetResourceNode &folder);
 
 // The network path behind a letter, asking again while the answer is pending.
 int UniversalNameOf(NetworkDrives &drives, QChar letter, QString *uncPath, const SleepFunction &sleep);
@@ -104,6 +109,7 @@ private:
     void RefreshDrives();
     void RefreshFolders(TreeItem parent);
     std::optional<NetResourceNode> SelectedFolder(TreeItem *item);
+    ApplianceIdentity SelectedAppliance() const;
 
     TreeModel &model_;
     ShareTree &tree_;

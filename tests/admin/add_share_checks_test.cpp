@@ -72,7 +72,7 @@ public:
             it->second.erase(it->second.begin());
         return {answer, {}};
     }
-    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool) override { return 0; }
+    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool, const ApplianceIdentity &) override { return 0; }
     int CancelConnection(QChar, bool, bool) override { return 0; }
     QString LocalPath(QChar) override { return {}; }
 };

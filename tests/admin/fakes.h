@@ -134,9 +134,11 @@ public:
     QStringList freeLetters{QStringLiteral("Z"), QStringLiteral("Y")};
 
     QStringList FreeDriveLetters() override { return freeLetters; }
-    int ConnectDrive(QChar letter, const QString &device, const QString &share, const QString &password) override
+    int ConnectDrive(QChar letter, const ApplianceInfo &appliance, const QString &share,
+                     const QString &password) override
     {
-        events.push_back(QStringLiteral("connect %1: \\\\%2\\%3 [%4]").arg(letter).arg(device, share, password));
+        events.push_back(
+            QStringLiteral("connect %1: \\\\%2\\%3 [%4]").arg(letter).arg(appliance.deviceName, share, password));
         return connectResult;
     }
     void RemoveSelectedFolderLetter() override { events.push_back(QStringLiteral("unmap")); }

@@ -106,10 +106,13 @@ private:
     bool open_ = false;
 };
 
-ApplianceInfo Appliance(const QString &name)
+// The fake shares of an appliance lie in a folder named after its address, where the copy
+// writes; the texts name the appliance.
+ApplianceInfo Appliance(const QString &name, const QString &address = u"192.0.2.20"_qs)
 {
     ApplianceInfo record;
     record.deviceName = name;
+    record.ipText = address;
     return record;
 }
 
@@ -120,7 +123,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         for (const char *name : {"items/song.mp3", "items/photo.jpg", "items/notes.txt", "items/Trip/beach.txt"})
             Write(QString::fromUtf8(name), name);
-        for (const char *share : {"Office/Shared Media", "Office/Shared Data"})
+        for (const char *share : {"192.0.2.20/Shared Media", "192.0.2.20/Shared Data"})
             QDir(dir.path()).mkpath(QString::fromUtf8(share));
         registry.PublishSearchResult({Appliance(u"Office"_qs)});
     }
@@ -133,7 +136,7 @@ protected:
         file.write(contents);
     }
     QString Item(const QString &name) const { return dir.filePath(u"items/"_qs + name); }
-    bool Arrived(const QString &path) const { return QFile::exists(dir.filePath(u"Office/"_qs + path)); }
+    bool Arrived(const QString &path) const { return QFile::exists(dir.filePath(u"192.0.2.20/"_qs + path)); }
 
     // Waits, as the window does, for the slice or the copy's end; every slice first runs the
     // test's hook (events the window would handle meanwhile).
@@ -191,7 +194,7 @@ TEST_F(CopyDropTest, EachItemGoesToTheFolderOfItsKindOnTheOnlyAppliance)
 TEST_F(CopyDropTest, NoApplianceChosenSaysSoOnceAndCopiesNothing)
 {
     for (const std::vector<ApplianceInfo> &listed :
-         {std::vector<ApplianceInfo>{Appliance(u"Office"_qs), Appliance(u"Den"_qs)}, std::vector<ApplianceInfo>{}}) {
+         {std::vector<ApplianceInfo>{Appliance(u"Office"_qs), Appliance(u"Den"_qs, u"192.0.2.21"_qs)}, std::vector<ApplianceInfo>{}}) {
         registry.PublishSearchResult(listed);
         registry.SetSelectedIndex(-1);
         view.messages.clear();
@@ -212,7 +215,7 @@ TEST_F(CopyDropTest, CancelStopsTheDropTheCurrentCopyEndsInTheBackground)
             gate.Wait();
     };
     // Cancel pressed while the second item is copied; the first item fails (no such share).
-    QDir(dir.filePath(u"Office/Shared Data"_qs)).removeRecursively();
+    QDir(dir.filePath(u"192.0.2.20/Shared Data"_qs)).removeRecursively();
     duringWait = [&] {
         if (files.created().contains(u"photo.jpg"_qs))
             values.copyCancelled = true;
@@ -230,8 +233,8 @@ TEST_F(CopyDropTest, CancelStopsTheDropTheCurrentCopyEndsInTheBackground)
 
 TEST_F(CopyDropTest, WhatDidNotArriveIsListedInOneMessage)
 {
-    QDir(dir.filePath(u"Office/Shared Data"_qs)).removeRecursively();
-    registry.PublishSearchResult({Appliance(u"Office"_qs), Appliance(u"Off\\ice"_qs)});
+    QDir(dir.filePath(u"192.0.2.20/Shared Data"_qs)).removeRecursively();
+    registry.PublishSearchResult({Appliance(u"Office"_qs), Appliance(u"Off\\ice"_qs, u"192.0.2.22"_qs)});
     registry.SetSelectedIndex(0);
     drops.Drop({Item(u"notes.txt"_qs), Item(u"song.mp3"_qs), Item(u"Trip"_qs), Item(u"missing.txt"_qs)});
     EXPECT_TRUE(Arrived(u"Shared Media/Music/song.mp3"_qs));

@@ -52,8 +52,10 @@ TEST(RouteByKind, Table)
 
 TEST(RouteDroppedPath, ShapesThatGoAndShapesThatDoNot)
 {
+    // Written by the appliance's address; read by its name.
     struct Case {
-        QString device, path, source, destination, fileName;
+        QString device, path, source, destinationName, fileName;
+        QString address = QStringLiteral("192.0.2.20");
     };
     for (const Case &c : std::vector<Case>{
              {u"Office"_qs, u"/home/u/song.mp3"_qs, u"/home/u/song.mp3"_qs, u"\\\\Office"_qs + kMusic, u"song.mp3"_qs},
@@ -73,15 +75,20 @@ TEST(RouteDroppedPath, ShapesThatGoAndShapesThatDoNot)
              {u"Off\\ice"_qs, u"/home/u/song.mp3"_qs, {}, {}, {}},
              {u".."_qs, u"/home/u/song.mp3"_qs, {}, {}, {}},
              {QString(), u"/home/u/song.mp3"_qs, {}, {}, {}},
+             // Only to an address: a name would be looked up on the network.
+             {u"Office"_qs, u"/home/u/song.mp3"_qs, {}, {}, {}, u"Office"_qs},
+             {u"Office"_qs, u"/home/u/song.mp3"_qs, {}, {}, {}, u"192.0.2.256"_qs},
+             {u"Office"_qs, u"/home/u/song.mp3"_qs, {}, {}, {}, QString()},
          }) {
-        const std::optional<DropRoute> route = RouteDroppedPath(c.device, c.path);
+        const std::optional<DropRoute> route = RouteDroppedPath({c.device, c.address}, c.path);
         if (c.source.isEmpty()) {
             EXPECT_FALSE(route) << c.path.toStdString() << " -> " << route->source.toStdString();
             continue;
         }
         ASSERT_TRUE(route) << c.path.toStdString();
         EXPECT_EQ(route->source, c.source);
-        EXPECT_EQ(route->destination, c.destination);
+        EXPECT_EQ(route->destinationName, c.destinationName);
+        EXPECT_EQ(route->destination, u"\\\\192.0.2.20"_qs + c.destinationName.mid(c.device.size() + 2));
         EXPECT_EQ(route->fileName, c.fileName);
     }
 }

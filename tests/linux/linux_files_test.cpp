@@ -87,8 +87,11 @@ TEST(LinuxNetworkDrives, TableIsReadTolerantlyAndNeverLost)
     EXPECT_EQ(drives.GetUniversalName(u'1').error, win_error::kBadDevice);
     EXPECT_EQ(drives.LocalPath(u'Z'), QString());
     // A letter remembered for another share is taken.
-    EXPECT_EQ(drives.AddConnection(u'Z', u"\\\\Office\\Other"_qs, std::nullopt, true), win_error::kAlreadyAssigned);
-    EXPECT_EQ(drives.AddConnection(u'X', u"\\\\Office"_qs, std::nullopt, true), win_error::kBadNetName);
+    EXPECT_EQ(drives.AddConnection(u'Z', u"\\\\192.0.2.20\\Other"_qs, std::nullopt, true, {}),
+              win_error::kAlreadyAssigned);
+    EXPECT_EQ(drives.AddConnection(u'X', u"\\\\Office"_qs, std::nullopt, true, {}), win_error::kBadNetName);
+    // A share is mounted at an address, never at a name someone on the network answers to.
+    EXPECT_EQ(drives.AddConnection(u'X', u"\\\\Office\\Music"_qs, std::nullopt, true, {}), win_error::kBadNetPath);
 
     // Forgetting Z keeps every other line, the ones it cannot read included.
     EXPECT_EQ(drives.CancelConnection(u'Z', true, false), win_error::kSuccess);

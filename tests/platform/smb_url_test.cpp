@@ -35,5 +35,35 @@ TEST(SmbUrl, NamesFromTheNetworkCannotSteerTheUrl)
         EXPECT_EQ(SmbUrl(c.unc), c.url) << c.unc.toStdString();
 }
 
+// Connections go to addresses only: a server name would be resolved by whoever answers it.
+TEST(SmbAddressUrl, OnlyAnAddressMakesAConnection)
+{
+    struct Case {
+        QString unc;
+        QByteArray url;
+    };
+    const std::vector<Case> cases = {
+        {u"\\\\192.0.2.20\\Shared Media\\Music"_qs, "smb://192.0.2.20/Shared%20Media/Music"},
+        {u"\\\\0.0.0.0\\a"_qs, "smb://0.0.0.0/a"},
+        {u"\\\\Office\\Music"_qs, ""},
+        {u"\\\\192.0.2.256\\Music"_qs, ""},
+        {u"\\\\192.0.2\\Music"_qs, ""},
+        {u"\\\\192.0.2.20.5\\Music"_qs, ""},
+        {u"\\\\192.0.2.020\\Music"_qs, ""}, // octal to some resolvers
+        {u"\\\\0x7f.0.0.1\\Music"_qs, ""},
+        {u"\\\\192.0.2.20.\\Music"_qs, ""},
+        {u"\\\\ 192.0.2.20\\Music"_qs, ""},
+        {u"\\\\192.0.2.20\\.."_qs, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SmbAddressUrl(c.unc), c.url) << c.unc.toStdString();
+
+    EXPECT_EQ(WithServer(u"\\\\Office\\Music\\a.mp3"_qs, u"192.0.2.20"_qs), u"\\\\192.0.2.20\\Music\\a.mp3");
+    EXPECT_EQ(WithServer(u"\\\\192.0.2.20\\Music"_qs, u"Office"_qs), u"\\\\Office\\Music");
+    // A name that cannot be one part of a path gives nothing.
+    for (const QString &name : {QString(), u"a\\b"_qs, u".."_qs, u"x\ny"_qs})
+        EXPECT_EQ(WithServer(u"\\\\192.0.2.20\\Music"_qs, name), QString()) << name.toStdString();
+}
+
 } // namespace
 } // namespace nasdock

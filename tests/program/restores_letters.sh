@@ -2,11 +2,13 @@
 # restores_letters.sh NASDOCK
 # Runs inside the sandbox with GVfs and the default world: the remembered drive letters come back
 # when the program starts, with nothing else run. The public folder of a present appliance is
-# mounted within a few seconds; the private folder (it wants a password) and the folder of an
-# appliance that is away stay remembered for later; the program still ends at once.
+# mounted within a few seconds, at the address the appliance answered the search from, and its
+# line is written in the new form (address, MAC, name) in place of the earlier one (the device
+# name in the path); the private folder (it wants a password) and the folder of an appliance that
+# is away stay remembered for later, as they were; the program still ends at once.
 set -uo pipefail
 nasdock=$1
-public=smb://office/shared%20files
+public=smb://192.0.2.20/shared%20files
 source "$(dirname "$0")/program_test.sh"
 cleanup_extra='gio mount -u "$public" 2>/dev/null'
 mkdir -p "$XDG_CONFIG_HOME/corvantis"
@@ -30,9 +32,15 @@ ls "$XDG_RUNTIME_DIR/gvfs/" | grep -qi 'share=shared%20files' || fail "the publi
 
 # The away appliance's answer is given up after 2 s; by then the restore is over.
 sleep 3
-mounted smb://office/private && fail "the private folder was mounted without its password"
+mounted smb://192.0.2.20/private && fail "the private folder was mounted without its password"
 mounted smb://192.0.2.99 && fail "the away appliance's folder is mounted"
-cmp -s "$table" "$work/table-before" || fail "the letter table changed: $(cat "$table")"
+printf '%s\t%s\t%s\n' \
+  X '\\192.0.2.99\Music' persistent >"$work/table-after"
+printf '%s\t%s\t%s\t%s\t%s\n' \
+  Y '\\192.0.2.20\Shared Files' persistent 02-00-00-12-34-AB Office >>"$work/table-after"
+printf '%s\t%s\t%s\n' \
+  Z '\\Office\Private' persistent >>"$work/table-after"
+cmp -s "$table" "$work/table-after" || fail "the letter table is not as expected: $(cat "$table")"
 kill -0 "$first" 2>/dev/null || fail "the program ended: $(cat "$work/first.err")"
 
 end_first "$nasdock"

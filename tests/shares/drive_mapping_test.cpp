@@ -140,10 +140,12 @@ TEST_F(DriveMappingTest, CheckedFoldersGetFreeLettersAndShortcuts)
     mapping.MapCheckedShares();
 
     EXPECT_EQ(view.questions, QStringList{u"Do you want to create Desktop shortcut(s) to the drive letter(s)?"_qs});
-    // Music (Z:) is not connected again; Shared Files gets Y, persistent, as a guest.
+    // Music (Z:) is not connected again; Shared Files gets Y, persistent, as a guest, at the
+    // address the appliance answered from, remembered with its MAC address and name.
     ASSERT_EQ(drives.attempts.size(), 1u);
     EXPECT_EQ(drives.attempts[0].letter, u'Y');
-    EXPECT_EQ(drives.attempts[0].uncPath, u"\\\\Office\\Shared Files");
+    EXPECT_EQ(drives.attempts[0].uncPath, u"\\\\192.0.2.20\\Shared Files");
+    EXPECT_EQ(drives.attempts[0].appliance, (ApplianceIdentity{u"Office"_qs, u"02-00-00-12-34-AB"_qs}));
     EXPECT_FALSE(drives.attempts[0].password);
     EXPECT_TRUE(drives.attempts[0].updateProfile);
     EXPECT_EQ(shortcuts.links.keys(),
@@ -224,7 +226,8 @@ TEST_F(DriveMappingTest, MapAndRemoveTheSelectedFolder)
     EXPECT_EQ(view.dialogPaths, QStringList{u"\\\\Office\\Music"_qs});
     EXPECT_EQ(view.offered.front(), u'Z');
     EXPECT_EQ(std::find(view.offered.begin(), view.offered.end(), u'C'), view.offered.end());
-    EXPECT_EQ(drives.connections.value(u'Z').uncPath, u"\\\\Office\\Music");
+    // The dialog names the folder by the appliance's name; the letter connects to its address.
+    EXPECT_EQ(drives.connections.value(u'Z').uncPath, u"\\\\192.0.2.20\\Music");
     EXPECT_TRUE(shortcuts.Exists(u"Music on Office (Corvantis) (Z)"_qs));
     // The parent was refreshed: the folder shows its letter.
     Item *music = Child(appliance, u"Music"_qs);
@@ -287,7 +290,7 @@ TEST_F(DriveMappingTest, AFolderWhoseNameLooksLikeALabelHasNoLetter)
     Child(appliance, u"Shared Files"_qs)->checked = false;
     mapping.MapCheckedShares();
     ASSERT_EQ(drives.attempts.size(), 1u);
-    EXPECT_EQ(drives.attempts[0].uncPath, u"\\\\Office\\Music (Z:)");
+    EXPECT_EQ(drives.attempts[0].uncPath, u"\\\\192.0.2.20\\Music (Z:)");
 }
 
 } // namespace

@@ -18,7 +18,7 @@ public:
     std::vector<DriveLetterEntry> Connections() override { return {}; }
     std::uint32_t LogicalDrives() override { return 0; }
     UniversalName GetUniversalName(QChar) override { return {}; }
-    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool) override
+    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool, const ApplianceIdentity &) override
     {
         return win_error::kNoNetwork;
     }

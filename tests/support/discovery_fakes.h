@@ -139,7 +139,7 @@ public:
         }
         return {win_error::kNotConnected, {}};
     }
-    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool) override
+    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool, const ApplianceIdentity &) override
     {
         return win_error::kNoNetwork;
     }

@@ -133,9 +133,9 @@ public:
         return {c.connected ? win_error::kSuccess : win_error::kConnectionUnavail, c.uncPath};
     }
     int AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &password,
-                      bool updateProfile) override
+                      bool updateProfile, const ApplianceIdentity &appliance) override
     {
-        attempts.push_back({letter, uncPath, password, updateProfile});
+        attempts.push_back({letter, uncPath, password, updateProfile, appliance});
         int result = win_error::kSuccess;
         if (!addResults.empty()) {
             result = addResults.front();
@@ -164,6 +164,7 @@ public:
         QString uncPath;
         std::optional<QString> password;
         bool updateProfile;
+        ApplianceIdentity appliance;
     };
     QMap<QChar, Connection> connections;
     std::uint32_t otherDrives = 0;
@@ -232,6 +233,7 @@ inline void SelectOffice(DeviceRegistry &registry)
     ApplianceInfo office;
     office.deviceName = QStringLiteral("Office");
     office.ipText = QStringLiteral("192.0.2.20");
+    office.macAddress = {0x02, 0x00, 0x00, 0x12, 0x34, 0xab}; // as in the default world
     registry.PublishSearchResult({office});
     registry.SetSelectedIndex(0);
 }

@@ -138,7 +138,7 @@ public:
             return {win_error::kNotConnected, {}};
         return {win_error::kSuccess, it->second};
     }
-    int AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &, bool) override
+    int AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &, bool, const ApplianceIdentity &) override
     {
         std::lock_guard lock(mutex_);
         letters_[letter] = uncPath;
@@ -162,7 +162,7 @@ public:
     std::vector<DriveLetterEntry> Connections() override { return drives_.Connections(); }
     std::uint32_t LogicalDrives() override { return drives_.LogicalDrives(); }
     UniversalName GetUniversalName(QChar letter) override { return drives_.GetUniversalName(letter); }
-    int AddConnection(QChar, const QString &uncPath, const std::optional<QString> &, bool) override
+    int AddConnection(QChar, const QString &uncPath, const std::optional<QString> &, bool, const ApplianceIdentity &) override
     {
         Note();
         Pass();
@@ -189,7 +189,7 @@ public:
     std::vector<DriveLetterEntry> Connections() override { return {}; }
     std::uint32_t LogicalDrives() override { return 0; }
     UniversalName GetUniversalName(QChar) override { return {}; }
-    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool) override
+    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool, const ApplianceIdentity &) override
     {
         return win_error::kInvalidPassword;
     }
@@ -577,7 +577,7 @@ private slots:
         tick.start(0);
         // The click returns once the folders are mapped.
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
-        QCOMPARE(drives.Connected(), QStringList{QStringLiteral("\\\\KX-Corvantis\\Shared Files")});
+        QCOMPARE(drives.Connected(), QStringList{QStringLiteral("\\\\192.0.2.21\\Shared Files")});
         QCOMPARE(drives.CallsOnTheWindowsThread(), 0);
         QVERIFY(ticksWhileHeld > 20);
         QVERIFY(progressWhileHeld.size() >= 3);

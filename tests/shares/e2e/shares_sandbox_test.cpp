@@ -97,7 +97,8 @@ protected:
 
 TEST_F(SharesSandboxTest, TreeShowsLettersHidesConfigAndChecksSharedFiles)
 {
-    ASSERT_EQ(drives.AddConnection(u'Z', u"\\\\Office\\Shared Media"_qs, std::nullopt, true), win_error::kSuccess);
+    ASSERT_EQ(drives.AddConnection(u'Z', u"\\\\192.0.2.20\\Shared Media"_qs, std::nullopt, true, {}),
+              win_error::kSuccess);
 
     Item *appliance = List(true);
     EXPECT_EQ(appliance->text, u"Office");
@@ -170,12 +171,13 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
               QStringList{u"Enter password to connect to the private shared folder: \\\\Office\\Private"_qs});
     EXPECT_TRUE(view.warnings.isEmpty()) << view.warnings.join(u'|').toStdString();
     EXPECT_FALSE(mapping.mappingFailed());
-    EXPECT_EQ(drives.GetUniversalName(u'Z').uncPath, u"\\\\Office\\Private");
-    EXPECT_EQ(drives.GetUniversalName(u'Y').uncPath, u"\\\\Office\\Shared Files");
+    // Mounted at the address Office answered the search from.
+    EXPECT_EQ(drives.GetUniversalName(u'Z').uncPath, u"\\\\192.0.2.20\\Private");
+    EXPECT_EQ(drives.GetUniversalName(u'Y').uncPath, u"\\\\192.0.2.20\\Shared Files");
 
     // A file written through the mount lands in the Samba share.
     const QString folder = drives.LocalPath(u'Y');
-    ASSERT_TRUE(folder.contains(u"/gvfs/smb-share:server=office,share=shared%20files"_qs)) << folder.toStdString();
+    ASSERT_TRUE(folder.contains(u"/gvfs/smb-share:server=192.0.2.20,share=shared%20files"_qs)) << folder.toStdString();
     {
         QFile file(folder + u"/through-the-mount.txt"_qs);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -189,7 +191,7 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
     // Links on the desktop and bookmarks in the file manager.
     EXPECT_TRUE(QFile::exists(Desktop() + u"/Shared Files on Office (Corvantis) (Y).desktop"_qs));
     EXPECT_TRUE(QFile::exists(Desktop() + u"/Private on Office (Corvantis) (Z).desktop"_qs));
-    EXPECT_TRUE(ReadAll(Bookmarks()).contains(u"smb://Office/Shared%20Files Shared Files (Y:)\n"_qs));
+    EXPECT_TRUE(ReadAll(Bookmarks()).contains(u"smb://192.0.2.20/Shared%20Files Shared Files (Y:) \u2013 Office\n"_qs));
     EXPECT_FALSE(ReadAll(g_home + u"/.config/corvantis/drive-letters"_qs).contains(u"private-pw"_qs));
 
     // The finish step lists the folders with their letters.
@@ -199,11 +201,11 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
 
     // A restart: the mounts are gone (as after logging off), a new program reads the table and
     // restores the public folder; the private one waits for its first use.
-    RunProgram(u"gio"_qs, {u"mount"_qs, u"-u"_qs, u"smb://office/shared%20files"_qs});
-    RunProgram(u"gio"_qs, {u"mount"_qs, u"-u"_qs, u"smb://office/private"_qs});
+    RunProgram(u"gio"_qs, {u"mount"_qs, u"-u"_qs, u"smb://192.0.2.20/shared%20files"_qs});
+    RunProgram(u"gio"_qs, {u"mount"_qs, u"-u"_qs, u"smb://192.0.2.20/private"_qs});
     LinuxNetworkDrives restarted;
     EXPECT_EQ(restarted.GetUniversalName(u'Y').error, win_error::kConnectionUnavail);
-    EXPECT_EQ(restarted.RestoreConnections(), std::vector<QChar>{u'Y'});
+    EXPECT_EQ(restarted.RestoreConnections(registry.deviceList()), std::vector<QChar>{u'Y'});
     EXPECT_EQ(restarted.GetUniversalName(u'Y').error, win_error::kSuccess);
     EXPECT_EQ(restarted.GetUniversalName(u'Z').error, win_error::kConnectionUnavail);
     EXPECT_EQ(FindFreeDriveLetter(restarted), u"X");
@@ -213,7 +215,7 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
     model.SelectItem(Child(appliance, u"Shared Files"_qs));
     ASSERT_TRUE(mapping.UnmapSelectedShare(true));
     EXPECT_EQ(drives.GetUniversalName(u'Y').error, win_error::kNotConnected);
-    EXPECT_FALSE(IsShareMounted(u"\\\\Office\\Shared Files"_qs));
+    EXPECT_FALSE(IsShareMounted(u"\\\\192.0.2.20\\Shared Files"_qs));
     EXPECT_FALSE(QFile::exists(Desktop() + u"/Shared Files on Office (Corvantis) (Y).desktop"_qs));
     EXPECT_FALSE(ReadAll(Bookmarks()).contains(u"Shared Files (Y:)"_qs));
     EXPECT_EQ(Child(appliance, u"Shared Files"_qs)->text, u"Shared Files");
@@ -228,6 +230,40 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
     EXPECT_EQ(RemoveDriveLetter(drives, &shortcuts, u"Z"_qs, u"Private"_qs, u"Office"_qs), win_error::kSuccess);
     EXPECT_TRUE(drives.Connections().empty());
     EXPECT_FALSE(QFile::exists(Desktop() + u"/Private on Office (Corvantis) (Z).desktop"_qs));
+}
+
+// Letters remembered before the appliance got a new address, and letters of the earlier form
+// (the device name in the path), come back at the address the appliance answers from now, and
+// are remembered in the new form.
+TEST_F(SharesSandboxTest, RestoredLettersFollowTheAppliance)
+{
+    const QString table = g_home + u"/.config/corvantis/drive-letters"_qs;
+    QDir().mkpath(g_home + u"/.config/corvantis"_qs);
+    QDir().mkpath(g_home + u"/.config/gtk-3.0"_qs);
+    {
+        QFile file(table);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Y\t\\\\Office\\Shared Files\tpersistent\n"
+                   "X\t\\\\192.0.2.77\\Shared Media\tpersistent\t02-00-00-12-34-AB\tOffice\n"
+                   "W\t\\\\Cellar\\Music\tpersistent\n");
+        QFile bookmarks(Bookmarks());
+        ASSERT_TRUE(bookmarks.open(QIODevice::WriteOnly));
+        bookmarks.write("smb://Office/Shared%20Files Shared Files (Y:)\n");
+    }
+
+    LinuxNetworkDrives restarted;
+    EXPECT_EQ(restarted.RestoreConnections(registry.deviceList()), (std::vector<QChar>{u'Y', u'X'}));
+    EXPECT_EQ(restarted.GetUniversalName(u'Y').error, win_error::kSuccess);
+    EXPECT_EQ(restarted.GetUniversalName(u'X').error, win_error::kSuccess);
+    EXPECT_TRUE(restarted.LocalPath(u'X').contains(u"server=192.0.2.20,share=shared%20media"_qs))
+        << restarted.LocalPath(u'X').toStdString();
+    // Cellar was not found: its letter waits, as it was.
+    EXPECT_EQ(restarted.GetUniversalName(u'W').error, win_error::kConnectionUnavail);
+    EXPECT_EQ(ReadAll(table), u"Y\t\\\\192.0.2.20\\Shared Files\tpersistent\t02-00-00-12-34-AB\tOffice\n"
+                              u"X\t\\\\192.0.2.20\\Shared Media\tpersistent\t02-00-00-12-34-AB\tOffice\n"
+                              u"W\t\\\\Cellar\\Music\tpersistent\n"_qs);
+    EXPECT_EQ(ReadAll(Bookmarks()), u"smb://192.0.2.20/Shared%20Files Shared Files (Y:) \u2013 Office\n"
+                                    u"smb://192.0.2.20/Shared%20Media Shared Media (X:) \u2013 Office\n"_qs);
 }
 
 TEST_F(SharesSandboxTest, WrongPasswordIsAskedOnceThenReported)

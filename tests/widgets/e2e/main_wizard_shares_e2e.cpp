@@ -300,7 +300,7 @@ private slots:
 
         // The second letter offered, not the first.
         const QChar letter = free.at(1);
-        QCOMPARE(services_->drives.GetUniversalName(letter).uncPath, QStringLiteral("\\\\Office\\Shared Data"));
+        QCOMPARE(services_->drives.GetUniversalName(letter).uncPath, QStringLiteral("\\\\192.0.2.20\\Shared Data"));
         QCOMPARE(services_->drives.GetUniversalName(free.at(0)).error, win_error::kNotConnected);
         const QString mapped = QStringLiteral("Shared Data (%1:)").arg(letter);
         QTRY_VERIFY(Folder(tree, QStringLiteral("Shared Data")) != nullptr &&
@@ -309,7 +309,7 @@ private slots:
 
         // A file written through the GVfs folder lands in the Samba share.
         const QString folder = services_->drives.LocalPath(letter);
-        QVERIFY2(folder.contains(QStringLiteral("/gvfs/smb-share:server=office,share=shared%20data")),
+        QVERIFY2(folder.contains(QStringLiteral("/gvfs/smb-share:server=192.0.2.20,share=shared%20data")),
                  qPrintable(folder));
         {
             QFile file(folder + QStringLiteral("/through-the-dialog.txt"));
@@ -397,7 +397,7 @@ private slots:
         wizard.TreeCommand(ID_TREE_MAP_DRIVE);
         QVERIFY(seen.opened);
         QCOMPARE(rightPrompts, 1);
-        QCOMPARE(services_->drives.GetUniversalName(u'Z').uncPath, QStringLiteral("\\\\Office\\Private"));
+        QCOMPARE(services_->drives.GetUniversalName(u'Z').uncPath, QStringLiteral("\\\\192.0.2.20\\Private"));
         // The folders are listed again on the listing's thread: the tree is empty for a moment.
         QTRY_VERIFY(Folder(tree, QStringLiteral("Private")) &&
                     Folder(tree, QStringLiteral("Private"))->text(0) == QStringLiteral("Private (Z:)"));
