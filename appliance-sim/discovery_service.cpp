@@ -120,7 +120,8 @@ void DiscoveryService::receive()
             continue;
 
         auto now = std::chrono::steady_clock::now();
-        std::lock_guard lock(shared_.mutex);
+        std::vector<std::pair<Pending, int>> floods;
+        std::unique_lock lock(shared_.mutex);
         for (const Appliance &a : shared_.world.appliances) {
             if (a.discoveryFaults.noReply)
                 continue;
@@ -131,10 +132,24 @@ void DiscoveryService::receive()
                 replies.push_back(discoveryReply(a));
             else if (query == Query::Status && unicast && a.answersUnicast)
                 replies = statusReplies(a);
+            if (query == Query::Discovery && a.discoveryFaults.floodReplies > 0 && !replies.empty()) {
+                floods.push_back({Pending{std::move(replies.front()), from, a.ip}, a.discoveryFaults.floodReplies});
+                continue;
+            }
             for (auto &r : replies)
                 if (pending_.size() < kMaxPending)
                     pending_.emplace(now + std::chrono::milliseconds(a.discoveryFaults.delayMs),
                                      Pending{std::move(r), from, a.ip});
+        }
+        lock.unlock();
+        // A flood: bursts of 100 a millisecond apart, so that most of it fits the receiver's
+        // buffer; 40,000 replies take some 400 ms of the receive window.
+        for (const auto &[reply, count] : floods) {
+            for (int i = 0; i < count; ++i) {
+                send(reply);
+                if (i % 100 == 99)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         }
     }
 }
