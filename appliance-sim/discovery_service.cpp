@@ -81,6 +81,7 @@ void DiscoveryService::run()
             send(pending_.begin()->second);
             pending_.erase(pending_.begin());
         }
+        sendFloods();
     }
 }
 
@@ -120,8 +121,7 @@ void DiscoveryService::receive()
             continue;
 
         auto now = std::chrono::steady_clock::now();
-        std::vector<std::pair<Pending, int>> floods;
-        std::unique_lock lock(shared_.mutex);
+        std::lock_guard lock(shared_.mutex);
         for (const Appliance &a : shared_.world.appliances) {
             if (a.discoveryFaults.noReply)
                 continue;
@@ -133,7 +133,7 @@ void DiscoveryService::receive()
             else if (query == Query::Status && unicast && a.answersUnicast)
                 replies = statusReplies(a);
             if (query == Query::Discovery && a.discoveryFaults.floodReplies > 0 && !replies.empty()) {
-                floods.push_back({Pending{std::move(replies.front()), from, a.ip}, a.discoveryFaults.floodReplies});
+                floods_.push_back({Pending{std::move(replies.front()), from, a.ip}, a.discoveryFaults.floodReplies});
                 continue;
             }
             for (auto &r : replies)
@@ -141,17 +141,21 @@ void DiscoveryService::receive()
                     pending_.emplace(now + std::chrono::milliseconds(a.discoveryFaults.delayMs),
                                      Pending{std::move(r), from, a.ip});
         }
-        lock.unlock();
-        // A flood: bursts of 100 a millisecond apart, so that most of it fits the receiver's
-        // buffer; 40,000 replies take some 400 ms of the receive window.
-        for (const auto &[reply, count] : floods) {
-            for (int i = 0; i < count; ++i) {
-                send(reply);
-                if (i % 100 == 99)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+    }
+}
+
+void DiscoveryService::sendFloods()
+{
+    // Bursts of 500 a millisecond apart, so that the receiver's buffer keeps up: 40,000
+    // replies take a fifth of a second or so.
+    for (const auto &[reply, count] : floods_) {
+        for (int i = 0; i < count; ++i) {
+            send(reply);
+            if (i % 500 == 499)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
+    floods_.clear();
 }
 
 void DiscoveryService::send(const Pending &p)
