@@ -331,6 +331,9 @@ PageReply servePage(World &world, size_t index, const PageRequest &req)
             r.location = f.location;
         } else if (f.emptyBody) {
             r.body.clear();
+        } else if (f.cutBody) {
+            r.body = *f.cutBody;
+            r.cut = true;
         } else {
             r = plain(f.status, "Error");
             r.askCredentials = f.status == 401;

@@ -24,6 +24,7 @@ struct PageReply {
     std::string location;        // for redirects
     bool askCredentials = false; // send WWW-Authenticate
     bool hang = false;           // never answer
+    bool cut = false;            // the body is announced longer than it is, then the connection closes
     bool sharesChanged = false;  // the SMB side must follow
 };
 

@@ -81,6 +81,7 @@ void DiscoveryService::run()
             send(pending_.begin()->second);
             pending_.erase(pending_.begin());
         }
+        sendFloods();
     }
 }
 
@@ -131,12 +132,30 @@ void DiscoveryService::receive()
                 replies.push_back(discoveryReply(a));
             else if (query == Query::Status && unicast && a.answersUnicast)
                 replies = statusReplies(a);
+            if (query == Query::Discovery && a.discoveryFaults.floodReplies > 0 && !replies.empty()) {
+                floods_.push_back({Pending{std::move(replies.front()), from, a.ip}, a.discoveryFaults.floodReplies});
+                continue;
+            }
             for (auto &r : replies)
                 if (pending_.size() < kMaxPending)
                     pending_.emplace(now + std::chrono::milliseconds(a.discoveryFaults.delayMs),
                                      Pending{std::move(r), from, a.ip});
         }
     }
+}
+
+void DiscoveryService::sendFloods()
+{
+    // Bursts of 500 a millisecond apart, so that the receiver's buffer keeps up: 40,000
+    // replies take a fifth of a second or so.
+    for (const auto &[reply, count] : floods_) {
+        for (int i = 0; i < count; ++i) {
+            send(reply);
+            if (i % 500 == 499)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    floods_.clear();
 }
 
 void DiscoveryService::send(const Pending &p)

@@ -30,6 +30,7 @@ private:
     };
     void run();
     void receive();
+    void sendFloods();
     void send(const Pending &p);
 
     SharedWorld &shared_;
@@ -37,6 +38,8 @@ private:
     int wake_ = -1;
     std::thread thread_;
     std::multimap<std::chrono::steady_clock::time_point, Pending> pending_;
+    // Replies to send many times, after the replies that are due.
+    std::vector<std::pair<Pending, int>> floods_;
 };
 
 } // namespace sim

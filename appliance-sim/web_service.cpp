@@ -149,6 +149,16 @@ void WebService::serve(size_t index, const httplib::Request &req, httplib::Respo
         res.set_header("Location", reply.location);
     if (reply.askCredentials)
         res.set_header("WWW-Authenticate", "Basic realm=\"Corvantis\"");
+    if (reply.cut) {
+        // Content-Length promises more than the text; the connection closes after it.
+        const std::string body = reply.body;
+        res.set_content_provider(body.size() + 64, reply.contentType, [body](size_t offset, size_t, httplib::DataSink &sink) {
+            if (offset < body.size())
+                sink.write(body.data() + offset, body.size() - offset);
+            return false;
+        });
+        return;
+    }
     res.set_content(reply.body, reply.contentType.c_str());
 }
 

@@ -185,7 +185,7 @@ StatusItem parseStatusItem(const QJsonValue &v, const std::string &where)
 HttpFault parseHttpFault(const QJsonValue &v, const std::string &where)
 {
     Obj o(v, where);
-    o.allowOnly({"page", "status", "redirect", "location", "emptyBody", "hang"});
+    o.allowOnly({"page", "status", "redirect", "location", "emptyBody", "hang", "cutBody"});
     HttpFault f;
     f.page = o.str("page");
     while (!f.page.empty() && f.page.front() == '/')
@@ -195,9 +195,11 @@ HttpFault parseHttpFault(const QJsonValue &v, const std::string &where)
     f.location = o.str("location");
     f.emptyBody = o.flag("emptyBody", false);
     f.hang = o.flag("hang", false);
-    int actions = (f.status != 0) + (f.redirect != 0) + f.emptyBody + f.hang;
+    if (o.has("cutBody"))
+        f.cutBody = o.str("cutBody");
+    int actions = (f.status != 0) + (f.redirect != 0) + f.emptyBody + f.hang + f.cutBody.has_value();
     if (actions != 1)
-        o.fail("give exactly one of \"status\", \"redirect\", \"emptyBody\", \"hang\"");
+        o.fail("give exactly one of \"status\", \"redirect\", \"emptyBody\", \"hang\", \"cutBody\"");
     if (f.redirect != 0 && f.location.rfind("http://", 0) != 0)
         o.fail("a redirect needs an absolute \"location\" (http://...)");
     return f;
@@ -206,7 +208,8 @@ HttpFault parseHttpFault(const QJsonValue &v, const std::string &where)
 DiscoveryFaults parseDiscoveryFaults(const QJsonValue &v, const std::string &where)
 {
     Obj o(v, where);
-    o.allowOnly({"delayMs", "noReply", "wrongMagic", "withoutBit30", "withoutBit17", "longName", "unterminatedName"});
+    o.allowOnly({"delayMs", "noReply", "wrongMagic", "withoutBit30", "withoutBit17", "longName", "unterminatedName",
+                 "floodReplies"});
     DiscoveryFaults f;
     f.delayMs = static_cast<int>(o.integer("delayMs", 0, 0, 60000));
     f.noReply = o.flag("noReply", false);
@@ -215,6 +218,7 @@ DiscoveryFaults parseDiscoveryFaults(const QJsonValue &v, const std::string &whe
     f.withoutBit17 = o.flag("withoutBit17", false);
     f.longName = static_cast<int>(o.integer("longName", 0, 0, 900));
     f.unterminatedName = o.flag("unterminatedName", false);
+    f.floodReplies = static_cast<int>(o.integer("floodReplies", 0, 0, 1000000));
     return f;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ struct DiscoveryFaults {
     bool withoutBit17 = false;
     int longName = 0;              // > 0: the name in replies is stretched with 'x' to this many bytes
     bool unterminatedName = false; // the datagram ends inside the name
+    int floodReplies = 0;          // > 0: a discovery reply is sent this many times, paced, at once
 };
 
 // Misbehaviour of the web server. An empty page matches every page.
@@ -54,6 +56,8 @@ struct HttpFault {
     std::string location;   // ... to this absolute URL
     bool emptyBody = false; // 200 without a body
     bool hang = false;      // never answer
+    // 200 that announces a longer body, sends this text of it and closes the connection
+    std::optional<std::string> cutBody;
 };
 
 struct Appliance {

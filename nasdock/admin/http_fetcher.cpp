@@ -127,11 +127,10 @@ HttpResponse HttpFetcher::Send(const HttpRequest &request)
         }
         while (!data.isEmpty()) {
             const QByteArrayView piece = data.first(std::min(data.size(), kReplyPieceBytes));
-            if (file.write(piece.data(), piece.size()) != piece.size()) {
+            if (file.write(piece.data(), piece.size()) != piece.size() || !file.flush()) {
                 writeFailed = true;
                 return false;
             }
-            file.flush();
             written += piece.size();
             data = data.sliced(piece.size());
         }
@@ -140,11 +139,15 @@ HttpResponse HttpFetcher::Send(const HttpRequest &request)
     HttpResponse response = client_.Get(request, wantBody, onPiece);
     if (file.isOpen()) {
         file.close();
-        if (written == 0 || writeFailed || tooLarge)
-            file.remove();
+        if (file.error() != QFileDevice::NoError)
+            writeFailed = true;
     }
-    if (tooLarge)
+    // A reply that could not be kept whole fails the fetch, and so does an exchange that broke
+    // off: what arrived of its body may end anywhere, right after a marker too.
+    if (writeFailed || tooLarge)
         response.status = 0;
+    if (response.status != 200 || written == 0)
+        file.remove();
     return response;
 }
 

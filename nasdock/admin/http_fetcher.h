@@ -70,8 +70,9 @@ public:
     HttpFetcher(HttpClient &client, QString replyFilePath, FetchView &view, FetchTimeouts timeouts = {});
 
     // The HTTP status of the final response, or 0 when there was no usable one (a body over
-    // kMaxReplyBodyBytes, or the whole fetch over the total time, gives 0 too). The reply file
-    // is deleted first; it exists afterwards exactly when the result is 200 with a body.
+    // kMaxReplyBodyBytes, an exchange that broke off or ran over the total time, a reply file
+    // that could not be written give 0 too). The reply file is deleted first; it exists
+    // afterwards exactly when the result is 200 with a body, and then holds the whole body.
     // Credentials follow a redirect to the same host (any port) only.
     int Fetch(const QString &agent, const QString &server, quint16 port, const QByteArray &path, const QByteArray &user,
               const QByteArray &password);

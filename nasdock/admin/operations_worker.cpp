@@ -171,9 +171,14 @@ void AdminOperations::AddSharedFolder(const ApplianceInfo &record)
         return;
 
     unit.lock();
-    PlainFetch(CreateShareRequest(choice->shareName, choice->volume, choice->sharePassword), record);
-    const bool created = !Scan(kCreateShareSuccessMarker).isEmpty();
+    const int status = PlainFetch(CreateShareRequest(choice->shareName, choice->volume, choice->sharePassword), record);
+    const bool created = status == 200 && !Scan(kCreateShareSuccessMarker).isEmpty();
     unit.unlock();
+    if (status != 200) {
+        // Whether the folder was made is not known: nothing more is done with it.
+        view_.ShowErrorText(CouldNotGetDeviceInformation());
+        return;
+    }
     const QString path = NetworkPath(record.deviceName, choice->shareName);
     if (created) {
         //% "Shared folder %1 successfully created."
@@ -236,9 +241,13 @@ void AdminOperations::DeleteSharedFolder(const ApplianceInfo &record)
         bool removed = !disconnectedAlready.isEmpty();
         if (!disk.isEmpty()) {
             unit.lock();
-            PlainFetch(SafeRemovalRequest(disk), record);
-            removed = !Scan(kDisconnectSuccessMarker).isEmpty();
+            const int status = PlainFetch(SafeRemovalRequest(disk), record);
+            removed = status == 200 && !Scan(kDisconnectSuccessMarker).isEmpty();
             unit.unlock();
+            // The disk may still be in use: the user hears that the exchange failed and that the
+            // disk was not removed.
+            if (status != 200)
+                view_.ShowErrorText(CouldNotGetDeviceInformation());
         }
         if (removed) {
             //% "The external USB drive is safely removed."
@@ -273,9 +282,13 @@ void AdminOperations::DeleteSharedFolder(const ApplianceInfo &record)
         drives_.RemoveSelectedFolderLetter();
 
     unit.lock();
-    PlainFetch(DeleteShareRequest(key, volume), record);
-    const bool deleted = !Scan(kDeleteShareSuccessMarker).isEmpty();
+    const int status = PlainFetch(DeleteShareRequest(key, volume), record);
+    const bool deleted = status == 200 && !Scan(kDeleteShareSuccessMarker).isEmpty();
     unit.unlock();
+    if (status != 200) {
+        view_.ShowErrorText(CouldNotGetDeviceInformation());
+        return;
+    }
     if (deleted) {
         //% "Shared folder %1 successfully deleted."
         view_.ShowMessage(qtTrId("57375").arg(path), MessageIcon::Information);

@@ -57,6 +57,9 @@ public:
         return !line.isEmpty();
     }
 
+    // Whether the whole text has been read.
+    bool AtEnd() const { return pos_ >= text_.size(); }
+
 private:
     QByteArrayView text_;
     qsizetype pos_ = 0;
@@ -101,11 +104,17 @@ QByteArray ScanReplyText(QByteArrayView reply, QByteArrayView marker)
     }
     if (!found)
         return {};
-    QByteArray next;
-    for (int i = 0; i < 2 && reader.Next(next); ++i)
-        line = next;
-
+    // A reply that ends before its value line, or inside it, was cut off: a marker counts only
+    // with the value that stands below it.
+    for (int i = 0; i < 2; ++i) {
+        if (!reader.Next(line))
+            return {};
+    }
     const qsizetype open = line.indexOf('[');
+    const bool closed = open >= 0 && line.indexOf(']', open) >= 0;
+    if (reader.AtEnd() && !line.endsWith('\n') && !closed)
+        return {};
+
     if (open < 0)
         return line;
     QByteArray value = line.sliced(open + 1);

@@ -12,7 +12,8 @@ inline constexpr qsizetype kReplyLineChars = 259;
 // The value that stands two lines below the first line holding marker (exact case) in the
 // reply text. CR LF reads as one LF and every line keeps its LF. A value line with "[" gives
 // the text after it without double quotes, cut before the next "]"; one without "[" gives the
-// whole line. No marker: empty. When the text ends early the last line read is the value line.
+// whole line. No marker: empty. A text that ends before the value line, or inside a value line
+// that has no closing "]", is cut off and gives empty too.
 QByteArray ScanReplyText(QByteArrayView reply, QByteArrayView marker);
 
 // ScanReplyText on the reply file. When it cannot be opened the value is empty and *missing

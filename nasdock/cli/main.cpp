@@ -18,6 +18,7 @@
 #include "linux/linux_udp.h"
 #include "presentation/translations.h"
 #include "records/device_registry.h"
+#include "records/secret_text.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -60,6 +61,8 @@ const char kUsage[] = "Usage: nasdock-cli COMMAND [options]\n"
 
 int main(int argc, char *argv[])
 {
+    // Passwords may be typed later (administrator, share): no core file or debugger sees them.
+    nasdock::KeepProcessFromDumps();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("nasdock-cli"));
 

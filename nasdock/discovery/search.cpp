@@ -22,52 +22,55 @@ constexpr size_t kParallelLookups = 16;
 
 } // namespace
 
+ReplyAbsorber::ReplyAbsorber(const QByteArray &request, std::vector<ApplianceInfo> &deviceList)
+    : deviceList_(deviceList)
+{
+    const std::optional<quint16> requestType = HeaderMessageType(request);
+    discovery_ = requestType == quint16(MessageType::DiscoveryQuery);
+    status_ = requestType == quint16(MessageType::StatusQuery);
+    if (discovery_) {
+        for (const ApplianceInfo &record : deviceList_)
+            listed_.insert(record.ipAddress);
+    } else if (status_) {
+        for (size_t i = 0; i < deviceList_.size(); ++i)
+            recordOfAddress_.emplace(deviceList_[i].ipText, i);
+    }
+}
+
+void ReplyAbsorber::Take(quint32 sourceAddress, QByteArrayView datagram)
+{
+    if (!IsProtocolDatagram(datagram))
+        return;
+    result_.answered = true;
+    if (discovery_) {
+        if (listed_.contains(sourceAddress))
+            return;
+        std::optional<ApplianceInfo> record = ParseDiscoveryReply(datagram, sourceAddress);
+        if (!record)
+            return;
+        if (deviceList_.size() >= kMaxAppliances) {
+            result_.capReached = true;
+            return;
+        }
+        listed_.insert(sourceAddress);
+        deviceList_.push_back(std::move(*record));
+    } else if (status_) {
+        const std::optional<StatusReply> reply = ParseStatusReply(datagram);
+        if (!reply)
+            return;
+        const auto record = recordOfAddress_.find(FormatIpv4(sourceAddress));
+        if (record != recordOfAddress_.end())
+            ApplyStatusReply(*reply, deviceList_[record->second]);
+    }
+}
+
 AbsorbedReplies AbsorbReplies(const QByteArray &request, const std::vector<Datagram> &datagrams,
                               std::vector<ApplianceInfo> &deviceList)
 {
-    const std::optional<quint16> requestType = HeaderMessageType(request);
-    const bool discovery = requestType == quint16(MessageType::DiscoveryQuery);
-    const bool status = requestType == quint16(MessageType::StatusQuery);
-
-    // The addresses that have a record: one per address and search.
-    std::set<quint32> listed;
-    // For status replies: the first record of each address text.
-    std::map<QStringView, size_t, TextLess> recordOfAddress;
-    if (discovery) {
-        for (const ApplianceInfo &record : deviceList)
-            listed.insert(record.ipAddress);
-    } else if (status) {
-        for (size_t i = 0; i < deviceList.size(); ++i)
-            recordOfAddress.emplace(deviceList[i].ipText, i);
-    }
-
-    AbsorbedReplies result;
-    for (const Datagram &datagram : datagrams) {
-        if (!IsProtocolDatagram(datagram.bytes))
-            continue;
-        result.answered = true;
-        if (discovery) {
-            if (listed.contains(datagram.sourceAddress))
-                continue;
-            std::optional<ApplianceInfo> record = ParseDiscoveryReply(datagram.bytes, datagram.sourceAddress);
-            if (!record)
-                continue;
-            if (deviceList.size() >= kMaxAppliances) {
-                result.capReached = true;
-                continue;
-            }
-            listed.insert(datagram.sourceAddress);
-            deviceList.push_back(std::move(*record));
-        } else if (status) {
-            const std::optional<StatusReply> reply = ParseStatusReply(datagram.bytes);
-            if (!reply)
-                continue;
-            const auto record = recordOfAddress.find(FormatIpv4(datagram.sourceAddress));
-            if (record != recordOfAddress.end())
-                ApplyStatusReply(*reply, deviceList[record->second]);
-        }
-    }
-    return result;
+    ReplyAbsorber absorber(request, deviceList);
+    for (const Datagram &datagram : datagrams)
+        absorber.Take(datagram.sourceAddress, datagram.bytes);
+    return absorber.result();
 }
 
 ApplianceSearch::ApplianceSearch(Udp &udp, Resolver &resolver, LocalAddresses &localAddresses,
@@ -84,27 +87,40 @@ bool ApplianceSearch::QueryAppliances(const std::vector<quint32> &addresses, con
 {
     if (addresses.empty())
         return false;
-    const UdpExchangeResult exchange =
-        udp_.Exchange(request, addresses, kDiscoveryPort, receiveWindow_, kReplyBufferBytes);
-    if (!exchange.sent)
+    ReplyAbsorber absorber(request, deviceList);
+    const bool sent =
+        udp_.Exchange(request, addresses, kDiscoveryPort, receiveWindow_, kReplyBufferBytes,
+                      [&](quint32 sourceAddress, QByteArrayView datagram) { absorber.Take(sourceAddress, datagram); });
+    if (!sent)
         return false;
-    const AbsorbedReplies absorbed = AbsorbReplies(request, exchange.datagrams, deviceList);
-    capReached_ = capReached_ || absorbed.capReached;
-    return absorbed.answered;
+    capReached_ = capReached_ || absorber.result().capReached;
+    return absorber.result().answered;
 }
 
 bool ApplianceSearch::QueryStatus(quint32 ipAddress, DeviceRegistry &registry)
 {
     const QByteArray request = BuildStatusQuery();
-    const UdpExchangeResult exchange =
-        udp_.Exchange(request, {ipAddress}, kDiscoveryPort, receiveWindow_, kReplyBufferBytes);
-    if (!exchange.sent)
+    // The replies work on a copy of the list; only the status fields go back into the registry.
+    std::vector<ApplianceInfo> deviceList = registry.deviceList();
+    ReplyAbsorber absorber(request, deviceList);
+    const bool sent =
+        udp_.Exchange(request, {ipAddress}, kDiscoveryPort, receiveWindow_, kReplyBufferBytes,
+                      [&](quint32 sourceAddress, QByteArrayView datagram) { absorber.Take(sourceAddress, datagram); });
+    if (!sent)
         return false;
-    bool answered = false;
-    registry.UpdateDeviceList([&](std::vector<ApplianceInfo> &deviceList) {
-        answered = AbsorbReplies(request, exchange.datagrams, deviceList).answered;
+    registry.UpdateDeviceList([&](std::vector<ApplianceInfo> &current) {
+        // A record that another search replaced meanwhile keeps what it has.
+        for (size_t i = 0; i < std::min(current.size(), deviceList.size()); ++i) {
+            ApplianceInfo &record = current[i];
+            const ApplianceInfo &updated = deviceList[i];
+            if (record.ipText != updated.ipText || record.macAddress != updated.macAddress)
+                continue;
+            record.statusFlags = updated.statusFlags;
+            record.servicePort = updated.servicePort;
+            record.languageSet = updated.languageSet;
+        }
     });
-    return answered;
+    return absorber.result().answered;
 }
 
 std::vector<quint32> ApplianceSearch::LocalBroadcastAddresses()

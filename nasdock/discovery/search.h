@@ -4,6 +4,8 @@
 #include "records/appliance_info.h"
 
 #include <chrono>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace nasdock {
@@ -29,11 +31,32 @@ struct AbsorbedReplies {
     bool capReached = false;
 };
 
-// Takes the replies of one exchange into deviceList: discovery replies to a discovery query
-// append a record for each answering address that has none yet (a real appliance answers
-// once per query, from its own address; later replies from a listed address are dropped),
-// up to kMaxAppliances records; status replies to a status query update the first record
-// with the sender's address.
+// Takes the replies of one exchange into deviceList one by one as they arrive, keeping nothing
+// of a datagram beyond what it adds to the list: discovery replies to a discovery query append a
+// record for each answering address that has none yet (a real appliance answers once per query,
+// from its own address; later replies from a listed address are dropped), up to kMaxAppliances
+// records; status replies to a status query update the first record with the sender's address.
+// What it holds besides the list is one entry per record, so a sender's rate does not grow it.
+class ReplyAbsorber {
+public:
+    // deviceList must outlive the absorber and change only through it meanwhile.
+    ReplyAbsorber(const QByteArray &request, std::vector<ApplianceInfo> &deviceList);
+
+    void Take(quint32 sourceAddress, QByteArrayView datagram);
+    const AbsorbedReplies &result() const { return result_; }
+
+private:
+    std::vector<ApplianceInfo> &deviceList_;
+    bool discovery_ = false;
+    bool status_ = false;
+    // The addresses that have a record: one per address and search.
+    std::set<quint32> listed_;
+    // For status replies: the first record of each address text.
+    std::map<QString, size_t, TextLess> recordOfAddress_;
+    AbsorbedReplies result_;
+};
+
+// A ReplyAbsorber over all of datagrams.
 AbsorbedReplies AbsorbReplies(const QByteArray &request, const std::vector<Datagram> &datagrams,
                               std::vector<ApplianceInfo> &deviceList);
 

@@ -72,19 +72,17 @@ private:
 
 } // namespace
 
-std::vector<Datagram> ReceiveUntil(DatagramSocket &socket, std::chrono::steady_clock::time_point deadline,
-                                   qsizetype maxDatagramBytes,
-                                   const std::function<std::chrono::steady_clock::time_point()> &now)
+void ReceiveUntil(DatagramSocket &socket, std::chrono::steady_clock::time_point deadline, qsizetype maxDatagramBytes,
+                  const std::function<std::chrono::steady_clock::time_point()> &now, const DatagramSink &onDatagram)
 {
-    std::vector<Datagram> datagrams;
     QByteArray buffer(std::max<qsizetype>(maxDatagramBytes, 0), Qt::Uninitialized);
-    // Reads one waiting datagram and keeps it if it fits; false when none was waiting.
+    // Reads one waiting datagram and hands it on if it fits; false when none was waiting.
     const auto readOne = [&] {
         const std::optional<DatagramSocket::Received> received = socket.Read(buffer.data(), buffer.size());
         if (!received)
             return false;
         if (received->length <= buffer.size() && received->sourceAddress)
-            datagrams.push_back(Datagram{*received->sourceAddress, QByteArray(buffer.constData(), received->length)});
+            onDatagram(*received->sourceAddress, QByteArrayView(buffer.constData(), received->length));
         return true;
     };
 
@@ -102,26 +100,26 @@ std::vector<Datagram> ReceiveUntil(DatagramSocket &socket, std::chrono::steady_c
     // Whatever arrived in the last instant of the window still counts; a sender that keeps
     // sending does not stretch the window.
     for (int i = 0; i < kLastInstantReads && readOne(); ++i) {}
-    return datagrams;
 }
 
-UdpExchangeResult LinuxUdp::Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
-                                     std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes)
+bool LinuxUdp::Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
+                        std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes,
+                        const DatagramSink &onDatagram)
 {
     using Clock = std::chrono::steady_clock;
-    UdpExchangeResult result;
 
     Socket socket;
     if (socket.fd() < 0)
-        return result;
+        return false;
     const int on = 1;
     if (::setsockopt(socket.fd(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0)
-        return result;
+        return false;
     // Best effort: the kernel caps it at net.core.rmem_max; root may go beyond.
     const int bufferBytes = kReceiveBufferBytes;
     if (::setsockopt(socket.fd(), SOL_SOCKET, SO_RCVBUFFORCE, &bufferBytes, sizeof bufferBytes) != 0)
         ::setsockopt(socket.fd(), SOL_SOCKET, SO_RCVBUF, &bufferBytes, sizeof bufferBytes);
 
+    bool sent = false;
     for (quint32 address : addresses) {
         sockaddr_in destination{};
         destination.sin_family = AF_INET;
@@ -133,13 +131,13 @@ UdpExchangeResult LinuxUdp::Exchange(const QByteArray &request, const std::vecto
                          reinterpret_cast<const sockaddr *>(&destination), sizeof destination);
         } while (n < 0 && errno == EINTR);
         if (n == request.size())
-            result.sent = true;
+            sent = true;
     }
-    if (!result.sent)
-        return result;
+    if (!sent)
+        return false;
 
-    result.datagrams = ReceiveUntil(socket, Clock::now() + receiveWindow, maxDatagramBytes, Clock::now);
-    return result;
+    ReceiveUntil(socket, Clock::now() + receiveWindow, maxDatagramBytes, Clock::now, onDatagram);
+    return true;
 }
 
 } // namespace nasdock

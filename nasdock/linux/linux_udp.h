@@ -12,8 +12,9 @@ namespace nasdock {
 // for the whole receive window, so every datagram that arrives in it is read.
 class LinuxUdp final : public Udp {
 public:
-    UdpExchangeResult Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
-                               std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes) override;
+    bool Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
+                  std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes,
+                  const DatagramSink &onDatagram) override;
 };
 
 // The receiving side of a datagram socket, as the receive loop uses it.
@@ -41,12 +42,12 @@ public:
 inline constexpr int kLastInstantReads = 1024;
 
 // The receive loop of LinuxUdp: every datagram that arrives before deadline (by the clock
-// `now`), in order of arrival, then what is already waiting (at most kLastInstantReads). The
-// deadline is checked after every datagram, so a sender that never stops does not hold the
-// loop. A datagram longer than maxDatagramBytes is read into a buffer of that size and
-// dropped; so is one from a sender that is not IPv4.
-std::vector<Datagram> ReceiveUntil(DatagramSocket &socket, std::chrono::steady_clock::time_point deadline,
-                                   qsizetype maxDatagramBytes,
-                                   const std::function<std::chrono::steady_clock::time_point()> &now);
+// `now`), in order of arrival, then what is already waiting (at most kLastInstantReads), each
+// handed to onDatagram from one buffer as it is read, nothing kept. The deadline is checked
+// after every datagram, so a sender that never stops does not hold the loop. A datagram longer
+// than maxDatagramBytes is read into a buffer of that size and dropped; so is one from a sender
+// that is not IPv4.
+void ReceiveUntil(DatagramSocket &socket, std::chrono::steady_clock::time_point deadline, qsizetype maxDatagramBytes,
+                  const std::function<std::chrono::steady_clock::time_point()> &now, const DatagramSink &onDatagram);
 
 } // namespace nasdock

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 namespace nasdock {
@@ -13,15 +15,13 @@ struct Datagram {
     QByteArray bytes;
 };
 
-struct UdpExchangeResult {
-    // True when the request left the socket for at least one address.
-    bool sent = false;
-    // Every datagram that arrived inside the receive window, in order of arrival.
-    std::vector<Datagram> datagrams;
-};
+// Takes one datagram as it arrives: the IPv4 address it came from (network byte order) and its
+// bytes, valid during the call only. Whatever it keeps is its own choice: the exchange keeps
+// nothing.
+using DatagramSink = std::function<void(quint32 sourceAddress, QByteArrayView bytes)>;
 
-// UDP request/reply exchange: one socket, the request sent once to each address,
-// then every datagram that arrives within the receive window is collected.
+// UDP request/reply exchange: one socket, the request sent once to each address, then every
+// datagram that arrives within the receive window is handed to a sink, in order of arrival.
 class Udp {
 public:
     virtual ~Udp() = default;
@@ -29,9 +29,11 @@ public:
     // addresses: IPv4 in network byte order (unicast, directed or limited broadcast);
     // port: host order. Blocks for the receive window (unless nothing could be sent), and
     // no longer, however many datagrams keep arriving. A datagram longer than
-    // maxDatagramBytes is dropped unread: it is neither kept nor copied.
-    virtual UdpExchangeResult Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
-                                       std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes) = 0;
+    // maxDatagramBytes is dropped unread: it is neither handed on nor copied. Returns whether
+    // the request left the socket for at least one address.
+    virtual bool Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
+                          std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes,
+                          const DatagramSink &onDatagram) = 0;
 };
 
 } // namespace nasdock

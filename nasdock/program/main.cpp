@@ -71,6 +71,8 @@ struct WindowServices {
 int main(int argc, char *argv[])
 {
     using namespace nasdock;
+    // Passwords may be typed later (administrator, share): no core file or debugger sees them.
+    KeepProcessFromDumps();
 
     // Answered before anything starts: no instance is reached, no autostart entry written.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {

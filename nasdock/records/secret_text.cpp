@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <mutex>
 #include <new>
 
 namespace nasdock {
@@ -19,20 +18,19 @@ void Wipe(void *data, size_t size)
     explicit_bzero(data, size);
 }
 
-void StopDumps()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { prctl(PR_SET_DUMPABLE, 0, 0, 0, 0); });
-}
-
 } // namespace
+
+void KeepProcessFromDumps()
+{
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+}
 
 // The characters in whole pages of their own, left out of core dumps and of forked children.
 class SecretText::Buffer {
 public:
     explicit Buffer(QStringView text) : size_(size_t(text.size())), mapped_(Rounded((size_ + 1) * sizeof(char16_t)))
     {
-        StopDumps();
+        KeepProcessFromDumps();
         void *pages = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (pages == MAP_FAILED)
             throw std::bad_alloc();

@@ -36,6 +36,12 @@ private:
     std::shared_ptr<const Buffer> buffer_;
 };
 
+// Makes the process not dumpable from now to its end (no core file, no debugger of the same
+// user). The programs call it first thing, before any password can be typed: a password passes
+// through the toolkit's and the terminal's buffers before it becomes a SecretText, and those
+// copies cannot be wiped.
+void KeepProcessFromDumps();
+
 // Overwrites the characters of a string this owner alone holds, then empties it. A string shared
 // with other owners is only emptied: its characters belong to them too.
 void WipeText(QString &text);

@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <thread>
 
 namespace nasdock {
@@ -115,14 +118,55 @@ TEST_F(FetchTest, StatusesWithoutReplyFile)
     EXPECT_EQ(view.busyOn, view.busyOff);
 }
 
-TEST_F(FetchTest, PartOfABodyStaysWhenTheTransferBreaks)
+TEST_F(FetchTest, NothingOfABrokenOffExchangeStays)
 {
-    FakeHttpClient client([](const HttpRequest &) {
-        ScriptedReply reply{200, {}, "partial", 0, true};
-        return reply;
-    });
-    EXPECT_EQ(Fetch(client), 0);
-    EXPECT_EQ(Reply(), "partial");
+    // What arrived may end right after a success marker: it must not be read as the reply.
+    for (const size_t chunk : {size_t(0), size_t(7)}) {
+        LeaveOldReply();
+        FakeHttpClient client([&](const HttpRequest &) {
+            return ScriptedReply{200, {}, "function disconnect_success()\r\n", chunk, true};
+        });
+        EXPECT_EQ(Fetch(client), 0) << chunk;
+        EXPECT_FALSE(QFile::exists(replyPath)) << chunk;
+    }
+}
+
+TEST_F(FetchTest, AReplyFileThatCannotBeWrittenFailsTheFetch)
+{
+    const QByteArray body = "pool_names()\r\n{\r\n  return [\"V\"];\r\n}\r\n" + QByteArray(8000, ' ');
+    FakeHttpClient client([&](const HttpRequest &) { return ScriptedReply{200, {}, body, 1000}; });
+    // Whoever runs the test: a folder that is a file, and a folder that is not there.
+    QFile plainFile(dir.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(plainFile.open(QIODevice::WriteOnly));
+    plainFile.close();
+    for (const QString &path : {dir.filePath(QStringLiteral("not-a-folder/Corvantis.tmp")),
+                                dir.filePath(QStringLiteral("gone/Corvantis.tmp"))}) {
+        HttpFetcher fetcher(client, path, view, timeouts);
+        EXPECT_EQ(fetcher.Fetch(QStringLiteral("Corvantis Quorvale"), QStringLiteral("192.0.2.20"), 80, "x.asp", "a", "b"),
+                  0)
+            << path.toStdString();
+    }
+
+    // A folder without write permission (root writes there anyway).
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    if (!QFile(dir.filePath(QStringLiteral("probe"))).open(QIODevice::WriteOnly)) {
+        EXPECT_EQ(Fetch(client), 0);
+        EXPECT_FALSE(QFile::exists(replyPath));
+    }
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    // A file that stops growing in the middle of the body (a full disk, a size limit).
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int status = Fetch(client);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(QFile::exists(replyPath));
 }
 
 TEST_F(FetchTest, ABodyOverTheBoundFailsTheFetch)

@@ -39,8 +39,19 @@ struct FakeAppliance {
     bool createSucceeds = true;
     bool deleteSucceeds = true;
     std::vector<QByteArray> targets;
+    // Changes the reply to the page of this path (a broken exchange, a cut-off body).
+    QByteArray alteredPath;
+    std::function<void(ScriptedReply &)> alter;
 
     ScriptedReply operator()(const HttpRequest &r)
+    {
+        ScriptedReply reply = Answer(r);
+        if (alter && r.target.startsWith(alteredPath))
+            alter(reply);
+        return reply;
+    }
+
+    ScriptedReply Answer(const HttpRequest &r)
     {
         targets.push_back(r.target);
         if (r.user != user || r.password != password)
@@ -346,6 +357,77 @@ TEST_F(OperationsTest, EveryRequestGoesToTheAddressTheApplianceAnsweredFrom)
     EXPECT_TRUE(std::any_of(view.events.begin(), view.events.end(), [](const QString &e) {
         return e == u"info: Shared folder \\\\Office\\New successfully created.";
     }));
+}
+
+TEST_F(OperationsTest, AChangeWhoseReplyBreaksOffFailsWithTheConnectionMessage)
+{
+    // Each reply carries its success marker and value; the exchange breaks off after them, or
+    // the body stops right after the marker line.
+    const std::function<void(ScriptedReply &)> breakOff = [](ScriptedReply &reply) { reply.failAfterBody = true; };
+    const std::function<void(ScriptedReply &)> cutAfterMarker = [](ScriptedReply &reply) {
+        reply.body.truncate(reply.body.indexOf("\r\n") + 2);
+    };
+    const QString connection = u"report: Could not get the device information from the Corvantis."_qs;
+    struct Case {
+        const char *name;
+        QByteArray path;
+        std::function<void(ScriptedReply &)> alter;
+        std::vector<QString> events;
+    } const cases[] = {
+        {"create, broken off",
+         "/filesharing/addshare_process.asp",
+         breakOff,
+         {u"dialog: Volume1,Volume2 | ZY"_qs, connection}},
+        {"create, cut after the marker",
+         "/filesharing/addshare_process.asp",
+         cutAfterMarker,
+         // As for any creation that failed, the letter is still tried.
+         {u"dialog: Volume1,Volume2 | ZY"_qs, u"warning: Could not create the share."_qs,
+          u"ask: Do you want to create Desktop shortcut(s) to the drive letter(s)?"_qs, u"refresh shares"_qs,
+          u"connect Z: \\\\Office\\New []"_qs, u"shortcut New on Office (Corvantis) (Z) -> Z:"_qs,
+          u"refresh mapped"_qs}},
+        {"delete, broken off",
+         "/filesharing/delete_share_result.asp",
+         breakOff,
+         {u"ask: Deleting shared folder \\\\Office\\Music will erase all data in that folder. Are you sure?"_qs,
+          u"ask: Are you really sure you want to delete the shared folder now?"_qs, connection}},
+        {"delete, cut after the marker",
+         "/filesharing/delete_share_result.asp",
+         cutAfterMarker,
+         {u"ask: Deleting shared folder \\\\Office\\Music will erase all data in that folder. Are you sure?"_qs,
+          u"ask: Are you really sure you want to delete the shared folder now?"_qs,
+          u"warning: Could not delete shared folder \\\\Office\\Music."_qs}},
+        {"safe removal, broken off",
+         "/drivemgt/safely_remove_disk_result.asp",
+         breakOff,
+         {u"ask: This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted "
+          u"here.\n\nDo you want to safely remove the disk instead?"_qs,
+          connection, u"warning: Could not safely remove the external USB drive now. Try again later."_qs}},
+        {"safe removal, cut after the marker",
+         "/drivemgt/safely_remove_disk_result.asp",
+         cutAfterMarker,
+         {u"ask: This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted "
+          u"here.\n\nDo you want to safely remove the disk instead?"_qs,
+          u"warning: Could not safely remove the external USB drive now. Try again later."_qs}},
+        {"share information broken off before a safe removal",
+         "/filesharing/share_info.asp",
+         breakOff,
+         {connection}},
+    };
+    SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("right"));
+    for (const Case &c : cases) {
+        view.events.clear();
+        drives.events.clear();
+        appliance.alteredPath = c.path;
+        appliance.alter = c.alter;
+        view.newShare = AddShareChoice{QStringLiteral("New"), QStringLiteral("Volume1"), {}, QStringLiteral("Z")};
+        const bool create = c.path.startsWith("/filesharing/addshare");
+        view.selectedShare = SelectedShare{c.path.startsWith("/filesharing/delete") ? u"Music"_qs : u"Bob's Disk"_qs,
+                                           false};
+        operations.OperationWorker(create ? kAddSharedFolder : kDeleteSharedFolder);
+        EXPECT_EQ(Events(), c.events) << c.name;
+        EXPECT_EQ(view.cursorDepth, 0) << c.name;
+    }
 }
 
 TEST_F(OperationsTest, NoSelectionDoesNothing)

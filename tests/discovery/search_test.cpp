@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <condition_variable>
 
+#include <malloc.h>
+
 namespace nasdock {
 namespace {
 
@@ -242,6 +244,69 @@ TEST_F(SearchFixture, OneRecordPerAnsweringAddress)
             ASSERT_NE(flood, found.end());
             EXPECT_EQ(flood->macAddress, (std::array<quint8, 6>{0x02, 0, 0, 0, 0, 0})) << c.what; // the first reply's
         }
+    }
+}
+
+// Heap bytes in use now (the main arena: the test runs on one thread).
+qint64 HeapInUse()
+{
+    return qint64(mallinfo2().uordblks);
+}
+
+// A sender that floods the receive window: every datagram is made in one buffer as it is handed
+// on, so whatever the heap grows by is what the search keeps. It notes the heap in use at every
+// thousandth datagram.
+class FloodingUdp final : public Udp {
+public:
+    FloodingUdp(int count, bool manySenders) : count_(count), manySenders_(manySenders) {}
+
+    bool Exchange(const QByteArray &request, const std::vector<quint32> &, quint16, std::chrono::milliseconds,
+                  qsizetype, const DatagramSink &onDatagram) override
+    {
+        if (HeaderMessageType(request) != quint16(MessageType::DiscoveryQuery))
+            return true;
+        before = peak = HeapInUse();
+        QByteArray datagram;
+        for (int i = 0; i < count_; ++i) {
+            const quint32 sender = manySenders_ ? Ipv4(10, quint8(i >> 16), quint8(i >> 8), quint8(i)) : Ipv4(10, 0, 0, 1);
+            datagram = NamedReply(sender, QStringLiteral("flood-%1").arg(i), i).bytes;
+            onDatagram(sender, datagram);
+            if (i % 1000 == 0)
+                peak = std::max(peak, HeapInUse());
+        }
+        return true;
+    }
+
+    qint64 before = 0;
+    qint64 peak = 0;
+
+private:
+    int count_;
+    bool manySenders_;
+};
+
+TEST(SearchFlood, WhatTheSearchHoldsStaysBoundedWhateverTheRate)
+{
+    struct Case {
+        const char *what;
+        int datagrams;
+        bool manySenders;
+        size_t listed;
+    } const cases[] = {
+        {"one sender, 200,000 replies", 200000, false, 1},
+        {"200,000 senders", 200000, true, kMaxAppliances},
+    };
+    for (const Case &c : cases) {
+        FloodingUdp udp(c.datagrams, c.manySenders);
+        FakeResolver resolver;
+        FakeLocalAddresses local{{kSubnet2}};
+        ApplianceSearch search(udp, resolver, local, kTestWindow);
+        std::vector<ApplianceInfo> deviceList;
+        EXPECT_TRUE(search.QueryAppliances({kSubnet2}, BuildDiscoveryQuery(), deviceList)) << c.what;
+        EXPECT_EQ(deviceList.size(), c.listed) << c.what;
+        // At most a record per listed address (a few hundred bytes each); keeping every
+        // datagram of the window would take some 20 MiB.
+        EXPECT_LT(udp.peak - udp.before, qint64(2 * 1024 * 1024)) << c.what;
     }
 }
 

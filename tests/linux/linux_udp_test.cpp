@@ -73,8 +73,10 @@ TEST(ReceiveUntil, DatagramsLongerThanTheBoundAreDroppedUncopied)
             socket.queued.push_back({Address(quint8(i)), QByteArray(sizes[i], char('a' + i))});
         socket.queued.push_back({std::nullopt, QByteArray(5, 'v')}); // not from an IPv4 sender
         const ScriptedSocket::Clock::time_point deadline = socket.clock + std::chrono::milliseconds(1000);
-        const std::vector<Datagram> received =
-            ReceiveUntil(socket, deadline, c.maxDatagramBytes, [&] { return socket.clock; });
+        std::vector<Datagram> received;
+        ReceiveUntil(
+            socket, deadline, c.maxDatagramBytes, [&] { return socket.clock; },
+            [&](quint32 source, QByteArrayView bytes) { received.push_back({source, bytes.toByteArray()}); });
 
         std::vector<qsizetype> kept;
         for (const Datagram &datagram : received) {
@@ -95,9 +97,20 @@ TEST(ReceiveUntil, TheWindowEndsWhileDatagramsKeepComing)
     ScriptedSocket socket;
     socket.endless = true;
     const ScriptedSocket::Clock::time_point deadline = socket.clock + std::chrono::milliseconds(1000);
-    const std::vector<Datagram> received = ReceiveUntil(socket, deadline, 1024, [&] { return socket.clock; });
+    size_t received = 0;
+    const char *buffer = nullptr;
+    bool oneBuffer = true;
+    ReceiveUntil(
+        socket, deadline, 1024, [&] { return socket.clock; },
+        [&](quint32, QByteArrayView bytes) {
+            // Each datagram is handed on from the one receive buffer, not from a copy.
+            oneBuffer = oneBuffer && (!buffer || buffer == bytes.data());
+            buffer = bytes.data();
+            ++received;
+        });
+    EXPECT_TRUE(oneBuffer);
     // A read a millisecond for the window, then the last instant's share.
-    EXPECT_EQ(received.size(), size_t(1000 + kLastInstantReads));
+    EXPECT_EQ(received, size_t(1000 + kLastInstantReads));
     EXPECT_EQ(socket.clock, deadline + std::chrono::milliseconds(kLastInstantReads));
 }
 

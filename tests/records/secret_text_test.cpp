@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 
 #include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace nasdock;
 
@@ -50,6 +52,24 @@ TEST(SecretTextTest, CopiesShareOneBufferThatCoreDumpsLeaveOut)
     // While the process holds a secret it writes no core at all (the text passes through
     // buffers that cannot be wiped).
     EXPECT_EQ(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+}
+
+TEST(SecretTextTest, TheProgramsStopDumpsBeforeAnySecretExists)
+{
+    // In a child of its own, so that this process's state does not decide: dumpable at first,
+    // not dumpable once the programs' first call is made, with no SecretText made yet.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // An earlier test's secret made this process not dumpable: start over.
+        prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
+        const bool dumpableBefore = prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) == 1;
+        KeepProcessFromDumps();
+        _exit(dumpableBefore && prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(SecretTextTest, FittedCutsBetweenCharactersAndKeepsTheBufferWhenItFits)

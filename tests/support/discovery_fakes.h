@@ -32,8 +32,9 @@ public:
 
     // Hands the responder's datagrams over as they are, also those longer than
     // maxDatagramBytes (which a real socket drops), so the search's own checks are tested.
-    UdpExchangeResult Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
-                               std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes) override
+    bool Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
+                  std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes,
+                  const DatagramSink &onDatagram) override
     {
         {
             std::lock_guard lock(mutex_);
@@ -42,15 +43,13 @@ public:
         }
         if (duringExchange)
             duringExchange();
-        UdpExchangeResult result;
-        result.sent = sendSucceeds;
         if (!sendSucceeds || !responder_)
-            return result;
+            return sendSucceeds;
         for (quint32 address : addresses) {
-            for (Datagram &datagram : responder_(request, address))
-                result.datagrams.push_back(std::move(datagram));
+            for (const Datagram &datagram : responder_(request, address))
+                onDatagram(datagram.sourceAddress, datagram.bytes);
         }
-        return result;
+        return true;
     }
 
     std::vector<RecordedExchange> exchanges() const

@@ -68,6 +68,14 @@ check "safe removal offered and done (57380, 57381)" \
     eval "test $(rc usb) = 0 && has usb.err 'Do you want to safely remove the disk instead?' && has usb.out 'The external USB drive is safely removed.'"
 check "the disk's folder is gone" eval "page 192.0.2.20 filesharing/share_info.asp | value 'foreign_shares()' | grep -qF 'return [];'"
 
+# The safe removal's reply breaks off right after its success marker: the disk is still in use,
+# and the user must hear that it was not removed.
+run usbcut "$creds" delete-share Cellar "USB Disk" --yes
+check "a broken-off safe removal fails: 57367 and 57382, never 57381" \
+    eval "test $(rc usbcut) = 1 && has usbcut.err 'Could not get the device information from the Corvantis.' && has usbcut.err 'Could not safely remove the external USB drive now.' && ! has usbcut.out 'safely removed'"
+check "the disk's folder is still there" \
+    eval "page 192.0.2.24 filesharing/share_info.asp | value 'foreign_shares()' | grep -qF 'USB Disk'"
+
 # Unique name: the renamed appliance and its former twin are no longer marked.
 run unique "$creds" unique-name 192.0.2.21 --yes
 check "unique-name succeeds" test "$(rc unique)" = 0

@@ -295,10 +295,9 @@ TEST_F(HttpE2e, APeerThatTricklesIsCutOffByTheTotalTime)
         const char *name;
         QByteArray head;
         QByteArray drip; // sent every 100 ms, well inside the no-data time-out
-        bool bodyBegun;  // what came of the body stays, as when a transfer breaks
     } const cases[] = {
-        {"the body a byte at a time", "HTTP/1.0 200 OK\r\n\r\n", "x", true},
-        {"header lines one by one", "HTTP/1.0 200 OK\r\n", "X-Slow: 1\r\n", false},
+        {"the body a byte at a time", "HTTP/1.0 200 OK\r\n\r\n", "x"},
+        {"header lines one by one", "HTTP/1.0 200 OK\r\n", "X-Slow: 1\r\n"},
     };
     for (const Case &c : cases) {
         RawPeer peer([&](int connection, const std::atomic<bool> &stop) {
@@ -321,7 +320,39 @@ TEST_F(HttpE2e, APeerThatTricklesIsCutOffByTheTotalTime)
             << c.name;
         EXPECT_GE(timer.elapsed(), 1900) << c.name;
         EXPECT_LT(timer.elapsed(), 6000) << c.name;
-        EXPECT_EQ(ReplyExists(), c.bodyBegun) << c.name;
+        // Nothing of a body that was cut off stays.
+        EXPECT_FALSE(ReplyExists()) << c.name;
+    }
+}
+
+TEST_F(HttpE2e, AReplyCutOffAfterItsMarkerIsNoReply)
+{
+    const QByteArray page = "<html><script>\r\nfunction disconnect_success()\r\n{\r\n  return [\"usb1\"];\r\n}\r\n";
+    const qsizetype afterMarker = page.indexOf("{");
+    struct Case {
+        const char *name;
+        QByteArray reply;
+        int status;
+        QByteArray value; // of the marker, when the reply file stays
+    } const cases[] = {
+        {"whole, with its length", "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(page.size()) + "\r\n\r\n" + page,
+         200, "usb1"},
+        {"cut after the marker, shorter than its length",
+         "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(page.size()) + "\r\n\r\n" + page.first(afterMarker), 0,
+         {}},
+        {"cut after the value, shorter than its length",
+         "HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(page.size() + 100) + "\r\n\r\n" + page, 0, {}},
+        // Without a length the end of the connection ends the body: the scanner sees the cut.
+        {"cut after the marker, no length", "HTTP/1.0 200 OK\r\n\r\n" + page.first(afterMarker), 200, {}},
+    };
+    for (const Case &c : cases) {
+        RawPeer peer(c.reply);
+        EXPECT_EQ(Fetch(QStringLiteral("127.0.0.1"), "drivemgt/safely_remove_disk_result.asp?disk=usb1", "http-e2e",
+                        peer.port()),
+                  c.status)
+            << c.name;
+        EXPECT_EQ(ReplyExists(), c.status == 200) << c.name;
+        EXPECT_EQ(ScanReply(replyPath, "disconnect_success()"), c.value) << c.name;
     }
 }
 
