@@ -1,6 +1,7 @@
 // The CD's files opened for real: a program started, a document handed to the desktop's program
-// for its type (never run, whatever its mode), a document of a type nothing opens. The desktop is a private one made
-// here (its own applications folder and associations), set before GIO first reads it.
+// for its type (never run, whatever its mode), a document of a type nothing opens. The desktop is
+// a private one made here (its own applications folder and associations), set before GIO first
+// reads it.
 #include "linux/desktop_opener.h"
 
 #include <gtest/gtest.h>
