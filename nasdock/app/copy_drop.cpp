@@ -64,6 +64,7 @@ bool CopyJobs::RunCopyJob(const QString &source, const QString &destination, Cop
         ended.copied = operation.Copy(job->source, job->destination);
         if (!ended.copied)
             ended.error = operation.lastError();
+        ended.notCopied = operation.notCopied();
         std::lock_guard lock(job->mutex);
         job->outcome = std::move(ended);
         job->ended = true;
@@ -169,6 +170,8 @@ int CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, int kind
     }
     if (!outcome.copied)
         report.failures << fileName + QStringLiteral(": ") + outcome.error;
+    for (const NotCopied &item : outcome.notCopied)
+        report.failures << NotCopiedLine(route->source, item);
     return 0;
 }
 
