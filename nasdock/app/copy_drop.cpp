@@ -72,7 +72,7 @@ bool CopyJobs::RunCopyJob(const QString &source, const QString &destination, Cop
     if (!started) {
         // Nothing runs to wait for: the item failed, the drop goes on.
         if (outcome)
-            *outcome = CopyOutcome{false, SystemErrorText(win_error::kNotEnoughMemory)};
+            *outcome = CopyOutcome{false, SystemErrorText(win_error::kNotEnoughMemory), {}};
         return values_.copyCancelled;
     }
     bool ended = false;

@@ -183,7 +183,7 @@ void PrintSummary(const ItemResult &item, QTextStream &out, QTextStream &err)
     for (const NotCopied &left : item.notCopied)
         err << EscapeForTerminal(NotCopiedLine(item.route->source, left)) << '\n';
     if (!item.copied) {
-        err << EscapeForTerminal(item.path) << ": " << EscapeForTerminal(item.error, LineBreaks::Keep) << '\n';
+        err << EscapeForTerminal(item.path) << ": " << EscapeForTerminal(item.error) << '\n';
         return;
     }
     if (item.target.isEmpty()) {
