@@ -4,10 +4,17 @@
 
 namespace discmenu {
 
-std::optional<QString> LaunchFile(Opener &opener, const QString &startFolder, const QString &relativePath,
+std::optional<QString> LaunchFile(Opener &opener, const QString &cdFolder, const MenuAction &action,
                                   const MenuTexts &texts)
 {
-    switch (opener.Open(QDir(startFolder).filePath(relativePath))) {
+    const QString path = QDir(cdFolder).filePath(action.path);
+    LaunchOutcome outcome = LaunchOutcome::Failed;
+    switch (action.kind) {
+    case MenuAction::Run: outcome = opener.Run(path); break;
+    case MenuAction::View: outcome = opener.View(path); break;
+    case MenuAction::Close: return std::nullopt;
+    }
+    switch (outcome) {
     case LaunchOutcome::Started: return std::nullopt;
     case LaunchOutcome::NoHandler: return texts.cannotLoad + u' ' + texts.installReader;
     case LaunchOutcome::Failed: break;

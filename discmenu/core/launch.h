@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/start_menu.h"
 #include "core/texts.h"
 
 #include <QString>
@@ -14,17 +15,20 @@ enum class LaunchOutcome {
     NoHandler, // a document whose type no program on this computer opens
 };
 
-// Starts a program, or opens a document with the desktop's program for its type.
+// Starts the CD's programs and shows its documents.
 class Opener {
 public:
     virtual ~Opener() = default;
-    virtual LaunchOutcome Open(const QString &absolutePath) = 0;
+    // A program the menu names as one: started in its own folder when it is an executable file.
+    virtual LaunchOutcome Run(const QString &absolutePath) = 0;
+    // A document: handed to the desktop's program for its type, whatever its mode; never run.
+    virtual LaunchOutcome View(const QString &absolutePath) = 0;
 };
 
-// Opens a file of the CD, given relative to the folder the menu was started in. On failure, the
-// text of the message box: "can't load", and for a document without a program to open it, a
-// space and the hint to install a reader.
-std::optional<QString> LaunchFile(Opener &opener, const QString &startFolder, const QString &relativePath,
+// Carries out a row's Run or View on a file of the CD, whose path is relative to cdFolder (the
+// folder discmenu itself is in). On failure, the text of the message box: "can't load", and for a
+// document without a program to open it, a space and the hint to install a reader.
+std::optional<QString> LaunchFile(Opener &opener, const QString &cdFolder, const MenuAction &action,
                                   const MenuTexts &texts);
 
 } // namespace discmenu

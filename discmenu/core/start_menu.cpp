@@ -90,12 +90,12 @@ std::optional<MenuAction> StartMenu::Click(QPoint at)
 {
     const QString guide = QStringLiteral("Quorvale/%1/%2").arg(languageFolder_);
     const Row rows[] = {
-        {kHiddenWizard, kArrowWizard, {MenuAction::Open, QStringLiteral("Wizard/DevSetup")}},
-        {kHiddenConfig, kArrowConfig, {MenuAction::Open, QStringLiteral("Quorvale/ApplConfig")}},
-        {kInstall, kArrowInstall, {MenuAction::Open, QStringLiteral("Quorvale/setup")}},
-        {kQuickGuide, kArrowInstall + 1, {MenuAction::Open, guide.arg(QStringLiteral("Startguide.pdf"))}},
-        {kUserManual, kArrowInstall + 2, {MenuAction::Open, guide.arg(QStringLiteral("Userbook.pdf"))}},
-        {kInstallReader, kArrowInstall + 3, {MenuAction::Open, QStringLiteral("Acrobat/setup")}},
+        {kHiddenWizard, kArrowWizard, {MenuAction::Run, QStringLiteral("Wizard/DevSetup")}},
+        {kHiddenConfig, kArrowConfig, {MenuAction::Run, QStringLiteral("Quorvale/ApplConfig")}},
+        {kInstall, kArrowInstall, {MenuAction::Run, QStringLiteral("Quorvale/setup")}},
+        {kQuickGuide, kArrowInstall + 1, {MenuAction::View, guide.arg(QStringLiteral("Startguide.pdf"))}},
+        {kUserManual, kArrowInstall + 2, {MenuAction::View, guide.arg(QStringLiteral("Userbook.pdf"))}},
+        {kInstallReader, kArrowInstall + 3, {MenuAction::Run, QStringLiteral("Acrobat/setup")}},
         {kQuit, kArrowInstall + 4, {MenuAction::Close, {}}},
     };
     for (const Row &row : rows) {

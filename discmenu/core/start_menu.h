@@ -24,10 +24,11 @@ enum ControlId {
     kArrowInstall = 1013, // 1013 to 1017: one left of each of 1003 to 1007
 };
 
-// What a row of the menu does when it is chosen.
+// What a row of the menu does when it is chosen: start one of the CD's programs, show one of its
+// documents, or close the menu. Only the rows the table names as programs run anything.
 struct MenuAction {
-    enum Kind { Open, Close } kind = Open;
-    QString path; // relative to the folder the menu was started in, '/'-separated
+    enum Kind { Run, View, Close } kind = Close;
+    QString path; // relative to the CD's top folder (where discmenu is), '/'-separated
     bool operator==(const MenuAction &) const = default;
 };
 

@@ -20,20 +20,28 @@ template <typename T> struct GFree {
 
 } // namespace
 
-LaunchOutcome DesktopOpener::Open(const QString &absolutePath)
+LaunchOutcome DesktopOpener::Run(const QString &absolutePath)
+{
+    const QFileInfo file(absolutePath);
+    if (!file.isFile() || !file.isExecutable())
+        return LaunchOutcome::Failed;
+    return QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath()) ? LaunchOutcome::Started
+                                                                                     : LaunchOutcome::Failed;
+}
+
+LaunchOutcome DesktopOpener::View(const QString &absolutePath)
 {
     const QFileInfo file(absolutePath);
     if (!file.isFile())
         return LaunchOutcome::Failed;
-    if (file.isExecutable()) {
-        return QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath()) ? LaunchOutcome::Started
-                                                                                         : LaunchOutcome::Failed;
-    }
+    // The type by the name alone: the contents of a file on the disc cannot make a document a
+    // program, nor the execute bit.
     const QByteArray path = QFile::encodeName(file.absoluteFilePath());
     std::unique_ptr<GFile, GFree<GFile>> gfile(g_file_new_for_path(path.constData()));
     std::unique_ptr<GFileInfo, GFree<GFileInfo>> info(g_file_query_info(
-        gfile.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
-    const char *type = info ? g_file_info_get_content_type(info.get()) : nullptr;
+        gfile.get(), G_FILE_ATTRIBUTE_STANDARD_FAST_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, nullptr));
+    const char *type =
+        info ? g_file_info_get_attribute_string(info.get(), G_FILE_ATTRIBUTE_STANDARD_FAST_CONTENT_TYPE) : nullptr;
     if (!type)
         return LaunchOutcome::Failed;
     std::unique_ptr<GAppInfo, GFree<GAppInfo>> app(g_app_info_get_default_for_type(type, FALSE));

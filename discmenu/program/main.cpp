@@ -3,7 +3,6 @@
 #include "program/start_menu_dlg.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <cstring>
@@ -19,7 +18,8 @@ int main(int argc, char **argv)
     if (!discmenu::TakeMenuLock())
         return 0;
     discmenu::DesktopOpener opener;
-    discmenu::StartMenuDlg dialog(QLocale::system(), QDir::currentPath(), opener);
+    // The CD's files are beside discmenu, wherever it was started from.
+    discmenu::StartMenuDlg dialog(QLocale::system(), QCoreApplication::applicationDirPath(), opener);
     dialog.exec();
     return 0;
 }

@@ -8,11 +8,11 @@
 
 namespace discmenu {
 
-StartMenuDlg::StartMenuDlg(const QLocale &locale, QString startFolder, Opener &opener)
+StartMenuDlg::StartMenuDlg(const QLocale &locale, QString cdFolder, Opener &opener)
     : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       texts_(TextsFor(locale)),
       menu_(LanguageFolder(locale)),
-      startFolder_(std::move(startFolder)),
+      cdFolder_(std::move(cdFolder)),
       opener_(opener),
       background_(BackgroundPicture(locale)),
       marker_(QStringLiteral(":/discmenu/marker.png"))
@@ -54,8 +54,8 @@ void StartMenuDlg::mousePressEvent(QMouseEvent *event)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<MenuAction> action = menu_.Click(event->position().toPoint());
     std::optional<QString> failure;
-    if (action && action->kind == MenuAction::Open)
-        failure = LaunchFile(opener_, startFolder_, action->path, texts_);
+    if (action)
+        failure = LaunchFile(opener_, cdFolder_, *action, texts_);
     QGuiApplication::restoreOverrideCursor();
     if (action && action->kind == MenuAction::Close) {
         accept();

@@ -13,7 +13,8 @@ namespace discmenu {
 // blue as StartMenu says.
 class StartMenuDlg : public QDialog {
 public:
-    StartMenuDlg(const QLocale &locale, QString startFolder, Opener &opener);
+    // cdFolder: the CD's top folder, where the entries' files are.
+    StartMenuDlg(const QLocale &locale, QString cdFolder, Opener &opener);
 
     const StartMenu &menu() const { return menu_; }
 
@@ -26,7 +27,7 @@ protected:
 private:
     MenuTexts texts_;
     StartMenu menu_;
-    QString startFolder_;
+    QString cdFolder_;
     Opener &opener_;
     QPixmap background_;
     QPixmap marker_;

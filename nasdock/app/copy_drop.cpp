@@ -64,6 +64,7 @@ bool CopyJobs::RunCopyJob(const QString &source, const QString &destination, Cop
         ended.copied = operation.Copy(job->source, job->destination);
         if (!ended.copied)
             ended.error = operation.lastError();
+        ended.notCopied = operation.notCopied();
         std::lock_guard lock(job->mutex);
         job->outcome = std::move(ended);
         job->ended = true;
@@ -71,7 +72,7 @@ bool CopyJobs::RunCopyJob(const QString &source, const QString &destination, Cop
     if (!started) {
         // Nothing runs to wait for: the item failed, the drop goes on.
         if (outcome)
-            *outcome = CopyOutcome{false, SystemErrorText(win_error::kNotEnoughMemory)};
+            *outcome = CopyOutcome{false, SystemErrorText(win_error::kNotEnoughMemory), {}};
         return values_.copyCancelled;
     }
     bool ended = false;
@@ -170,6 +171,8 @@ int CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, int kind
     }
     if (!outcome.copied)
         report.failures << fileName + QStringLiteral(": ") + ByDeviceName(outcome.error, appliance);
+    for (const NotCopied &item : outcome.notCopied)
+        report.failures << NotCopiedLine(route->source, item);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // Files and folders dropped on the device list, copied to the selected appliance: one worker
 // thread per item, waited for while the user-interface thread goes on handling its events.
 
+#include "copy/file_operation.h"
 #include "records/message_icon.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ class FileSystem;
 // How one item's copy ended.
 struct CopyOutcome {
     bool copied = false;
-    QString error; // why not, when not
+    QString error;                    // why not, when not
+    std::vector<NotCopied> notCopied; // what a copied folder left behind
 };
 
 // RunCopyJob: the copy of one item on a worker thread of its own.

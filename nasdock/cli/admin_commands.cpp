@@ -87,6 +87,9 @@ public:
     AddShareOptions addShare;
     std::optional<SelectedShare> selectedShare;
     bool failed = false;
+    // Names the messages may hold besides the appliances': the share named on the command line,
+    // the volumes the appliance listed.
+    QStringList names;
 
     void SetBusyAnimation(bool) override {}
     void BeginWaitCursor() override {}
@@ -95,22 +98,22 @@ public:
     void ShowErrorText(const QString &text) override
     {
         failed = true;
-        err_ << EscapeForTerminal(text, LineBreaks::Keep) << Qt::endl;
+        err_ << Shown(text) << Qt::endl;
     }
 
     void ShowMessage(const QString &text, MessageIcon icon) override
     {
         if (icon == MessageIcon::Exclamation) {
             failed = true;
-            err_ << IconTag(icon) << ": " << EscapeForTerminal(text, LineBreaks::Keep) << Qt::endl;
+            err_ << IconTag(icon) << ": " << Shown(text) << Qt::endl;
         } else {
-            out_ << EscapeForTerminal(text, LineBreaks::Keep) << Qt::endl;
+            out_ << Shown(text) << Qt::endl;
         }
     }
 
     bool AskYesNo(const QString &text, MessageIcon) override
     {
-        err_ << EscapeForTerminal(text, LineBreaks::Keep) << Qt::endl;
+        err_ << Shown(text) << Qt::endl;
         if (yes_) {
             err_ << "(yes)" << Qt::endl;
             return true;
@@ -129,7 +132,7 @@ public:
 
     std::optional<AdminCredentials> AskAdminCredentials(const QString &prompt) override
     {
-        err_ << EscapeForTerminal(prompt, LineBreaks::Keep) << Qt::endl;
+        err_ << Shown(prompt) << Qt::endl;
         //% "User Name:"
         std::optional<QString> user = input_.ReadLine(qtTrId("dlg159.user") + u' ');
         if (!user)
@@ -145,6 +148,7 @@ public:
 
     std::optional<AddShareChoice> AskNewShare(const QStringList &volumes, const QStringList &freeLetters) override
     {
+        names << volumes;
         AddShareChoice choice;
         choice.shareName = addShare.name;
         choice.volume = volumes.value(0);
@@ -178,7 +182,7 @@ public:
             input.confirmation = *confirmation;
         }
         if (const std::optional<QString> message = CheckNewShare(input)) {
-            err_ << EscapeForTerminal(*message, LineBreaks::Keep) << Qt::endl;
+            err_ << Shown(*message) << Qt::endl;
             return Cancelled();
         }
         choice.sharePassword = input.confirmation;
@@ -192,6 +196,15 @@ public:
     void ShareListChanged() override {}
 
 private:
+    // A message on the terminal: the names of the appliances and shares in it escaped whole.
+    QString Shown(const QString &text) const
+    {
+        QStringList all = names;
+        for (const ApplianceInfo &record : registry_.deviceList())
+            all << record.deviceName;
+        return EscapeMessageForTerminal(text, all);
+    }
+
     std::nullopt_t Cancelled()
     {
         failed = true;
@@ -340,6 +353,7 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
         return kExitFailed;
     }
     TerminalAdminView view(registry, context.networkDrives, context.input, parser.isSet(yes), out, err);
+    view.names = positional.mid(1);
     HttpFetcher fetcher(context.httpClient, privateDir.filePath(QStringLiteral("Corvantis.tmp")), view,
                         context.timeouts);
 

@@ -34,6 +34,9 @@ const QString kCopyHelp =
                    "Options:\n"
                    "  --json   the summary as JSON\n"
                    "\n"
+                   "Inside a folder, a link is copied as its target only when that lies inside the folder\n"
+                   "too; other links are left and listed.\n"
+                   "\n"
                    "Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error.\n");
 
 // One copied file.
@@ -50,6 +53,7 @@ struct ItemResult {
     std::vector<CopiedFile> files;
     bool copied = false;
     QString error;
+    std::vector<NotCopied> notCopied; // left inside a copied folder
 };
 
 QString Size(qint64 bytes)
@@ -139,6 +143,7 @@ ItemResult CopyItem(const QString &path, const DropAppliance &appliance, CopyCom
     result.copied = operation.Copy(route.source, route.destination);
     if (!result.copied)
         result.error = ByDeviceName(operation.lastError(), appliance);
+    result.notCopied = operation.notCopied();
     if (kind == FileKind::File)
         result.target = result.files.empty() ? QString() : result.files.front().target;
     else
@@ -167,13 +172,19 @@ QJsonObject ToJson(const ItemResult &item)
                                  {QStringLiteral("target"), file.target},
                                  {QStringLiteral("bytes"), file.bytes}});
     object.insert(QStringLiteral("files"), files);
+    QJsonArray notCopied;
+    for (const NotCopied &left : item.notCopied)
+        notCopied.append(QJsonObject{{QStringLiteral("path"), left.path}, {QStringLiteral("reason"), left.reason}});
+    object.insert(QStringLiteral("notCopied"), notCopied);
     return object;
 }
 
 void PrintSummary(const ItemResult &item, QTextStream &out, QTextStream &err)
 {
+    for (const NotCopied &left : item.notCopied)
+        err << EscapeForTerminal(NotCopiedLine(item.route->source, left)) << '\n';
     if (!item.copied) {
-        err << EscapeForTerminal(item.path) << ": " << EscapeForTerminal(item.error, LineBreaks::Keep) << '\n';
+        err << EscapeForTerminal(item.path) << ": " << EscapeForTerminal(item.error) << '\n';
         return;
     }
     if (item.target.isEmpty()) {
@@ -231,7 +242,7 @@ int RunCopyCommand(const QStringList &arguments, CopyCommandServices &services, 
     bool allCopied = true;
     QJsonArray list;
     for (const ItemResult &item : results) {
-        allCopied = allCopied && item.copied;
+        allCopied = allCopied && item.copied && item.notCopied.empty();
         if (json)
             list.append(ToJson(item));
         else

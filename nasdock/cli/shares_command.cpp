@@ -87,10 +87,11 @@ public:
     void Report(const QString &text)
     {
         failed = true;
-        err_ << EscapeForTerminal(text, LineBreaks::Keep) << '\n';
+        err_ << EscapeMessageForTerminal(text, names) << '\n';
     }
 
     bool shortcut = false;
+    QStringList names; // of the appliance and its folders, as the messages may hold them
     std::optional<QChar> letter;
     bool failed = false;
 
@@ -260,6 +261,11 @@ int RunMapCommand(const QStringList &arguments, SharesCommandServices &services,
         return kExitFound;
     }
 
+    view.names << record->deviceName;
+    for (const auto &child : listing.appliance->children) {
+        if (child->node)
+            view.names << child->node->remoteName << child->node->ShareName() << child->node->comment;
+    }
     listing.model.SelectItem(folder);
     DriveMapping mapping(listing.model, *listing.tree, view, services.drives, services.shortcuts, listing.registry);
     mapping.MapSelectedShare(true);

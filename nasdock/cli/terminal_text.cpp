@@ -1,5 +1,8 @@
 #include "cli/terminal_text.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace nasdock {
 
 namespace {
@@ -66,6 +69,26 @@ QString EscapeForTerminal(const QString &text, LineBreaks lineBreaks)
         else
             shown += QLatin1String("\\U") + Hex(c, 8);
     });
+    return shown;
+}
+
+QString EscapeMessageForTerminal(const QString &message, const QStringList &names)
+{
+    std::vector<bool> inName(size_t(message.size()), false);
+    for (const QString &name : names) {
+        // A name that shows as it is needs no place of its own.
+        if (name.isEmpty() || EscapeForTerminal(name) == name)
+            continue;
+        for (qsizetype at = message.indexOf(name); at >= 0; at = message.indexOf(name, at + 1))
+            std::fill_n(inName.begin() + at, name.size(), true);
+    }
+    QString shown;
+    for (qsizetype start = 0, end = 0; start < message.size(); start = end) {
+        const bool name = inName[size_t(start)];
+        for (end = start; end < message.size() && inName[size_t(end)] == name;)
+            ++end;
+        shown += EscapeForTerminal(message.sliced(start, end - start), name ? LineBreaks::Escape : LineBreaks::Keep);
+    }
     return shown;
 }
 

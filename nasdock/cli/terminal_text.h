@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace nasdock {
 
@@ -22,6 +23,12 @@ enum class LineBreaks {
 // much as "Music", stay as they are. The backslash itself is not doubled, so that network paths
 // read as they are: the form is for reading, --json gives the exact text.
 QString EscapeForTerminal(const QString &text, LineBreaks lineBreaks = LineBreaks::Escape);
+
+// A message of the program with names from the network in it ("Shared folder \\\\Office\\Music
+// successfully created."): the message's own line breaks stay line breaks, and every place where
+// one of names stands is escaped whole, its line breaks included, so that a name never starts a
+// line of its own. Where names overlap, the places of all of them are escaped.
+QString EscapeMessageForTerminal(const QString &message, const QStringList &names);
 
 // JSON text with the characters that EscapeForTerminal escapes written as JSON's \u escapes
 // (QJsonDocument escapes the ASCII controls itself, but leaves DEL, the C1 controls and the

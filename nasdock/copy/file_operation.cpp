@@ -107,6 +107,18 @@ QString CollisionName(const QString &path)
     return folder + newName;
 }
 
+QString LinkLeadsOutsideText()
+{
+    //% "The link leads outside the copied folder."
+    return qtTrId("copy.linkoutside");
+}
+
+QString NotCopiedLine(const QString &folder, const NotCopied &item)
+{
+    const QString name = item.path.startsWith(folder) ? LastPathPart(folder) + item.path.mid(folder.size()) : item.path;
+    return name + QStringLiteral(": ") + item.reason;
+}
+
 FileOperation::FileOperation(FileSystem &files) : files_(files) {}
 
 int FileOperation::PathKind(const QString &path, int *error)
@@ -138,6 +150,8 @@ bool FileOperation::Copy(const QString &source, const QString &destination)
 
     bool result = true;
     totalBytes_ = 0;
+    notCopied_.clear();
+    root_.clear();
     try {
         CopyAny(source, destination);
     } catch (const CFExeption &failure) {
@@ -188,6 +202,8 @@ void FileOperation::CopyAny(const QString &source, QString destination)
         if (files_.List(source, &entries) != win_error::kSuccess)
             Raise(CFExeption::FromText(notFound));
         destination = EnsureBackslash(destination);
+        if (!IsNetworkPath(source))
+            root_ = files_.CanonicalPath(source).value_or(QString());
         const QString name = FolderName(EnsureBackslash(source) + QStringLiteral("*.*"));
         if (!name.isEmpty()) {
             CheckName(name);
@@ -214,6 +230,11 @@ void FileOperation::CopyTree(const QString &folder, std::vector<FileSystem::Entr
     });
     for (const FileSystem::Entry &entry : entries) {
         CheckName(entry.name);
+        // A listed folder is a folder of the tree itself, never a link.
+        if (entry.kind != FileKind::Folder && LeadsOutside(folder + entry.name)) {
+            notCopied_.push_back({folder + entry.name, LinkLeadsOutsideText()});
+            continue;
+        }
         if (entry.kind == FileKind::File) {
             CopyOneFile(folder + entry.name, destination + entry.name);
         } else if (entry.kind == FileKind::Folder && subfolderAllowance_ != 0) {
@@ -232,6 +253,17 @@ void FileOperation::CopyTree(const QString &folder, std::vector<FileSystem::Entr
             CopyTree(subfolder, std::move(children), newFolder);
         }
     }
+}
+
+bool FileOperation::LeadsOutside(const QString &path)
+{
+    if (IsNetworkPath(path))
+        return false;
+    const std::optional<QString> end = files_.LinkTarget(path);
+    if (!end)
+        return false;
+    const QString inside = root_.endsWith(u'/') ? root_ : root_ + u'/';
+    return root_.isEmpty() || !end->startsWith(inside) || end->size() == inside.size();
 }
 
 void FileOperation::CheckCancelled() const

@@ -30,10 +30,26 @@ struct CopyProgress {
     bool fileDone = false; // the file is complete under its target name
 };
 
+// An item inside a copied folder that was left where it is, and why.
+struct NotCopied {
+    QString path; // as the source folder's listing reached it
+    QString reason;
+    bool operator==(const NotCopied &) const = default;
+};
+
+// The reason for a link inside a copied folder whose target lies outside that folder.
+QString LinkLeadsOutsideText();
+
+// The line that reports an item left inside the copied folder: its path from that folder's own
+// name on, then the reason ("Photos/2005/key: The link leads outside the copied folder.").
+QString NotCopiedLine(const QString &folder, const NotCopied &item);
+
 // Copies one file or one folder tree into a destination folder, never overwriting: a taken name
 // gets the next of "Copy of ", "Copy (1) of ", "Copy (2) of ", ... (CollisionName). Paths are
-// those of FileSystem: "/..." on this computer, \\server\share\... on an appliance. One object
-// serves one Copy at a time on its caller's thread.
+// those of FileSystem: "/..." on this computer, \\server\share\... on an appliance. Inside a
+// folder of this computer, a symbolic link is followed only when the end of its chain lies inside
+// that folder; any other link is left and listed in notCopied(). One object serves one Copy at a
+// time on its caller's thread.
 class FileOperation {
 public:
     explicit FileOperation(FileSystem &files);
@@ -44,6 +60,8 @@ public:
     bool Copy(const QString &source, const QString &destination);
 
     const QString &lastError() const { return lastError_; }
+    // The items the last Copy left inside the folder it copied, whether it ended or failed.
+    const std::vector<NotCopied> &notCopied() const { return notCopied_; }
     quint32 lastErrorCode() const { return lastErrorCode_; }
 
     // Called for every step of the copy, on the copying thread.
@@ -60,6 +78,7 @@ private:
     void CopyTree(const QString &folder, std::vector<FileSystem::Entry> entries, const QString &destination);
     void CopyOneFile(const QString &source, QString target);
     void CheckCancelled() const;
+    bool LeadsOutside(const QString &path);
 
     FileSystem &files_;
     QString lastError_ = QStringLiteral("No error");
@@ -69,6 +88,10 @@ private:
     const std::atomic<bool> *cancelled_ = nullptr;
     qint64 totalBytes_ = 0;
     std::vector<char> buffer_;
+    // The copied folder of this computer, canonical; empty when it could not be resolved (then
+    // no link inside is followed).
+    QString root_;
+    std::vector<NotCopied> notCopied_;
 };
 
 // The next free-name candidate for a taken path: "song.mp3" gives "Copy of song.mp3", that gives

@@ -437,4 +437,12 @@ std::optional<QString> LinuxFileSystem::LinkTarget(const QString &path)
     return end.isEmpty() ? info.symLinkTarget() : end;
 }
 
+std::optional<QString> LinuxFileSystem::CanonicalPath(const QString &path)
+{
+    if (IsNetworkPath(path))
+        return std::nullopt;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? std::nullopt : std::optional<QString>(canonical);
+}
+
 } // namespace nasdock

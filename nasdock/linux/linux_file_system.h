@@ -18,6 +18,7 @@ public:
     std::unique_ptr<Writer> CreateNew(const QString &path, int *error) override;
     int RemoveFile(const QString &path) override;
     std::optional<QString> LinkTarget(const QString &path) override;
+    std::optional<QString> CanonicalPath(const QString &path) override;
 
     // A win_error number for an errno of POSIX or libsmbclient.
     static int ErrorFromErrno(int error);

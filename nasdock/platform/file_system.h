@@ -71,6 +71,10 @@ public:
     // an absolute path (the missing path it points at when that end is gone). Nothing for any
     // other path, a network path among them.
     virtual std::optional<QString> LinkTarget(const QString &path) = 0;
+
+    // A path of this computer with every link and every "." and ".." resolved, as LinkTarget
+    // gives a link's end. Nothing when it does not exist, or for a network path.
+    virtual std::optional<QString> CanonicalPath(const QString &path) = 0;
 };
 
 // Whether a path is a network path \\server\...; every other path is one of this computer.

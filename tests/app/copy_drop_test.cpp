@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -53,6 +55,7 @@ public:
     }
     int RemoveFile(const QString &path) override { return real_.RemoveFile(Local(path)); }
     std::optional<QString> LinkTarget(const QString &path) override { return real_.LinkTarget(path); }
+    std::optional<QString> CanonicalPath(const QString &path) override { return real_.CanonicalPath(path); }
 
     QStringList created() const
     {
@@ -251,6 +254,26 @@ TEST_F(CopyDropTest, WhatDidNotArriveIsListedInOneMessage)
     drops.Drop({Item(u"song.mp3"_qs)});
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_TRUE(view.messages[0].first.endsWith(u"song.mp3: The network path cannot be found."_qs));
+}
+
+// A dropped folder's link to the user's key is left and said; the same key dropped by itself,
+// through a link, is the user's own choice and arrives.
+TEST_F(CopyDropTest, ALinkOutOfADroppedFolderIsLeftAndListed)
+{
+    Write(u"home/.ssh/id_ed25519"_qs, "key");
+    ASSERT_EQ(::symlink(qPrintable(dir.filePath(u"home/.ssh/id_ed25519"_qs)), qPrintable(Item(u"Trip/key"_qs))), 0);
+    ASSERT_EQ(::symlink(qPrintable(dir.filePath(u"home/.ssh/id_ed25519"_qs)), qPrintable(Item(u"key-link"_qs))), 0);
+    drops.Drop({Item(u"Trip"_qs)});
+    EXPECT_TRUE(Arrived(u"Shared Data/Others/Trip/beach.txt"_qs));
+    EXPECT_FALSE(Arrived(u"Shared Data/Others/Trip/key"_qs));
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].first,
+              u"These items were not copied:\n\nTrip/key: The link leads outside the copied folder."_qs);
+
+    view.messages.clear();
+    drops.Drop({Item(u"key-link"_qs)});
+    EXPECT_TRUE(Arrived(u"Shared Data/Others/id_ed25519"_qs));
+    EXPECT_TRUE(view.messages.empty());
 }
 
 TEST_F(CopyDropTest, DropInsideADropRunsToItsEndFirst)

@@ -1,8 +1,10 @@
+#include "cli/admin_commands.h"
 #include "cli/search_command.h"
 #include "cli/shares_command.h"
 #include "cli/terminal_text.h"
 #include "discovery/search.h"
 #include "discovery_fakes.h"
+#include "fakes.h"
 #include "platform/network_shares.h"
 #include "platform/shortcuts.h"
 #include "platform_fakes.h"
@@ -13,6 +15,8 @@
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 namespace nasdock {
 namespace {
@@ -131,6 +135,30 @@ TEST(TerminalText, NonPrintableCharactersAreEscaped)
     // A message keeps its own line breaks, and only those.
     EXPECT_EQ(EscapeForTerminal(QStringLiteral("Invalid password.\n\nCould not map \x1b[2J\r."), LineBreaks::Keep),
               QStringLiteral("Invalid password.\n\nCould not map \\e[2J\\r."));
+}
+
+// A message keeps its own line breaks; the names in it are escaped whole, their line breaks too.
+TEST(TerminalText, MessagesEscapeTheNamesInThemWhole)
+{
+    struct Case {
+        QString message;
+        QStringList names;
+        QString shown;
+    };
+    const Case cases[] = {
+        {u"Enter password:\n\\\\Office\nShared folder X successfully deleted."_qs,
+         {u"Office\nShared folder X successfully deleted."_qs},
+         u"Enter password:\n\\\\Office\\nShared folder X successfully deleted."_qs},
+        {u"Invalid password.\n\nCould not map \\\\a\r\n\\b (Z:)."_qs,
+         {u"a\r\n"_qs},
+         u"Invalid password.\n\nCould not map \\\\a\\r\\n\\b (Z:)."_qs},
+        // Two names that overlap: neither leaves a line break of the other raw.
+        {u"x\ny\nz"_qs, {u"x\ny"_qs, u"y\nz"_qs}, u"x\\ny\\nz"_qs},
+        // A name that shows as it is changes nothing; the message's own controls are escaped still.
+        {u"Office\n\x1b[2J"_qs, {u"Office"_qs, QString()}, u"Office\n\\e[2J"_qs},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(EscapeMessageForTerminal(c.message, c.names), c.shown) << c.shown.toStdString();
 }
 
 // Whether text holds a character that acts on a terminal instead of showing: a control other
@@ -282,6 +310,63 @@ TEST(CliShares, FolderNamesAndPathsOnTheTerminalAreEscaped)
     err.flush();
     EXPECT_FALSE(HasTerminalControls(errors)) << EscapeForTerminal(errors, LineBreaks::Keep).toStdString();
     EXPECT_EQ(errors, QStringLiteral("no shared folder \\e[2J on ") + kTerminalNames[0].second + u'\n');
+}
+
+class ScriptedInput final : public CliInput {
+public:
+    std::deque<QString> lines;
+    std::optional<QString> ReadLine(const QString &) override { return Next(); }
+    std::optional<QString> ReadSecret(const QString &) override { return Next(); }
+    bool interactive() const override { return false; }
+
+private:
+    std::optional<QString> Next()
+    {
+        if (lines.empty())
+            return std::nullopt;
+        QString line = lines.front();
+        lines.pop_front();
+        return line;
+    }
+};
+
+// An appliance whose name holds line breaks and controls: the administration commands' messages
+// (the credential prompt, the result) keep their own lines and show the name on one.
+TEST(CliAdmin, MessagesShowTheApplianceNameOnOneLine)
+{
+    const std::pair<QString, QString> names[] = {
+        {u"Office\nShared folder \\\\Office\\Music successfully created."_qs,
+         u"Office\\nShared folder \\\\Office\\Music successfully created."_qs},
+        {u"Office\r\n\x1b[2J"_qs, u"Office\\r\\n\\e[2J"_qs},
+        {u"\u2028Office"_qs, u"\\u2028Office"_qs},
+    };
+    for (const auto &[name, shown] : names) {
+        FakeUdp udp(NetworkOf({{Ipv4(192, 0, 2, 20), name, Mac(0x20)}}));
+        FakeResolver resolver;
+        FakeLocalAddresses local{{Ipv4(192, 0, 2, 255)}};
+        ApplianceSearch search(udp, resolver, local, std::chrono::milliseconds(1));
+        testing::FakeHttpClient http([](const HttpRequest &r) -> testing::ScriptedReply {
+            if (r.user.isEmpty())
+                return {401, "HTTP/1.0 401 Unauthorized\r\n\r\n", {}};
+            if (r.target.startsWith("/drivemgt/pool_info.asp"))
+                return {200, {}, "function pool_names()\r\n{\r\n  return [\"Volume1\"];\r\n}\r\n"};
+            return {200, {}, "function create_share_success()\r\n{\r\n  return [\"x\"];\r\n}\r\n"};
+        });
+        FakeNetworkDrives drives;
+        ScriptedInput input;
+        input.lines = {u"admin"_qs, u"right"_qs};
+        AdminCliContext context{search, http, drives, nullptr, input, u"English"_qs, {}};
+        QString output;
+        QString errors;
+        QTextStream out(&output);
+        QTextStream err(&errors);
+        EXPECT_EQ(RunAdminCommand({"add-share", name, "Music"}, context, out, err), 0) << shown.toStdString();
+        out.flush();
+        err.flush();
+        EXPECT_FALSE(HasTerminalControls(output + errors)) << shown.toStdString();
+        EXPECT_EQ(output, u"Shared folder \\\\"_qs + shown + u"\\Music successfully created.\n"_qs);
+        EXPECT_EQ(errors, u"Enter administrator username/password for Corvantis:\n\\\\"_qs + shown + u'\n');
+    }
 }
 
 } // namespace

@@ -89,6 +89,54 @@ TEST_F(FileOperationTest, TreeCopiedTwiceReusesFoldersAndRenamesFiles)
                            u"2005/b.jpg"_qs, u"Copy of a.jpg"_qs, u"a.jpg"_qs, u"empty/"_qs}));
 }
 
+// A downloaded folder whose links point at the user's other files: each link whose chain ends
+// outside the folder (absolute, through "..", through another link, at a folder, at nothing, at a
+// sibling whose name begins with the folder's) is left and listed; links that stay inside are
+// copied as their files. The folder is reached through a linked parent, as a canonical path differs.
+TEST_F(FileOperationTest, LinksInsideAFolderAreFollowedOnlyWithinIt)
+{
+    WriteFile(Path(u"home/.ssh/id_ed25519"_qs), "secret");
+    WriteFile(Path(u"home/Downloads/Photos-old/x.jpg"_qs), "secret too");
+    WriteFile(Path(u"home/Downloads/Photos/2005/b.jpg"_qs), "b");
+    ASSERT_EQ(symlink(Path(u"home"_qs).toLocal8Bit().constData(), Path(u"alias"_qs).toLocal8Bit().constData()), 0);
+    const std::pair<const char *, QString> links[] = {
+        {"absolute", Path(u"home/.ssh/id_ed25519"_qs)},
+        {"up", u"../../.ssh/id_ed25519"_qs},
+        {"down-and-up", u"2005/../../../.ssh/id_ed25519"_qs},
+        {"chain", u"2005/inner"_qs},
+        {"2005/inner", u"../../../.ssh/id_ed25519"_qs},
+        {"folder", u"../../.ssh"_qs},
+        {"nowhere", u"../../missing"_qs},
+        {"sibling", u"../Photos-old/x.jpg"_qs},
+        {"inside", u"2005/b.jpg"_qs},
+        {"inside-chain", u"inside"_qs},
+    };
+    for (const auto &[name, target] : links) {
+        const QString link = Path(u"home/Downloads/Photos/"_qs + QString::fromLatin1(name));
+        ASSERT_EQ(symlink(target.toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0) << name;
+    }
+    QDir().mkpath(Path(u"share"_qs));
+
+    const QString folder = Path(u"alias/Downloads/Photos"_qs);
+    ASSERT_TRUE(operation.Copy(folder, Path(u"share"_qs))) << operation.lastError().toStdString();
+    EXPECT_EQ(Tree(Path(u"share"_qs)), (QStringList{u"Photos/"_qs, u"Photos/2005/"_qs, u"Photos/2005/b.jpg"_qs,
+                                                    u"Photos/inside"_qs, u"Photos/inside-chain"_qs}));
+    EXPECT_EQ(ReadFile(Path(u"share/Photos/inside-chain"_qs)), "b");
+    QStringList lines;
+    for (const NotCopied &item : operation.notCopied())
+        lines << NotCopiedLine(folder, item);
+    const QString reason = u": "_qs + LinkLeadsOutsideText();
+    EXPECT_EQ(lines,
+              (QStringList{u"Photos/2005/inner"_qs + reason, u"Photos/absolute"_qs + reason,
+                           u"Photos/chain"_qs + reason, u"Photos/down-and-up"_qs + reason, u"Photos/folder"_qs + reason,
+                           u"Photos/nowhere"_qs + reason, u"Photos/sibling"_qs + reason, u"Photos/up"_qs + reason}));
+
+    // A link given by itself is its target, as a drop resolves it; nothing is left.
+    ASSERT_TRUE(operation.Copy(Path(u"home/Downloads/Photos/absolute"_qs), Path(u"share"_qs)));
+    EXPECT_EQ(ReadFile(Path(u"share/absolute"_qs)), "secret");
+    EXPECT_TRUE(operation.notCopied().empty());
+}
+
 TEST_F(FileOperationTest, FolderIntoTheFolderThatHoldsItDoesNothing)
 {
     WriteFile(Path(u"Photos/a.jpg"_qs), "a");

@@ -92,6 +92,7 @@ public:
     }
     int RemoveFile(const QString &path) override { return real.RemoveFile(path); }
     std::optional<QString> LinkTarget(const QString &path) override { return real.LinkTarget(path); }
+    std::optional<QString> CanonicalPath(const QString &path) override { return real.CanonicalPath(path); }
 
     LinuxFileSystem real;
 

@@ -1,6 +1,7 @@
 // The CD's files opened for real: a program started, a document handed to the desktop's program
-// for its type, a document of a type nothing opens. The desktop is a private one made here (its
-// own applications folder and associations), set before GIO first reads it.
+// for its type (never run, whatever its mode), a document of a type nothing opens. The desktop is
+// a private one made here (its own applications folder and associations), set before GIO first
+// reads it.
 #include "linux/desktop_opener.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ TEST_F(DesktopOpenerTest, AProgramIsStartedInItsFolder)
 {
     Write(cd + QStringLiteral("/Quorvale/setup"), "#!/bin/sh\npwd > '" + Mark("program").toUtf8() + "'\n", true);
     DesktopOpener opener;
-    EXPECT_EQ(opener.Open(cd + QStringLiteral("/Quorvale/setup")), LaunchOutcome::Started);
+    EXPECT_EQ(opener.Run(cd + QStringLiteral("/Quorvale/setup")), LaunchOutcome::Started);
     EXPECT_EQ(WaitForFile(Mark("program")).trimmed(), QFile::encodeName(cd + QStringLiteral("/Quorvale")));
 }
 
@@ -62,8 +63,26 @@ TEST_F(DesktopOpenerTest, ADocumentGoesToTheProgramForItsType)
     const QString guide = cd + QStringLiteral("/Quorvale/german/Startguide.pdf");
     Write(guide, "%PDF-1.4\n%%EOF\n");
     DesktopOpener opener;
-    EXPECT_EQ(opener.Open(guide), LaunchOutcome::Started);
+    EXPECT_EQ(opener.View(guide), LaunchOutcome::Started);
     EXPECT_EQ(WaitForFile(Mark("reader")).trimmed(), QFile::encodeName(guide));
+}
+
+// A disc whose guide is an executable script: the reader gets it, it never runs. A program the
+// disc left without its execute bit is not started either.
+TEST_F(DesktopOpenerTest, AnExecutableDocumentIsShownNotRun)
+{
+    QFile::remove(Mark("reader"));
+    const QString guide = cd + QStringLiteral("/Quorvale/english/Startguide.pdf");
+    Write(guide, "#!/bin/sh\ntouch '" + Mark("guide-ran").toUtf8() + "'\n", true);
+    DesktopOpener opener;
+    EXPECT_EQ(opener.View(guide), LaunchOutcome::Started);
+    EXPECT_EQ(WaitForFile(Mark("reader")).trimmed(), QFile::encodeName(guide));
+    QThread::msleep(300);
+    EXPECT_FALSE(QFile::exists(Mark("guide-ran")));
+
+    const QString plain = cd + QStringLiteral("/Acrobat/setup");
+    Write(plain, "#!/bin/sh\ntouch '" + Mark("plain-ran").toUtf8() + "'\n");
+    EXPECT_EQ(opener.Run(plain), LaunchOutcome::Failed);
 }
 
 TEST_F(DesktopOpenerTest, ADocumentNothingOpensAndAMissingFile)
@@ -76,8 +95,9 @@ TEST_F(DesktopOpenerTest, ADocumentNothingOpensAndAMissingFile)
     const QString data = cd + QStringLiteral("/Quorvale/english/Userbook.cvdata");
     Write(data, QByteArray("\x00\x01\x02\x03\xfe\xff", 6));
     DesktopOpener opener;
-    EXPECT_EQ(opener.Open(data), LaunchOutcome::NoHandler);
-    EXPECT_EQ(opener.Open(cd + QStringLiteral("/Wizard/DevSetup")), LaunchOutcome::Failed);
+    EXPECT_EQ(opener.View(data), LaunchOutcome::NoHandler);
+    EXPECT_EQ(opener.Run(cd + QStringLiteral("/Wizard/DevSetup")), LaunchOutcome::Failed);
+    EXPECT_EQ(opener.View(cd + QStringLiteral("/Quorvale/english/Missing.pdf")), LaunchOutcome::Failed);
 }
 
 } // namespace

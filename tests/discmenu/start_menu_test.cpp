@@ -41,9 +41,9 @@ TEST(StartMenuTest, HoverAndClickRules)
         bool redraw = false;
         std::optional<MenuAction> starts = std::nullopt;
     };
-    const MenuAction reader{MenuAction::Open, QStringLiteral("Acrobat/setup")};
-    const MenuAction wizard{MenuAction::Open, QStringLiteral("Wizard/DevSetup")};
-    const MenuAction manual{MenuAction::Open, QStringLiteral("Quorvale/german/Userbook.pdf")};
+    const MenuAction reader{MenuAction::Run, QStringLiteral("Acrobat/setup")};
+    const MenuAction wizard{MenuAction::Run, QStringLiteral("Wizard/DevSetup")};
+    const MenuAction manual{MenuAction::View, QStringLiteral("Quorvale/german/Userbook.pdf")};
     const MenuAction quit{MenuAction::Close, {}};
     const std::vector<std::pair<const char *, std::vector<Step>>> cases = {
         {"Acrobat to Quit in two moves",
@@ -124,14 +124,37 @@ TEST(StartMenuTest, EveryEntryFitsItsControlInEveryLanguage)
     }
 }
 
+// Only the programs of the table run; the guides are shown, whatever their files' modes.
+TEST(StartMenuTest, EachRowRunsAProgramOrShowsADocument)
+{
+    const std::pair<int, MenuAction> rows[] = {
+        {kArrowWizard, {MenuAction::Run, u"Wizard/DevSetup"_qs}},
+        {kArrowConfig, {MenuAction::Run, u"Quorvale/ApplConfig"_qs}},
+        {kArrowInstall, {MenuAction::Run, u"Quorvale/setup"_qs}},
+        {kArrowInstall + 1, {MenuAction::View, u"Quorvale/english/Startguide.pdf"_qs}},
+        {kArrowInstall + 2, {MenuAction::View, u"Quorvale/english/Userbook.pdf"_qs}},
+        {kArrowInstall + 3, {MenuAction::Run, u"Acrobat/setup"_qs}},
+        {kArrowInstall + 4, {MenuAction::Close, {}}},
+    };
+    for (const auto &[arrow, action] : rows) {
+        StartMenu menu(u"english"_qs);
+        EXPECT_EQ(menu.Click(On(arrow)), action) << arrow;
+    }
+}
+
 namespace {
 
 struct ScriptedOpener : Opener {
     LaunchOutcome outcome = LaunchOutcome::Started;
-    QString opened;
-    LaunchOutcome Open(const QString &path) override
+    QString ran, viewed;
+    LaunchOutcome Run(const QString &path) override
     {
-        opened = path;
+        ran = path;
+        return outcome;
+    }
+    LaunchOutcome View(const QString &path) override
+    {
+        viewed = path;
         return outcome;
     }
 };
@@ -141,14 +164,17 @@ struct ScriptedOpener : Opener {
 TEST(StartMenuTest, LaunchFileMessages)
 {
     const MenuTexts english = TextsFor(QLocale(u"en_US"_qs));
+    const MenuAction guide{MenuAction::View, u"Quorvale/english/Startguide.pdf"_qs};
+    const MenuAction setup{MenuAction::Run, u"Quorvale/setup"_qs};
     ScriptedOpener opener;
-    EXPECT_EQ(LaunchFile(opener, u"/media/cdrom"_qs, u"Quorvale/english/Startguide.pdf"_qs, english), std::nullopt);
-    EXPECT_EQ(opener.opened, u"/media/cdrom/Quorvale/english/Startguide.pdf");
+    EXPECT_EQ(LaunchFile(opener, u"/media/cdrom"_qs, guide, english), std::nullopt);
+    EXPECT_EQ(opener.viewed, u"/media/cdrom/Quorvale/english/Startguide.pdf");
+    EXPECT_EQ(opener.ran, QString());
     opener.outcome = LaunchOutcome::Failed;
-    EXPECT_EQ(LaunchFile(opener, u"/media/cdrom"_qs, u"Quorvale/setup"_qs, english),
-              u"Can't load the program or file!"_qs);
+    EXPECT_EQ(LaunchFile(opener, u"/media/cdrom"_qs, setup, english), u"Can't load the program or file!"_qs);
+    EXPECT_EQ(opener.ran, u"/media/cdrom/Quorvale/setup");
     opener.outcome = LaunchOutcome::NoHandler;
-    EXPECT_EQ(LaunchFile(opener, u"/media/cdrom"_qs, u"Quorvale/english/Userbook.pdf"_qs, english),
+    EXPECT_EQ(LaunchFile(opener, u"/media/cdrom"_qs, {MenuAction::View, u"Quorvale/english/Userbook.pdf"_qs}, english),
               u"Can't load the program or file! You may need to install Acrobat reader first."_qs);
 }
 

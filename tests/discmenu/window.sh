@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
 # The real menu window on a virtual display (run under xvfb-run): the pointer over "View User
-# Manual" draws it blue, a second menu ends silently while the first runs, a click on the arrow of
+# Manual" draws it blue, a second menu ends silently while the first runs, "Install" starts the
+# setup of the CD discmenu is on (not of the folder it was started from), a click on the arrow of
 # "Quit" ends the program.
 #   window.sh DISCMENU
 set -euo pipefail
 discmenu=$1
 work=$(mktemp -d)
 trap '[ -z "${pid:-}" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
+# The CD: discmenu beside its setup; started from another folder that has a setup of its own.
+mkdir -p "$work/cd/Quorvale" "$work/elsewhere/Quorvale"
+cp "$discmenu" "$work/cd/discmenu"
+for where in cd elsewhere; do
+  printf '#!/bin/sh\necho %s >"%s/ran"\n' "$where" "$work" >"$work/$where/Quorvale/setup"
+  chmod +x "$work/$where/Quorvale/setup"
+done
+cd "$work/elsewhere"
 export XDG_RUNTIME_DIR=$work LANG=C.UTF-8 LC_ALL=C.UTF-8
 # No session bus: a bare X display, as on many machines that run a CD. (With one, Qt's D-Bus
 # thread leaves its read buffer to LeakSanitizer at the end: libdbus's own, no frame of ours.)
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-bus
 fail() { echo "FAIL $*" >&2; exit 1; }
 
-"$discmenu" &
+"$work/cd/discmenu" &
 pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvantis$' | head -1)
 [ -n "$wid" ] || fail "no window"
@@ -33,6 +41,12 @@ echo "ok   the entry under the pointer is blue"
 timeout 10 "$discmenu" || fail "a second menu did not end silently"
 [ "$(xdotool search --onlyvisible --name '^Corvantis$' | wc -l)" -eq 1 ] || fail "a second window"
 echo "ok   a second menu ends silently"
+
+# The arrow of "Install" (1013) at 59,133.
+xdotool mousemove --sync $((X + 64)) $((Y + 138)) click 1
+for _ in $(seq 50); do [ -s "$work/ran" ] && break; sleep 0.1; done
+[ "$(cat "$work/ran" 2>/dev/null)" = cd ] || fail "Install ran the setup of '$(cat "$work/ran" 2>/dev/null)'"
+echo "ok   Install starts the setup beside discmenu"
 
 # The arrow of "Quit" (1017) at 59,270: a click on it acts at once.
 xdotool mousemove --sync $((X + 64)) $((Y + 275)) click 1

@@ -48,6 +48,7 @@ public:
     }
     int RemoveFile(const QString &) override { return win_error::kPathNotFound; }
     std::optional<QString> LinkTarget(const QString &) override { return std::nullopt; }
+    std::optional<QString> CanonicalPath(const QString &) override { return std::nullopt; }
 };
 
 // An appliance that never answers its administration pages.

@@ -433,5 +433,9 @@ Möchten Sie fortfahren?</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message id="copy.linkoutside">
+        <source>The link leads outside the copied folder.</source>
+        <translation>Die Verknüpfung führt aus dem kopierten Ordner hinaus.</translation>
+    </message>
 </context>
 </TS>

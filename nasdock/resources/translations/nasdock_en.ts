@@ -429,5 +429,9 @@ Do you want to continue?</source>
         <source>Copying %1 to %2...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="copy.linkoutside">
+        <source>The link leads outside the copied folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

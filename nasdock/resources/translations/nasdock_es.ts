@@ -433,5 +433,9 @@ Do you want to continue?</source>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message id="copy.linkoutside">
+        <source>The link leads outside the copied folder.</source>
+        <translation>El enlace apunta fuera de la carpeta copiada.</translation>
+    </message>
 </context>
 </TS>

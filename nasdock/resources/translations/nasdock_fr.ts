@@ -433,5 +433,9 @@ Voulez-vous continuer&#x202f;?</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message id="copy.linkoutside">
+        <source>The link leads outside the copied folder.</source>
+        <translation>Le lien pointe hors du dossier copié.</translation>
+    </message>
 </context>
 </TS>

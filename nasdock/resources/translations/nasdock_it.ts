@@ -433,5 +433,9 @@ Vuoi continuare?</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message id="copy.linkoutside">
+        <source>The link leads outside the copied folder.</source>
+        <translation>Il collegamento punta fuori dalla cartella copiata.</translation>
+    </message>
 </context>
 </TS>

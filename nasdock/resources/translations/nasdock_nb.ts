@@ -433,5 +433,9 @@ Vil du fortsette?</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message id="copy.linkoutside">
+        <source>The link leads outside the copied folder.</source>
+        <translation>Lenken peker ut av mappen som kopieres.</translation>
+    </message>
 </context>
 </TS>

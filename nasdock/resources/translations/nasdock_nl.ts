@@ -433,5 +433,9 @@ Wilt u doorgaan?</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message id="copy.linkoutside">
+        <source>The link leads outside the copied folder.</source>
+        <translation>De koppeling verwijst naar een locatie buiten de gekopieerde map.</translation>
+    </message>
 </context>
 </TS>

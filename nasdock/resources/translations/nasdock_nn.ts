@@ -433,5 +433,9 @@ Vil du halda fram?</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message id="copy.linkoutside">
+        <source>The link leads outside the copied folder.</source>
+        <translation>Lenkja peikar ut av mappa som vert kopiert.</translation>
+    </message>
 </context>
 </TS>

@@ -433,5 +433,9 @@ Vill du fortsätta?</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
+    <message id="copy.linkoutside">
+        <source>The link leads outside the copied folder.</source>
+        <translation>Länken pekar utanför mappen som kopieras.</translation>
+    </message>
 </context>
 </TS>
