@@ -15,13 +15,24 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <future>
+#include <thread>
 #include <vector>
 
 namespace nasdock {
@@ -264,6 +275,46 @@ TEST_F(SharesSandboxTest, RestoredLettersFollowTheAppliance)
                               u"W\t\\\\Cellar\\Music\tpersistent\n"_qs);
     EXPECT_EQ(ReadAll(Bookmarks()), u"smb://192.0.2.20/Shared%20Files Shared Files (Y:) \u2013 Office\n"
                                     u"smb://192.0.2.20/Shared%20Media Shared Media (X:) \u2013 Office\n"_qs);
+}
+
+// A mount that waits for a silent server (here one on this side's loopback that takes the
+// connection and never answers) holds GIO and the letter table's changes for up to half a
+// minute; the look-ups the window makes meanwhile answer at once, from what was seen before.
+TEST_F(SharesSandboxTest, LookUpsAnswerWhileAMountWaits)
+{
+    ASSERT_EQ(drives.AddConnection(u'Y', u"\\\\192.0.2.20\\Shared Files"_qs, std::nullopt, true, {}),
+              win_error::kSuccess);
+    ASSERT_EQ(drives.LogicalDrives(), 1u << (u'Y' - u'A'));
+
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    const int yes = 1;
+    setsockopt(silent, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(445);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr *>(&address), sizeof address), 0) << strerror(errno);
+    ASSERT_EQ(listen(silent, 4), 0);
+
+    std::atomic<bool> mounting{true};
+    std::future<int> mount = std::async(std::launch::async, [&] {
+        const int result = drives.AddConnection(u'Q', u"\\\\127.0.0.1\\silent"_qs, std::nullopt, true, {});
+        mounting = false;
+        return result;
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(2)); // the mount is waiting by now
+    ASSERT_TRUE(mounting);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(drives.LogicalDrives(), 1u << (u'Y' - u'A'));
+    EXPECT_EQ(drives.GetUniversalName(u'Y').error, win_error::kSuccess);
+    EXPECT_EQ(drives.GetUniversalName(u'Q').error, win_error::kNotConnected);
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_TRUE(mounting);
+
+    close(silent); // the waiting connection is reset: the mount ends
+    EXPECT_NE(mount.get(), win_error::kSuccess);
 }
 
 TEST_F(SharesSandboxTest, WrongPasswordIsAskedOnceThenReported)
