@@ -1,7 +1,6 @@
 #include "admin/operations_worker.h"
 
 #include "admin/reply_scanner.h"
-#include "admin/share_drives.h"
 #include "records/device_registry.h"
 #include "shares/drive_mapping.h"
 

@@ -17,6 +17,7 @@
 #include "widgets/share_tree_ctrl.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHeaderView>
@@ -872,8 +873,13 @@ private slots:
         WaitForDevices(wizard);
         for (int round = 0; round < 30; ++round) {
             wizard.controller().Refresh();
-            while (wizard.registry().searching())
+            // Spins without sleeping so that the next search starts the moment this one ends;
+            // a search that never ends fails the round instead of hanging the test.
+            QDeadlineTimer searchEnds(5000);
+            while (wizard.registry().searching() && !searchEnds.hasExpired())
                 QCoreApplication::processEvents();
+            QVERIFY2(!wizard.registry().searching(),
+                     qPrintable(QStringLiteral("search %1 of 30 still running after 5 s").arg(round + 1)));
         }
         WaitForDevices(wizard);
     }
