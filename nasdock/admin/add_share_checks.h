@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/secret_text.h"
 #include "shares/drive_mapping.h"
 
 #include <chrono>
@@ -17,15 +18,15 @@ namespace nasdock {
 struct AddShareChoice {
     QString shareName;
     QString volume;
-    QString sharePassword; // the confirmation field, also when "Public" was chosen
-    QString driveLetter;   // NoDriveLetterText() or one letter
+    SecretText sharePassword; // the confirmation field, also when "Public" was chosen
+    QString driveLetter;      // NoDriveLetterText() or one letter
 };
 
 // The fields as the dialog reads them when OK is pressed.
 struct AddShareInput {
     QString shareName;
-    QString password;
-    QString confirmation;
+    SecretText password;
+    SecretText confirmation;
     bool publicAccess = true;
 };
 

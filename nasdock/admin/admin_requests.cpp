@@ -45,11 +45,19 @@ AdminRequest VolumeListRequest()
     return {"drivemgt/pool_info.asp", CredentialForm::AsIs};
 }
 
-AdminRequest CreateShareRequest(const QString &shareName, const QString &volume, const QString &sharePassword)
+AdminRequest CreateShareRequest(const QString &shareName, const QString &volume, const SecretText &sharePassword)
 {
-    return {"filesharing/addshare_process.asp?new_share_name=" + Param(shareName.toUtf8()) +
-                "&new_share_pool=" + Param(LocalText(volume)) + "&share_password=" + Param(LocalText(sharePassword)),
-            CredentialForm::AsIs};
+    const QByteArray start = "filesharing/addshare_process.asp?new_share_name=" + Param(shareName.toUtf8()) +
+                             "&new_share_pool=" + Param(LocalText(volume)) + "&share_password=";
+    QByteArray password = LocalText(sharePassword.View());
+    QByteArray encoded = Param(password);
+    // Made at its full size at once, so that no shorter copy of the password is left behind.
+    QByteArray target;
+    target.reserve(start.size() + encoded.size());
+    target.append(start).append(encoded);
+    WipeText(encoded);
+    WipeText(password);
+    return {std::move(target), CredentialForm::AsIs};
 }
 
 AdminRequest ShareInfoRequest()

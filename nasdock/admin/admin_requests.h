@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/secret_text.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,8 +34,9 @@ QByteArray LocalText(QStringView text);
 AdminRequest LanguageUpdateRequest(const QString &languageName);
 AdminRequest DeviceNameUpdateRequest(const QString &newName);
 AdminRequest VolumeListRequest();
-// The share name goes in UTF-8, volume and password as is.
-AdminRequest CreateShareRequest(const QString &shareName, const QString &volume, const QString &sharePassword);
+// The share name goes in UTF-8, volume and password as is. The target holds the password: whoever
+// sends the request wipes it (WipeText) when done; the bytes made on the way here are wiped.
+AdminRequest CreateShareRequest(const QString &shareName, const QString &volume, const SecretText &sharePassword);
 AdminRequest ShareInfoRequest();
 // shareKey: the share name in UTF-8; volume as read from the share information.
 AdminRequest DeleteShareRequest(const QByteArray &shareKey, const QByteArray &volume);

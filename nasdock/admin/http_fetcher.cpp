@@ -1,5 +1,7 @@
 #include "admin/http_fetcher.h"
 
+#include "records/secret_text.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -15,6 +17,16 @@ bool IsRedirect(int status)
 bool SameHost(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The credentials and the target (which may hold a share password) of a request that has been
+// sent: overwritten where the request alone holds them (the target with its added "/"), only
+// let go where the caller shares them, who wipes its own.
+void WipeRequest(HttpRequest &request)
+{
+    WipeText(request.target);
+    WipeText(request.user);
+    WipeText(request.password);
 }
 
 } // namespace
@@ -163,6 +175,7 @@ int HttpFetcher::Fetch(const QString &agent, const QString &server, quint16 port
     HttpRequest request = MakeRequest(agent, server, port, path, user, password);
     request.AddHeadersIfNew(kHeaderBlockB);
     HttpResponse response = Send(request);
+    WipeRequest(request);
     int result = response.status;
 
     if (IsRedirect(result)) {
@@ -179,6 +192,7 @@ int HttpFetcher::Fetch(const QString &agent, const QString &server, quint16 port
                             keepCredentials ? password : QByteArray());
             redirected.totalTimeout = left;
             result = Send(redirected).status;
+            WipeRequest(redirected);
         }
     }
 

@@ -170,7 +170,9 @@ void AdminOperations::AddSharedFolder(const ApplianceInfo &record)
         return;
 
     unit.lock();
-    const int status = PlainFetch(CreateShareRequest(choice->shareName, choice->volume, choice->sharePassword), record);
+    AdminRequest create = CreateShareRequest(choice->shareName, choice->volume, choice->sharePassword);
+    const int status = PlainFetch(create, record);
+    WipeText(create.target);
     const bool created = status == 200 && !Scan(kCreateShareSuccessMarker).isEmpty();
     unit.unlock();
     if (status != 200) {

@@ -63,9 +63,10 @@ public:
     // Z down to D, without the letters that are mapped or remembered.
     virtual QStringList FreeDriveLetters() = 0;
     // Maps the appliance's folder shareName to the letter (persistent), at the address the
-    // appliance answered from; 0 or the platform's error number.
+    // appliance answered from, with the password (an empty one: as a guest); 0 or the platform's
+    // error number.
     virtual int ConnectDrive(QChar letter, const ApplianceInfo &appliance, const QString &shareName,
-                             const QString &password) = 0;
+                             const SecretText &password) = 0;
     // Takes the drive letter and desktop shortcut of the folder the operation is about away
     // (no share list refresh).
     virtual void RemoveSelectedFolderLetter() = 0;

@@ -31,10 +31,10 @@ QStringList NetworkShareDrives::FreeDriveLetters()
 }
 
 int NetworkShareDrives::ConnectDrive(QChar letter, const ApplianceInfo &appliance, const QString &shareName,
-                                     const QString &password)
+                                     const SecretText &password)
 {
     return drives_.AddConnection(letter, NetworkPath(appliance.ipText, shareName),
-                                 password.isEmpty() ? std::nullopt : std::optional<QString>(password), true,
+                                 password.isEmpty() ? std::nullopt : std::optional<SecretText>(password), true,
                                  IdentityOf(appliance));
 }
 

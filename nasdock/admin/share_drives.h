@@ -23,7 +23,7 @@ public:
 
     QStringList FreeDriveLetters() override;
     int ConnectDrive(QChar letter, const ApplianceInfo &appliance, const QString &shareName,
-                     const QString &password) override;
+                     const SecretText &password) override;
     void RemoveSelectedFolderLetter() override;
     void CreateDesktopShortcut(const QString &name, QChar letter) override;
     void RefreshMappedDrives() override;

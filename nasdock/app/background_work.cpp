@@ -23,7 +23,7 @@ public:
 
     QStringList FreeDriveLetters() override { return platform_.FreeDriveLetters(); }
     int ConnectDrive(QChar letter, const ApplianceInfo &appliance, const QString &shareName,
-                     const QString &password) override
+                     const SecretText &password) override
     {
         return platform_.ConnectDrive(letter, appliance, shareName, password);
     }

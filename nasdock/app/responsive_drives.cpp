@@ -30,7 +30,7 @@ template <typename Call> int ResponsiveDrives::WhileEventsRun(Call call)
     return result;
 }
 
-int ResponsiveDrives::AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &password,
+int ResponsiveDrives::AddConnection(QChar letter, const QString &uncPath, const std::optional<SecretText> &password,
                                     bool updateProfile, const ApplianceIdentity &appliance)
 {
     return WhileEventsRun([&] { return drives_.AddConnection(letter, uncPath, password, updateProfile, appliance); });

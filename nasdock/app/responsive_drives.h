@@ -18,7 +18,7 @@ public:
     std::vector<DriveLetterEntry> Connections() override { return drives_.Connections(); }
     std::uint32_t LogicalDrives() override { return drives_.LogicalDrives(); }
     UniversalName GetUniversalName(QChar letter) override { return drives_.GetUniversalName(letter); }
-    int AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &password,
+    int AddConnection(QChar letter, const QString &uncPath, const std::optional<SecretText> &password,
                       bool updateProfile, const ApplianceIdentity &appliance) override;
     int CancelConnection(QChar letter, bool updateProfile, bool force) override;
     QString LocalPath(QChar letter) override { return drives_.LocalPath(letter); }

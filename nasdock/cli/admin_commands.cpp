@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace nasdock {
@@ -138,12 +139,10 @@ public:
         if (!user)
             return Cancelled();
         //% "Password:"
-        std::optional<QString> password = input_.ReadSecret(qtTrId("dlg159.password") + u' ');
+        std::optional<SecretText> password = input_.ReadSecret(qtTrId("dlg159.password") + u' ');
         if (!password)
             return Cancelled();
-        AdminCredentials credentials{SecretText(*user), SecretText(*password)};
-        WipeText(*password);
-        return credentials;
+        return AdminCredentials{SecretText(*user), *password};
     }
 
     std::optional<AddShareChoice> AskNewShare(const QStringList &volumes, const QStringList &freeLetters) override
@@ -172,9 +171,9 @@ public:
         AddShareInput input{choice.shareName, {}, {}, !addShare.privateAccess};
         if (addShare.privateAccess) {
             //% "Share Password:"
-            const std::optional<QString> password = input_.ReadSecret(qtTrId("dlg182.password") + u' ');
+            const std::optional<SecretText> password = input_.ReadSecret(qtTrId("dlg182.password") + u' ');
             //% "Confirm Pasword:"
-            const std::optional<QString> confirmation =
+            const std::optional<SecretText> confirmation =
                 password ? input_.ReadSecret(qtTrId("dlg182.confirm") + u' ') : std::nullopt;
             if (!confirmation)
                 return Cancelled();
@@ -232,6 +231,8 @@ QChar LetterOf(const ApplianceInfo &record, const QString &shareName, NetworkDri
     return {};
 }
 
+constexpr size_t kLineRoom = 1024;
+
 QString ReadTerminalLine(bool echo)
 {
     termios saved{};
@@ -241,7 +242,9 @@ QString ReadTerminalLine(bool echo)
         quiet.c_lflag &= ~tcflag_t(ECHO);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
     }
+    // Room for any password typed, so that growing leaves no copy of one behind.
     std::string line;
+    line.reserve(kLineRoom);
     int c;
     bool any = false;
     while ((c = std::getchar()) != EOF) {
@@ -259,7 +262,7 @@ QString ReadTerminalLine(bool echo)
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     const QString text = QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
-    std::fill(line.begin(), line.end(), '\0');
+    explicit_bzero(line.data(), line.size());
     return text.isNull() ? QStringLiteral("") : text;
 }
 
@@ -277,16 +280,18 @@ std::optional<QString> TerminalInput::ReadLine(const QString &prompt)
     return line;
 }
 
-std::optional<QString> TerminalInput::ReadSecret(const QString &prompt)
+std::optional<SecretText> TerminalInput::ReadSecret(const QString &prompt)
 {
     if (interactive()) {
         std::fputs(prompt.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
     }
-    const QString line = ReadTerminalLine(false);
+    QString line = ReadTerminalLine(false);
     if (line.isNull())
         return std::nullopt;
-    return line;
+    SecretText secret(line);
+    WipeText(line);
+    return secret;
 }
 
 bool TerminalInput::interactive() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "admin/http_fetcher.h"
+#include "records/secret_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,7 @@ public:
     virtual ~CliInput() = default;
     // Nothing at the end of the input.
     virtual std::optional<QString> ReadLine(const QString &prompt) = 0;
-    virtual std::optional<QString> ReadSecret(const QString &prompt) = 0;
+    virtual std::optional<SecretText> ReadSecret(const QString &prompt) = 0;
     // Whether a person answers (questions are asked only then).
     virtual bool interactive() const = 0;
 };
@@ -32,7 +33,7 @@ public:
 class TerminalInput final : public CliInput {
 public:
     std::optional<QString> ReadLine(const QString &prompt) override;
-    std::optional<QString> ReadSecret(const QString &prompt) override;
+    std::optional<SecretText> ReadSecret(const QString &prompt) override;
     bool interactive() const override;
 };
 

@@ -1,5 +1,6 @@
 #include "cli/shares_command.h"
 
+#include "cli/admin_commands.h"
 #include "cli/search_command.h"
 #include "cli/terminal_text.h"
 #include "platform/network_drives.h"
@@ -16,7 +17,6 @@
 #include <QTextStream>
 #include <QtEndian>
 
-#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -64,7 +64,7 @@ public:
     CliMappingView(SharesCommandServices &services, QTextStream &err) : services_(services), err_(err) {}
     bool AskYesNo(const QString &) override { return shortcut; }
     void SetBusyAnimation(bool) override {}
-    std::optional<QString> AskSharePassword(const QString &prompt) override
+    std::optional<SecretText> AskSharePassword(const QString &prompt) override
     {
         return services_.readPassword ? services_.readPassword(prompt) : std::nullopt;
     }
@@ -170,27 +170,10 @@ std::optional<ApplianceInfo> FindDevice(const QString &device,
     return std::nullopt;
 }
 
-std::optional<QString> ReadPasswordFromTerminal(const QString &prompt)
+std::optional<SecretText> ReadPasswordFromTerminal(const QString &prompt)
 {
     std::cerr << EscapeForTerminal(prompt).toStdString() << ' ' << std::flush;
-    const bool terminal = isatty(STDIN_FILENO);
-    termios saved{};
-    if (terminal && tcgetattr(STDIN_FILENO, &saved) == 0) {
-        termios quiet = saved;
-        quiet.c_lflag &= ~tcflag_t(ECHO);
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-    }
-    std::string line;
-    const bool read = bool(std::getline(std::cin, line));
-    if (terminal) {
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-        std::cerr << '\n';
-    }
-    if (!read)
-        return std::nullopt;
-    QString password = QString::fromStdString(line);
-    std::fill(line.begin(), line.end(), '\0');
-    return password;
+    return TerminalInput().ReadSecret(QString());
 }
 
 int RunSharesCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out, QTextStream &err)

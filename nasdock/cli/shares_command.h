@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/appliance_info.h"
+#include "records/secret_text.h"
 
 #include <QStringList>
 
@@ -24,7 +25,7 @@ struct SharesCommandServices {
     Shortcuts &shortcuts;
     std::function<std::vector<ApplianceInfo>()> search;
     // Reads a password (without echo on a terminal); nothing when none can be read.
-    std::function<std::optional<QString>(const QString &prompt)> readPassword;
+    std::function<std::optional<SecretText>(const QString &prompt)> readPassword;
     // Mounts the remembered letters again ("drives --restore"); may be empty.
     std::function<void()> restore;
 };
@@ -46,6 +47,6 @@ std::optional<ApplianceInfo> FindDevice(const QString &device,
 
 // A password from the terminal without echo, or one line of standard input when that is not a
 // terminal. The prompt goes to standard error.
-std::optional<QString> ReadPasswordFromTerminal(const QString &prompt);
+std::optional<SecretText> ReadPasswordFromTerminal(const QString &prompt);
 
 } // namespace nasdock

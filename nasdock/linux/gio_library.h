@@ -31,6 +31,7 @@ namespace nasdock {
     F(mount_get_root)                                                                                                  \
     F(mount_unmount_with_operation)                                                                                    \
     F(mount_unmount_with_operation_finish)                                                                             \
+    F(mount_operation_get_password)                                                                                    \
     F(mount_operation_new)                                                                                             \
     F(mount_operation_reply)                                                                                           \
     F(mount_operation_set_anonymous)                                                                                   \

@@ -7,6 +7,7 @@
 
 #include "linux/gio_library.h"
 
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -209,7 +210,7 @@ GMount *FindMount(const QByteArray &uri)
 
 // Mounts smb://server/share through GVfs; anonymous without a password, else the share's name
 // as user name with the password.
-int MountShare(const QByteArray &uri, const QString &shareName, const std::optional<QString> &password)
+int MountShare(const QByteArray &uri, const QString &shareName, const std::optional<SecretText> &password)
 {
     if (!Gio())
         return win_error::kDllNotFound;
@@ -222,7 +223,7 @@ int MountShare(const QByteArray &uri, const QString &shareName, const std::optio
     call.withPassword = password.has_value();
     if (password) {
         call.user = shareName.toUtf8();
-        call.password = password->toUtf8();
+        call.password = password->View().toUtf8();
     }
     gio.signal_connect_data(operation.get(), "ask-password", G_CALLBACK(OnAskPassword), &call, nullptr,
                             GConnectFlags(0));
@@ -236,8 +237,11 @@ int MountShare(const QByteArray &uri, const QString &shareName, const std::optio
         &call);
     loop.Run(call.done, cancellable.get(), kMountTimeoutSeconds);
     gio.signal_handlers_disconnect_matched(operation.get(), G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, &call);
-    // The password leaves memory with the call; the operation stays for the mount's life.
-    call.password.fill('\0');
+    // The password leaves memory with the call, and the operation's own copy is overwritten
+    // before the operation lets it go; the operation stays for the mount's life.
+    WipeText(call.password);
+    if (const char *kept = gio.mount_operation_get_password(operation.get()))
+        explicit_bzero(const_cast<char *>(kept), std::strlen(kept));
     gio.mount_operation_set_password(operation.get(), "");
     gio.object_ref(operation.get());
     const int result = ErrorFromGio(call.error, call.refused);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/secret_text.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,7 +19,7 @@ inline constexpr int kMountTimeoutSeconds = 30;
 
 // Mounts smb://server/share; anonymous without a password, else the share's name as user name
 // with the password, handed over through a GMountOperation and kept nowhere.
-int MountShare(const QByteArray &uri, const QString &shareName, const std::optional<QString> &password);
+int MountShare(const QByteArray &uri, const QString &shareName, const std::optional<SecretText> &password);
 
 // Unmounts the GVfs mount of a share URI (force: even while files are open).
 int UnmountShare(const QByteArray &uri, bool force);

@@ -1,6 +1,7 @@
 #include "linux/linux_http_client.h"
 
 #include "linux/shared_library.h"
+#include "records/secret_text.h"
 
 #include <curl/curl.h>
 
@@ -162,8 +163,8 @@ HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wa
         return response;
     CURL *c = curl.get();
 
-    const QByteArray url =
-        "http://" + request.host.toLatin1() + ':' + QByteArray::number(request.port) + request.target;
+    // The target may hold a share password: the URL is wiped once curl is done with it.
+    QByteArray url = "http://" + request.host.toLatin1() + ':' + QByteArray::number(request.port) + request.target;
     api->easy_setopt(c, CURLOPT_URL, url.constData());
     api->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http");
     api->easy_setopt(c, CURLOPT_HTTPGET, 1L);
@@ -220,6 +221,7 @@ HttpResponse LinuxHttpClient::Get(const HttpRequest &request, const WantBody &wa
     api->easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
 
     const CURLcode result = api->easy_perform(c);
+    WipeText(url);
 
     if (t.headersTooLarge)
         return response;

@@ -67,7 +67,7 @@ NetworkDrives::UniversalName LinuxNetworkDrives::GetUniversalName(QChar letter)
     return {win_error::kNotConnected, {}};
 }
 
-int LinuxNetworkDrives::AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &password,
+int LinuxNetworkDrives::AddConnection(QChar letter, const QString &uncPath, const std::optional<SecretText> &password,
                                       bool updateProfile, const ApplianceIdentity &appliance)
 {
     if (!IsLetter(letter))

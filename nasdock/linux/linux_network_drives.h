@@ -30,7 +30,7 @@ public:
     std::vector<DriveLetterEntry> Connections() override;
     std::uint32_t LogicalDrives() override;
     UniversalName GetUniversalName(QChar letter) override;
-    int AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &password,
+    int AddConnection(QChar letter, const QString &uncPath, const std::optional<SecretText> &password,
                       bool updateProfile, const ApplianceIdentity &appliance) override;
     int CancelConnection(QChar letter, bool updateProfile, bool force) override;
     QString LocalPath(QChar letter) override;

@@ -2,6 +2,7 @@
 
 #include "platform/drive_letter_table.h"
 #include "records/appliance_info.h"
+#include "records/secret_text.h"
 #include "records/windows_errors.h"
 
 #include <QChar>
@@ -48,7 +49,7 @@ public:
     // Results: kSuccess; kInvalidPassword when the share wants a (different) password;
     // kAlreadyAssigned when the letter is connected elsewhere; kBadNetPath / kBadNetName when
     // the server or the share cannot be reached; kBadDevice for a letter outside A to Z.
-    virtual int AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &password,
+    virtual int AddConnection(QChar letter, const QString &uncPath, const std::optional<SecretText> &password,
                               bool updateProfile, const ApplianceIdentity &appliance) = 0;
 
     // Removes a letter's connection; with updateProfile it is forgotten as well. Without force

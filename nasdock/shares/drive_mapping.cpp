@@ -195,7 +195,7 @@ void DriveMapping::MapCheckedShares()
     wantShortcuts_ = view_.AskYesNo(qtTrId("57351"));
     view_.SetBusyAnimation(true);
 
-    std::optional<QString> password;
+    std::optional<SecretText> password;
     bool retried = false;
     for (TreeItem child = model_.FirstChild(appliance); child; child = model_.NextSibling(child)) {
         if (!model_.Checked(child))
@@ -227,7 +227,7 @@ void DriveMapping::MapCheckedShares()
             if (result == win_error::kInvalidPassword && !retried) {
                 //% "Enter password to connect to the private shared folder:"
                 const QString prompt = FillText(QStringLiteral("%s %s"), {qtTrId("57363"), node->remoteName});
-                if (std::optional<QString> typed = view_.AskSharePassword(prompt)) {
+                if (std::optional<SecretText> typed = view_.AskSharePassword(prompt)) {
                     password = std::move(typed);
                     view_.SetBusyAnimation(true);
                     retried = true;
@@ -280,7 +280,7 @@ void DriveMapping::MapSelectedShare(bool refreshParent)
     int result = drives_.AddConnection(*letter, AddressPath(resource), std::nullopt, true, SelectedAppliance());
     if (result == win_error::kInvalidPassword) {
         const QString prompt = FillText(QStringLiteral("%s %s"), {qtTrId("57363"), resource.remoteName});
-        std::optional<QString> password = view_.AskSharePassword(prompt);
+        const std::optional<SecretText> password = view_.AskSharePassword(prompt);
         if (!password)
             return; // cancelled
         result = drives_.AddConnection(*letter, AddressPath(resource), password, true, SelectedAppliance());

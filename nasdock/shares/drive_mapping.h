@@ -2,6 +2,7 @@
 
 #include "platform/drive_letter_table.h"
 #include "records/mapped_drive.h"
+#include "records/secret_text.h"
 #include "shares/share_tree.h"
 
 #include <QChar>
@@ -73,7 +74,7 @@ public:
     virtual void SetBusyAnimation(bool on) = 0;
     // The password dialog in share mode (user name disabled) with this prompt: the password on
     // OK, nothing on Cancel.
-    virtual std::optional<QString> AskSharePassword(const QString &prompt) = 0;
+    virtual std::optional<SecretText> AskSharePassword(const QString &prompt) = 0;
     // A message with the exclamation icon.
     virtual void ShowWarning(const QString &text) = 0;
     // The main window's ShowErrorText: an OK box, then the progress bar is reset.

@@ -96,12 +96,13 @@ void AddShareDlg::UpdatePasswordFields()
 
 AddShareChoice AddShareDlg::choice() const
 {
-    return {shareName_->text(), volume_->currentText(), confirmation_->text(), driveLetter_->currentText()};
+    return {shareName_->text(), volume_->currentText(), SecretText(confirmation_->text()), driveLetter_->currentText()};
 }
 
 void AddShareDlg::accept()
 {
-    const AddShareInput input{shareName_->text(), password_->text(), confirmation_->text(), public_->isChecked()};
+    const AddShareInput input{shareName_->text(), SecretText(password_->text()), SecretText(confirmation_->text()),
+                              public_->isChecked()};
     if (const std::optional<QString> message = CheckNewShare(input)) {
         //% "Corvantis Quorvale"
         ExecMessageBox(QMessageBox::NoIcon, qtTrId("57344"), *message, QMessageBox::Ok, this);

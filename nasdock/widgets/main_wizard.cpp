@@ -417,7 +417,7 @@ bool MainWizard::AskYesNo(const QString &question, MessageIcon icon)
                           isVisible() ? this : nullptr, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-std::optional<QString> MainWizard::AskSharePassword(const QString &prompt)
+std::optional<SecretText> MainWizard::AskSharePassword(const QString &prompt)
 {
     PasswordDlg dialog(prompt, false, this);
     if (dialog.exec() != QDialog::Accepted)

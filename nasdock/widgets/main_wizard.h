@@ -160,7 +160,7 @@ private:
     bool AskYesNo(const QString &question) override;
     bool AskYesNo(const QString &question, MessageIcon icon);
     void SetBusyAnimation(bool on) override { controller_.SetBusyAnimation(on); }
-    std::optional<QString> AskSharePassword(const QString &prompt) override;
+    std::optional<SecretText> AskSharePassword(const QString &prompt) override;
     void ShowWarning(const QString &text) override;
     void ShowErrorText(const QString &text) override { controller_.ShowErrorText(text); }
     std::optional<QChar> ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters) override;

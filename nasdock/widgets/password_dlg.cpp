@@ -64,9 +64,10 @@ QString PasswordDlg::userName() const
     return userName_->text();
 }
 
-QString PasswordDlg::password() const
+SecretText PasswordDlg::password() const
 {
-    return password_->text();
+    // The field's text is shared, not copied, on its way into the secret.
+    return SecretText(password_->text());
 }
 
 } // namespace nasdock

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/secret_text.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -20,7 +22,7 @@ public:
 
     // After OK. In share mode the user name is the empty field.
     QString userName() const;
-    QString password() const;
+    SecretText password() const;
 
 private:
     QLabel *prompt_;

@@ -135,11 +135,8 @@ std::optional<AdminCredentials> WindowBridge::AskAdminCredentials(const QString 
     std::optional<AdminCredentials> credentials;
     Send([&](MainWizard &w) {
         PasswordDlg dialog(prompt, true, &w);
-        if (dialog.exec() == QDialog::Accepted) {
-            QString password = dialog.password();
-            credentials = AdminCredentials{SecretText(dialog.userName()), SecretText(password)};
-            WipeText(password);
-        }
+        if (dialog.exec() == QDialog::Accepted)
+            credentials = AdminCredentials{SecretText(dialog.userName()), dialog.password()};
     });
     return credentials;
 }

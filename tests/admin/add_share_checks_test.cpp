@@ -17,7 +17,7 @@ TEST(AddShareChecks, InOrder)
         AddShareInput input;
         std::optional<QString> message;
     } const cases[] = {
-        {"empty name", {u""_qs, u"a"_qs, u"b"_qs, false}, u"Enter a name for the shared folder"_qs},
+        {"empty name", {u""_qs, SecretText(u"a"), SecretText(u"b"), false}, u"Enter a name for the shared folder"_qs},
         {"empty name before anything else", {u""_qs, {}, {}, true}, u"Enter a name for the shared folder"_qs},
         {"backslash", {u"a\\b"_qs, {}, {}, true}, forbidden},
         {"slash", {u"a/b"_qs, {}, {}, true}, forbidden},
@@ -28,17 +28,25 @@ TEST(AddShareChecks, InOrder)
         {"less than", {u"<"_qs, {}, {}, true}, forbidden},
         {"greater than", {u">"_qs, {}, {}, true}, forbidden},
         {"bar", {u"a|b"_qs, {}, {}, true}, forbidden},
-        {"forbidden before reserved and password checks", {u"con:fig"_qs, u"a"_qs, u"b"_qs, false}, forbidden},
+        {"forbidden before reserved and password checks",
+         {u"con:fig"_qs, SecretText(u"a"), SecretText(u"b"), false},
+         forbidden},
         {"config is reserved",
          {u"config"_qs, {}, {}, true},
          u"Shared folder config is reserved. Choose a different name."_qs},
         {"Config passes", {u"Config"_qs, {}, {}, true}, std::nullopt},
         {"leading and trailing blanks pass", {u" music "_qs, {}, {}, true}, std::nullopt},
-        {"public skips the password checks", {u"Music"_qs, u"a"_qs, u"b"_qs, true}, std::nullopt},
-        {"private, blank password", {u"Music"_qs, u""_qs, u""_qs, false}, u"Password should not be blank."_qs},
-        {"private, confirmation empty", {u"Music"_qs, u"pw"_qs, u""_qs, false}, u"Password should not be blank."_qs},
-        {"private, mismatch", {u"Music"_qs, u"pw"_qs, u"Pw"_qs, false}, u"Passwords do not match."_qs},
-        {"private, same", {u"Music"_qs, u"pw"_qs, u"pw"_qs, false}, std::nullopt},
+        {"public skips the password checks", {u"Music"_qs, SecretText(u"a"), SecretText(u"b"), true}, std::nullopt},
+        {"private, blank password",
+         {u"Music"_qs, SecretText(u""), SecretText(u""), false},
+         u"Password should not be blank."_qs},
+        {"private, confirmation empty",
+         {u"Music"_qs, SecretText(u"pw"), SecretText(u""), false},
+         u"Password should not be blank."_qs},
+        {"private, mismatch",
+         {u"Music"_qs, SecretText(u"pw"), SecretText(u"Pw"), false},
+         u"Passwords do not match."_qs},
+        {"private, same", {u"Music"_qs, SecretText(u"pw"), SecretText(u"pw"), false}, std::nullopt},
         {"characters like & = # % pass", {u"A&b=c #%"_qs, {}, {}, true}, std::nullopt},
     };
     for (const Case &c : cases)
@@ -72,7 +80,11 @@ public:
             it->second.erase(it->second.begin());
         return {answer, {}};
     }
-    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool, const ApplianceIdentity &) override { return 0; }
+    int AddConnection(QChar, const QString &, const std::optional<SecretText> &, bool,
+                      const ApplianceIdentity &) override
+    {
+        return 0;
+    }
     int CancelConnection(QChar, bool, bool) override { return 0; }
     QString LocalPath(QChar) override { return {}; }
 };

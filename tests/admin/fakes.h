@@ -130,15 +130,18 @@ public:
 class RecordingShareDrives final : public ShareDrives {
 public:
     std::vector<QString> events;
+    std::vector<SecretText> passwords; // as ConnectDrive got them
     int connectResult = 0;
     QStringList freeLetters{QStringLiteral("Z"), QStringLiteral("Y")};
 
     QStringList FreeDriveLetters() override { return freeLetters; }
     int ConnectDrive(QChar letter, const ApplianceInfo &appliance, const QString &share,
-                     const QString &password) override
+                     const SecretText &password) override
     {
-        events.push_back(
-            QStringLiteral("connect %1: \\\\%2\\%3 [%4]").arg(letter).arg(appliance.deviceName, share, password));
+        passwords.push_back(password);
+        events.push_back(QStringLiteral("connect %1: \\\\%2\\%3 [%4]")
+                             .arg(letter)
+                             .arg(appliance.deviceName, share, password.View().toString()));
         return connectResult;
     }
     void RemoveSelectedFolderLetter() override { events.push_back(QStringLiteral("unmap")); }

@@ -172,8 +172,8 @@ TEST_F(OperationsTest, FailedCreationStillTriesTheLetter)
 {
     SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("right"));
     appliance.createSucceeds = false;
-    view.newShare = AddShareChoice{QStringLiteral("A&b=c #%?"), QStringLiteral("Volume2"), QStringLiteral("pw"),
-                                   QStringLiteral("y")};
+    view.newShare =
+        AddShareChoice{QStringLiteral("A&b=c #%?"), QStringLiteral("Volume2"), SecretText(u"pw"), QStringLiteral("y")};
     operations.OperationWorker(kAddSharedFolder);
     const std::vector<QString> expected{
         u"dialog: Volume1,Volume2 | ZY"_qs,
@@ -185,6 +185,9 @@ TEST_F(OperationsTest, FailedCreationStillTriesTheLetter)
         u"refresh mapped"_qs,
     };
     EXPECT_EQ(Events(), expected);
+    // The password of the dialog reaches the letter as it was typed, kept in the one secret.
+    ASSERT_EQ(drives.passwords.size(), 1u);
+    EXPECT_TRUE(drives.passwords[0].SharesBufferWith(view.newShare->sharePassword));
     // The name reaches the appliance as one parameter.
     const QByteArray target = client.requests().back().target;
     const QUrlQuery query(QString::fromLatin1(target.mid(target.indexOf('?') + 1)));
@@ -305,7 +308,7 @@ TEST_F(OperationsTest, EveryRequestGoesToTheAddressTheApplianceAnsweredFrom)
          QStringLiteral("stale"),
          [&] {
              view.credentials.push_back(AdminCredentials{SecretText(u"admin"), SecretText(u"right")});
-             view.newShare = AddShareChoice{QStringLiteral("New"), QStringLiteral("Volume1"), QStringLiteral("pw"),
+             view.newShare = AddShareChoice{QStringLiteral("New"), QStringLiteral("Volume1"), SecretText(u"pw"),
                                             QStringLiteral("None")};
              operations.OperationWorker(kAddSharedFolder);
          },
@@ -409,10 +412,7 @@ TEST_F(OperationsTest, AChangeWhoseReplyBreaksOffFailsWithTheConnectionMessage)
          {u"ask: This is a shared folder in the external USB drive connected to the Corvantis and cannot be deleted "
           u"here.\n\nDo you want to safely remove the disk instead?"_qs,
           u"warning: Could not safely remove the external USB drive now. Try again later."_qs}},
-        {"share information broken off before a safe removal",
-         "/filesharing/share_info.asp",
-         breakOff,
-         {connection}},
+        {"share information broken off before a safe removal", "/filesharing/share_info.asp", breakOff, {connection}},
     };
     SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("right"));
     for (const Case &c : cases) {
@@ -422,8 +422,8 @@ TEST_F(OperationsTest, AChangeWhoseReplyBreaksOffFailsWithTheConnectionMessage)
         appliance.alter = c.alter;
         view.newShare = AddShareChoice{QStringLiteral("New"), QStringLiteral("Volume1"), {}, QStringLiteral("Z")};
         const bool create = c.path.startsWith("/filesharing/addshare");
-        view.selectedShare = SelectedShare{c.path.startsWith("/filesharing/delete") ? u"Music"_qs : u"Bob's Disk"_qs,
-                                           false};
+        view.selectedShare =
+            SelectedShare{c.path.startsWith("/filesharing/delete") ? u"Music"_qs : u"Bob's Disk"_qs, false};
         operations.OperationWorker(create ? kAddSharedFolder : kDeleteSharedFolder);
         EXPECT_EQ(Events(), c.events) << c.name;
         EXPECT_EQ(view.cursorDepth, 0) << c.name;

@@ -316,7 +316,11 @@ class ScriptedInput final : public CliInput {
 public:
     std::deque<QString> lines;
     std::optional<QString> ReadLine(const QString &) override { return Next(); }
-    std::optional<QString> ReadSecret(const QString &) override { return Next(); }
+    std::optional<SecretText> ReadSecret(const QString &) override
+    {
+        const std::optional<QString> line = Next();
+        return line ? std::optional<SecretText>(SecretText(*line)) : std::nullopt;
+    }
     bool interactive() const override { return false; }
 
 private:

@@ -172,7 +172,7 @@ TEST_F(DriveMappingTest, PrivateFolderAsksForItsPasswordOnce)
     Item *appliance = List();
     Child(appliance, u"Shared Files"_qs)->checked = false;
     Child(appliance, u"Private"_qs)->checked = true;
-    view.password = u"private-pw"_qs;
+    view.password = SecretText(u"private-pw");
     drives.addResults = {win_error::kInvalidPassword, win_error::kSuccess};
 
     mapping.MapCheckedShares();
@@ -181,7 +181,10 @@ TEST_F(DriveMappingTest, PrivateFolderAsksForItsPasswordOnce)
               QStringList{u"Enter password to connect to the private shared folder: \\\\Office\\Private"_qs});
     ASSERT_EQ(drives.attempts.size(), 2u);
     EXPECT_FALSE(drives.attempts[0].password);
-    EXPECT_EQ(drives.attempts[1].password, u"private-pw"_qs);
+    ASSERT_TRUE(drives.attempts[1].password);
+    // The typed password itself, not a copy made on the way: no plain string held it.
+    EXPECT_TRUE(drives.attempts[1].password->SharesBufferWith(*view.password));
+    EXPECT_EQ(*drives.attempts[1].password, u"private-pw");
     EXPECT_TRUE(view.warnings.isEmpty());
     EXPECT_FALSE(mapping.mappingFailed());
     EXPECT_EQ(drives.connections.size(), 1);
@@ -192,7 +195,7 @@ TEST_F(DriveMappingTest, FailuresAreReportedAndTheOtherFoldersStillTried)
     Item *appliance = List();
     Child(appliance, u"Private"_qs)->checked = true;
     // Private: refused twice (asked once); Shared Files: server gone.
-    view.password = u"wrong"_qs;
+    view.password = SecretText(u"wrong");
     drives.addResults = {win_error::kInvalidPassword, win_error::kInvalidPassword, win_error::kBadNetPath};
 
     mapping.MapCheckedShares();
@@ -260,10 +263,11 @@ TEST_F(DriveMappingTest, MapAndRemoveTheSelectedFolder)
     mapping.MapSelectedShare(true);
     EXPECT_TRUE(drives.attempts.size() == 1);
     view.chooseFirst = true;
-    view.password = u"private-pw"_qs;
+    view.password = SecretText(u"private-pw");
     drives.addResults = {win_error::kInvalidPassword, win_error::kSuccess};
     mapping.MapSelectedShare(true);
-    EXPECT_EQ(drives.attempts.back().password, u"private-pw"_qs);
+    ASSERT_TRUE(drives.attempts.back().password);
+    EXPECT_TRUE(drives.attempts.back().password->SharesBufferWith(*view.password));
     EXPECT_EQ(Child(appliance, u"Private"_qs)->text, u"Private (Z:)");
 }
 

@@ -18,7 +18,8 @@ public:
     std::vector<DriveLetterEntry> Connections() override { return {}; }
     std::uint32_t LogicalDrives() override { return 0; }
     UniversalName GetUniversalName(QChar) override { return {}; }
-    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool, const ApplianceIdentity &) override
+    int AddConnection(QChar, const QString &, const std::optional<SecretText> &, bool,
+                      const ApplianceIdentity &) override
     {
         return win_error::kNoNetwork;
     }

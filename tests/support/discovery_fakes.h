@@ -138,7 +138,8 @@ public:
         }
         return {win_error::kNotConnected, {}};
     }
-    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool, const ApplianceIdentity &) override
+    int AddConnection(QChar, const QString &, const std::optional<SecretText> &, bool,
+                      const ApplianceIdentity &) override
     {
         return win_error::kNoNetwork;
     }

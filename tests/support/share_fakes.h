@@ -132,7 +132,7 @@ public:
         const Connection &c = connections[letter];
         return {c.connected ? win_error::kSuccess : win_error::kConnectionUnavail, c.uncPath};
     }
-    int AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &password,
+    int AddConnection(QChar letter, const QString &uncPath, const std::optional<SecretText> &password,
                       bool updateProfile, const ApplianceIdentity &appliance) override
     {
         attempts.push_back({letter, uncPath, password, updateProfile, appliance});
@@ -162,7 +162,7 @@ public:
     struct Attempt {
         QChar letter;
         QString uncPath;
-        std::optional<QString> password;
+        std::optional<SecretText> password;
         bool updateProfile;
         ApplianceIdentity appliance;
     };
@@ -203,7 +203,7 @@ public:
         return yes;
     }
     void SetBusyAnimation(bool on) override { busy.push_back(on); }
-    std::optional<QString> AskSharePassword(const QString &prompt) override
+    std::optional<SecretText> AskSharePassword(const QString &prompt) override
     {
         prompts.append(prompt);
         return password;
@@ -220,7 +220,7 @@ public:
     }
 
     bool yes = true;
-    std::optional<QString> password;
+    std::optional<SecretText> password;
     bool chooseFirst = true;
     QStringList questions, prompts, warnings, errors, dialogPaths;
     std::vector<bool> busy;

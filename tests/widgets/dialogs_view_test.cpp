@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         const AddShareChoice choice = dlg.choice();
         QCOMPARE(choice.shareName, QStringLiteral("Music"));
-        QCOMPARE(choice.sharePassword, QStringLiteral("two"));
+        QVERIFY(choice.sharePassword == u"two");
         QCOMPARE(choice.driveLetter, QStringLiteral("Z"));
     }
 
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(!share.findChild<QLineEdit *>(QStringLiteral("1037"))->isEnabled());
         share.findChild<QLineEdit *>(QStringLiteral("1015"))->setText(QStringLiteral("pw"));
         QCOMPARE(share.userName(), QString());
-        QCOMPARE(share.password(), QStringLiteral("pw"));
+        QVERIFY(share.password() == u"pw");
     }
 
     // The administrator's prompt names the appliance as it named itself, the share password

@@ -139,7 +139,8 @@ public:
             return {win_error::kNotConnected, {}};
         return {win_error::kSuccess, it->second};
     }
-    int AddConnection(QChar letter, const QString &uncPath, const std::optional<QString> &, bool, const ApplianceIdentity &) override
+    int AddConnection(QChar letter, const QString &uncPath, const std::optional<SecretText> &, bool,
+                      const ApplianceIdentity &) override
     {
         std::lock_guard lock(mutex_);
         letters_[letter] = uncPath;
@@ -163,7 +164,8 @@ public:
     std::vector<DriveLetterEntry> Connections() override { return drives_.Connections(); }
     std::uint32_t LogicalDrives() override { return drives_.LogicalDrives(); }
     UniversalName GetUniversalName(QChar letter) override { return drives_.GetUniversalName(letter); }
-    int AddConnection(QChar, const QString &uncPath, const std::optional<QString> &, bool, const ApplianceIdentity &) override
+    int AddConnection(QChar, const QString &uncPath, const std::optional<SecretText> &, bool,
+                      const ApplianceIdentity &) override
     {
         Note();
         Pass();
@@ -190,7 +192,8 @@ public:
     std::vector<DriveLetterEntry> Connections() override { return {}; }
     std::uint32_t LogicalDrives() override { return 0; }
     UniversalName GetUniversalName(QChar) override { return {}; }
-    int AddConnection(QChar, const QString &, const std::optional<QString> &, bool, const ApplianceIdentity &) override
+    int AddConnection(QChar, const QString &, const std::optional<SecretText> &, bool,
+                      const ApplianceIdentity &) override
     {
         return win_error::kInvalidPassword;
     }

@@ -173,7 +173,7 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
 {
     Item *appliance = List(true);
     Child(appliance, u"Private"_qs)->checked = true;
-    view.password = u"private-pw"_qs;
+    view.password = SecretText(u"private-pw");
 
     mapping.MapCheckedShares();
 
@@ -322,7 +322,7 @@ TEST_F(SharesSandboxTest, WrongPasswordIsAskedOnceThenReported)
     Item *appliance = List(true);
     Child(appliance, u"Shared Files"_qs)->checked = false;
     Child(appliance, u"Private"_qs)->checked = true;
-    view.password = u"not-the-password"_qs;
+    view.password = SecretText(u"not-the-password");
     mapping.MapCheckedShares();
     EXPECT_EQ(view.prompts.size(), 1);
     EXPECT_EQ(
