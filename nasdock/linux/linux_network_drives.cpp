@@ -257,10 +257,11 @@ void LinuxNetworkDrives::RemoveBookmark(const DriveLetterEntry &entry)
     const QByteArray uri = SmbUrl(entry.uncPath);
     if (uri.isEmpty())
         return;
-    // Lines written before the appliance's name was part of the label, too.
-    bookmarks_.Remove(uri, BookmarkLabel(entry));
+    const QString label = BookmarkLabel(entry);
+    bookmarks_.Remove(uri, label);
+    // A line written before the appliance's name was part of the label, too.
     const QStringList parts = UncPathParts(entry.uncPath);
-    if (parts.size() == 2)
+    if (parts.size() == 2 && FolderLabel(parts.at(1), entry.letter) != label)
         bookmarks_.Remove(uri, FolderLabel(parts.at(1), entry.letter));
 }
 
