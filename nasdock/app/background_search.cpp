@@ -21,16 +21,6 @@ BackgroundSearch::BackgroundSearch(ApplianceSearch &search, DeviceRegistry &regi
 {
 }
 
-BackgroundSearch::~BackgroundSearch()
-{
-    std::lock_guard lock(threadMutex_);
-    // The search thread lets go of its owner last, at its very end: it cannot wait for itself.
-    if (thread_.get_id() == std::this_thread::get_id())
-        thread_.detach();
-    else if (thread_.joinable())
-        thread_.join();
-}
-
 bool BackgroundSearch::StartSearch(bool showSearchingIcon, std::shared_ptr<const void> keepAlive)
 {
     if (!registry_.TryStartSearching())
@@ -60,11 +50,7 @@ bool BackgroundSearch::StartMenuSearch(std::function<void()> ended, std::shared_
 
 void BackgroundSearch::Launch(std::function<void()> search, std::shared_ptr<const void> keepAlive)
 {
-    std::lock_guard lock(threadMutex_);
-    // The flag was clear, so an earlier thread has finished its work; collect it.
-    if (thread_.joinable())
-        thread_.join();
-    thread_ = std::thread([search = std::move(search), keepAlive = std::move(keepAlive)]() mutable {
+    thread_.Start([search = std::move(search), keepAlive = std::move(keepAlive)]() mutable {
         search();
         // What the search holds goes before its owner may.
         search = nullptr;
@@ -73,9 +59,7 @@ void BackgroundSearch::Launch(std::function<void()> search, std::shared_ptr<cons
 
 void BackgroundSearch::WaitForSearch()
 {
-    std::lock_guard lock(threadMutex_);
-    if (thread_.joinable())
-        thread_.join();
+    thread_.WaitAll();
 }
 
 void BackgroundSearch::SearchThread()

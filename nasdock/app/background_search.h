@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/work_threads.h"
+
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace nasdock {
 
@@ -20,7 +20,7 @@ public:
     BackgroundSearch(ApplianceSearch &search, DeviceRegistry &registry, NetworkDrives &drives, SearchView &view,
                      std::function<void()> ended = {});
     // Waits for a search that still runs (unless the search thread itself ends this).
-    ~BackgroundSearch();
+    ~BackgroundSearch() = default;
     BackgroundSearch(const BackgroundSearch &) = delete;
     BackgroundSearch &operator=(const BackgroundSearch &) = delete;
 
@@ -44,8 +44,8 @@ private:
     NetworkDrives &drives_;
     SearchView &view_;
     std::function<void()> ended_;
-    std::mutex threadMutex_;
-    std::thread thread_;
+    // Holds one search at a time (the searching flag sees to that).
+    WorkThreads thread_;
 };
 
 } // namespace nasdock

@@ -139,6 +139,19 @@ void BackgroundWork::RestoreDrives()
     });
 }
 
+bool BackgroundWork::StartDriveWork(std::function<void()> work, std::function<void()> ended)
+{
+    try {
+        threads_.Start([self = shared_from_this(), work = std::move(work), ended = std::move(ended)] {
+            work();
+            ended();
+        });
+    } catch (const std::system_error &) {
+        return false;
+    }
+    return true;
+}
+
 bool BackgroundWork::StartCopyThread(std::function<void()> copy)
 {
     try {

@@ -6,7 +6,7 @@
 
 #include "admin/operations_worker.h"
 #include "app/background_search.h"
-#include "app/work_threads.h"
+#include "platform/work_threads.h"
 #include "app/worker_slot.h"
 #include "discovery/browser_path.h"
 #include "discovery/search.h"
@@ -96,9 +96,15 @@ public:
     // from. A letter whose appliance does not answer keeps the thread, never the window.
     void StartDriveRestore();
 
+    // The connecting part of a drive-letter change on a thread of its own, then ended there
+    // (which carries the result back to the window). False when no thread could be started.
+    bool StartDriveWork(std::function<void()> work, std::function<void()> ended);
     // The copy of one dropped item on a thread of its own, which holds the work until it ends.
     // False when no thread could be started.
     bool StartCopyThread(std::function<void()> copy);
+    // The program is ending: work that can stop early does so at its next step.
+    void RequestStop() { threads_.RequestStop(); }
+    std::stop_token stopToken() const { return threads_.stopToken(); }
     FileSystem &files() { return files_; }
 
     // Whether a search, a share listing, an operation, a language push or a copy still runs.

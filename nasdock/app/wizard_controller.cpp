@@ -79,15 +79,23 @@ void WizardController::Next()
             animationTicks_ = 0;
             view_.SetProgress(0);
             if (services_.mapCheckedShares)
-                services_.mapCheckedShares();
-            shareStep_ = false;
-            view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
-            SetNextToSettings();
-            Render();
+                services_.mapCheckedShares([this] { ShowFinishStep(); });
+            else
+                ShowFinishStep();
+            return;
         }
     } else {
         OpenManager();
     }
+    UpdateHelpPage();
+}
+
+void WizardController::ShowFinishStep()
+{
+    shareStep_ = false;
+    view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+    SetNextToSettings();
+    Render();
     UpdateHelpPage();
 }
 

@@ -25,8 +25,9 @@ struct WizardServices {
     std::function<void(quint64 workerId)> startShareListing;
     // The network path of the share tree's selected item, empty when none is selected.
     std::function<QString()> selectedTreePath;
-    // Maps the checked folders to drive letters (shared-folders work); may be empty.
-    std::function<void()> mapCheckedShares;
+    // Maps the checked folders to drive letters (shared-folders work), then runs finished on the
+    // user-interface thread; may be empty.
+    std::function<void(std::function<void()> finished)> mapCheckedShares;
     // Tells the selected appliance the user-interface language, then runs openManager (on the
     // user-interface thread) to open its manager; may be empty.
     std::function<void(std::function<void()> openManager)> pushLanguage;
@@ -125,6 +126,8 @@ public:
 private:
     void Render();
     void GoToDeviceListStep();
+    // After the checked folders are mapped: the finish step, its folders listed again.
+    void ShowFinishStep();
     void SetNextToSettings();
     // The language push, then the browser at address.
     void OpenManagerAt(const QString &address);

@@ -3,12 +3,12 @@
 #include "discovery/datagrams.h"
 #include "platform/local_addresses.h"
 #include "platform/resolver.h"
+#include "platform/work_threads.h"
 #include "records/device_registry.h"
 
 #include <QDateTime>
 
 #include <algorithm>
-#include <future>
 #include <map>
 #include <set>
 
@@ -143,17 +143,12 @@ void ApplianceSearch::NameUnnamedRecords(std::vector<ApplianceInfo> &deviceList,
     }
     for (size_t start = 0; start < unnamed.size(); start += kParallelLookups) {
         const size_t end = std::min(unnamed.size(), start + kParallelLookups);
-        std::vector<std::future<std::optional<QString>>> lookups;
-        for (size_t k = start; k < end; ++k) {
-            const quint32 address = deviceList[unnamed[k]].ipAddress;
-            lookups.push_back(
-                std::async(std::launch::async, [this, address] { return resolver_.ReverseLookup(address); }));
-        }
-        for (size_t k = start; k < end; ++k) {
-            ApplianceInfo &record = deviceList[unnamed[k]];
-            const std::optional<QString> hostName = lookups[k - start].get();
+        // Each lookup writes its own record only.
+        RunEach(end - start, [&](size_t k) {
+            ApplianceInfo &record = deviceList[unnamed[start + k]];
+            const std::optional<QString> hostName = resolver_.ReverseLookup(record.ipAddress);
             record.deviceName = FitUtf8(hostName && !hostName->isEmpty() ? *hostName : record.ipText, kDeviceNameBytes);
-        }
+        });
     }
 }
 

@@ -3,10 +3,10 @@
 #include "linux/gio_mounts.h"
 #include "linux/server_probe.h"
 #include "platform/smb_url.h"
+#include "platform/work_threads.h"
 #include "records/folder_label.h"
 
 #include <algorithm>
-#include <future>
 #include <map>
 #include <mutex>
 
@@ -179,27 +179,25 @@ std::vector<QChar> LinuxNetworkDrives::RestoreConnections(const std::vector<Appl
     std::map<QString, std::vector<std::pair<DriveLetterEntry, RestoreTarget>>> byAddress;
     for (const auto &letter : waiting)
         byAddress[UncPathParts(letter.second.uncPath).at(0)].push_back(letter);
-    std::vector<std::future<std::vector<QChar>>> servers;
-    for (auto &[address, letters] : byAddress) {
-        servers.push_back(std::async(std::launch::async, [this, &address = address, &letters = letters] {
-            std::vector<QChar> mounted;
-            if (!AcceptsConnection(address, kSmbPort, kServerAnswerTimeout))
-                return mounted;
-            for (const auto &[entry, target] : letters) {
-                if (MountShare(SmbAddressUrl(target.uncPath), UncPathParts(target.uncPath).at(1), std::nullopt) !=
-                    win_error::kSuccess)
-                    continue;
-                mounted.push_back(entry.letter);
-                Remember(entry, target);
-            }
-            return mounted;
-        }));
-    }
+    std::vector<const decltype(byAddress)::value_type *> servers;
+    for (const auto &server : byAddress)
+        servers.push_back(&server);
+    std::vector<std::vector<QChar>> mountedBy(servers.size());
+    RunEach(servers.size(), [&](std::size_t server) {
+        const auto &[address, letters] = *servers[server];
+        if (!AcceptsConnection(address, kSmbPort, kServerAnswerTimeout))
+            return;
+        for (const auto &[entry, target] : letters) {
+            if (MountShare(SmbAddressUrl(target.uncPath), UncPathParts(target.uncPath).at(1), std::nullopt) !=
+                win_error::kSuccess)
+                continue;
+            mountedBy[server].push_back(entry.letter);
+            Remember(entry, target);
+        }
+    });
     std::vector<QChar> mounted;
-    for (auto &server : servers) {
-        const std::vector<QChar> letters = server.get();
+    for (const std::vector<QChar> &letters : mountedBy)
         mounted.insert(mounted.end(), letters.begin(), letters.end());
-    }
     // In the table's order.
     std::vector<QChar> restored;
     for (const auto &[entry, target] : waiting) {

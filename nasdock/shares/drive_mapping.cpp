@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <memory>
 
 namespace nasdock {
 
@@ -153,21 +154,132 @@ int RemoveDriveLetter(NetworkDrives &drives, Shortcuts *shortcuts, const QString
     return result;
 }
 
+namespace {
+
+QString PasswordPrompt(const NetResourceNode &folder)
+{
+    //% "Enter password to connect to the private shared folder:"
+    return FillText(QStringLiteral("%s %s"), {qtTrId("57363"), folder.remoteName});
+}
+
+} // namespace
+
+MapCheckedOutcome MapFolders(const DriveWork &work, const std::vector<NetResourceNode> &folders,
+                             const ApplianceIdentity &appliance)
+{
+    MapCheckedOutcome outcome;
+    //% "Do you want to create Desktop shortcut(s) to the drive letter(s)?"
+    outcome.wantShortcuts = work.view.AskYesNo(qtTrId("57351"));
+    work.view.SetBusyAnimation(true);
+
+    std::optional<SecretText> password;
+    bool retried = false;
+    for (const NetResourceNode &node : folders) {
+        if (work.stop.stop_requested())
+            break;
+        for (;;) {
+            QString letter;
+            int result = win_error::kSuccess;
+            if (const std::optional<QChar> mapped = DriveLetterOfFolder(work.registry.mappedDrives(), node)) {
+                letter = *mapped;
+            } else {
+                letter = FindFreeDriveLetter(work.drives, work.sleep);
+                result = work.drives.AddConnection(letter.isEmpty() ? QChar() : letter.at(0), AddressPath(node),
+                                                   password, true, appliance);
+                password.reset(); // one attempt only
+            }
+            const QString name = ShortcutName(node.ShareName(), node.comment, letter);
+
+            if (result == win_error::kSuccess) {
+                if (outcome.wantShortcuts)
+                    CreateDesktopShortcut(work.shortcuts, work.drives, name, letter + QStringLiteral(":\\"));
+                RefreshMappedDrives(work.drives, work.registry, work.sleep);
+                retried = false;
+                break;
+            }
+            work.view.SetBusyAnimation(false);
+            if (result == win_error::kInvalidPassword && !retried) {
+                if (std::optional<SecretText> typed = work.view.AskSharePassword(PasswordPrompt(node))) {
+                    password = std::move(typed);
+                    work.view.SetBusyAnimation(true);
+                    retried = true;
+                    continue;
+                }
+            }
+            outcome.mappingFailed = true;
+            QString message;
+            if (result == win_error::kInvalidPassword)
+                //% "Invalid password.\n\n"
+                message = qtTrId("57392");
+            //% "Could not map the network shared folder"
+            message += qtTrId("19") + FillText(QStringLiteral(" %s (%s:)."), {node.remoteName, letter});
+            work.view.ShowWarning(message);
+            work.view.SetBusyAnimation(true);
+            retried = false;
+            break;
+        }
+    }
+    work.view.SetBusyAnimation(false);
+    return outcome;
+}
+
+MapFolderOutcome MapFolder(const DriveWork &work, const NetResourceNode &folder, const ApplianceIdentity &appliance)
+{
+    MapFolderOutcome outcome;
+    const std::optional<QChar> letter =
+        work.view.ChooseDriveLetter(folder.remoteName, FreeDriveLetters(work.drives, work.sleep));
+    if (!letter)
+        return outcome; // cancelled
+    int result = work.drives.AddConnection(*letter, AddressPath(folder), std::nullopt, true, appliance);
+    if (result == win_error::kInvalidPassword) {
+        const std::optional<SecretText> password = work.view.AskSharePassword(PasswordPrompt(folder));
+        if (!password)
+            return outcome; // cancelled
+        result = work.drives.AddConnection(*letter, AddressPath(folder), password, true, appliance);
+    }
+    if (result != win_error::kSuccess) {
+        //% "Cannot map the drive letter now."
+        work.view.ShowErrorText(qtTrId("11"));
+        return outcome;
+    }
+    outcome.letter = letter;
+    outcome.wantShortcuts = work.view.AskYesNo(qtTrId("57351"));
+    if (outcome.wantShortcuts)
+        CreateDesktopShortcut(work.shortcuts, work.drives, ShortcutName(folder.ShareName(), folder.comment, *letter),
+                              QString(*letter) + QStringLiteral(":\\"));
+    RefreshMappedDrives(work.drives, work.registry, work.sleep);
+    return outcome;
+}
+
+bool UnmapFolder(const DriveWork &work, const NetResourceNode &folder, const QString &letter)
+{
+    if (RemoveDriveLetter(work.drives, &work.shortcuts, letter, folder.ShareName(), folder.comment) !=
+        win_error::kSuccess) {
+        //% "Cannot remove the drive letter. The network drive might be in use or disconnected."
+        work.view.ShowErrorText(qtTrId("10"));
+        return false;
+    }
+    RefreshMappedDrives(work.drives, work.registry, work.sleep);
+    return true;
+}
+
 DriveMapping::DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &view, NetworkDrives &drives,
                            Shortcuts &shortcuts, DeviceRegistry &registry, SleepFunction sleep)
     : model_(model),
       tree_(tree),
-      view_(view),
-      drives_(drives),
-      shortcuts_(shortcuts),
-      registry_(registry),
-      sleep_(sleep ? std::move(sleep) : SleepFunction(DefaultSleep))
+      work_{view, drives, shortcuts, registry, sleep ? std::move(sleep) : SleepFunction(DefaultSleep)}
 {
+}
+
+void DriveMapping::SetRunner(DriveWorkRunner runner, std::stop_token stop)
+{
+    runner_ = std::move(runner);
+    work_.stop = std::move(stop);
 }
 
 ApplianceIdentity DriveMapping::SelectedAppliance() const
 {
-    const std::optional<ApplianceInfo> record = registry_.SelectedRecord();
+    const std::optional<ApplianceInfo> record = work_.registry.SelectedRecord();
     return record ? IdentityOf(*record) : ApplianceIdentity{};
 }
 
@@ -179,75 +291,50 @@ void DriveMapping::RefreshFolders(TreeItem parent)
         tree_.RefreshItem(parent);
 }
 
-void DriveMapping::RefreshDrives()
+namespace {
+
+void Run(const DriveWorkRunner &runner, std::function<void()> work, std::function<void()> done)
 {
-    RefreshMappedDrives(drives_, registry_);
+    if (runner) {
+        runner(std::move(work), std::move(done));
+    } else {
+        work();
+        done();
+    }
 }
 
-void DriveMapping::MapCheckedShares()
+} // namespace
+
+void DriveMapping::MapCheckedShares(std::function<void()> finished)
 {
     mappingFailed_ = false;
     TreeItem appliance = model_.FirstChild(kTreeRoot);
-    if (!appliance || !model_.Checked(appliance))
+    if (!appliance || !model_.Checked(appliance)) {
+        if (finished)
+            finished();
         return;
-
-    //% "Do you want to create Desktop shortcut(s) to the drive letter(s)?"
-    wantShortcuts_ = view_.AskYesNo(qtTrId("57351"));
-    view_.SetBusyAnimation(true);
-
-    std::optional<SecretText> password;
-    bool retried = false;
+    }
+    // The folders and the appliance as they are now: the tree is the window's, and the
+    // selection may change while the folders connect.
+    std::vector<NetResourceNode> folders;
     for (TreeItem child = model_.FirstChild(appliance); child; child = model_.NextSibling(child)) {
         if (!model_.Checked(child))
             continue;
-        for (;;) {
-            const std::optional<NetResourceNode> node = tree_.GetNodeResource(child);
-            if (!node)
-                break;
-            QString letter;
-            int result = win_error::kSuccess;
-            if (const std::optional<QChar> mapped = DriveLetterOfFolder(registry_.mappedDrives(), *node)) {
-                letter = *mapped;
-            } else {
-                letter = FindFreeDriveLetter(drives_, sleep_);
-                result = drives_.AddConnection(letter.isEmpty() ? QChar() : letter.at(0), AddressPath(*node), password,
-                                               true, SelectedAppliance());
-                password.reset(); // one attempt only
-            }
-            const QString name = ShortcutName(node->ShareName(), node->comment, letter);
-
-            if (result == win_error::kSuccess) {
-                if (wantShortcuts_)
-                    CreateDesktopShortcut(shortcuts_, drives_, name, letter + QStringLiteral(":\\"));
-                RefreshDrives();
-                retried = false;
-                break;
-            }
-            view_.SetBusyAnimation(false);
-            if (result == win_error::kInvalidPassword && !retried) {
-                //% "Enter password to connect to the private shared folder:"
-                const QString prompt = FillText(QStringLiteral("%s %s"), {qtTrId("57363"), node->remoteName});
-                if (std::optional<SecretText> typed = view_.AskSharePassword(prompt)) {
-                    password = std::move(typed);
-                    view_.SetBusyAnimation(true);
-                    retried = true;
-                    continue;
-                }
-            }
-            mappingFailed_ = true;
-            QString message;
-            if (result == win_error::kInvalidPassword)
-                //% "Invalid password.\n\n"
-                message = qtTrId("57392");
-            //% "Could not map the network shared folder"
-            message += qtTrId("19") + FillText(QStringLiteral(" %s (%s:)."), {node->remoteName, letter});
-            view_.ShowWarning(message);
-            view_.SetBusyAnimation(true);
-            retried = false;
-            break;
-        }
+        if (std::optional<NetResourceNode> node = tree_.GetNodeResource(child))
+            folders.push_back(std::move(*node));
     }
-    view_.SetBusyAnimation(false);
+    auto outcome = std::make_shared<MapCheckedOutcome>();
+    Run(
+        runner_,
+        [work = work_, folders = std::move(folders), appliance = SelectedAppliance(), outcome] {
+            *outcome = MapFolders(work, folders, appliance);
+        },
+        [this, outcome, finished = std::move(finished)] {
+            wantShortcuts_ = outcome->wantShortcuts;
+            mappingFailed_ = outcome->mappingFailed;
+            if (finished)
+                finished();
+        });
 }
 
 std::optional<NetResourceNode> DriveMapping::SelectedFolder(TreeItem *item)
@@ -255,12 +342,12 @@ std::optional<NetResourceNode> DriveMapping::SelectedFolder(TreeItem *item)
     *item = model_.SelectedItem();
     if (!*item) {
         //% "Highlight and select a shared folder first."
-        view_.ShowErrorText(qtTrId("17"));
+        work_.view.ShowErrorText(qtTrId("17"));
         return std::nullopt;
     }
     std::optional<NetResourceNode> node = tree_.GetNodeResource(*item);
     if (node) {
-        if (const std::optional<QChar> letter = DriveLetterOfFolder(registry_.mappedDrives(), *node))
+        if (const std::optional<QChar> letter = DriveLetterOfFolder(work_.registry.mappedDrives(), *node))
             selectedLetter_ = *letter;
     }
     return node;
@@ -272,58 +359,51 @@ void DriveMapping::MapSelectedShare(bool refreshParent)
     const std::optional<NetResourceNode> node = SelectedFolder(&item);
     if (!item)
         return;
-    const NetResourceNode resource = node.value_or(NetResourceNode{});
-
-    const std::optional<QChar> letter = view_.ChooseDriveLetter(resource.remoteName, FreeDriveLetters(drives_, sleep_));
-    if (!letter)
-        return; // cancelled
-    int result = drives_.AddConnection(*letter, AddressPath(resource), std::nullopt, true, SelectedAppliance());
-    if (result == win_error::kInvalidPassword) {
-        const QString prompt = FillText(QStringLiteral("%s %s"), {qtTrId("57363"), resource.remoteName});
-        const std::optional<SecretText> password = view_.AskSharePassword(prompt);
-        if (!password)
-            return; // cancelled
-        result = drives_.AddConnection(*letter, AddressPath(resource), password, true, SelectedAppliance());
-    }
-    if (result != win_error::kSuccess) {
-        //% "Cannot map the drive letter now."
-        view_.ShowErrorText(qtTrId("11"));
-        return;
-    }
-
-    wantShortcuts_ = view_.AskYesNo(qtTrId("57351"));
-    if (wantShortcuts_) {
-        selectedLetter_ = *letter;
-        CreateDesktopShortcut(shortcuts_, drives_,
-                              ShortcutName(resource.ShareName(), resource.comment, selectedLetter_),
-                              selectedLetter_ + QStringLiteral(":\\"));
-    }
-    RefreshDrives();
-    const TreeItem parent = model_.Parent(item);
-    if (refreshParent && parent)
-        RefreshFolders(parent);
+    // The window lists the folders again on the listing's thread; the parent only says whether.
+    const TreeItem parent = refreshParent ? model_.Parent(item) : nullptr;
+    auto outcome = std::make_shared<MapFolderOutcome>();
+    Run(
+        runner_,
+        [work = work_, folder = node.value_or(NetResourceNode{}), appliance = SelectedAppliance(), outcome] {
+            *outcome = MapFolder(work, folder, appliance);
+        },
+        [this, outcome, parent] {
+            if (!outcome->letter)
+                return;
+            wantShortcuts_ = outcome->wantShortcuts;
+            if (wantShortcuts_)
+                selectedLetter_ = *outcome->letter;
+            if (parent)
+                RefreshFolders(parent);
+        });
 }
 
-bool DriveMapping::UnmapSelectedShare(bool refreshParent)
+void DriveMapping::UnmapSelectedShare(bool refreshParent, std::function<void(bool removed)> finished,
+                                      const DriveWorkRunner &runner)
 {
     TreeItem item = nullptr;
     const std::optional<NetResourceNode> node = SelectedFolder(&item);
-    if (!item)
-        return false;
-    const NetResourceNode resource = node.value_or(NetResourceNode{});
-
-    if (RemoveDriveLetter(drives_, &shortcuts_, selectedLetter_, resource.ShareName(), resource.comment) !=
-        win_error::kSuccess) {
-        //% "Cannot remove the drive letter. The network drive might be in use or disconnected."
-        view_.ShowErrorText(qtTrId("10"));
-        return false;
+    if (!item) {
+        if (finished)
+            finished(false);
+        return;
     }
-    selectedLetter_.clear();
-    RefreshDrives();
-    const TreeItem parent = model_.Parent(item);
-    if (refreshParent && parent)
-        RefreshFolders(parent);
-    return true;
+    const TreeItem parent = refreshParent ? model_.Parent(item) : nullptr;
+    auto removed = std::make_shared<bool>(false);
+    Run(
+        runner ? runner : runner_,
+        [work = work_, folder = node.value_or(NetResourceNode{}), letter = selectedLetter_, removed] {
+            *removed = UnmapFolder(work, folder, letter);
+        },
+        [this, removed, parent, finished = std::move(finished)] {
+            if (*removed) {
+                selectedLetter_.clear();
+                if (parent)
+                    RefreshFolders(parent);
+            }
+            if (finished)
+                finished(*removed);
+        });
 }
 
 void DriveMapping::OnSelectionChanged(TreeItem item, bool shareStep)
@@ -334,7 +414,7 @@ void DriveMapping::OnSelectionChanged(TreeItem item, bool shareStep)
     const NetResourceNode *node = item ? model_.Node(item) : nullptr;
     if (node && node->type == kResourceTypeDisk && (node->usage & kUsageConnectable) &&
         node->displayType == kDisplayTypeShare) {
-        if (const std::optional<QChar> letter = DriveLetterOfFolder(registry_.mappedDrives(), *node))
+        if (const std::optional<QChar> letter = DriveLetterOfFolder(work_.registry.mappedDrives(), *node))
             selectedLetter_ = *letter;
     }
 }

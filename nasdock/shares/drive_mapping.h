@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace nasdock {
@@ -84,18 +85,62 @@ public:
     virtual std::optional<QChar> ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters) = 0;
 };
 
-// Drive letters and desktop shortcuts for the folders of the share tree.
+// What the connecting part of a drive-letter change works with. None of it is the share tree's,
+// so that part may run on any thread: the window runs it off its own, with a view that carries
+// every call into the window's thread.
+struct DriveWork {
+    DriveMappingView &view;
+    NetworkDrives &drives;
+    Shortcuts &shortcuts;
+    DeviceRegistry &registry;
+    SleepFunction sleep;
+    // Asked to stop, the mapping of several folders ends before the next one.
+    std::stop_token stop = {};
+};
+
+// How the two parts of a drive-letter change run: work (the connecting, which may wait on the
+// network) and then done (back where the change was asked, on the share tree's thread). The
+// default runs both at once on the calling thread.
+using DriveWorkRunner = std::function<void(std::function<void()> work, std::function<void()> done)>;
+
+// How a map of the checked folders went.
+struct MapCheckedOutcome {
+    bool wantShortcuts = false;
+    bool mappingFailed = false;
+};
+// How "Map Network Drive..." went: the letter connected, if any.
+struct MapFolderOutcome {
+    std::optional<QChar> letter;
+    bool wantShortcuts = false;
+};
+
+// The connecting parts, on any thread: the checked folders of the appliance, each in turn (a
+// password asked once per folder); one folder through the connection dialog; one folder's letter
+// taken away (false, with message 10, when it stays).
+MapCheckedOutcome MapFolders(const DriveWork &work, const std::vector<NetResourceNode> &folders,
+                             const ApplianceIdentity &appliance);
+MapFolderOutcome MapFolder(const DriveWork &work, const NetResourceNode &folder, const ApplianceIdentity &appliance);
+bool UnmapFolder(const DriveWork &work, const NetResourceNode &folder, const QString &letter);
+
+// Drive letters and desktop shortcuts for the folders of the share tree. Its calls come on the
+// tree's thread; the connecting runs through the runner (SetRunner).
 class DriveMapping {
 public:
     DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &view, NetworkDrives &drives, Shortcuts &shortcuts,
                  DeviceRegistry &registry, SleepFunction sleep = {});
 
-    // Next on the shared-folder step: maps every checked folder of the appliance item.
-    void MapCheckedShares();
+    // Where the connecting runs (by default on the calling thread), and what stops it.
+    void SetRunner(DriveWorkRunner runner, std::stop_token stop = {});
+
+    // Next on the shared-folder step: maps every checked folder of the appliance item, then runs
+    // finished.
+    void MapCheckedShares(std::function<void()> finished = {});
     // The tree's "Map Network Drive..." and "Remove Drive Letter" for the selected folder; with
-    // refreshParent the folders are listed again afterwards (SetFolderRefresh).
+    // refreshParent the folders are listed again afterwards (SetFolderRefresh). The removal runs
+    // through runner when one is given, then finished learns whether the letter went.
     void MapSelectedShare(bool refreshParent);
-    bool UnmapSelectedShare(bool refreshParent);
+    void UnmapSelectedShare(bool refreshParent, std::function<void(bool removed)> finished = {},
+                            const DriveWorkRunner &runner = {});
     // How the folders are listed again after a change of a drive letter: by default the parent
     // item is read again on the spot; the window lists the appliance on the listing's thread.
     void SetFolderRefresh(std::function<void(TreeItem parent)> refresh) { refreshFolders_ = std::move(refresh); }
@@ -107,18 +152,14 @@ public:
     const QString &selectedLetter() const { return selectedLetter_; }
 
 private:
-    void RefreshDrives();
     void RefreshFolders(TreeItem parent);
     std::optional<NetResourceNode> SelectedFolder(TreeItem *item);
     ApplianceIdentity SelectedAppliance() const;
 
     TreeModel &model_;
     ShareTree &tree_;
-    DriveMappingView &view_;
-    NetworkDrives &drives_;
-    Shortcuts &shortcuts_;
-    DeviceRegistry &registry_;
-    SleepFunction sleep_;
+    DriveWork work_;
+    DriveWorkRunner runner_;
     std::function<void(TreeItem parent)> refreshFolders_;
     bool wantShortcuts_ = false;
     bool mappingFailed_ = false;

@@ -2,7 +2,6 @@
 
 #include "app/commands.h"
 #include "app/diagnostics_hot_key.h"
-#include "app/responsive_drives.h"
 #include "platform/global_hot_key.h"
 #include "presentation/dialog_units.h"
 #include "presentation/program_name.h"
@@ -62,7 +61,7 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
       shortcuts_(services.shortcuts),
       bridge_(WindowBridge::Create(*this)),
       work_(BackgroundWork::Create(services, bridge_)),
-      windowDrives_(std::make_unique<ResponsiveDrives>(services.drives, *this)),
+      drives_(services.drives),
       controller_(*this, WizardServices{
                              work_->registry(),
                              services.shell,
@@ -70,7 +69,9 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                              [this](bool showIcon) { return work_->StartSearch(showIcon); },
                              [this](quint64 workerId) { StartShareListing(workerId); },
                              [this] { return shareTree_->SelectedNetworkPath(); },
-                             [this] { mapping_->MapCheckedShares(); },
+                             [this](std::function<void()> finished) {
+                                 mapping_->MapCheckedShares(std::move(finished));
+                             },
                              [this](std::function<void()> openManager) { PushLanguageThen(std::move(openManager)); },
                              [] { return QDateTime::currentSecsSinceEpoch(); },
                              &work_->workerSlot(),
@@ -120,6 +121,7 @@ MainWizard::~MainWizard()
     // Background work that still runs is not waited for: it holds what it uses, and what it
     // reports from now on finds the window gone.
     bridge_->Detach();
+    work_->RequestStop();
     for (auto &[id, timer] : timers_)
         timer->stop();
     delete progressWindow_;
@@ -243,8 +245,14 @@ void MainWizard::BuildControls()
     shareTree_ = new ShareTreeCtrl(shares_, work_->registry(), *this, this);
     place(shareTree_, layout.list);
     shareTree_->hide();
-    mapping_ = std::make_unique<DriveMapping>(*shareTree_, shareTree_->logic(), static_cast<DriveMappingView &>(*this),
-                                              *windowDrives_, shortcuts_, work_->registry());
+    // The mapping asks through the bridge: its connecting runs on a thread of the background work.
+    mapping_ = std::make_unique<DriveMapping>(*shareTree_, shareTree_->logic(), *bridge_, drives_, shortcuts_,
+                                              work_->registry());
+    mapping_->SetRunner(
+        [this](std::function<void()> work, std::function<void()> done) {
+            RunDriveWork(std::move(work), std::move(done));
+        },
+        work_->stopToken());
     // The appliance's folders are read again on the listing's thread, never on the window's.
     mapping_->SetFolderRefresh(
         [this](TreeItem) { StartTimer(TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
@@ -391,11 +399,6 @@ void MainWizard::reject()
     controller_.Escape();
 }
 
-bool MainWizard::AskYesNo(const QString &question)
-{
-    return AskYesNo(question, MessageIcon::Question);
-}
-
 namespace {
 
 QMessageBox::Icon BoxIcon(MessageIcon icon)
@@ -433,6 +436,43 @@ void MainWizard::ShowWarning(const QString &text)
 std::optional<QChar> MainWizard::ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters)
 {
     return nasdock::ChooseDriveLetter(this, remoteName, letters);
+}
+
+void MainWizard::RunDriveWork(std::function<void()> work, std::function<void()> done)
+{
+    if (driveWork_++ == 0)
+        qApp->installEventFilter(this);
+    auto finish = [done = std::move(done)](MainWizard &w) {
+        if (--w.driveWork_ == 0)
+            qApp->removeEventFilter(&w);
+        done();
+    };
+    if (!work_->StartDriveWork(std::move(work), [bridge = bridge_, finish] { bridge->Post(finish); })) {
+        // No thread to be had: the change runs here.
+        work();
+        finish(*this);
+    }
+}
+
+bool MainWizard::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        // While a drive letter connects, the window takes no input; its dialogs do.
+        if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->window() == this)
+            return true;
+        break;
+    default: break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void MainWizard::ShowTreeMenu(const QPoint &at)

@@ -37,7 +37,6 @@ class DropListCtrl;
 class GlobalHotKey;
 class HelpWindow;
 class IconButton;
-class ResponsiveDrives;
 class ShareTreeCtrl;
 class WindowBridge;
 
@@ -61,7 +60,6 @@ class MainWizard final : public QDialog,
                          private WizardView,
                          private TrayMenuView,
                          private ShareTreeHost,
-                         private DriveMappingView,
                          private CopyDropView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWizard)
@@ -100,6 +98,8 @@ public:
     // The copy progress dialog while one is shown.
     CopyProgressWindow *CopyProgress() const;
     const CopyProgressValues &copyProgressValues() const { return copyValues_; }
+    // Whether a drive-letter change is connecting on another thread.
+    bool DriveWorkRunning() const { return driveWork_ > 0; }
 
 public slots:
     // Program commands from a later start or from the notification icon (9001, 9003).
@@ -156,14 +156,15 @@ private:
     bool shareStep() const override { return controller_.shareStep(); }
     void SetNoNetworkResource() override { controller_.SetNoNetworkResource(true); }
 
-    // DriveMappingView
-    bool AskYesNo(const QString &question) override;
+    // What the drive mapping asks (through the bridge, from the thread it connects on).
     bool AskYesNo(const QString &question, MessageIcon icon);
-    void SetBusyAnimation(bool on) override { controller_.SetBusyAnimation(on); }
-    std::optional<SecretText> AskSharePassword(const QString &prompt) override;
-    void ShowWarning(const QString &text) override;
-    void ShowErrorText(const QString &text) override { controller_.ShowErrorText(text); }
-    std::optional<QChar> ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters) override;
+    std::optional<SecretText> AskSharePassword(const QString &prompt);
+    void ShowWarning(const QString &text);
+    std::optional<QChar> ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters);
+    // The connecting part of a drive-letter change on a thread of the background work, then done
+    // here; keyboard and mouse input to the window is ignored meanwhile.
+    void RunDriveWork(std::function<void()> work, std::function<void()> done);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // CopyDropView (ShowMessage is the WizardView's)
     void BeginWaitCursor() override { ChangeWaitCursor(1); }
@@ -178,8 +179,9 @@ private:
     Shortcuts &shortcuts_;
     std::shared_ptr<WindowBridge> bridge_;
     std::shared_ptr<BackgroundWork> work_;
-    // The drives as the window's own mapping reaches them: it goes on painting meanwhile.
-    std::unique_ptr<ResponsiveDrives> windowDrives_;
+    NetworkDrives &drives_;
+    // Drive-letter changes connecting on another thread.
+    int driveWork_ = 0;
     WizardController controller_;
     TrayMenuController trayMenu_;
     QString tempFilePath_;

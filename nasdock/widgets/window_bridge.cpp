@@ -170,9 +170,46 @@ void WindowBridge::ShareListChanged()
     Send([](MainWizard &w) { w.StartTimer(TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
 }
 
+bool WindowBridge::AskYesNo(const QString &question)
+{
+    return AskYesNo(question, MessageIcon::Question);
+}
+
+std::optional<SecretText> WindowBridge::AskSharePassword(const QString &prompt)
+{
+    std::optional<SecretText> password;
+    Send([&](MainWizard &w) { password = w.AskSharePassword(prompt); });
+    return password;
+}
+
+void WindowBridge::ShowWarning(const QString &text)
+{
+    Send([text](MainWizard &w) { w.ShowWarning(text); });
+}
+
+std::optional<QChar> WindowBridge::ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters)
+{
+    std::optional<QChar> letter;
+    Send([&](MainWizard &w) { letter = w.ChooseDriveLetter(remoteName, letters); });
+    return letter;
+}
+
 void WindowBridge::RemoveSelectedFolderLetter()
 {
-    Send([](MainWizard &w) { w.mapping_->UnmapSelectedShare(false); });
+    // The operation goes on only once the letter is gone: the removal runs here, on its thread;
+    // the selection is read, and the tree told, on the window's.
+    std::function<void()> removal;
+    std::function<void()> done;
+    Send([&](MainWizard &w) {
+        w.mapping_->UnmapSelectedShare(false, {}, [&](std::function<void()> work, std::function<void()> then) {
+            removal = std::move(work);
+            done = std::move(then);
+        });
+    });
+    if (!removal)
+        return;
+    removal();
+    Send([done](MainWizard &) { done(); });
 }
 
 void WindowBridge::DriveLettersRestored()

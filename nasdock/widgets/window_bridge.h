@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/background_work.h"
+#include "shares/drive_mapping.h"
 
 #include <QObject>
 #include <QThread>
@@ -13,10 +14,10 @@ namespace nasdock {
 class MainWizard;
 
 // Carries the calls of the background threads (search, share listing, operations, language
-// push) into the user-interface thread: blocking where the caller needs the effect before it goes
+// push, drive letters) into the user-interface thread: blocking where the caller needs the effect before it goes
 // on, queued where it does not (the order of the calls of one thread is kept either way). Once
 // the window is gone every call does nothing, and questions and dialogs answer No or Cancel.
-class WindowBridge final : public QObject, public WorkViews {
+class WindowBridge final : public QObject, public WorkViews, public DriveMappingView {
 public:
     // Made on the user-interface thread; it is deleted there too, whichever thread lets it go.
     static std::shared_ptr<WindowBridge> Create(MainWizard &window);
@@ -78,6 +79,12 @@ public:
     std::optional<AddShareChoice> AskNewShare(const QStringList &volumes, const QStringList &freeLetters) override;
     std::optional<SelectedShare> SelectedFolder() override;
     void ShareListChanged() override;
+
+    // DriveMappingView (SetBusyAnimation and ShowErrorText as above)
+    bool AskYesNo(const QString &question) override;
+    std::optional<SecretText> AskSharePassword(const QString &prompt) override;
+    void ShowWarning(const QString &text) override;
+    std::optional<QChar> ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters) override;
 
     // WorkViews
     void RemoveSelectedFolderLetter() override;

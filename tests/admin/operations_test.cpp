@@ -1,7 +1,7 @@
 #include "admin/operations_worker.h"
 #include "admin/reply_scanner.h"
 #include "app/background_work.h"
-#include "app/work_threads.h"
+#include "platform/work_threads.h"
 #include "app/worker_slot.h"
 #include "fakes.h"
 #include "records/device_registry.h"

@@ -5,7 +5,7 @@
 
 #include "app/copy_drop.h"
 #include "app/copy_progress.h"
-#include "app/work_threads.h"
+#include "platform/work_threads.h"
 #include "linux/linux_file_system.h"
 #include "records/device_registry.h"
 

@@ -51,7 +51,10 @@ protected:
                                },
                                [this](quint64 id) { listings.push_back(id); },
                                [this] { return treePath; },
-                               [this] { ++mappings; },
+                               [this](std::function<void()> finished) {
+                                   ++mappings;
+                                   finished();
+                               },
                                [this](std::function<void()> openManager) {
                                    if (holdLanguagePush)
                                        pendingManager = std::move(openManager);

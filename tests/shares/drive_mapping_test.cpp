@@ -245,13 +245,13 @@ TEST_F(DriveMappingTest, MapAndRemoveTheSelectedFolder)
     // A drive in use stays, with its shortcut.
     model.SelectItem(music);
     drives.cancelResult = win_error::kOpenFiles;
-    EXPECT_FALSE(mapping.UnmapSelectedShare(true));
+    EXPECT_FALSE(UnmapSelected(mapping));
     EXPECT_EQ(view.errors.last(),
               u"Cannot remove the drive letter. The network drive might be in use or disconnected.");
     EXPECT_TRUE(shortcuts.Exists(u"Music on Office (Corvantis) (Z)"_qs));
 
     drives.cancelResult = win_error::kSuccess;
-    EXPECT_TRUE(mapping.UnmapSelectedShare(true));
+    EXPECT_TRUE(UnmapSelected(mapping));
     EXPECT_FALSE(shortcuts.Exists(u"Music on Office (Corvantis) (Z)"_qs));
     EXPECT_TRUE(drives.connections.isEmpty());
     EXPECT_EQ(mapping.selectedLetter(), QString());

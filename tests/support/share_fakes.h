@@ -257,4 +257,12 @@ inline MemoryTreeModel::Item *ChildStartingWith(const MemoryTreeModel::Item &ite
     return nullptr;
 }
 
+// "Remove Drive Letter" for the tree's selection, run on this thread: whether the letter went.
+inline bool UnmapSelected(DriveMapping &mapping)
+{
+    bool removed = false;
+    mapping.UnmapSelectedShare(true, [&removed](bool done) { removed = done; });
+    return removed;
+}
+
 } // namespace nasdock::test

@@ -357,6 +357,22 @@ private:
 
 } // namespace
 
+// Ends the window while gate holds its work: the end waits for nothing, the work lets go of
+// what it holds once it returns.
+void EndWhileHeld(std::unique_ptr<MainWizard> &wizard, Gate &gate)
+{
+    const std::weak_ptr<const BackgroundWork> work = wizard->work();
+    QElapsedTimer ending;
+    ending.start();
+    wizard.reset();
+    QVERIFY2(ending.elapsed() < 1000, qPrintable(QString::number(ending.elapsed())));
+    QVERIFY(gate.Held());
+    QVERIFY(!work.expired());
+
+    gate.Release();
+    QTRY_VERIFY(work.expired());
+}
+
 class MainWizardViewTest : public QObject {
     Q_OBJECT
 
@@ -536,17 +552,7 @@ private slots:
         WaitForDevices(*wizard);
         QTest::mouseClick(wizard->Button(IDC_NEXT), Qt::LeftButton);
         QTRY_VERIFY(shares.Held());
-        const std::weak_ptr<const BackgroundWork> work = wizard->work();
-
-        QElapsedTimer ending;
-        ending.start();
-        wizard.reset();
-        QVERIFY2(ending.elapsed() < 1000, qPrintable(QString::number(ending.elapsed())));
-        QVERIFY(shares.Held());
-        QVERIFY(!work.expired());
-
-        shares.Release();
-        QTRY_VERIFY(work.expired());
+        EndWhileHeld(wizard, shares);
     }
 
     // Next maps the checked folders while the window goes on painting: the busy animation
@@ -573,19 +579,46 @@ private slots:
         connect(&tick, &QTimer::timeout, [&] {
             if (!drives.Held())
                 return;
-            ++ticksWhileHeld;
+            // The window takes no clicks while a letter connects: Back stays on this step.
+            if (++ticksWhileHeld == 1)
+                QTest::mouseClick(wizard.Button(IDC_BACK), Qt::LeftButton);
             progressWhileHeld << wizard.ProgressBar()->value();
             if (ticksWhileHeld > 20 && progressWhileHeld.size() >= 3)
                 drives.Release();
         });
         tick.start(0);
-        // The click returns once the folders are mapped.
+        // The click returns at once; the finish step follows once the folders are mapped.
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QVERIFY(wizard.controller().shareStep());
+        QTRY_VERIFY(!wizard.controller().shareStep());
         QCOMPARE(drives.Connected(), QStringList{QStringLiteral("\\\\192.0.2.21\\Shared Files")});
         QCOMPARE(drives.CallsOnTheWindowsThread(), 0);
         QVERIFY(ticksWhileHeld > 20);
         QVERIFY(progressWhileHeld.size() >= 3);
-        QVERIFY(!wizard.controller().shareStep());
+        QVERIFY(wizard.ShareTree()->isVisible());
+    }
+
+    // Exit while a folder is being connected ends the window at once: the connect goes on with
+    // the background work, which lets go once it returns.
+    void endingDuringAConnectDoesNotWait()
+    {
+        HeldDrives drives;
+        auto wizard = std::make_unique<MainWizard>(
+            MainWizardServices{udp_, resolver_, local_, drives, shell_, shares_, shortcuts_, http_, files_}, true,
+            QStringLiteral("en"));
+        WaitForDevices(*wizard);
+        QTest::mouseClick(wizard->Button(IDC_NEXT), Qt::LeftButton);
+        QTRY_VERIFY(!wizard->controller().WorkerBusy() && wizard->ShareTree()->topLevelItem(0) &&
+                    wizard->ShareTree()->topLevelItem(0)->childCount() == 2);
+        QTimer answer; // No to the shortcut question
+        connect(&answer, &QTimer::timeout, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::No)->click();
+        });
+        answer.start(20);
+        QTest::mouseClick(wizard->Button(IDC_NEXT), Qt::LeftButton);
+        QTRY_VERIFY(drives.Held());
+        EndWhileHeld(wizard, drives);
     }
 
     // "Map Network Drive..." and "Remove Drive Letter" list the appliance again on the listing's
@@ -749,8 +782,9 @@ private slots:
                     tree->topLevelItem(0)->childCount() == 1);
         tree->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
         QTRY_COMPARE(tree->topLevelItem(0)->checkState(0), Qt::Checked);
-        // The click returns once the mapping has asked for the password and given up.
+        // The finish step follows once the mapping has asked for the password and given up.
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QTRY_VERIFY(!wizard.controller().shareStep());
         const QString path = NetworkPath(name, name);
         wizard.controller().ShowErrorText(qtTrId("57375").arg(path));
 

@@ -224,7 +224,7 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
     // "Remove Drive Letter" on Shared Files (Y:): mount, bookmark and link go.
     appliance = List(false);
     model.SelectItem(Child(appliance, u"Shared Files"_qs));
-    ASSERT_TRUE(mapping.UnmapSelectedShare(true));
+    ASSERT_TRUE(UnmapSelected(mapping));
     EXPECT_EQ(drives.GetUniversalName(u'Y').error, win_error::kNotConnected);
     EXPECT_FALSE(IsShareMounted(u"\\\\192.0.2.20\\Shared Files"_qs));
     EXPECT_FALSE(QFile::exists(Desktop() + u"/Shared Files on Office (Corvantis) (Y).desktop"_qs));
@@ -235,7 +235,7 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
     // and offers none to remove; the letter table keeps it for the next start.
     EXPECT_EQ(Child(appliance, u"Private"_qs)->text, u"Private");
     model.SelectItem(Child(appliance, u"Private"_qs));
-    EXPECT_FALSE(mapping.UnmapSelectedShare(true));
+    EXPECT_FALSE(UnmapSelected(mapping));
     EXPECT_EQ(drives.GetUniversalName(u'Z').error, win_error::kConnectionUnavail);
     // Forgotten, it leaves nothing behind.
     EXPECT_EQ(RemoveDriveLetter(drives, &shortcuts, u"Z"_qs, u"Private"_qs, u"Office"_qs), win_error::kSuccess);

@@ -185,7 +185,7 @@ private slots:
         DialogScript dialogs;
         const QTreeWidget *list = wizard.DeviceList();
         const QTreeWidget *tree = wizard.ShareTree();
-        auto idle = [&] { return !wizard.controller().WorkerBusy(); };
+        auto idle = [&] { return !wizard.controller().WorkerBusy() && !wizard.DriveWorkRunning(); };
 
         QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().deviceCount() == 2 && !wizard.registry().searching(), 20000);
         QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Office"));
@@ -196,9 +196,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(idle() && FolderTexts(tree).contains(QStringLiteral("USB Disk")), 20000);
         dialogs.Expect({DialogScript::Box(QStringLiteral("Do you want to create Desktop shortcut"), QMessageBox::No)});
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(idle() && dialogs.Done() && FolderTexts(tree).contains(QStringLiteral("USB Disk")),
+        QTRY_VERIFY_WITH_TIMEOUT(idle() && dialogs.Done() && !wizard.controller().shareStep() &&
+                                     FolderTexts(tree).contains(QStringLiteral("USB Disk")),
                                  20000);
-        QVERIFY(!wizard.controller().shareStep());
 
         // "Add a Shared Folder" on the appliance: the administrator is asked once (nothing stored
         // yet), the dialog creates a private folder with Y, the folder is mapped and listed.

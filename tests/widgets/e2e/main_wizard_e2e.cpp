@@ -71,7 +71,7 @@ private slots:
             box->button(QMessageBox::Yes)->click();
         });
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
-        QVERIFY(!wizard.controller().shareStep());
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.controller().shareStep(), 20000);
         // The finish step lists the folders again after a short delay.
         QTRY_VERIFY_WITH_TIMEOUT(!wizard.controller().WorkerBusy() && tree->topLevelItemCount() == 1 &&
                                      tree->topLevelItem(0)->childCount() == 5 &&

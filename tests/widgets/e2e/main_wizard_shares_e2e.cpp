@@ -290,6 +290,7 @@ private slots:
         QString question;
         AnswerMessageBox(question, QMessageBox::No);
         wizard.TreeCommand(ID_TREE_MAP_DRIVE);
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.DriveWorkRunning(), 20000);
 
         QVERIFY(seen.opened);
         QCOMPARE(seen.folder, QStringLiteral("\\\\Office\\Shared Data"));
@@ -328,6 +329,7 @@ private slots:
         ConnectionDialogSeen cancelled;
         AnswerConnectionDialog(cancelled, -1);
         wizard.TreeCommand(ID_TREE_MAP_DRIVE);
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.DriveWorkRunning(), 20000);
         QVERIFY(cancelled.opened);
         QCOMPARE(cancelled.folder, QStringLiteral("\\\\Office\\Shared Media"));
         QVERIFY(!cancelled.letters.contains(QString(letter) + u':'));
@@ -365,6 +367,7 @@ private slots:
             AnswerMessageBox(failure, QMessageBox::Ok);
         });
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.DriveWorkRunning(), 20000);
         delete secondPrompt.data();
 
         QVERIFY(question.startsWith(QStringLiteral("Do you want to create Desktop shortcut")));
@@ -395,6 +398,7 @@ private slots:
             AnswerMessageBox(question, QMessageBox::No);
         });
         wizard.TreeCommand(ID_TREE_MAP_DRIVE);
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard.DriveWorkRunning(), 20000);
         QVERIFY(seen.opened);
         QCOMPARE(rightPrompts, 1);
         QCOMPARE(services_->drives.GetUniversalName(u'Z').uncPath, QStringLiteral("\\\\192.0.2.20\\Private"));

@@ -1,4 +1,7 @@
-#include "app/work_threads.h"
+#include "platform/work_threads.h"
+
+#include <system_error>
+#include <vector>
 
 namespace nasdock {
 
@@ -41,6 +44,19 @@ void WorkThreads::Start(std::function<void()> work)
     }
 }
 
+void WorkThreads::WaitAll()
+{
+    std::list<Entry> started;
+    {
+        std::lock_guard lock(mutex_);
+        started.splice(started.end(), threads_);
+    }
+    for (Entry &entry : started) {
+        if (entry.thread.joinable())
+            entry.thread.join();
+    }
+}
+
 void WorkThreads::CollectEnded()
 {
     for (auto it = threads_.begin(); it != threads_.end();) {
@@ -50,6 +66,24 @@ void WorkThreads::CollectEnded()
         } else {
             ++it;
         }
+    }
+}
+
+void RunEach(std::size_t count, const std::function<void(std::size_t index)> &work)
+{
+    std::vector<std::size_t> unstarted;
+    {
+        WorkThreads threads;
+        for (std::size_t index = 0; index < count; ++index) {
+            try {
+                threads.Start([&work, index] { work(index); });
+            } catch (const std::system_error &) {
+                unstarted.push_back(index);
+            }
+        }
+        for (std::size_t index : unstarted)
+            work(index);
+        // The threads' end waits for each of them.
     }
 }
 
