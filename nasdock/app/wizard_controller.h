@@ -83,6 +83,8 @@ public:
     // The share tree's "Manage" on its appliance item: the manager at the item's text (the
     // device name), or at the selected appliance's address when the text can't be a host name.
     void ManageTreeDevice(const QString &itemText);
+    // The appliance's folders are listed again after a short delay, on the listing's thread.
+    void ListSharesAgain() { view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs); }
     void OpenDevice();
     void SetTrayIcon(int iconId);
 

@@ -1,29 +1,25 @@
 #pragma once
 
 // MainWizard: the program's main window, a three-step wizard over one dialog: the device list,
-// the shared folders with check boxes, the finish step. It renders what WizardController decides,
-// shows what the background work (BackgroundWork, through WindowBridge) reports, and keeps the
-// notification-area icon.
+// the shared folders with check boxes, the finish step. It renders what WizardController decides
+// and shows what the background work (BackgroundWork, through WindowBridge) reports. Its parts,
+// each in a file of its own: the controls (WizardPages), the notification icon and its menu
+// (TrayIcon), the context menus and drive letters (ShareCommands), the drops' copy (DropCopy).
 
 #include "app/background_work.h"
 #include "app/copy_drop.h"
-#include "app/copy_progress.h"
-#include "app/tray_menu.h"
 #include "app/wizard_controller.h"
 #include "app/wizard_view.h"
-#include "shares/drive_mapping.h"
 #include "shares/share_tree.h"
+#include "widgets/tray_icon.h"
+#include "widgets/wizard_pages.h"
 
 #include <QDialog>
-#include <QPointer>
 
-#include <functional>
 #include <map>
 #include <memory>
 
-class QAction;
 class QLabel;
-class QMenu;
 class QProgressBar;
 class QSystemTrayIcon;
 class QTimer;
@@ -31,36 +27,22 @@ class QTreeWidget;
 
 namespace nasdock {
 
+class CopyProgressValues;
 class CopyProgressWindow;
 class DeviceRegistry;
-class DropListCtrl;
+class DriveMapping;
+class DropCopy;
 class GlobalHotKey;
 class HelpWindow;
 class IconButton;
+class ShareCommands;
 class ShareTreeCtrl;
 class WindowBridge;
-
-// Fills `menu` with the notification icon's menu (names from the network as plain text, each
-// appliance a submenu); gives the item each action stands for.
-std::map<QAction *, const TrayMenuItem *> FillTrayMenu(QMenu &menu, const TrayMenu &items);
 
 // The platform services the window works with.
 using MainWizardServices = BackgroundServices;
 
-// Control ids of the main window's dialog template.
-enum MainWizardControl : int {
-    IDC_OK = 1,
-    IDC_REFRESH = 1023,
-    IDC_HELP = 1025,
-    IDC_BACK = 1032,
-    IDC_NEXT = 1034,
-};
-
-class MainWizard final : public QDialog,
-                         private WizardView,
-                         private TrayMenuView,
-                         private ShareTreeHost,
-                         private CopyDropView {
+class MainWizard final : public QDialog, public WizardView, public CopyDropView, private ShareTreeHost {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWizard)
 
@@ -71,7 +53,8 @@ public:
     ~MainWizard() override;
 
     WizardController &controller() { return controller_; }
-    TrayMenuController &trayMenu() { return trayMenu_; }
+    TrayMenuController &trayMenu() { return tray_->menu(); }
+    DriveMapping &mapping();
     // The background work: it lives on after the window while a thread of it still runs.
     std::weak_ptr<const BackgroundWork> work() const { return work_; }
     DeviceRegistry &registry();
@@ -87,24 +70,50 @@ public:
 
     // The controls, for tests and for the work that fills them.
     QTreeWidget *DeviceList() const;
-    ShareTreeCtrl *ShareTree() const { return shareTree_; }
-    QLabel *StatusText() const { return statusText_; }
-    QProgressBar *ProgressBar() const { return progress_; }
-    QLabel *Banner() const { return banner_; }
-    IconButton *Button(int controlId) const;
+    ShareTreeCtrl *ShareTree() const { return pages_->shareTree; }
+    QLabel *StatusText() const { return pages_->statusText; }
+    QProgressBar *ProgressBar() const { return pages_->progress; }
+    QLabel *Banner() const { return pages_->banner; }
+    IconButton *Button(int controlId) const { return pages_->Button(controlId); }
     HelpWindow *CurrentHelpWindow() const { return helpWindow_.get(); }
-    QSystemTrayIcon *TrayIcon() const { return tray_; }
-    int TrayIconId() const { return trayIconId_; }
+    QSystemTrayIcon *TrayIcon() const { return tray_->icon(); }
+    int TrayIconId() const { return tray_->iconId(); }
     // The copy progress dialog while one is shown.
     CopyProgressWindow *CopyProgress() const;
-    const CopyProgressValues &copyProgressValues() const { return copyValues_; }
+    const CopyProgressValues &copyProgressValues() const;
     // Whether a drive-letter change is connecting on another thread.
-    bool DriveWorkRunning() const { return driveWork_ > 0; }
+    bool DriveWorkRunning() const;
+
+    // Moves the pointer by a pixel, so that the cursor shape follows a change at once.
+    void NudgeCursor();
+
+    // WizardView
+    void Render(const WizardScreen &screen) override { pages_->Render(screen); }
+    void ShowDeviceRows(const std::vector<DeviceRow> &rows, int selectedRow) override;
+    void SetProgress(int position) override { pages_->SetProgress(position); }
+    void StartTimer(int timerId, int milliseconds) override;
+    void KillTimer(int timerId) override;
+    void ShowMessage(const QString &text, MessageIcon icon) override;
+    void OpenHelpWindow(int pageId) override;
+    bool HelpWindowVisible() const override;
+    void HideHelpWindow() override;
+    bool WindowVisible() const override { return isVisible(); }
+    void HideWindow() override { hide(); }
+    void ShowWindowOnTop() override;
+    void SetTrayIcon(int iconId) override { tray_->SetTrayIcon(iconId); }
+    void SetWaitCursor(bool on) override;
+    void PostCommand(int commandId) override;
+    void QuitProgram() override;
+
+    // CopyDropView (ShowMessage is the WizardView's): nested, the wait cursor shows until the
+    // last End.
+    void BeginWaitCursor() override { ChangeWaitCursor(1); }
+    void EndWaitCursor() override { ChangeWaitCursor(-1); }
 
 public slots:
     // Program commands from a later start or from the notification icon (9001, 9003).
     void HandleCommand(int commandId);
-    void ShowAboutBox() override;
+    void ShowAboutBox();
     // A command of the share tree's context menu (ID_TREE_...) for the selected item.
     void TreeCommand(int commandId);
     // A command of the device list's context menu (ID_DEVICE_...) for the selected appliance.
@@ -115,99 +124,32 @@ protected:
     void reject() override;
 
 private:
-    void BuildControls();
-    void BuildTrayIcon();
+    // What the controls do.
+    void WireControls();
     // The window's own menu (the about item), at a point on the screen.
     void ShowWindowMenu(const QPoint &at);
-    void StartShareListing(quint64 workerId);
-    void ShowDeviceMenu();
-    void ShowTreeMenu(const QPoint &at);
-    void NudgeCursor();
-    // The administration: an operation on the worker thread (nothing while the slot is taken),
-    // and the language push before the manager opens.
-    void StartOperation(int code);
     void PushLanguageThen(std::function<void()> openManager);
     void ChangeWaitCursor(int delta);
-    // ID_SHOW_COPY_PROGRESS: the copy progress dialog, unless one is shown.
-    void ShowCopyProgress();
-
-    // WizardView
-    void Render(const WizardScreen &screen) override;
-    void ShowDeviceRows(const std::vector<DeviceRow> &rows, int selectedRow) override;
-    void SetProgress(int position) override;
-    void StartTimer(int timerId, int milliseconds) override;
-    void KillTimer(int timerId) override;
-    void ShowMessage(const QString &text, MessageIcon icon) override;
-    void OpenHelpWindow(int pageId) override;
-    bool HelpWindowVisible() const override;
-    void HideHelpWindow() override;
-    bool WindowVisible() const override;
-    void HideWindow() override;
-    void ShowWindowOnTop() override;
-    void SetTrayIcon(int iconId) override;
-    void SetWaitCursor(bool on) override;
-    void PostCommand(int commandId) override;
-    void QuitProgram() override;
-
-    // TrayMenuView
-    std::optional<TrayMenuItem> ShowTrayMenu(const TrayMenu &menu) override;
 
     // ShareTreeHost
     bool shareStep() const override { return controller_.shareStep(); }
     void SetNoNetworkResource() override { controller_.SetNoNetworkResource(true); }
 
-    // What the drive mapping asks (through the bridge, from the thread it connects on).
-    bool AskYesNo(const QString &question, MessageIcon icon);
-    std::optional<SecretText> AskSharePassword(const QString &prompt);
-    void ShowWarning(const QString &text);
-    std::optional<QChar> ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters);
-    // The connecting part of a drive-letter change on a thread of the background work, then done
-    // here; keyboard and mouse input to the window is ignored meanwhile.
-    void RunDriveWork(std::function<void()> work, std::function<void()> done);
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-    // CopyDropView (ShowMessage is the WizardView's)
-    void BeginWaitCursor() override { ChangeWaitCursor(1); }
-    void EndWaitCursor() override { ChangeWaitCursor(-1); }
-
-    friend class WindowBridge;
-
     QString language_;
     QString languageName_;
     int waitCursorDepth_ = 0;
-    NetworkShares &shares_;
-    Shortcuts &shortcuts_;
     std::shared_ptr<WindowBridge> bridge_;
     std::shared_ptr<BackgroundWork> work_;
-    NetworkDrives &drives_;
-    // Drive-letter changes connecting on another thread.
-    int driveWork_ = 0;
     WizardController controller_;
-    TrayMenuController trayMenu_;
     QString tempFilePath_;
-    // The drops on the device list and their progress dialog.
-    CopyProgressValues copyValues_;
-    CopyJobs copyJobs_;
-    CopyDrops copyDrops_;
-    QPointer<CopyProgressWindow> progressWindow_;
 
-    QLabel *banner_ = nullptr;
-    QLabel *statusText_ = nullptr;
-    DropListCtrl *deviceList_ = nullptr;
-    ShareTreeCtrl *shareTree_ = nullptr;
-    QProgressBar *progress_ = nullptr;
-    IconButton *refresh_ = nullptr;
-    IconButton *help_ = nullptr;
-    IconButton *back_ = nullptr;
-    IconButton *next_ = nullptr;
-    IconButton *cancel_ = nullptr;
+    std::unique_ptr<WizardPages> pages_;
+    nasdock::TrayIcon *tray_ = nullptr;
+    ShareCommands *commands_ = nullptr;
+    std::unique_ptr<DropCopy> copy_;
 
-    QSystemTrayIcon *tray_ = nullptr;
-    bool trayIconPresent_ = false;
-    int trayIconId_ = 0;
     std::map<int, QTimer *> timers_;
     std::unique_ptr<HelpWindow> helpWindow_;
-    std::unique_ptr<DriveMapping> mapping_;
     // The desktop's hot keys while this window claims Alt+W there.
     GlobalHotKey *hotKey_ = nullptr;
 };

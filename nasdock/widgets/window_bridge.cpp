@@ -5,9 +5,11 @@
 #include "records/net_resource_node.h"
 #include "shares/drive_mapping.h"
 #include "widgets/add_share_dlg.h"
+#include "widgets/connection_dlg.h"
 #include "widgets/main_wizard.h"
 #include "widgets/password_dlg.h"
 #include "widgets/share_tree_ctrl.h"
+#include "widgets/window_dialogs.h"
 
 namespace nasdock {
 
@@ -23,7 +25,7 @@ std::shared_ptr<WindowBridge> WindowBridge::Create(MainWizard &window)
 
 void WindowBridge::ShowSearchingIcon()
 {
-    Send([](MainWizard &w) { w.controller_.ShowSearchingIcon(); });
+    Send([](MainWizard &w) { w.controller().ShowSearchingIcon(); });
 }
 
 // Queued: the search thread switches the animation off and moves the pointer after it has cleared
@@ -31,17 +33,17 @@ void WindowBridge::ShowSearchingIcon()
 // collects the old thread first).
 void WindowBridge::SetBusyAnimation(bool on)
 {
-    Post([on](MainWizard &w) { w.controller_.SetBusyAnimation(on); });
+    Post([on](MainWizard &w) { w.controller().SetBusyAnimation(on); });
 }
 
 void WindowBridge::ShowSearchingRow(const QString &text)
 {
-    Send([text](MainWizard &w) { w.controller_.ShowSearchingRow(text); });
+    Send([text](MainWizard &w) { w.controller().ShowSearchingRow(text); });
 }
 
 void WindowBridge::RefreshDeviceView()
 {
-    Send([](MainWizard &w) { w.controller_.RefreshDeviceView(); });
+    Send([](MainWizard &w) { w.controller().RefreshDeviceView(); });
 }
 
 void WindowBridge::NudgeCursor()
@@ -53,23 +55,23 @@ void WindowBridge::BeginShareListing()
 {
     Send([](MainWizard &w) {
         // The finish step greets only when the last mapping of the checked folders worked.
-        w.controller_.SetMappingFailed(w.mapping_->mappingFailed());
-        w.controller_.BeginShareListing();
-        w.shareTree_->DeleteAllItems();
+        w.controller().SetMappingFailed(w.mapping().mappingFailed());
+        w.controller().BeginShareListing();
+        w.ShareTree()->DeleteAllItems();
     });
 }
 
 quint64 WindowBridge::SetTreeRoot(const ShareTreeRoot &root, const ApplianceShares &read)
 {
     quint64 ticket = 0;
-    Send([root, read, &ticket](MainWizard &w) { ticket = w.shareTree_->SetRoot(root, read); });
+    Send([root, read, &ticket](MainWizard &w) { ticket = w.ShareTree()->SetRoot(root, read); });
     return ticket;
 }
 
 bool WindowBridge::ShowTreeFolders(quint64 ticket, const ApplianceShares &read)
 {
     bool shown = false;
-    Send([ticket, read, &shown](MainWizard &w) { shown = w.shareTree_->ShowFolders(ticket, read); });
+    Send([ticket, read, &shown](MainWizard &w) { shown = w.ShareTree()->ShowFolders(ticket, read); });
     return shown;
 }
 
@@ -77,45 +79,45 @@ bool WindowBridge::ListingFoundNothing()
 {
     bool nothing = false;
     Send([&nothing](MainWizard &w) {
-        const ShareTreeView &tree = *w.shareTree_;
-        nothing = w.controller_.noNetworkResource() || tree.ItemCount() <= 1;
+        const ShareTreeView &tree = *w.ShareTree();
+        nothing = w.controller().noNetworkResource() || tree.ItemCount() <= 1;
     });
     return nothing;
 }
 
 void WindowBridge::MarkTreeRootEmpty()
 {
-    Send([](MainWizard &w) { w.shareTree_->MarkRootEmpty(); });
+    Send([](MainWizard &w) { w.ShareTree()->MarkRootEmpty(); });
 }
 
 void WindowBridge::SelectTreeRoot()
 {
-    Send([](MainWizard &w) { w.shareTree_->SelectRoot(); });
+    Send([](MainWizard &w) { w.ShareTree()->SelectRoot(); });
 }
 
 void WindowBridge::PostNoNetworkResource()
 {
-    Post([](MainWizard &w) { w.controller_.NoNetworkResource(); });
+    Post([](MainWizard &w) { w.controller().NoNetworkResource(); });
 }
 
 void WindowBridge::ReleaseWorker(quint64 workerId)
 {
-    Send([workerId](MainWizard &w) { w.controller_.ReleaseWorker(workerId); });
+    Send([workerId](MainWizard &w) { w.controller().ReleaseWorker(workerId); });
 }
 
 void WindowBridge::BeginWaitCursor()
 {
-    Send([](MainWizard &w) { w.ChangeWaitCursor(1); });
+    Send([](MainWizard &w) { w.BeginWaitCursor(); });
 }
 
 void WindowBridge::EndWaitCursor()
 {
-    Send([](MainWizard &w) { w.ChangeWaitCursor(-1); });
+    Send([](MainWizard &w) { w.EndWaitCursor(); });
 }
 
 void WindowBridge::ShowErrorText(const QString &text)
 {
-    Send([text](MainWizard &w) { w.controller_.ShowErrorText(text); });
+    Send([text](MainWizard &w) { w.controller().ShowErrorText(text); });
 }
 
 void WindowBridge::ShowMessage(const QString &text, MessageIcon icon)
@@ -126,7 +128,7 @@ void WindowBridge::ShowMessage(const QString &text, MessageIcon icon)
 bool WindowBridge::AskYesNo(const QString &text, MessageIcon icon)
 {
     bool yes = false;
-    Send([&](MainWizard &w) { yes = w.AskYesNo(text, icon); });
+    Send([&](MainWizard &w) { yes = AskWindowYesNo(w, text, icon); });
     return yes;
 }
 
@@ -156,8 +158,8 @@ std::optional<SelectedShare> WindowBridge::SelectedFolder()
 {
     std::optional<SelectedShare> folder;
     Send([&folder](MainWizard &w) {
-        QTreeWidgetItem *item = w.shareTree_->currentItem();
-        const NetResourceNode *node = item ? w.shareTree_->Node(item) : nullptr;
+        QTreeWidgetItem *item = w.ShareTree()->currentItem();
+        const NetResourceNode *node = item ? w.ShareTree()->Node(item) : nullptr;
         if (node)
             folder =
                 SelectedShare{node->ShareName(), DriveLetterOfFolder(w.registry().mappedDrives(), *node).has_value()};
@@ -167,7 +169,7 @@ std::optional<SelectedShare> WindowBridge::SelectedFolder()
 
 void WindowBridge::ShareListChanged()
 {
-    Send([](MainWizard &w) { w.StartTimer(TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
+    Send([](MainWizard &w) { w.controller().ListSharesAgain(); });
 }
 
 bool WindowBridge::AskYesNo(const QString &question)
@@ -178,19 +180,19 @@ bool WindowBridge::AskYesNo(const QString &question)
 std::optional<SecretText> WindowBridge::AskSharePassword(const QString &prompt)
 {
     std::optional<SecretText> password;
-    Send([&](MainWizard &w) { password = w.AskSharePassword(prompt); });
+    Send([&](MainWizard &w) { password = nasdock::AskSharePassword(w, prompt); });
     return password;
 }
 
 void WindowBridge::ShowWarning(const QString &text)
 {
-    Send([text](MainWizard &w) { w.ShowWarning(text); });
+    Send([text](MainWizard &w) { ShowWindowWarning(w, text); });
 }
 
 std::optional<QChar> WindowBridge::ChooseDriveLetter(const QString &remoteName, const std::vector<QChar> &letters)
 {
     std::optional<QChar> letter;
-    Send([&](MainWizard &w) { letter = w.ChooseDriveLetter(remoteName, letters); });
+    Send([&](MainWizard &w) { letter = nasdock::ChooseDriveLetter(&w, remoteName, letters); });
     return letter;
 }
 
@@ -201,7 +203,7 @@ void WindowBridge::RemoveSelectedFolderLetter()
     std::function<void()> removal;
     std::function<void()> done;
     Send([&](MainWizard &w) {
-        w.mapping_->UnmapSelectedShare(false, {}, [&](std::function<void()> work, std::function<void()> then) {
+        w.mapping().UnmapSelectedShare(false, {}, [&](std::function<void()> work, std::function<void()> then) {
             removal = std::move(work);
             done = std::move(then);
         });
@@ -214,7 +216,7 @@ void WindowBridge::RemoveSelectedFolderLetter()
 
 void WindowBridge::DriveLettersRestored()
 {
-    Post([](MainWizard &w) { w.controller_.DriveLettersRestored(); });
+    Post([](MainWizard &w) { w.controller().DriveLettersRestored(); });
 }
 
 } // namespace nasdock

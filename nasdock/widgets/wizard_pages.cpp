@@ -1,0 +1,166 @@
+#include "widgets/wizard_pages.h"
+
+#include "discovery/device_list_state.h"
+#include "presentation/dialog_units.h"
+#include "presentation/wizard_template.h"
+#include "widgets/dialog_font.h"
+#include "widgets/drop_list_ctrl.h"
+#include "widgets/icon_button.h"
+#include "widgets/pictures.h"
+#include "widgets/share_tree_ctrl.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace nasdock {
+
+WizardPages::WizardPages(QDialog &window, const QString &language, NetworkShares &shares, DeviceRegistry &registry,
+                         ShareTreeHost &treeHost)
+{
+    const DialogBaseUnits base = BaseUnitsOf(window.font());
+    const WizardTemplate layout = WizardTemplateFor(language);
+    auto place = [&](QWidget *widget, const QRect &units) { widget->setGeometry(DialogUnitsToPixels(units, base)); };
+    window.setFixedSize(DialogUnitsToPixels(layout.size, base));
+
+    banner = new QLabel(&window);
+    banner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    banner->setPixmap(ProgramPixmap(152, language));
+    banner->setScaledContents(true);
+    place(banner, layout.banner);
+
+    statusText = new QLabel(&window);
+    statusText->setWordWrap(true);
+    statusText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(statusText, layout.statusText);
+
+    deviceList = new DropListCtrl(&window);
+    place(deviceList, layout.list);
+    BuildDeviceList();
+
+    // The share tree shares the list's rectangle; exactly one of the two is shown.
+    shareTree = new ShareTreeCtrl(shares, registry, treeHost, &window);
+    place(shareTree, layout.list);
+    shareTree->hide();
+
+    progress = new QProgressBar(&window);
+    progress->setRange(0, 100);
+    progress->setValue(0);
+    progress->setTextVisible(false);
+    place(progress, layout.progress);
+
+    auto makeButton = [&](const QString &caption, int icon, const QString &tip, const QRect &units) {
+        auto *button = new IconButton(caption, &window);
+        button->SetButtonIcon(icon);
+        button->SetHoverMode(false, false);
+        button->SetTipText(tip, true);
+        place(button, units);
+        return button;
+    };
+    //% "Refresh"
+    refresh = makeButton(qtTrId("dlg102.refresh"), kIconRefresh,
+                         //% "Rescan for any Corvantis drives and shared folders..."
+                         qtTrId("24"), layout.refresh);
+
+    auto *separator = new QFrame(&window);
+    separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    place(separator, layout.separator);
+
+    //% "Help"
+    help = makeButton(qtTrId("dlg102.help"), kIconHelp,
+                      //% "Get help information or troubleshooting tips..."
+                      qtTrId("23"), layout.help);
+    //% "Back"
+    back = makeButton(qtTrId("dlg102.back"), kIconBack,
+                      //% "Back"
+                      qtTrId("30"), layout.back);
+    back->setEnabled(false);
+    back->hide();
+    next = makeButton(qtTrId("dlg102.next"), kIconNext, qtTrId("57347"), layout.next);
+    cancel = makeButton(qtTrId("dlg102.cancel"), kIconCancel,
+                        //% "Close Quorvale(tm)"
+                        qtTrId("21"), layout.cancel);
+    cancel->setDefault(true);
+}
+
+void WizardPages::BuildDeviceList()
+{
+    deviceList->setColumnCount(3);
+    //% "Device Name"
+    const QString nameHeader = qtTrId("12");
+    //% "IP Address"
+    const QString addressHeader = qtTrId("13");
+    //% "MAC Address"
+    const QString macHeader = qtTrId("57358");
+    deviceList->setHeaderLabels({nameHeader, addressHeader, macHeader});
+    deviceList->setRootIsDecorated(false);
+    deviceList->setItemsExpandable(false);
+    deviceList->setUniformRowHeights(true);
+    deviceList->setAllColumnsShowFocus(true);
+    deviceList->setSelectionMode(QAbstractItemView::SingleSelection);
+    deviceList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    deviceList->setIconSize(QSize(16, 16));
+    deviceList->header()->setSectionsClickable(false);
+    deviceList->header()->setSectionsMovable(false);
+    deviceList->header()->setStretchLastSection(false);
+    const auto widths = DeviceColumnWidths(deviceList->width() - 2 * deviceList->frameWidth());
+    for (int column = 0; column < 3; ++column)
+        deviceList->setColumnWidth(column, widths[size_t(column)]);
+    QPalette listPalette = deviceList->palette();
+    listPalette.setColor(QPalette::Inactive, QPalette::Highlight,
+                         listPalette.color(QPalette::Active, QPalette::Highlight));
+    listPalette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         listPalette.color(QPalette::Active, QPalette::HighlightedText));
+    deviceList->setPalette(listPalette);
+}
+
+IconButton *WizardPages::Button(int controlId) const
+{
+    switch (controlId) {
+    case IDC_OK: return cancel;
+    case IDC_REFRESH: return refresh;
+    case IDC_HELP: return help;
+    case IDC_BACK: return back;
+    case IDC_NEXT: return next;
+    default: return nullptr;
+    }
+}
+
+void WizardPages::Render(const WizardScreen &screen)
+{
+    const bool list = screen.deviceListStep;
+    deviceList->setEnabled(list);
+    deviceList->setVisible(list);
+    shareTree->setEnabled(!list);
+    shareTree->setVisible(!list);
+    shareTree->SetCheckBoxes(screen.treeCheckBoxes);
+    back->setEnabled(!list);
+    back->setVisible(!list);
+    statusText->setText(screen.statusText);
+    next->setText(screen.nextCaption);
+    next->SetButtonIcon(screen.nextIcon);
+    next->SetTipText(screen.nextTip, true);
+    cancel->setText(screen.cancelCaption);
+}
+
+void WizardPages::ShowDeviceRows(const std::vector<DeviceRow> &rows, int selectedRow)
+{
+    deviceList->clear();
+    for (const DeviceRow &row : rows) {
+        auto *item = new QTreeWidgetItem(deviceList, {row.name, row.ip, row.mac});
+        item->setIcon(0, DeviceImage(row.image));
+    }
+    if (QTreeWidgetItem *item = selectedRow >= 0 ? deviceList->topLevelItem(selectedRow) : nullptr)
+        deviceList->setCurrentItem(item);
+    else
+        deviceList->clearSelection();
+}
+
+void WizardPages::SetProgress(int position)
+{
+    progress->setValue(position);
+}
+
+} // namespace nasdock
