@@ -88,15 +88,16 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                            },
                            [] { return QDateTime::currentSecsSinceEpoch(); },
                        }),
-      copyJobs_(
-          copyValues_,
-          CopyJobs::Services{
-              services.files,
-              [work = work_.get()](std::function<void()> copy) { return work->StartCopyThread(std::move(copy)); },
-              // From the worker thread: through the bridge, which outlives the window.
-              [bridge = bridge_] { bridge->Post([](MainWizard &w) { w.controller_.Command(ID_SHOW_COPY_PROGRESS); }); },
-              HandleEventsWhileWaiting,
-          }),
+      copyJobs_(copyValues_,
+                CopyJobs::Services{
+                    services.files,
+                    [work = work_.get()](std::function<void()> copy) { return work->StartCopyThread(std::move(copy)); },
+                    // From the worker thread: through the bridge, which outlives the window.
+                    [bridge = bridge_] {
+                        bridge->Post([](MainWizard &w) { w.controller_.Command(CommandId::ID_SHOW_COPY_PROGRESS); });
+                    },
+                    HandleEventsWhileWaiting,
+                }),
       copyDrops_(work_->registry(), services.files, copyValues_, copyJobs_, *this)
 {
     setWindowTitle(kCaption);
@@ -116,7 +117,7 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
 MainWizard::~MainWizard()
 {
     if (hotKey_)
-        hotKey_->Unregister(HOTKEY_DIAGNOSTICS);
+        hotKey_->Unregister(qToUnderlying(WindowHotKey::HOTKEY_DIAGNOSTICS));
     // Background work that still runs is not waited for: it holds what it uses, and what it
     // reports from now on finds the window gone.
     bridge_->Detach();
@@ -127,7 +128,7 @@ MainWizard::~MainWizard()
 
 void MainWizard::RegisterHotKey(GlobalHotKey *hotKey)
 {
-    const auto pressed = [this] { controller_.HotKey(HOTKEY_DIAGNOSTICS); };
+    const auto pressed = [this] { controller_.HotKey(WindowHotKey::HOTKEY_DIAGNOSTICS); };
     // The window's own shortcut stands in wherever the desktop does not give the key: it then
     // works while this window has the focus. A failed claim is not reported.
     auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this);
@@ -139,7 +140,8 @@ void MainWizard::RegisterHotKey(GlobalHotKey *hotKey)
         hotKey_ = nullptr;
         shortcut->setEnabled(true);
     };
-    if (hotKey->Register(HOTKEY_DIAGNOSTICS, Qt::Key_W, Qt::AltModifier, pressed, refused)) {
+    if (hotKey->Register(qToUnderlying(WindowHotKey::HOTKEY_DIAGNOSTICS), Qt::Key_W, Qt::AltModifier, pressed,
+                         refused)) {
         hotKey_ = hotKey;
         shortcut->setEnabled(false);
     }
@@ -160,16 +162,16 @@ DeviceRegistry &MainWizard::registry()
     return work_->registry();
 }
 
-IconButton *MainWizard::Button(int controlId) const
+IconButton *MainWizard::Button(MainWizardControl control) const
 {
-    switch (controlId) {
-    case IDC_OK: return cancel_;
-    case IDC_REFRESH: return refresh_;
-    case IDC_HELP: return help_;
-    case IDC_BACK: return back_;
-    case IDC_NEXT: return next_;
-    default: return nullptr;
+    switch (control) {
+    case MainWizardControl::IDC_OK: return cancel_;
+    case MainWizardControl::IDC_REFRESH: return refresh_;
+    case MainWizardControl::IDC_HELP: return help_;
+    case MainWizardControl::IDC_BACK: return back_;
+    case MainWizardControl::IDC_NEXT: return next_;
     }
+    return nullptr;
 }
 
 void MainWizard::BuildControls()
@@ -247,13 +249,13 @@ void MainWizard::BuildControls()
                                               *windowDrives_, shortcuts_, work_->registry());
     // The appliance's folders are read again on the listing's thread, never on the window's.
     mapping_->SetFolderRefresh(
-        [this](TreeItem) { StartTimer(TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
+        [this](TreeItem) { StartTimer(WizardTimer::TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
     shareTree_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(shareTree_, &QWidget::customContextMenuRequested, this, &MainWizard::ShowTreeMenu);
     // A double-click on the selected item opens it, the appliance as well as a folder.
     connect(shareTree_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
         if (item->isSelected() && shareTree_->Node(item))
-            TreeCommand(ID_TREE_OPEN);
+            TreeCommand(TreeMenuCommand::ID_TREE_OPEN);
     });
     connect(shareTree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (item)
@@ -319,7 +321,7 @@ void MainWizard::BuildTrayIcon()
     tray_->setToolTip(qtTrId("1").left(kTrayTipLength));
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick)
-            PostCommand(ID_SHOW_MAIN_WINDOW);
+            PostCommand(CommandId::ID_SHOW_MAIN_WINDOW);
         else if (reason == QSystemTrayIcon::Context)
             // The menu runs its own event loop: not inside the icon's mouse handling.
             QMetaObject::invokeMethod(
@@ -332,7 +334,8 @@ void MainWizard::BuildTrayIcon()
 
 void MainWizard::HandleCommand(int commandId)
 {
-    controller_.Command(commandId);
+    // A number from a later start: one of the commands it passes (kPassedCommands).
+    controller_.Command(static_cast<CommandId>(commandId));
 }
 
 void MainWizard::ShowAboutBox()
@@ -442,27 +445,28 @@ void MainWizard::ShowTreeMenu(const QPoint &at)
         return;
     shareTree_->setCurrentItem(item);
     QMenu menu(this);
-    std::map<QAction *, int> commands;
+    std::map<QAction *, TreeMenuCommand> commands;
     const NetResourceNode *node = shareTree_->Node(item);
     const bool hasDriveLetter = DriveLetterOfFolder(registry().mappedDrives(), *node).has_value();
     for (const TreeMenuEntry &entry : ShareTreeMenu(item->parent() != nullptr, hasDriveLetter, languageName_)) {
-        if (entry.commandId == 0)
+        if (!entry.command)
             menu.addSeparator();
         else
-            commands[menu.addAction(entry.text)] = entry.commandId;
+            commands[menu.addAction(entry.text)] = *entry.command;
     }
     QAction *chosen = menu.exec(shareTree_->viewport()->mapToGlobal(at));
     if (const auto it = commands.find(chosen); it != commands.end())
         TreeCommand(it->second);
 }
 
-void MainWizard::TreeCommand(int commandId)
+void MainWizard::TreeCommand(TreeMenuCommand command)
 {
-    const std::optional<TreeCommandMessage> message = MessageForTreeCommand(commandId);
+    const std::optional<TreeCommandMessage> message = MessageForTreeCommand(command);
     if (!message)
         return;
+    using enum TreeMessage;
     switch (message->message) {
-    case WM_TREE_OPEN_DEVICE: controller_.Command(ID_DEVICE_OPEN); break;
+    case WM_TREE_OPEN_DEVICE: controller_.Command(DeviceMenuCommand::ID_DEVICE_OPEN); break;
     case WM_TREE_MANAGE_DEVICE:
         if (const QTreeWidgetItem *item = shareTree_->currentItem())
             controller_.ManageTreeDevice(item->text(0));
@@ -473,21 +477,21 @@ void MainWizard::TreeCommand(int commandId)
         else
             mapping_->UnmapSelectedShare(true);
         break;
-    case WM_TREE_ADD_SHARE: StartOperation(kAddSharedFolder); break;
-    case WM_TREE_DELETE_SHARE: StartOperation(kDeleteSharedFolder); break;
+    case WM_TREE_ADD_SHARE: StartOperation(OperationCode::AddSharedFolder); break;
+    case WM_TREE_DELETE_SHARE: StartOperation(OperationCode::DeleteSharedFolder); break;
     default: break;
     }
 }
 
-void MainWizard::DeviceCommand(int commandId)
+void MainWizard::DeviceCommand(DeviceMenuCommand command)
 {
-    if (commandId == ID_DEVICE_UNIQUE_NAME)
-        StartOperation(kSetUniqueDeviceName);
+    if (command == DeviceMenuCommand::ID_DEVICE_UNIQUE_NAME)
+        StartOperation(OperationCode::SetUniqueDeviceName);
     else
-        controller_.Command(commandId);
+        controller_.Command(command);
 }
 
-void MainWizard::StartOperation(int code)
+void MainWizard::StartOperation(OperationCode code)
 {
     work_->StartOperation(code);
 }
@@ -534,11 +538,11 @@ void MainWizard::ShowDeviceMenu()
     activateWindow();
     QAction *chosen = menu.exec(QCursor::pos());
     if (chosen == manage)
-        DeviceCommand(ID_DEVICE_MANAGE);
+        DeviceCommand(DeviceMenuCommand::ID_DEVICE_MANAGE);
     else if (chosen == open)
-        DeviceCommand(ID_DEVICE_OPEN);
+        DeviceCommand(DeviceMenuCommand::ID_DEVICE_OPEN);
     else if (chosen == uniqueName)
-        DeviceCommand(ID_DEVICE_UNIQUE_NAME);
+        DeviceCommand(DeviceMenuCommand::ID_DEVICE_UNIQUE_NAME);
 }
 
 void MainWizard::NudgeCursor()
@@ -581,19 +585,19 @@ void MainWizard::SetProgress(int position)
     progress_->setValue(position);
 }
 
-void MainWizard::StartTimer(int timerId, int milliseconds)
+void MainWizard::StartTimer(WizardTimer id, int milliseconds)
 {
-    QTimer *&timer = timers_[timerId];
+    QTimer *&timer = timers_[id];
     if (timer == nullptr) {
         timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this, timerId] { controller_.Timer(timerId); });
+        connect(timer, &QTimer::timeout, this, [this, id] { controller_.Timer(id); });
     }
     timer->start(milliseconds);
 }
 
-void MainWizard::KillTimer(int timerId)
+void MainWizard::KillTimer(WizardTimer id)
 {
-    if (const auto it = timers_.find(timerId); it != timers_.end())
+    if (const auto it = timers_.find(id); it != timers_.end())
         it->second->stop();
 }
 
@@ -654,9 +658,9 @@ void MainWizard::SetWaitCursor(bool on)
         unsetCursor();
 }
 
-void MainWizard::PostCommand(int commandId)
+void MainWizard::PostCommand(CommandId command)
 {
-    bridge_->Post([commandId](MainWizard &w) { w.controller_.Command(commandId); });
+    bridge_->Post([command](MainWizard &w) { w.controller_.Command(command); });
 }
 
 void MainWizard::QuitProgram()

@@ -49,7 +49,7 @@ std::map<QAction *, const TrayMenuItem *> FillTrayMenu(QMenu &menu, const TrayMe
 using MainWizardServices = BackgroundServices;
 
 // Control ids of the main window's dialog template.
-enum MainWizardControl : int {
+enum class MainWizardControl : int {
     IDC_OK = 1,
     IDC_REFRESH = 1023,
     IDC_HELP = 1025,
@@ -93,7 +93,7 @@ public:
     QLabel *StatusText() const { return statusText_; }
     QProgressBar *ProgressBar() const { return progress_; }
     QLabel *Banner() const { return banner_; }
-    IconButton *Button(int controlId) const;
+    IconButton *Button(MainWizardControl control) const;
     HelpWindow *CurrentHelpWindow() const { return helpWindow_.get(); }
     QSystemTrayIcon *TrayIcon() const { return tray_; }
     int TrayIconId() const { return trayIconId_; }
@@ -106,9 +106,9 @@ public slots:
     void HandleCommand(int commandId);
     void ShowAboutBox() override;
     // A command of the share tree's context menu (ID_TREE_...) for the selected item.
-    void TreeCommand(int commandId);
+    void TreeCommand(TreeMenuCommand command);
     // A command of the device list's context menu (ID_DEVICE_...) for the selected appliance.
-    void DeviceCommand(int commandId);
+    void DeviceCommand(DeviceMenuCommand command);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -125,7 +125,7 @@ private:
     void NudgeCursor();
     // The administration: an operation on the worker thread (nothing while the slot is taken),
     // and the language push before the manager opens.
-    void StartOperation(int code);
+    void StartOperation(OperationCode code);
     void PushLanguageThen(std::function<void()> openManager);
     void ChangeWaitCursor(int delta);
     // ID_SHOW_COPY_PROGRESS: the copy progress dialog, unless one is shown.
@@ -135,8 +135,8 @@ private:
     void Render(const WizardScreen &screen) override;
     void ShowDeviceRows(const std::vector<DeviceRow> &rows, int selectedRow) override;
     void SetProgress(int position) override;
-    void StartTimer(int timerId, int milliseconds) override;
-    void KillTimer(int timerId) override;
+    void StartTimer(WizardTimer id, int milliseconds) override;
+    void KillTimer(WizardTimer id) override;
     void ShowMessage(const QString &text, MessageIcon icon) override;
     void OpenHelpWindow(int pageId) override;
     bool HelpWindowVisible() const override;
@@ -146,7 +146,7 @@ private:
     void ShowWindowOnTop() override;
     void SetTrayIcon(int iconId) override;
     void SetWaitCursor(bool on) override;
-    void PostCommand(int commandId) override;
+    void PostCommand(CommandId command) override;
     void QuitProgram() override;
 
     // TrayMenuView
@@ -203,7 +203,7 @@ private:
     QSystemTrayIcon *tray_ = nullptr;
     bool trayIconPresent_ = false;
     int trayIconId_ = 0;
-    std::map<int, QTimer *> timers_;
+    std::map<WizardTimer, QTimer *> timers_;
     std::unique_ptr<HelpWindow> helpWindow_;
     std::unique_ptr<DriveMapping> mapping_;
     // The desktop's hot keys while this window claims Alt+W there.

@@ -167,7 +167,7 @@ std::optional<SelectedShare> WindowBridge::SelectedFolder()
 
 void WindowBridge::ShareListChanged()
 {
-    Send([](MainWizard &w) { w.StartTimer(TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
+    Send([](MainWizard &w) { w.StartTimer(WizardTimer::TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
 }
 
 void WindowBridge::RemoveSelectedFolderLetter()
