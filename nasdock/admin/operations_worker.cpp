@@ -68,9 +68,10 @@ AdminOperations::AdminOperations(DeviceRegistry &registry, HttpFetcher &fetcher,
 {
 }
 
-void AdminOperations::OperationWorker(int code)
+void AdminOperations::OperationWorker(OperationCode code)
 {
-    if (code != kAddSharedFolder && code != kDeleteSharedFolder && code != kSetUniqueDeviceName)
+    if (code != OperationCode::AddSharedFolder && code != OperationCode::DeleteSharedFolder &&
+        code != OperationCode::SetUniqueDeviceName)
         return;
     // The common frame: the selected record, the busy cursor and animation, and the record's
     // stored credentials as the current ones.
@@ -81,9 +82,9 @@ void AdminOperations::OperationWorker(int code)
     OperationFrame frame(view_);
     registry_.SetAdminCredentials(record.adminUser, record.adminPassword);
 
-    if (code == kAddSharedFolder)
+    if (code == OperationCode::AddSharedFolder)
         AddSharedFolder(record);
-    else if (code == kDeleteSharedFolder)
+    else if (code == OperationCode::DeleteSharedFolder)
         DeleteSharedFolder(record);
     else
         SetUniqueDeviceName(record);

@@ -76,9 +76,11 @@ public:
 };
 
 // Operation codes of OperationWorker.
-inline constexpr int kAddSharedFolder = 1;
-inline constexpr int kDeleteSharedFolder = 2;
-inline constexpr int kSetUniqueDeviceName = 3;
+enum class OperationCode : int {
+    AddSharedFolder = 1,
+    DeleteSharedFolder = 2,
+    SetUniqueDeviceName = 3,
+};
 
 // The application title, passed as agent name on every request.
 QString AgentName();
@@ -89,7 +91,7 @@ public:
     AdminOperations(DeviceRegistry &registry, HttpFetcher &fetcher, AdminView &view, ShareDrives &drives);
 
     // Runs the operation of the code (others: nothing).
-    void OperationWorker(int code);
+    void OperationWorker(OperationCode code);
 
     // The pause after a new device name was accepted.
     void SetRenamePause(std::chrono::milliseconds pause) { renamePause_ = pause; }

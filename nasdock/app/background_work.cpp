@@ -39,7 +39,7 @@ private:
     WorkViews &views_;
 };
 
-bool StartWorker(WorkThreads &threads, WorkerSlot &slot, AdminOperations &operations, int code,
+bool StartWorker(WorkThreads &threads, WorkerSlot &slot, AdminOperations &operations, OperationCode code,
                  std::function<void()> finished)
 {
     const WorkerSlot::Ticket ticket = slot.TryTake();
@@ -93,7 +93,7 @@ void BackgroundWork::StartShareListing(quint64 workerId)
     });
 }
 
-bool BackgroundWork::StartOperation(int code)
+bool BackgroundWork::StartOperation(OperationCode code)
 {
     // The operation keeps this object alive while it runs.
     return StartWorker(threads_, workerSlot_, operations_, code, [self = shared_from_this()] {});

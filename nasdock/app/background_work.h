@@ -59,7 +59,7 @@ public:
 // While the slot is empty: takes it and runs the operation on a thread of threads, which gives
 // the slot back when it ends and then runs finished (if any) as its last step. False (nothing
 // started) while the slot is taken.
-bool StartWorker(WorkThreads &threads, WorkerSlot &slot, AdminOperations &operations, int code,
+bool StartWorker(WorkThreads &threads, WorkerSlot &slot, AdminOperations &operations, OperationCode code,
                  std::function<void()> finished = {});
 
 // Every thread of the work holds this object until it ends: the owner lets it go without waiting,
@@ -86,7 +86,7 @@ public:
     // The share-listing worker that gives the slot back with ReleaseWorker(workerId).
     void StartShareListing(quint64 workerId);
     // An operation of the operations worker in the worker slot; false while the slot is taken.
-    bool StartOperation(int code);
+    bool StartOperation(OperationCode code);
     // The language push off the user-interface thread, then afterwards (which opens the manager;
     // it is carried into the user-interface thread by the caller).
     void StartPushLanguage(const QString &languageName, std::function<void()> afterwards);

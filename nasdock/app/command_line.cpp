@@ -1,7 +1,5 @@
 #include "app/command_line.h"
 
-#include "app/commands.h"
-
 namespace nasdock {
 
 namespace {
@@ -27,15 +25,15 @@ StartDecision DecideStart(const QString &commandLine, bool firstInstance)
     }
 
     if (commandLine.isEmpty()) {
-        decision.command = ID_SHOW_MAIN_WINDOW;
+        decision.command = CommandId::ID_SHOW_MAIN_WINDOW;
         return decision;
     }
     const QString text = commandLine.toLower().trimmed();
     if (text == kUninstall) {
-        decision.command = ID_EXIT_PROGRAM;
+        decision.command = CommandId::ID_EXIT_PROGRAM;
         decision.removeAutostart = true;
     } else if (text != kStartHidden) {
-        decision.command = ID_SHOW_MAIN_WINDOW;
+        decision.command = CommandId::ID_SHOW_MAIN_WINDOW;
     }
     return decision;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/commands.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace nasdock {
 
@@ -10,8 +14,9 @@ namespace nasdock {
 struct StartDecision {
     bool createMainWindow = false; // go on with a normal start and create the main window
     bool showAtStart = true;       // the main window shows itself when it is created
-    int command = 0;               // command for the running instance; 0 sends nothing
-    bool removeAutostart = false;  // the end step removes the autostart entry
+    // The command for the running instance; none sends nothing.
+    std::optional<CommandId> command;
+    bool removeAutostart = false; // the end step removes the autostart entry
 };
 
 // The command-line text: the arguments after the program name, joined by

@@ -37,8 +37,8 @@ bool CompanionApp::Start(const QString &commandLine)
     decision_ = DecideStart(commandLine, firstInstance);
 
     if (!firstInstance) {
-        if (decision_.command != 0)
-            singleInstance_.SendCommand(decision_.command);
+        if (decision_.command)
+            singleInstance_.SendCommand(CommandNumber(*decision_.command));
         return false;
     }
     if (!decision_.createMainWindow)

@@ -129,15 +129,16 @@ void CopyDrops::Drop(const QStringList &paths)
     }
     ++dropDepth_;
     DropReport report;
-    HandleDroppedPaths(files_, paths, kDropOptions,
-                       [this, &report](const QString &path, int kind) { return CopyDroppedItem(report, path, kind); });
+    HandleDroppedPaths(files_, paths, kDropOptions, [this, &report](const QString &path, DropItemKind kind) {
+        return CopyDroppedItem(report, path, kind);
+    });
     --dropDepth_;
 }
 
-int CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, int kind)
+DropResult CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, DropItemKind kind)
 {
     const WaitCursor waitCursor(view_);
-    if (path.isEmpty() || kind == kDropEnd) {
+    if (path.isEmpty() || kind == DropItemKind::End) {
         values_.progressCloseRequest = true;
         // What did not arrive is said once; a cancelled drop says nothing.
         if (!report.cancelled && !report.failures.isEmpty()) {
@@ -145,7 +146,7 @@ int CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, int kind
             view_.ShowMessage(qtTrId("copy.notcopied") + QStringLiteral("\n\n") + report.failures.join(u'\n'),
                               MessageIcon::Exclamation);
         }
-        return -1;
+        return DropResult::StopDrop;
     }
     if (registry_.selectedIndex() < 0 && registry_.deviceCount() == 1)
         registry_.SetSelectedIndex(0);
@@ -153,7 +154,7 @@ int CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, int kind
     if (!record) {
         //% "Highlight and select a device first."
         view_.ShowMessage(qtTrId("14"), MessageIcon::Information);
-        return -1;
+        return DropResult::StopDrop;
     }
     const DropAppliance appliance{record->deviceName, record->ipText};
     const std::optional<DropRoute> route = RouteSourcePath(appliance, path);
@@ -162,18 +163,18 @@ int CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, int kind
     if (!route) {
         // The appliance's name cannot make a network path: there is nowhere to copy to.
         report.failures << fileName + QStringLiteral(": ") + SystemErrorText(win_error::kBadNetPath);
-        return 0;
+        return DropResult::NextItem;
     }
     CopyOutcome outcome;
     if (jobs_.RunCopyJob(route->source, route->destination, &outcome)) {
         report.cancelled = true;
-        return -1;
+        return DropResult::StopDrop;
     }
     if (!outcome.copied)
         report.failures << fileName + QStringLiteral(": ") + ByDeviceName(outcome.error, appliance);
     for (const NotCopied &item : outcome.notCopied)
         report.failures << NotCopiedLine(route->source, item);
-    return 0;
+    return DropResult::NextItem;
 }
 
 } // namespace nasdock

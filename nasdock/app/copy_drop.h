@@ -3,6 +3,7 @@
 // Files and folders dropped on the device list, copied to the selected appliance: one worker
 // thread per item, waited for while the user-interface thread goes on handling its events.
 
+#include "copy/drop_target.h"
 #include "copy/file_operation.h"
 #include "records/message_icon.h"
 
@@ -86,16 +87,17 @@ public:
     // unless the drop was cancelled. Another drop may run to its end inside this one.
     void Drop(const QStringList &paths);
 
-    // Files and folders, each handed to CopyDroppedItem.
-    static constexpr unsigned kDropOptions = 0x23;
+    // Files and folders, each handed to CopyDroppedItem (0x23).
+    static constexpr DropOptions kDropOptions =
+        DropOption::AcceptFiles | DropOption::AcceptFolders | DropOption::HandEveryItem;
 
 private:
     struct DropReport {
         QStringList failures;
         bool cancelled = false;
     };
-    // The drop handler: 0 goes on with the next item, -1 ends the drop.
-    int CopyDroppedItem(DropReport &report, const QString &path, int kind);
+    // The drop handler.
+    DropResult CopyDroppedItem(DropReport &report, const QString &path, DropItemKind kind);
 
     DeviceRegistry &registry_;
     FileSystem &files_;

@@ -9,8 +9,10 @@
 
 namespace nasdock {
 
-// The diagnostic hot key Alt+W, claimed for the main window while it exists.
-inline constexpr int HOTKEY_DIAGNOSTICS = 8888;
+// Hot keys of the main window: the diagnostic hot key Alt+W, claimed while the window exists.
+enum class WindowHotKey : int {
+    HOTKEY_DIAGNOSTICS = 8888,
+};
 
 // The page the hot key opens: the diagnostic dump of the record at selectedIndex, or of the first
 // record when selectedIndex is negative. Nothing while the window is hidden, or when deviceList

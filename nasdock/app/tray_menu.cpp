@@ -112,7 +112,7 @@ void TrayMenuController::Choose(const TrayMenuItem &item)
             services_.shell.OpenUrl(url);
         break;
     }
-    case TrayAction::Exit: view_.PostCommand(ID_EXIT_PROGRAM); break;
+    case TrayAction::Exit: view_.PostCommand(CommandId::ID_EXIT_PROGRAM); break;
     case TrayAction::None: break;
     }
 }

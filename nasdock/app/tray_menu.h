@@ -3,6 +3,8 @@
 // The notification icon's menu without widgets: what a right click on the icon does, the menu's
 // items built from the device list, and what each item does.
 
+#include "app/commands.h"
+
 #include <QString>
 
 #include <functional>
@@ -67,7 +69,7 @@ public:
     virtual std::optional<TrayMenuItem> ShowTrayMenu(const TrayMenu &menu) = 0;
     virtual void ShowAboutBox() = 0;
     // Queued to the main window, handled as a program command (ID_EXIT_PROGRAM).
-    virtual void PostCommand(int commandId) = 0;
+    virtual void PostCommand(CommandId command) = 0;
 };
 
 struct TrayMenuServices {

@@ -49,7 +49,7 @@ void WizardController::Initialise(bool showAtStart)
     //% "Searching for Corvantis..."
     view_.ShowDeviceRows({SearchingRow(qtTrId("15"))}, -1);
     SetTrayIcon(kTrayIconSearching);
-    view_.StartTimer(TIMER_FIRST_SEARCH, kFirstSearchDelayMs);
+    view_.StartTimer(WizardTimer::TIMER_FIRST_SEARCH, kFirstSearchDelayMs);
     if (showAtStart)
         view_.ShowWindowOnTop();
 }
@@ -63,7 +63,7 @@ void WizardController::Refresh()
     else if (shareStep_)
         ShowSharesStep();
     else
-        view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+        view_.StartTimer(WizardTimer::TIMER_LIST_SHARES, kListSharesDelayMs);
 }
 
 void WizardController::Next()
@@ -93,7 +93,7 @@ void WizardController::Next()
 void WizardController::ShowFinishStep()
 {
     shareStep_ = false;
-    view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+    view_.StartTimer(WizardTimer::TIMER_LIST_SHARES, kListSharesDelayMs);
     SetNextToSettings();
     Render();
     UpdateHelpPage();
@@ -161,13 +161,13 @@ void WizardController::Close()
 void WizardController::Escape()
 {
     view_.HideWindow();
-    view_.PostCommand(ID_EXIT_PROGRAM);
+    view_.PostCommand(CommandId::ID_EXIT_PROGRAM);
 }
 
-void WizardController::Command(int commandId)
+void WizardController::Command(CommandId command)
 {
-    switch (commandId) {
-    case ID_SHOW_MAIN_WINDOW:
+    switch (command) {
+    case CommandId::ID_SHOW_MAIN_WINDOW:
         if (view_.WindowVisible()) {
             view_.ShowWindowOnTop();
         } else {
@@ -177,21 +177,29 @@ void WizardController::Command(int commandId)
             Refresh();
         }
         break;
-    case ID_EXIT_PROGRAM: view_.QuitProgram(); break;
-    case ID_SHOW_COPY_PROGRESS:
+    case CommandId::ID_EXIT_PROGRAM: view_.QuitProgram(); break;
+    case CommandId::ID_SHOW_COPY_PROGRESS:
         if (services_.showCopyProgress)
             services_.showCopyProgress();
         break;
-    case ID_DEVICE_MANAGE: OpenManager(); break;
-    case ID_DEVICE_OPEN: OpenDevice(); break;
-    default: break;
+    case CommandId::ID_SHOW_ABOUT: break; // the window's own
     }
 }
 
-void WizardController::Timer(int timerId)
+void WizardController::Command(DeviceMenuCommand command)
 {
+    switch (command) {
+    case DeviceMenuCommand::ID_DEVICE_MANAGE: OpenManager(); break;
+    case DeviceMenuCommand::ID_DEVICE_OPEN: OpenDevice(); break;
+    case DeviceMenuCommand::ID_DEVICE_UNIQUE_NAME: break; // an operation the window starts
+    }
+}
+
+void WizardController::Timer(WizardTimer timer)
+{
+    using enum WizardTimer;
     DeviceRegistry &registry = services_.registry;
-    switch (timerId) {
+    switch (timer) {
     case TIMER_FIRST_SEARCH:
         if (!registry.searching()) {
             view_.KillTimer(TIMER_FIRST_SEARCH);
@@ -260,9 +268,9 @@ void WizardController::SetBusyAnimation(bool on)
 {
     animationTicks_ = 0;
     if (on)
-        view_.StartTimer(TIMER_ANIMATION, kAnimationPeriodMs);
+        view_.StartTimer(WizardTimer::TIMER_ANIMATION, kAnimationPeriodMs);
     else
-        view_.KillTimer(TIMER_ANIMATION);
+        view_.KillTimer(WizardTimer::TIMER_ANIMATION);
     view_.SetProgress(0);
 }
 
@@ -279,7 +287,7 @@ void WizardController::ShowSharesStep()
         return;
     SetBusyAnimation(true);
     shareStep_ = true;
-    view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+    view_.StartTimer(WizardTimer::TIMER_LIST_SHARES, kListSharesDelayMs);
     screen_.deviceListStep = false;
     Render();
     UpdateHelpPage();
@@ -292,7 +300,7 @@ void WizardController::DriveLettersRestored()
     if (WorkerBusy())
         listAgain_ = true; // a listing may have read the letters before they came back
     else
-        view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+        view_.StartTimer(WizardTimer::TIMER_LIST_SHARES, kListSharesDelayMs);
 }
 
 void WizardController::OpenHelpPage()
@@ -371,9 +379,9 @@ void WizardController::OpenDevice()
         services_.shell.OpenUrl(url);
 }
 
-void WizardController::HotKey(int hotKeyId)
+void WizardController::HotKey(WindowHotKey hotKey)
 {
-    if (hotKeyId != HOTKEY_DIAGNOSTICS)
+    if (hotKey != WindowHotKey::HOTKEY_DIAGNOSTICS)
         return;
     // The system's handler for the address, not the browser of the manager.
     if (const auto address = DiagnosticsPageAddress(services_.registry.deviceList(), services_.registry.selectedIndex(),
@@ -460,7 +468,7 @@ void WizardController::ReleaseWorker(quint64 workerId)
     if (listAgain_ && !WorkerBusy()) {
         listAgain_ = false;
         if (!DeviceListStep())
-            view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs);
+            view_.StartTimer(WizardTimer::TIMER_LIST_SHARES, kListSharesDelayMs);
     }
 }
 

@@ -13,6 +13,7 @@ class BrowserPath;
 class DeviceRegistry;
 class Shell;
 struct ApplianceInfo;
+enum class WindowHotKey : int;
 
 // What the wizard's logic works with besides its window.
 struct WizardServices {
@@ -61,10 +62,11 @@ public:
     void Close();  // the title bar's close box: hides the window
     void Escape(); // ends the program
     // Program commands (9001, 9003, 9004) and device menu commands.
-    void Command(int commandId);
+    void Command(CommandId command);
+    void Command(DeviceMenuCommand command);
     // A hot key of the window was pressed (HOTKEY_DIAGNOSTICS opens the diagnostic page).
-    void HotKey(int hotKeyId);
-    void Timer(int timerId);
+    void HotKey(WindowHotKey hotKey);
+    void Timer(WizardTimer timer);
 
     // Mouse on the device list (row index, -1 for none). DeviceRightClicked returns whether the
     // device context menu is to be shown.
@@ -84,7 +86,7 @@ public:
     // device name), or at the selected appliance's address when the text can't be a host name.
     void ManageTreeDevice(const QString &itemText);
     // The appliance's folders are listed again after a short delay, on the listing's thread.
-    void ListSharesAgain() { view_.StartTimer(TIMER_LIST_SHARES, kListSharesDelayMs); }
+    void ListSharesAgain() { view_.StartTimer(WizardTimer::TIMER_LIST_SHARES, kListSharesDelayMs); }
     void OpenDevice();
     void SetTrayIcon(int iconId);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/commands.h"
 #include "discovery/device_list_state.h"
 #include "records/message_icon.h"
 
@@ -10,7 +11,7 @@
 namespace nasdock {
 
 // Timers of the main window.
-enum WizardTimer : int {
+enum class WizardTimer : int {
     TIMER_FIRST_SEARCH = 888,
     TIMER_LIST_SHARES = 889,
     TIMER_ANIMATION = 890,
@@ -18,7 +19,7 @@ enum WizardTimer : int {
 };
 
 // Commands of the device context menu.
-enum DeviceMenuCommand : int {
+enum class DeviceMenuCommand : int {
     ID_DEVICE_OPEN = 32788,
     ID_DEVICE_MANAGE = 32791,
     ID_DEVICE_UNIQUE_NAME = 32794,
@@ -55,8 +56,8 @@ public:
     virtual void ShowDeviceRows(const std::vector<DeviceRow> &rows, int selectedRow) = 0;
     virtual void SetProgress(int position) = 0;
     // Starting a running timer restarts it.
-    virtual void StartTimer(int timerId, int milliseconds) = 0;
-    virtual void KillTimer(int timerId) = 0;
+    virtual void StartTimer(WizardTimer timer, int milliseconds) = 0;
+    virtual void KillTimer(WizardTimer timer) = 0;
     // A modal box with an OK button and the program's name as caption.
     virtual void ShowMessage(const QString &text, MessageIcon icon) = 0;
     // Replaces the help window, if any, by a new one on this page.
@@ -71,7 +72,7 @@ public:
     virtual void SetTrayIcon(int iconId) = 0;
     virtual void SetWaitCursor(bool on) = 0;
     // Queued to the window itself, handled by WizardController::Command.
-    virtual void PostCommand(int commandId) = 0;
+    virtual void PostCommand(CommandId command) = 0;
     // Removes the notification-area icon and ends the event loop.
     virtual void QuitProgram() = 0;
 };

@@ -387,16 +387,16 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
     AdminOperations operations(registry, fetcher, view, shareDrives);
     if (command == u"add-share") {
         view.addShare = {positional[1], parser.value(volume), parser.isSet(privateAccess), letterText};
-        operations.OperationWorker(kAddSharedFolder);
+        operations.OperationWorker(OperationCode::AddSharedFolder);
     } else if (command == u"delete-share") {
         // The folder by its name on the appliance, whatever characters that holds.
         const QString deviceName = deviceList[size_t(index)].deviceName;
         const QChar mappedLetter = LetterOf(deviceList[size_t(index)], positional[1], context.networkDrives);
         view.selectedShare = SelectedShare{positional[1], !mappedLetter.isNull()};
         shareDrives.SelectShare(mappedLetter, deviceName, positional[1]);
-        operations.OperationWorker(kDeleteSharedFolder);
+        operations.OperationWorker(OperationCode::DeleteSharedFolder);
     } else {
-        operations.OperationWorker(kSetUniqueDeviceName);
+        operations.OperationWorker(OperationCode::SetUniqueDeviceName);
     }
     return view.failed ? kExitFailed : kExitDone;
 }

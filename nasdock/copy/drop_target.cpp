@@ -6,33 +6,33 @@
 
 namespace nasdock {
 
-int AcceptedDropKind(FileSystem &files, const QString &source, unsigned options)
+std::optional<DropItemKind> AcceptedDropKind(FileSystem &files, const QString &source, DropOptions options)
 {
     if (source.isEmpty())
-        return 0;
+        return std::nullopt;
     FileKind kind = FileKind::Other;
     if (files.Kind(source, &kind, nullptr) != win_error::kSuccess)
-        return 0;
-    if (kind == FileKind::Folder && (options & kDropAcceptFolders))
-        return kDropFolder;
-    if (kind == FileKind::File && (options & kDropAcceptFiles))
-        return kDropFile;
-    return 0;
+        return std::nullopt;
+    if (kind == FileKind::Folder && options.testFlag(DropOption::AcceptFolders))
+        return DropItemKind::Folder;
+    if (kind == FileKind::File && options.testFlag(DropOption::AcceptFiles))
+        return DropItemKind::File;
+    return std::nullopt;
 }
 
-void HandleDroppedPaths(FileSystem &files, const QStringList &paths, unsigned options, const DropHandler &handler)
+void HandleDroppedPaths(FileSystem &files, const QStringList &paths, DropOptions options, const DropHandler &handler)
 {
     for (const QString &dropped : paths) {
         const QString target = ResolveShortcut(files, dropped);
         const QString source = DroppedSourcePath(target.isEmpty() ? dropped : target);
-        const int kind = AcceptedDropKind(files, source, options);
-        if (kind == 0)
+        const std::optional<DropItemKind> kind = AcceptedDropKind(files, source, options);
+        if (!kind)
             continue;
-        if ((options & kDropHandEveryItem) && handler && handler(source, kind) != 0)
+        if (options.testFlag(DropOption::HandEveryItem) && handler && handler(source, *kind) != DropResult::NextItem)
             break;
     }
     if (handler)
-        handler(QString(), kDropEnd);
+        handler(QString(), DropItemKind::End);
 }
 
 } // namespace nasdock

@@ -121,31 +121,32 @@ QString NotCopiedLine(const QString &folder, const NotCopied &item)
 
 FileOperation::FileOperation(FileSystem &files) : files_(files) {}
 
-int FileOperation::PathKind(const QString &path, int *error)
+FileOperation::Kind FileOperation::PathKind(const QString &path, int *error)
 {
     FileKind kind = FileKind::Other;
     const int result = files_.Kind(path, &kind, nullptr);
     if (error)
         *error = result;
     if (result == win_error::kFileNotFound || result == win_error::kPathNotFound)
-        return 0;
+        return Kind::Absent;
     if (result != win_error::kSuccess)
-        return -1;
+        return Kind::NotDeterminable;
     switch (kind) {
-    case FileKind::File: return 1;
-    case FileKind::Folder: return 2;
+    case FileKind::File: return Kind::File;
+    case FileKind::Folder: return Kind::Folder;
     case FileKind::Other: break;
     }
     if (error)
         *error = win_error::kAccessDenied;
-    return -1;
+    return Kind::NotDeterminable;
 }
 
 bool FileOperation::Copy(const QString &source, const QString &destination)
 {
     const QChar separator = PathSeparator(source);
     const qsizetype last = source.lastIndexOf(separator);
-    if (PathKind(source) == 2 && last >= 0 && source.left(last).compare(destination, Qt::CaseInsensitive) == 0)
+    if (PathKind(source) == Kind::Folder && last >= 0 &&
+        source.left(last).compare(destination, Qt::CaseInsensitive) == 0)
         return true;
 
     bool result = true;
@@ -173,31 +174,31 @@ void FileOperation::CopyAny(const QString &source, QString destination)
     }
     const QString notFound = source + QStringLiteral(" not found");
     int error = 0;
-    const int sourceKind = PathKind(source, &error);
-    if (sourceKind == 0)
+    const Kind sourceKind = PathKind(source, &error);
+    if (sourceKind == Kind::Absent)
         Raise(CFExeption::FromText(notFound));
-    if (sourceKind < 0)
+    if (sourceKind == Kind::NotDeterminable)
         Raise(Undetermined(source, error));
-    if (PathKind(destination) == 0) {
+    if (PathKind(destination) == Kind::Absent) {
         const int created = files_.CreateFolder(destination);
         if (created != win_error::kSuccess && created != win_error::kAlreadyExists)
             Raise(CFExeption::FromCode(created));
     }
 
-    const int kindS = PathKind(source, &error);
-    if (kindS < 0)
+    const Kind kindS = PathKind(source, &error);
+    if (kindS == Kind::NotDeterminable)
         Raise(Undetermined(source, error));
-    if (kindS == 0)
+    if (kindS == Kind::Absent)
         Raise(CFExeption::FromText(notFound));
-    const int kindD = PathKind(destination, &error);
-    if (kindD < 0)
+    const Kind kindD = PathKind(destination, &error);
+    if (kindD == Kind::NotDeterminable)
         Raise(Undetermined(destination, error));
-    if (kindD == 0)
+    if (kindD == Kind::Absent)
         Raise(CFExeption::FromText(destination + QStringLiteral(" not found")));
 
-    if (kindS == 2 && kindD == 1)
+    if (kindS == Kind::Folder && kindD == Kind::File)
         Raise(CFExeption::FromText(QStringLiteral("Wrong operation")));
-    if (kindS == 2) {
+    if (kindS == Kind::Folder) {
         std::vector<FileSystem::Entry> entries;
         if (files_.List(source, &entries) != win_error::kSuccess)
             Raise(CFExeption::FromText(notFound));
@@ -213,7 +214,7 @@ void FileOperation::CopyAny(const QString &source, QString destination)
                 Raise(CFExeption::FromCode(created));
         }
         CopyTree(EnsureBackslash(source), std::move(entries), destination);
-    } else if (kindD == 1) {
+    } else if (kindD == Kind::File) {
         CopyOneFile(source, destination);
     } else {
         const QString name = LastPathPart(source);
@@ -240,7 +241,7 @@ void FileOperation::CopyTree(const QString &folder, std::vector<FileSystem::Entr
         } else if (entry.kind == FileKind::Folder && subfolderAllowance_ != 0) {
             const QString subfolder = folder + entry.name + PathSeparator(folder);
             const QString newFolder = destination + entry.name + PathSeparator(destination);
-            if (PathKind(newFolder) == 0) {
+            if (PathKind(newFolder) == Kind::Absent) {
                 const int created = files_.CreateFolder(newFolder);
                 if (created != win_error::kSuccess && created != win_error::kAlreadyExists)
                     Raise(CFExeption::FromCode(created));

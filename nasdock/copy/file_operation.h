@@ -70,8 +70,14 @@ public:
     // kCancelled and the file it was writing is removed.
     void SetCancelFlag(const std::atomic<bool> *cancelled) { cancelled_ = cancelled; }
 
-    // 0 absent, 1 a file, 2 a folder, -1 when it cannot be told (the error in *error).
-    int PathKind(const QString &path, int *error = nullptr);
+    // What PathKind finds at a path.
+    enum class Kind : int {
+        NotDeterminable = -1, // the error in *error
+        Absent = 0,
+        File = 1,
+        Folder = 2,
+    };
+    Kind PathKind(const QString &path, int *error = nullptr);
 
 private:
     void CopyAny(const QString &source, QString destination);

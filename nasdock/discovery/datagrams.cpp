@@ -80,8 +80,8 @@ std::optional<ApplianceInfo> ParseDiscoveryReply(QByteArrayView datagram, quint3
     // Only the low byte of the type is the reply's type.
     if (Byte(datagram, kReplyTypeOffset) != static_cast<quint8>(MessageType::DiscoveryReply))
         return std::nullopt;
-    const quint32 flags = qFromLittleEndian<quint32>(datagram.data() + kFlagsOffset);
-    if ((flags & kRequiredServiceFlags) != kRequiredServiceFlags)
+    const ServiceFlags flags = ServiceFlags::fromInt(qFromLittleEndian<quint32>(datagram.data() + kFlagsOffset));
+    if (!flags.testFlags(kRequiredServiceFlags))
         return std::nullopt;
 
     QByteArrayView name = datagram.sliced(kNameOffset);
@@ -108,7 +108,7 @@ std::optional<StatusReply> ParseStatusReply(QByteArrayView datagram)
     if (HeaderMessageType(datagram) != static_cast<quint16>(MessageType::StatusReply))
         return std::nullopt;
     StatusReply reply;
-    reply.itemCode = Byte(datagram, kItemCodeOffset);
+    reply.itemCode = StatusItem{Byte(datagram, kItemCodeOffset)};
     reply.itemState = Byte(datagram, kItemStateOffset);
     reply.port = qFromBigEndian<quint16>(datagram.data() + kPortOffset);
     reply.languageSet = (Byte(datagram, kLanguageOffset) & 1) != 0;
@@ -117,10 +117,10 @@ std::optional<StatusReply> ParseStatusReply(QByteArrayView datagram)
 
 void ApplyStatusReply(const StatusReply &reply, ApplianceInfo &record)
 {
-    if (reply.itemCode == kStatusItem7 && reply.itemState == 1) {
-        record.statusFlags |= kFlagBit30;
-    } else if (reply.itemCode == kStatusItem10 && reply.itemState == 1) {
-        record.statusFlags |= kFlagBit17;
+    if (reply.itemCode == StatusItem::Service && reply.itemState == 1) {
+        record.statusFlags |= ServiceFlag::Service;
+    } else if (reply.itemCode == StatusItem::ServicePort && reply.itemState == 1) {
+        record.statusFlags |= ServiceFlag::ServicePort;
         record.servicePort = reply.port;
     }
     record.languageSet = reply.languageSet ? 1 : 0;
@@ -131,7 +131,7 @@ QByteArray BuildDiscoveryReply(const ApplianceInfo &record)
     const QByteArray name = record.deviceName.toUtf8();
     QByteArray body(kNameOffset - kHeaderBytes, '\0');
     std::memcpy(body.data() + (kMacOffset - kHeaderBytes), record.macAddress.data(), record.macAddress.size());
-    qToLittleEndian(record.serviceFlags, body.data() + (kFlagsOffset - kHeaderBytes));
+    qToLittleEndian(record.serviceFlags.toInt(), body.data() + (kFlagsOffset - kHeaderBytes));
     body += name;
     body += '\0';
     return Header(MessageType::DiscoveryReply, static_cast<quint16>(body.size())) + body + Trailer();

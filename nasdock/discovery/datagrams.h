@@ -25,12 +25,14 @@ enum class MessageType : quint16 {
     StatusReply = 4,
 };
 
-// Item codes of a status reply.
-inline constexpr quint8 kStatusItem7 = 7;
-inline constexpr quint8 kStatusItem10 = 10;
+// Item codes of a status reply: each one, in state 1, sets its ServiceFlag. Other codes may come.
+enum class StatusItem : quint8 {
+    Service = 7,
+    ServicePort = 10, // with the service's port
+};
 
 struct StatusReply {
-    quint8 itemCode = 0;
+    StatusItem itemCode{};
     quint8 itemState = 0; // the item counts only when 1
     quint16 port = 0;     // host order
     bool languageSet = false;
@@ -59,8 +61,8 @@ std::optional<ApplianceInfo> ParseDiscoveryReply(QByteArrayView datagram, quint3
 // The fields of a complete status reply (type 4), or nothing.
 std::optional<StatusReply> ParseStatusReply(QByteArrayView datagram);
 
-// Item 7 in state 1 sets bit 30 of statusFlags; item 10 in state 1 sets bit 17 and the port;
-// every reply sets languageSet.
+// Item 7 in state 1 sets bit 30 of statusFlags (ServiceFlag::Service); item 10 in state 1 sets
+// bit 17 (ServiceFlag::ServicePort) and the port; every reply sets languageSet.
 void ApplyStatusReply(const StatusReply &reply, ApplianceInfo &record);
 
 // The appliance's side, for simulators and tests: a discovery reply carrying the record's

@@ -2,6 +2,7 @@
 
 #include "records/secret_text.h"
 
+#include <QFlags>
 #include <QString>
 #include <QStringView>
 
@@ -15,10 +16,18 @@ namespace nasdock {
 inline constexpr qsizetype kDeviceNameBytes = 63;
 inline constexpr qsizetype kCredentialBytes = 31;
 
+// The bits of an appliance's flags word that the program tests and sets; the word keeps its other
+// bits as they came. A status reply sets them again, each by its status item (StatusItem). What
+// they stand for beyond that is the appliance's own.
+enum class ServiceFlag : quint32 {
+    Service = 0x40000000u,     // bit 30, status item 7
+    ServicePort = 0x00020000u, // bit 17, status item 10, which carries servicePort
+};
+Q_DECLARE_FLAGS(ServiceFlags, ServiceFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ServiceFlags)
+
 // Both bits are set in the flags word of every appliance that is listed.
-inline constexpr quint32 kFlagBit30 = 0x40000000u;
-inline constexpr quint32 kFlagBit17 = 0x00020000u;
-inline constexpr quint32 kRequiredServiceFlags = kFlagBit30 | kFlagBit17;
+inline constexpr ServiceFlags kRequiredServiceFlags = ServiceFlag::Service | ServiceFlag::ServicePort;
 
 // The name every appliance carries when it leaves the factory.
 inline constexpr QStringView defaultDeviceName = u"KX-Corvantis";
@@ -26,8 +35,8 @@ inline constexpr QStringView defaultDeviceName = u"KX-Corvantis";
 // One appliance found on the network, copied by value. A new record starts all zero/empty.
 struct ApplianceInfo {
     std::array<quint8, 6> macAddress{}; // first byte first
-    quint32 serviceFlags = 0;           // flags word of the discovery reply
-    quint32 statusFlags = 0;            // starts as serviceFlags; status replies add bits 30 / 17
+    ServiceFlags serviceFlags;          // flags word of the discovery reply
+    ServiceFlags statusFlags;           // starts as serviceFlags; status replies add their ServiceFlag
     quint16 servicePort = 0;            // from status item 10, host order
     QString deviceName;                 // at most kDeviceNameBytes UTF-8 bytes
     QString ipText;                     // dotted decimal

@@ -95,21 +95,24 @@ void ReadApplianceFolders(NetworkShares &shares, const DeviceRegistry &registry,
         read.folders = ReadShares(shares, registry, *read.appliance, true, sleep);
 }
 
-std::optional<TreeCommandMessage> MessageForTreeCommand(int commandId)
+std::optional<TreeCommandMessage> MessageForTreeCommand(TreeMenuCommand command)
 {
-    switch (commandId) {
+    using enum TreeMenuCommand;
+    using enum TreeMessage;
+    switch (command) {
     case ID_TREE_OPEN: return TreeCommandMessage{WM_TREE_OPEN_DEVICE, 0};
     case ID_TREE_MANAGE: return TreeCommandMessage{WM_TREE_MANAGE_DEVICE, 0};
     case ID_TREE_ADD_SHARE: return TreeCommandMessage{WM_TREE_ADD_SHARE, 0};
     case ID_TREE_DELETE_SHARE: return TreeCommandMessage{WM_TREE_DELETE_SHARE, 0};
     case ID_TREE_MAP_DRIVE: return TreeCommandMessage{WM_TREE_MAP_SHARE, 1};
     case ID_TREE_REMOVE_DRIVE: return TreeCommandMessage{WM_TREE_MAP_SHARE, 0};
-    default: return std::nullopt;
     }
+    return std::nullopt;
 }
 
 std::vector<TreeMenuEntry> ShareTreeMenu(bool isFolder, bool hasDriveLetter, const QString &languageName)
 {
+    using enum TreeMenuCommand;
     const bool english = languageName.compare(u"English", Qt::CaseInsensitive) == 0;
     //% "Open"
     const TreeMenuEntry open{ID_TREE_OPEN, qtTrId("4")};

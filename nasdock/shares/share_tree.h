@@ -22,34 +22,40 @@ public:
     virtual void SetNoNetworkResource() = 0;
 };
 
-// Context-menu commands of the share tree and the main-window messages they post.
-inline constexpr int ID_TREE_OPEN = 32788;
-inline constexpr int ID_TREE_MAP_DRIVE = 32789;
-inline constexpr int ID_TREE_REMOVE_DRIVE = 32790;
-inline constexpr int ID_TREE_MANAGE = 32791;
-inline constexpr int ID_TREE_ADD_SHARE = 32792;
-inline constexpr int ID_TREE_DELETE_SHARE = 32793;
-inline constexpr int WM_NO_NETWORK_RESOURCE = 0x464;
-inline constexpr int WM_TREE_CHECK_CLICKED = 0x465;
-inline constexpr int WM_TREE_OPEN_DEVICE = 0x466;
-inline constexpr int WM_TREE_MAP_SHARE = 0x467;
-inline constexpr int WM_TREE_MANAGE_DEVICE = 0x468;
-inline constexpr int WM_TREE_ADD_SHARE = 0x46A;
-inline constexpr int WM_TREE_DELETE_SHARE = 0x46B;
+// Context-menu commands of the share tree.
+enum class TreeMenuCommand : int {
+    ID_TREE_OPEN = 32788,
+    ID_TREE_MAP_DRIVE = 32789,
+    ID_TREE_REMOVE_DRIVE = 32790,
+    ID_TREE_MANAGE = 32791,
+    ID_TREE_ADD_SHARE = 32792,
+    ID_TREE_DELETE_SHARE = 32793,
+};
+
+// The main-window messages of the share tree and its context menu.
+enum class TreeMessage : int {
+    WM_NO_NETWORK_RESOURCE = 0x464,
+    WM_TREE_CHECK_CLICKED = 0x465,
+    WM_TREE_OPEN_DEVICE = 0x466,
+    WM_TREE_MAP_SHARE = 0x467,
+    WM_TREE_MANAGE_DEVICE = 0x468,
+    WM_TREE_ADD_SHARE = 0x46A,
+    WM_TREE_DELETE_SHARE = 0x46B,
+};
 
 struct TreeMenuEntry {
-    int commandId = 0; // 0: a separator
+    std::optional<TreeMenuCommand> command; // none: a separator
     QString text;
     bool operator==(const TreeMenuEntry &) const = default;
 };
 
 // The message and wParam a context-menu command posts to the main window.
 struct TreeCommandMessage {
-    int message = 0;
+    TreeMessage message{};
     int wParam = 0;
     bool operator==(const TreeCommandMessage &) const = default;
 };
-std::optional<TreeCommandMessage> MessageForTreeCommand(int commandId);
+std::optional<TreeCommandMessage> MessageForTreeCommand(TreeMenuCommand command);
 
 // The context menu for an item: a folder (an item with a parent; with a drive letter or not) or
 // the appliance. The administration entries are offered only when languageName is "English".

@@ -71,14 +71,14 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                                       },
                                       [] { return QDateTime::currentSecsSinceEpoch(); },
                                   },
-                                  [this](int commandId) { PostCommand(commandId); }, this);
+                                  [this](CommandId command) { PostCommand(command); }, this);
     commands_ = new ShareCommands({*this, *pages_->shareTree, controller_, *work_, bridge_, services.drives,
                                    services.shortcuts, languageName_});
     copy_ = std::make_unique<DropCopy>(*work_, *this,
                                        // From the worker thread: through the bridge, which outlives the window.
                                        [bridge = bridge_] {
                                            bridge->Post([](MainWizard &w) {
-                                               w.controller().Command(ID_SHOW_COPY_PROGRESS);
+                                               w.controller().Command(CommandId::ID_SHOW_COPY_PROGRESS);
                                            });
                                        });
     WireControls();
@@ -92,7 +92,7 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
 MainWizard::~MainWizard()
 {
     if (hotKey_)
-        hotKey_->Unregister(HOTKEY_DIAGNOSTICS);
+        hotKey_->Unregister(qToUnderlying(WindowHotKey::HOTKEY_DIAGNOSTICS));
     // Background work that still runs is not waited for: it holds what it uses, and what it
     // reports from now on finds the window gone; work that can stop early is asked to.
     bridge_->Detach();
@@ -132,7 +132,7 @@ void MainWizard::WireControls()
     // A double-click on the selected item opens it, the appliance as well as a folder.
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, tree](QTreeWidgetItem *item) {
         if (item->isSelected() && tree->Node(item))
-            TreeCommand(ID_TREE_OPEN);
+            TreeCommand(TreeMenuCommand::ID_TREE_OPEN);
     });
     connect(tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (item)
@@ -149,7 +149,7 @@ void MainWizard::WireControls()
 
 void MainWizard::RegisterHotKey(GlobalHotKey *hotKey)
 {
-    const auto pressed = [this] { controller_.HotKey(HOTKEY_DIAGNOSTICS); };
+    const auto pressed = [this] { controller_.HotKey(WindowHotKey::HOTKEY_DIAGNOSTICS); };
     // The window's own shortcut stands in wherever the desktop does not give the key: it then
     // works while this window has the focus. A failed claim is not reported.
     auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_W), this);
@@ -161,7 +161,8 @@ void MainWizard::RegisterHotKey(GlobalHotKey *hotKey)
         hotKey_ = nullptr;
         shortcut->setEnabled(true);
     };
-    if (hotKey->Register(HOTKEY_DIAGNOSTICS, Qt::Key_W, Qt::AltModifier, pressed, refused)) {
+    if (hotKey->Register(qToUnderlying(WindowHotKey::HOTKEY_DIAGNOSTICS), Qt::Key_W, Qt::AltModifier, pressed,
+                         refused)) {
         hotKey_ = hotKey;
         shortcut->setEnabled(false);
     }
@@ -199,7 +200,8 @@ DeviceRegistry &MainWizard::registry()
 
 void MainWizard::HandleCommand(int commandId)
 {
-    controller_.Command(commandId);
+    // A number from a later start: one of the commands it passes (kPassedCommands).
+    controller_.Command(static_cast<CommandId>(commandId));
 }
 
 void MainWizard::ShowAboutBox()
@@ -208,14 +210,14 @@ void MainWizard::ShowAboutBox()
     box.exec();
 }
 
-void MainWizard::TreeCommand(int commandId)
+void MainWizard::TreeCommand(TreeMenuCommand command)
 {
-    commands_->TreeCommand(commandId);
+    commands_->TreeCommand(command);
 }
 
-void MainWizard::DeviceCommand(int commandId)
+void MainWizard::DeviceCommand(DeviceMenuCommand command)
 {
-    commands_->DeviceCommand(commandId);
+    commands_->DeviceCommand(command);
 }
 
 void MainWizard::ShowWindowMenu(const QPoint &at)
@@ -262,19 +264,19 @@ void MainWizard::ShowDeviceRows(const std::vector<DeviceRow> &rows, int selected
     pages_->ShowDeviceRows(rows, selectedRow);
 }
 
-void MainWizard::StartTimer(int timerId, int milliseconds)
+void MainWizard::StartTimer(WizardTimer id, int milliseconds)
 {
-    QTimer *&timer = timers_[timerId];
+    QTimer *&timer = timers_[id];
     if (timer == nullptr) {
         timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this, timerId] { controller_.Timer(timerId); });
+        connect(timer, &QTimer::timeout, this, [this, id] { controller_.Timer(id); });
     }
     timer->start(milliseconds);
 }
 
-void MainWizard::KillTimer(int timerId)
+void MainWizard::KillTimer(WizardTimer id)
 {
-    if (const auto it = timers_.find(timerId); it != timers_.end())
+    if (const auto it = timers_.find(id); it != timers_.end())
         it->second->stop();
 }
 
@@ -316,9 +318,9 @@ void MainWizard::SetWaitCursor(bool on)
         unsetCursor();
 }
 
-void MainWizard::PostCommand(int commandId)
+void MainWizard::PostCommand(CommandId command)
 {
-    bridge_->Post([commandId](MainWizard &w) { w.controller().Command(commandId); });
+    bridge_->Post([command](MainWizard &w) { w.controller().Command(command); });
 }
 
 void MainWizard::QuitProgram()

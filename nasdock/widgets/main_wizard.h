@@ -74,7 +74,7 @@ public:
     QLabel *StatusText() const { return pages_->statusText; }
     QProgressBar *ProgressBar() const { return pages_->progress; }
     QLabel *Banner() const { return pages_->banner; }
-    IconButton *Button(int controlId) const { return pages_->Button(controlId); }
+    IconButton *Button(MainWizardControl control) const { return pages_->Button(control); }
     HelpWindow *CurrentHelpWindow() const { return helpWindow_.get(); }
     QSystemTrayIcon *TrayIcon() const { return tray_->icon(); }
     int TrayIconId() const { return tray_->iconId(); }
@@ -91,8 +91,8 @@ public:
     void Render(const WizardScreen &screen) override { pages_->Render(screen); }
     void ShowDeviceRows(const std::vector<DeviceRow> &rows, int selectedRow) override;
     void SetProgress(int position) override { pages_->SetProgress(position); }
-    void StartTimer(int timerId, int milliseconds) override;
-    void KillTimer(int timerId) override;
+    void StartTimer(WizardTimer id, int milliseconds) override;
+    void KillTimer(WizardTimer id) override;
     void ShowMessage(const QString &text, MessageIcon icon) override;
     void OpenHelpWindow(int pageId) override;
     bool HelpWindowVisible() const override;
@@ -102,7 +102,7 @@ public:
     void ShowWindowOnTop() override;
     void SetTrayIcon(int iconId) override { tray_->SetTrayIcon(iconId); }
     void SetWaitCursor(bool on) override;
-    void PostCommand(int commandId) override;
+    void PostCommand(CommandId command) override;
     void QuitProgram() override;
 
     // CopyDropView (ShowMessage is the WizardView's): nested, the wait cursor shows until the
@@ -115,9 +115,9 @@ public slots:
     void HandleCommand(int commandId);
     void ShowAboutBox();
     // A command of the share tree's context menu (ID_TREE_...) for the selected item.
-    void TreeCommand(int commandId);
+    void TreeCommand(TreeMenuCommand command);
     // A command of the device list's context menu (ID_DEVICE_...) for the selected appliance.
-    void DeviceCommand(int commandId);
+    void DeviceCommand(DeviceMenuCommand command);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -148,7 +148,7 @@ private:
     ShareCommands *commands_ = nullptr;
     std::unique_ptr<DropCopy> copy_;
 
-    std::map<int, QTimer *> timers_;
+    std::map<WizardTimer, QTimer *> timers_;
     std::unique_ptr<HelpWindow> helpWindow_;
     // The desktop's hot keys while this window claims Alt+W there.
     GlobalHotKey *hotKey_ = nullptr;

@@ -79,27 +79,28 @@ void ShareCommands::ShowTreeMenu(const QPoint &at)
         return;
     tree.setCurrentItem(item);
     QMenu menu(&parts_.window);
-    std::map<QAction *, int> commands;
+    std::map<QAction *, TreeMenuCommand> commands;
     const NetResourceNode *node = tree.Node(item);
     const bool hasDriveLetter = DriveLetterOfFolder(parts_.work.registry().mappedDrives(), *node).has_value();
     for (const TreeMenuEntry &entry : ShareTreeMenu(item->parent() != nullptr, hasDriveLetter, parts_.languageName)) {
-        if (entry.commandId == 0)
+        if (!entry.command)
             menu.addSeparator();
         else
-            commands[menu.addAction(entry.text)] = entry.commandId;
+            commands[menu.addAction(entry.text)] = *entry.command;
     }
     QAction *chosen = menu.exec(tree.viewport()->mapToGlobal(at));
     if (const auto it = commands.find(chosen); it != commands.end())
         TreeCommand(it->second);
 }
 
-void ShareCommands::TreeCommand(int commandId)
+void ShareCommands::TreeCommand(TreeMenuCommand command)
 {
-    const std::optional<TreeCommandMessage> message = MessageForTreeCommand(commandId);
+    const std::optional<TreeCommandMessage> message = MessageForTreeCommand(command);
     if (!message)
         return;
+    using enum TreeMessage;
     switch (message->message) {
-    case WM_TREE_OPEN_DEVICE: parts_.controller.Command(ID_DEVICE_OPEN); break;
+    case WM_TREE_OPEN_DEVICE: parts_.controller.Command(DeviceMenuCommand::ID_DEVICE_OPEN); break;
     case WM_TREE_MANAGE_DEVICE:
         if (const QTreeWidgetItem *item = parts_.tree.currentItem())
             parts_.controller.ManageTreeDevice(item->text(0));
@@ -110,8 +111,8 @@ void ShareCommands::TreeCommand(int commandId)
         else
             mapping_.UnmapSelectedShare(true);
         break;
-    case WM_TREE_ADD_SHARE: StartOperation(kAddSharedFolder); break;
-    case WM_TREE_DELETE_SHARE: StartOperation(kDeleteSharedFolder); break;
+    case WM_TREE_ADD_SHARE: StartOperation(OperationCode::AddSharedFolder); break;
+    case WM_TREE_DELETE_SHARE: StartOperation(OperationCode::DeleteSharedFolder); break;
     default: break;
     }
 }
@@ -130,22 +131,22 @@ void ShareCommands::ShowDeviceMenu()
     parts_.window.activateWindow();
     QAction *chosen = menu.exec(QCursor::pos());
     if (chosen == manage)
-        DeviceCommand(ID_DEVICE_MANAGE);
+        DeviceCommand(DeviceMenuCommand::ID_DEVICE_MANAGE);
     else if (chosen == open)
-        DeviceCommand(ID_DEVICE_OPEN);
+        DeviceCommand(DeviceMenuCommand::ID_DEVICE_OPEN);
     else if (chosen == uniqueName)
-        DeviceCommand(ID_DEVICE_UNIQUE_NAME);
+        DeviceCommand(DeviceMenuCommand::ID_DEVICE_UNIQUE_NAME);
 }
 
-void ShareCommands::DeviceCommand(int commandId)
+void ShareCommands::DeviceCommand(DeviceMenuCommand command)
 {
-    if (commandId == ID_DEVICE_UNIQUE_NAME)
-        StartOperation(kSetUniqueDeviceName);
+    if (command == DeviceMenuCommand::ID_DEVICE_UNIQUE_NAME)
+        StartOperation(OperationCode::SetUniqueDeviceName);
     else
-        parts_.controller.Command(commandId);
+        parts_.controller.Command(command);
 }
 
-void ShareCommands::StartOperation(int code)
+void ShareCommands::StartOperation(OperationCode code)
 {
     parts_.work.StartOperation(code);
 }

@@ -5,7 +5,10 @@
 // letters change through DriveMapping, whose connecting runs on a thread of the background work
 // while the window takes no input; the administration runs as operations of the background work.
 
+#include "admin/operations_worker.h"
+#include "app/wizard_view.h"
 #include "shares/drive_mapping.h"
+#include "shares/share_tree.h"
 
 #include <QObject>
 #include <QString>
@@ -51,10 +54,10 @@ public:
 
     // The share tree's menu for the item at a point of its viewport, and its commands (ID_TREE_...).
     void ShowTreeMenu(const QPoint &at);
-    void TreeCommand(int commandId);
+    void TreeCommand(TreeMenuCommand command);
     // The device list's menu at the pointer, and its commands (ID_DEVICE_...).
     void ShowDeviceMenu();
-    void DeviceCommand(int commandId);
+    void DeviceCommand(DeviceMenuCommand command);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,7 +66,7 @@ private:
     // The connecting part of a drive-letter change on a thread of the background work, then done
     // here; keyboard and mouse input to the window is ignored meanwhile.
     void RunDriveWork(std::function<void()> work, std::function<void()> done);
-    void StartOperation(int code);
+    void StartOperation(OperationCode code);
 
     Parts parts_;
     DriveMapping mapping_;

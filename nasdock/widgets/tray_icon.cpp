@@ -38,7 +38,7 @@ std::map<QAction *, const TrayMenuItem *> FillTrayMenu(QMenu &menu, const TrayMe
     return actions;
 }
 
-TrayIcon::TrayIcon(TrayMenuServices services, std::function<void(int commandId)> postCommand, QObject *parent)
+TrayIcon::TrayIcon(TrayMenuServices services, std::function<void(CommandId command)> postCommand, QObject *parent)
     : QObject(parent),
       postCommand_(std::move(postCommand)),
       menu_(*this, std::move(services))
@@ -49,7 +49,7 @@ TrayIcon::TrayIcon(TrayMenuServices services, std::function<void(int commandId)>
     icon_->setToolTip(qtTrId("1").left(kTrayTipLength));
     connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick)
-            PostCommand(ID_SHOW_MAIN_WINDOW);
+            PostCommand(CommandId::ID_SHOW_MAIN_WINDOW);
         else if (reason == QSystemTrayIcon::Context)
             // The menu runs its own event loop: not inside the icon's mouse handling.
             QMetaObject::invokeMethod(

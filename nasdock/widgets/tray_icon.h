@@ -3,6 +3,7 @@
 // The notification-area icon and its menu: the picture and tooltip the wizard sets, a double
 // click that brings the window back, and the menu TrayMenuController decides, shown as a Qt menu.
 
+#include "app/commands.h"
 #include "app/tray_menu.h"
 
 #include <QObject>
@@ -27,7 +28,7 @@ class TrayIcon final : public QObject, private TrayMenuView {
 
 public:
     // postCommand: a program command queued to the window (the double click, the menu's items).
-    TrayIcon(TrayMenuServices services, std::function<void(int commandId)> postCommand, QObject *parent);
+    TrayIcon(TrayMenuServices services, std::function<void(CommandId command)> postCommand, QObject *parent);
 
     TrayMenuController &menu() { return menu_; }
     // The picture (kTrayIcon...) and its tooltip; nothing once the icon is removed.
@@ -42,9 +43,9 @@ private:
     // TrayMenuView
     std::optional<TrayMenuItem> ShowTrayMenu(const TrayMenu &menu) override;
     void ShowAboutBox() override;
-    void PostCommand(int commandId) override { postCommand_(commandId); }
+    void PostCommand(CommandId command) override { postCommand_(command); }
 
-    std::function<void(int commandId)> postCommand_;
+    std::function<void(CommandId command)> postCommand_;
     TrayMenuController menu_;
     QSystemTrayIcon *icon_ = nullptr;
     bool present_ = false;

@@ -116,16 +116,16 @@ void WizardPages::BuildDeviceList()
     deviceList->setPalette(listPalette);
 }
 
-IconButton *WizardPages::Button(int controlId) const
+IconButton *WizardPages::Button(MainWizardControl control) const
 {
-    switch (controlId) {
-    case IDC_OK: return cancel;
-    case IDC_REFRESH: return refresh;
-    case IDC_HELP: return help;
-    case IDC_BACK: return back;
-    case IDC_NEXT: return next;
-    default: return nullptr;
+    switch (control) {
+    case MainWizardControl::IDC_OK: return cancel;
+    case MainWizardControl::IDC_REFRESH: return refresh;
+    case MainWizardControl::IDC_HELP: return help;
+    case MainWizardControl::IDC_BACK: return back;
+    case MainWizardControl::IDC_NEXT: return next;
     }
+    return nullptr;
 }
 
 void WizardPages::Render(const WizardScreen &screen)

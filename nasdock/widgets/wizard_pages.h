@@ -25,7 +25,7 @@ class ShareTreeCtrl;
 class ShareTreeHost;
 
 // Control ids of the main window's dialog template.
-enum MainWizardControl : int {
+enum class MainWizardControl : int {
     IDC_OK = 1,
     IDC_REFRESH = 1023,
     IDC_HELP = 1025,
@@ -47,7 +47,7 @@ public:
     void SetProgress(int position);
 
     // The button of a control id; null for another id.
-    IconButton *Button(int controlId) const;
+    IconButton *Button(MainWizardControl control) const;
 
     QLabel *banner = nullptr;
     QLabel *statusText = nullptr;

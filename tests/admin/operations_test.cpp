@@ -126,7 +126,7 @@ TEST_F(OperationsTest, RefusedCredentialsAskOnceRetryOnceAndAreKeptForTheNextOpe
     const SecretText right(u"right");
     view.credentials.push_back(AdminCredentials{SecretText(u"admin"), right});
     view.newShare = AddShareChoice{QStringLiteral("New"), QStringLiteral("Volume1"), {}, QStringLiteral("None")};
-    operations.OperationWorker(kAddSharedFolder);
+    operations.OperationWorker(OperationCode::AddSharedFolder);
     EXPECT_EQ(view.events.front(), u"prompt: Enter administrator username/password for Corvantis:\n\\\\Office");
     EXPECT_EQ(view.events[1], u"dialog: Volume1,Volume2 | ZY");
     EXPECT_EQ(view.events[2], u"info: Shared folder \\\\Office\\New successfully created.");
@@ -136,7 +136,7 @@ TEST_F(OperationsTest, RefusedCredentialsAskOnceRetryOnceAndAreKeptForTheNextOpe
     EXPECT_TRUE(registry.adminPassword().SharesBufferWith(right));
 
     view.events.clear();
-    operations.OperationWorker(kAddSharedFolder);
+    operations.OperationWorker(OperationCode::AddSharedFolder);
     EXPECT_EQ(view.events.front().left(7), u"dialog:"); // no prompt this time
     EXPECT_EQ(view.busyOn, view.busyOff > 0 ? view.busyOn : -1);
     EXPECT_EQ(view.cursorDepth, 0);
@@ -146,9 +146,9 @@ TEST_F(OperationsTest, WrongCredentialsInThePromptReport57365AfterOneRetry)
 {
     view.credentials.push_back(AdminCredentials{SecretText(u"admin"), SecretText(u"wrong")});
     view.credentials.push_back(AdminCredentials{SecretText(u"admin"), SecretText(u"right")});
-    operations.OperationWorker(kDeleteSharedFolder);
+    operations.OperationWorker(OperationCode::DeleteSharedFolder);
     view.selectedShare = SelectedShare{QStringLiteral("Music"), false};
-    operations.OperationWorker(kDeleteSharedFolder);
+    operations.OperationWorker(OperationCode::DeleteSharedFolder);
     const std::vector<QString> expected{
         u"prompt: Enter administrator username/password for Corvantis:\n\\\\Office"_qs,
         u"report: Invalid username or password."_qs,
@@ -161,7 +161,7 @@ TEST_F(OperationsTest, WrongCredentialsInThePromptReport57365AfterOneRetry)
 TEST_F(OperationsTest, CancelledPromptEndsSilently)
 {
     SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("stale"));
-    operations.OperationWorker(kSetUniqueDeviceName);
+    operations.OperationWorker(OperationCode::SetUniqueDeviceName);
     ASSERT_EQ(view.events.size(), 2u); // the question, the prompt, nothing after
     EXPECT_EQ(view.events[1].left(7), u"prompt:");
     EXPECT_EQ(Selected().adminPassword, u"stale");
@@ -174,7 +174,7 @@ TEST_F(OperationsTest, FailedCreationStillTriesTheLetter)
     appliance.createSucceeds = false;
     view.newShare =
         AddShareChoice{QStringLiteral("A&b=c #%?"), QStringLiteral("Volume2"), SecretText(u"pw"), QStringLiteral("y")};
-    operations.OperationWorker(kAddSharedFolder);
+    operations.OperationWorker(OperationCode::AddSharedFolder);
     const std::vector<QString> expected{
         u"dialog: Volume1,Volume2 | ZY"_qs,
         u"warning: Could not create the share."_qs,
@@ -201,7 +201,7 @@ TEST_F(OperationsTest, MappingFailureReports11)
     SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("right"));
     drives.connectResult = 85;
     view.newShare = AddShareChoice{QStringLiteral("New"), QStringLiteral("Volume1"), {}, QStringLiteral("Z")};
-    operations.OperationWorker(kAddSharedFolder);
+    operations.OperationWorker(OperationCode::AddSharedFolder);
     EXPECT_EQ(view.events[2], u"report: Cannot map the drive letter now.");
 }
 
@@ -210,7 +210,7 @@ TEST_F(OperationsTest, DeleteOfAMappedFolderUnmapsFirstAndAsksTwice)
     SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("right"));
     appliance.deleteSucceeds = false;
     view.selectedShare = SelectedShare{QStringLiteral("Music"), true};
-    operations.OperationWorker(kDeleteSharedFolder);
+    operations.OperationWorker(OperationCode::DeleteSharedFolder);
     const std::vector<QString> expected{
         u"ask: Deleting shared folder \\\\Office\\Music will erase all data in that folder. Are you sure?"_qs,
         u"ask: Are you really sure you want to delete the shared folder now?"_qs,
@@ -262,7 +262,7 @@ TEST_F(OperationsTest, DeleteOutcomes)
         view.events.clear();
         view.answers = c.answers;
         view.selectedShare = SelectedShare{c.item, false};
-        operations.OperationWorker(kDeleteSharedFolder);
+        operations.OperationWorker(OperationCode::DeleteSharedFolder);
         EXPECT_EQ(view.events, c.events) << c.name;
         EXPECT_EQ(client.requests().back().target, c.lastTarget) << c.name;
     }
@@ -273,7 +273,7 @@ TEST_F(OperationsTest, UniqueNameRenamesAndReMarksConflicts)
     registry.SetSelectedIndex(0); // KX-Corvantis, 192.0.2.21, twin of 192.0.2.22
     SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("right"));
     ASSERT_EQ(NameConflicts(registry.deviceList()), (std::vector<bool>{true, true, false}));
-    operations.OperationWorker(kSetUniqueDeviceName);
+    operations.OperationWorker(OperationCode::SetUniqueDeviceName);
     EXPECT_EQ(client.requests().back().target,
               "/generalsetup/processnetworkname.asp?machine_name=Corvantis-78CD&submit=update");
     EXPECT_EQ(client.requests().back().host, u"192.0.2.21");
@@ -284,7 +284,7 @@ TEST_F(OperationsTest, UniqueNameRenamesAndReMarksConflicts)
     // Already unique: no request.
     const size_t before = client.requests().size();
     view.events.clear();
-    operations.OperationWorker(kSetUniqueDeviceName);
+    operations.OperationWorker(OperationCode::SetUniqueDeviceName);
     EXPECT_EQ(view.events,
               std::vector<QString>{
                   u"info: No changes to be made. The device name Corvantis-78CD is already a unique name."_qs});
@@ -310,7 +310,7 @@ TEST_F(OperationsTest, EveryRequestGoesToTheAddressTheApplianceAnsweredFrom)
              view.credentials.push_back(AdminCredentials{SecretText(u"admin"), SecretText(u"right")});
              view.newShare = AddShareChoice{QStringLiteral("New"), QStringLiteral("Volume1"), SecretText(u"pw"),
                                             QStringLiteral("None")};
-             operations.OperationWorker(kAddSharedFolder);
+             operations.OperationWorker(OperationCode::AddSharedFolder);
          },
          {"/drivemgt/pool_info.asp", "/drivemgt/pool_info.asp", "/filesharing/addshare_process.asp"}},
         {"delete a shared folder",
@@ -318,7 +318,7 @@ TEST_F(OperationsTest, EveryRequestGoesToTheAddressTheApplianceAnsweredFrom)
          QStringLiteral("right"),
          [&] {
              view.selectedShare = SelectedShare{QStringLiteral("Shared Files"), false};
-             operations.OperationWorker(kDeleteSharedFolder);
+             operations.OperationWorker(OperationCode::DeleteSharedFolder);
          },
          {"/filesharing/share_info.asp", "/filesharing/delete_share_result.asp"}},
         {"safely remove the USB disk",
@@ -326,7 +326,7 @@ TEST_F(OperationsTest, EveryRequestGoesToTheAddressTheApplianceAnsweredFrom)
          QStringLiteral("right"),
          [&] {
              view.selectedShare = SelectedShare{QStringLiteral("Bob's Disk"), false};
-             operations.OperationWorker(kDeleteSharedFolder);
+             operations.OperationWorker(OperationCode::DeleteSharedFolder);
          },
          {"/filesharing/share_info.asp", "/drivemgt/safely_remove_disk_result.asp"}},
         {"push the language",
@@ -337,7 +337,7 @@ TEST_F(OperationsTest, EveryRequestGoesToTheAddressTheApplianceAnsweredFrom)
         {"set a unique device name",
          0,
          QStringLiteral("right"),
-         [&] { operations.OperationWorker(kSetUniqueDeviceName); },
+         [&] { operations.OperationWorker(OperationCode::SetUniqueDeviceName); },
          {"/generalsetup/processnetworkname.asp"}},
     };
     for (const Case &c : cases) {
@@ -424,7 +424,7 @@ TEST_F(OperationsTest, AChangeWhoseReplyBreaksOffFailsWithTheConnectionMessage)
         const bool create = c.path.startsWith("/filesharing/addshare");
         view.selectedShare =
             SelectedShare{c.path.startsWith("/filesharing/delete") ? u"Music"_qs : u"Bob's Disk"_qs, false};
-        operations.OperationWorker(create ? kAddSharedFolder : kDeleteSharedFolder);
+        operations.OperationWorker(create ? OperationCode::AddSharedFolder : OperationCode::DeleteSharedFolder);
         EXPECT_EQ(Events(), c.events) << c.name;
         EXPECT_EQ(view.cursorDepth, 0) << c.name;
     }
@@ -433,7 +433,8 @@ TEST_F(OperationsTest, AChangeWhoseReplyBreaksOffFailsWithTheConnectionMessage)
 TEST_F(OperationsTest, NoSelectionDoesNothing)
 {
     registry.SetSelectedIndex(7);
-    for (int code : {kAddSharedFolder, kDeleteSharedFolder, kSetUniqueDeviceName, 4})
+    for (OperationCode code : {OperationCode::AddSharedFolder, OperationCode::DeleteSharedFolder,
+                               OperationCode::SetUniqueDeviceName, OperationCode{4}})
         operations.OperationWorker(code);
     PushLanguage(registry, {}, fetcher, view, QStringLiteral("German"));
     EXPECT_TRUE(view.events.empty());
@@ -494,8 +495,8 @@ TEST_F(OperationsTest, StartWorkerRunsOneOperationAtATimeAndUnitsDoNotOverlap)
     WorkThreads threads;
     // Hold the fetch-and-scan unit, as a given-up worker in the middle of its fetch would.
     std::unique_lock unit(fetcher.unitMutex());
-    ASSERT_TRUE(StartWorker(threads, slot, operations, kSetUniqueDeviceName));
-    EXPECT_FALSE(StartWorker(threads, slot, operations, kSetUniqueDeviceName));
+    ASSERT_TRUE(StartWorker(threads, slot, operations, OperationCode::SetUniqueDeviceName));
+    EXPECT_FALSE(StartWorker(threads, slot, operations, OperationCode::SetUniqueDeviceName));
     EXPECT_TRUE(slot.taken());
     EXPECT_TRUE(client.requests().empty()); // it waits for the unit
     unit.unlock();

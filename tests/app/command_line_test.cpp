@@ -6,12 +6,14 @@
 namespace nasdock {
 namespace {
 
+using enum CommandId;
+
 struct DecisionCase {
     const char *commandLine;
     bool firstInstance;
     bool createMainWindow;
     bool showAtStart;
-    int command;
+    std::optional<CommandId> command;
     bool removeAutostart;
 };
 
@@ -19,23 +21,23 @@ TEST(DecideStart, FirstAndSecondInstances)
 {
     const DecisionCase cases[] = {
         // First instance: whole text, exact and case-sensitive.
-        {"", true, true, true, 0, true},
-        {"-s", true, true, false, 0, true},
-        {"-S", true, true, true, 0, true},
-        {"-s ", true, true, true, 0, true},
-        {" -s", true, true, true, 0, true},
-        {"-uninstall", true, false, true, 0, true},
-        {"-Uninstall", true, true, true, 0, true},
-        {"-uninstall ", true, true, true, 0, true},
-        {"--help", true, true, true, 0, true},
+        {"", true, true, true, std::nullopt, true},
+        {"-s", true, true, false, std::nullopt, true},
+        {"-S", true, true, true, std::nullopt, true},
+        {"-s ", true, true, true, std::nullopt, true},
+        {" -s", true, true, true, std::nullopt, true},
+        {"-uninstall", true, false, true, std::nullopt, true},
+        {"-Uninstall", true, true, true, std::nullopt, true},
+        {"-uninstall ", true, true, true, std::nullopt, true},
+        {"--help", true, true, true, std::nullopt, true},
         // Second instance: lower-cased and trimmed; only "-uninstall" removes
         // the running instance's autostart entry.
         {"", false, false, true, ID_SHOW_MAIN_WINDOW, false},
         {"  ", false, false, true, ID_SHOW_MAIN_WINDOW, false},
-        {"-s", false, false, true, 0, false},
-        {"-S", false, false, true, 0, false},
-        {"-s ", false, false, true, 0, false},
-        {"\t-s\n", false, false, true, 0, false},
+        {"-s", false, false, true, std::nullopt, false},
+        {"-S", false, false, true, std::nullopt, false},
+        {"-s ", false, false, true, std::nullopt, false},
+        {"\t-s\n", false, false, true, std::nullopt, false},
         {"-uninstall", false, false, true, ID_EXIT_PROGRAM, true},
         {" -UNINSTALL ", false, false, true, ID_EXIT_PROGRAM, true},
         {"-s -uninstall", false, false, true, ID_SHOW_MAIN_WINDOW, false},

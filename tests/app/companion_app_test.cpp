@@ -13,6 +13,10 @@
 namespace nasdock {
 namespace {
 
+// The numbers a later start passes to the running instance.
+constexpr int kShowMainWindow = CommandNumber(CommandId::ID_SHOW_MAIN_WINDOW);
+constexpr int kExitProgram = CommandNumber(CommandId::ID_EXIT_PROGRAM);
+
 class FakeSingleInstance : public SingleInstance {
 public:
     explicit FakeSingleInstance(bool first) : first_(first) {}
@@ -64,12 +68,12 @@ TEST(CompanionApp, StartAndEnd)
         {"first instance, -S is no option", "-S", true, false, true, true, {}, true, false},
         {"first instance, left-over entry", "-s ", true, true, true, true, {}, true, false},
         {"first instance -uninstall", "-uninstall", true, true, false, true, {}, true, false},
-        {"second instance", "", false, true, false, true, {ID_SHOW_MAIN_WINDOW}, true, true},
-        {"second instance other text", "-x", false, true, false, true, {ID_SHOW_MAIN_WINDOW}, true, true},
+        {"second instance", "", false, true, false, true, {kShowMainWindow}, true, true},
+        {"second instance other text", "-x", false, true, false, true, {kShowMainWindow}, true, true},
         {"second instance -s", "-s", false, true, false, true, {}, true, true},
         {"second instance -S ", " -S ", false, true, false, true, {}, true, true},
-        {"second instance -uninstall", "-uninstall", false, true, false, true, {ID_EXIT_PROGRAM}, true, false},
-        {"second instance -UNINSTALL", "-UNINSTALL ", false, true, false, true, {ID_EXIT_PROGRAM}, true, false},
+        {"second instance -uninstall", "-uninstall", false, true, false, true, {kExitProgram}, true, false},
+        {"second instance -UNINSTALL", "-UNINSTALL ", false, true, false, true, {kExitProgram}, true, false},
     };
     for (const Scenario &s : scenarios) {
         SCOPED_TRACE(s.name);

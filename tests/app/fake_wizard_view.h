@@ -22,8 +22,8 @@ public:
         selectedRow = selected;
     }
     void SetProgress(int position) override { progress = position; }
-    void StartTimer(int id, int ms) override { timers[id] = ms; }
-    void KillTimer(int id) override { timers.erase(id); }
+    void StartTimer(WizardTimer id, int ms) override { timers[id] = ms; }
+    void KillTimer(WizardTimer id) override { timers.erase(id); }
     void ShowMessage(const QString &text, MessageIcon icon) override { messages.push_back({text, icon}); }
     void OpenHelpWindow(int page) override
     {
@@ -41,10 +41,10 @@ public:
     }
     void SetTrayIcon(int id) override { trayIcon = id; }
     void SetWaitCursor(bool on) override { waitCursor = on; }
-    void PostCommand(int id) override { posted.push_back(id); }
+    void PostCommand(CommandId id) override { posted.push_back(id); }
     void QuitProgram() override { quit = true; }
 
-    bool Running(int timerId) const { return timers.count(timerId) != 0; }
+    bool Running(WizardTimer timer) const { return timers.count(timer) != 0; }
     QStringList MessageTexts() const
     {
         QStringList texts;
@@ -57,7 +57,7 @@ public:
     std::vector<DeviceRow> rows;
     int selectedRow = -2;
     int progress = -1;
-    std::map<int, int> timers;
+    std::map<WizardTimer, int> timers;
     std::vector<std::pair<QString, MessageIcon>> messages;
     std::vector<int> helpPages;
     bool helpVisible = false;
@@ -65,7 +65,7 @@ public:
     int broughtToFront = 0;
     int trayIcon = 0;
     bool waitCursor = false;
-    std::vector<int> posted;
+    std::vector<CommandId> posted;
     bool quit = false;
 };
 

@@ -65,14 +65,14 @@ public:
         return std::nullopt;
     }
     void ShowAboutBox() override { ++aboutBoxes; }
-    void PostCommand(int commandId) override { posted.push_back(commandId); }
+    void PostCommand(CommandId command) override { posted.push_back(command); }
 
     std::vector<int> icons;
     QStringList tips;
     std::vector<TrayMenu> shown;
     std::function<std::optional<TrayMenuItem>(const TrayMenu &)> pick;
     int aboutBoxes = 0;
-    std::vector<int> posted;
+    std::vector<CommandId> posted;
 };
 
 class TrayMenuTest : public ::testing::Test {
@@ -240,7 +240,7 @@ TEST_F(TrayMenuTest, TheItemsActOnTheirOwnAppliance)
     EXPECT_EQ(view.aboutBoxes, 1);
     view.pick = [](const TrayMenu &menu) { return menu.back(); };
     controller.RightClick();
-    EXPECT_EQ(view.posted, std::vector<int>{ID_EXIT_PROGRAM});
+    EXPECT_EQ(view.posted, std::vector<CommandId>{CommandId::ID_EXIT_PROGRAM});
 
     // "Corvantis not found." does nothing.
     registry.PublishSearchResult({});

@@ -13,6 +13,10 @@
 
 using namespace nasdock;
 using namespace nasdock::testing;
+using enum CommandId;
+using enum DeviceMenuCommand;
+using enum WindowHotKey;
+using enum WizardTimer;
 
 namespace {
 
@@ -400,7 +404,7 @@ TEST_F(WizardControllerTest, HidingAndEnding)
     view.visible = true;
     controller.Escape();
     EXPECT_FALSE(view.visible);
-    EXPECT_EQ(view.posted, std::vector<int>{ID_EXIT_PROGRAM});
+    EXPECT_EQ(view.posted, std::vector<CommandId>{ID_EXIT_PROGRAM});
     EXPECT_FALSE(view.quit);
     controller.Command(ID_EXIT_PROGRAM);
     EXPECT_TRUE(view.quit);
@@ -613,7 +617,7 @@ TEST_F(WizardControllerTest, AltWOpensTheDiagnosticPageWithTheSystemsHandler)
     registry.SetSelectedIndex(-1);
     controller.HotKey(HOTKEY_DIAGNOSTICS);
     // Another hot key id is not this one.
-    controller.HotKey(HOTKEY_DIAGNOSTICS + 1);
+    controller.HotKey(WindowHotKey{qToUnderlying(HOTKEY_DIAGNOSTICS) + 1});
     EXPECT_EQ(shell.opened,
               (QStringList{"http://192.0.2.21/generalsetup/dump.asp", "http://192.0.2.20/generalsetup/dump.asp"}));
     // Not through the manager's browser.

@@ -20,6 +20,9 @@ namespace {
 using test::HookedFiles;
 using test::WriteFile;
 
+// Files and folders, each handed to the handler (0x23): what the device list installs.
+constexpr DropOptions kAllOptions = DropOption::AcceptFiles | DropOption::AcceptFolders | DropOption::HandEveryItem;
+
 class DropTargetTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -42,15 +45,16 @@ protected:
     QString Path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
 
     // One drop: what the handler saw, "path kind" each, relative to the folder.
-    QStringList Drop(const QStringList &names, unsigned options, int stopAfter = -1)
+    QStringList Drop(const QStringList &names, DropOptions options, int stopAfter = -1)
     {
         QStringList paths;
         for (const QString &name : names)
             paths << (name.contains(u':') ? name : Path(name));
         QStringList seen;
-        HandleDroppedPaths(files, paths, options, [&](const QString &path, int kind) {
-            seen << QString(path).replace(dir.path() + u'/', QString()) + u' ' + QString::number(kind, 16);
-            return --stopAfter == 0 ? -1 : 0;
+        HandleDroppedPaths(files, paths, options, [&](const QString &path, DropItemKind kind) {
+            seen << QString(path).replace(dir.path() + u'/', QString()) + u' ' +
+                        QString::number(qToUnderlying(kind), 16);
+            return --stopAfter == 0 ? DropResult::StopDrop : DropResult::NextItem;
         });
         return seen;
     }
@@ -89,20 +93,20 @@ TEST_F(DropTargetTest, AcceptedItemsInOrderThenTheEnd)
     const QStringList all{u"song.mp3"_qs,        u"Trip/"_qs,       u"tune-link"_qs,      u"trip-link"_qs,
                           u"Holiday.desktop"_qs, u"pipe"_qs,        u"missing.txt"_qs,    u"dangling.mp3"_qs,
                           u"Away.desktop"_qs,    u"App.desktop"_qs, u"https://x/a.mp3"_qs};
-    EXPECT_EQ(Drop(all, kDropAcceptFiles | kDropAcceptFolders | kDropHandEveryItem),
-              (QStringList{u"song.mp3 80"_qs, u"Trip 40"_qs, u"song.mp3 80"_qs, u"Trip 40"_qs, u"song.mp3 80"_qs,
-                           u"App.desktop 80"_qs, u" 0"_qs}));
+    EXPECT_EQ(Drop(all, kAllOptions), (QStringList{u"song.mp3 80"_qs, u"Trip 40"_qs, u"song.mp3 80"_qs, u"Trip 40"_qs,
+                                                   u"song.mp3 80"_qs, u"App.desktop 80"_qs, u" 0"_qs}));
     // Files only, folders only, and nobody handed anything: the end comes all the same.
-    EXPECT_EQ(Drop({u"song.mp3"_qs, u"Trip"_qs}, kDropAcceptFiles | kDropHandEveryItem),
+    EXPECT_EQ(Drop({u"song.mp3"_qs, u"Trip"_qs}, DropOption::AcceptFiles | DropOption::HandEveryItem),
               (QStringList{u"song.mp3 80"_qs, u" 0"_qs}));
-    EXPECT_EQ(Drop({u"song.mp3"_qs, u"Trip"_qs}, kDropAcceptFolders | kDropHandEveryItem),
+    EXPECT_EQ(Drop({u"song.mp3"_qs, u"Trip"_qs}, DropOption::AcceptFolders | DropOption::HandEveryItem),
               (QStringList{u"Trip 40"_qs, u" 0"_qs}));
-    EXPECT_EQ(Drop({u"song.mp3"_qs, u"Trip"_qs}, kDropAcceptFiles | kDropAcceptFolders), (QStringList{u" 0"_qs}));
+    EXPECT_EQ(Drop({u"song.mp3"_qs, u"Trip"_qs}, DropOption::AcceptFiles | DropOption::AcceptFolders),
+              (QStringList{u" 0"_qs}));
 }
 
 TEST_F(DropTargetTest, HandlerEndsTheDropEarly)
 {
-    EXPECT_EQ(Drop({u"song.mp3"_qs, u"Trip"_qs, u"tune-link"_qs}, 0x23, 2),
+    EXPECT_EQ(Drop({u"song.mp3"_qs, u"Trip"_qs, u"tune-link"_qs}, kAllOptions, 2),
               (QStringList{u"song.mp3 80"_qs, u"Trip 40"_qs, u" 0"_qs}));
 }
 
@@ -116,7 +120,7 @@ TEST_F(DropTargetTest, AddressesOfTheAppliancesAreAskedInTheirNetworkForm)
         asked << path;
         return path.endsWith(u"away.mp3") ? int(win_error::kBadNetPath) : int(win_error::kFileNotFound);
     };
-    Drop({u"smb://nas/Shared%20Media/a%20b.mp3"_qs, u"smb://nas/Music/away.mp3"_qs, u"smb://nas/"_qs}, 0x23);
+    Drop({u"smb://nas/Shared%20Media/a%20b.mp3"_qs, u"smb://nas/Music/away.mp3"_qs, u"smb://nas/"_qs}, kAllOptions);
     EXPECT_EQ(asked, (QStringList{u"\\\\nas\\Shared Media\\a b.mp3"_qs, u"\\\\nas\\Music\\away.mp3"_qs}));
 }
 

@@ -30,8 +30,8 @@ TEST(Datagrams, DiscoveryReplyGoldenVector)
     const std::optional<ApplianceInfo> record = ParseDiscoveryReply(Hex(kOfficeReply), kSource);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->macAddress, (std::array<quint8, 6>{0x02, 0x00, 0x00, 0x12, 0x34, 0xab}));
-    EXPECT_EQ(record->serviceFlags, 0x40020000u);
-    EXPECT_EQ(record->statusFlags, 0x40020000u);
+    EXPECT_EQ(record->serviceFlags.toInt(), 0x40020000u);
+    EXPECT_EQ(record->statusFlags.toInt(), 0x40020000u);
     EXPECT_EQ(record->deviceName, QStringLiteral("Office"));
     EXPECT_EQ(record->ipText, QStringLiteral("192.0.2.20"));
     EXPECT_EQ(record->ipAddress, kSource);
@@ -49,7 +49,7 @@ TEST(Datagrams, DiscoveryReplyReadsOnlyTheFieldsThatMatter)
     const std::optional<ApplianceInfo> record = ParseDiscoveryReply(reply, kSource);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->deviceName, QStringLiteral("Office"));
-    EXPECT_EQ(record->serviceFlags, 0xffffffffu);
+    EXPECT_EQ(record->serviceFlags.toInt(), 0xffffffffu);
 }
 
 TEST(Datagrams, BadDiscoveryRepliesGiveNoRecord)
@@ -125,7 +125,7 @@ TEST(Datagrams, StatusReplyGoldenVectorAndBadInput)
     // Item 10, state 1, port 443 (big-endian), language bit set.
     const QByteArray good = Hex("4b584e53 0005 0400 0a 01 01bb 01 454e4450");
     ASSERT_TRUE(ParseStatusReply(good));
-    EXPECT_EQ(*ParseStatusReply(good), (StatusReply{10, 1, 443, true}));
+    EXPECT_EQ(*ParseStatusReply(good), (StatusReply{StatusItem::ServicePort, 1, 443, true}));
     // Only bit 0 of byte 12 is the language bit.
     EXPECT_FALSE(ParseStatusReply(Hex("4b584e53 0005 0400 07 01 0000 fe"))->languageSet);
 
@@ -148,17 +148,17 @@ TEST(Datagrams, StatusReplyChangesTheRecord)
 {
     struct Case {
         StatusReply reply;
-        quint32 statusFlags;
+        ServiceFlags statusFlags;
         quint16 port;
         quint32 languageSet;
     };
-    const quint32 start = 0x00000001u;
+    const ServiceFlags start = ServiceFlags::fromInt(0x00000001u);
     const Case cases[] = {
-        {{7, 1, 99, false}, start | kFlagBit30, 0, 0},
-        {{7, 0, 99, true}, start, 0, 1}, // item 7 in state 0: only the language bit
-        {{10, 1, 8080, true}, start | kFlagBit17, 8080, 1},
-        {{10, 2, 8080, false}, start, 0, 0},
-        {{3, 1, 8080, true}, start, 0, 1},
+        {{StatusItem::Service, 1, 99, false}, start | ServiceFlag::Service, 0, 0},
+        {{StatusItem::Service, 0, 99, true}, start, 0, 1}, // item 7 in state 0: only the language bit
+        {{StatusItem::ServicePort, 1, 8080, true}, start | ServiceFlag::ServicePort, 8080, 1},
+        {{StatusItem::ServicePort, 2, 8080, false}, start, 0, 0},
+        {{StatusItem{3}, 1, 8080, true}, start, 0, 1},
     };
     for (const Case &c : cases) {
         ApplianceInfo record;
@@ -175,7 +175,7 @@ TEST(Datagrams, BuiltRepliesParseBack)
 {
     ApplianceInfo sent;
     sent.macAddress = {0x02, 0x00, 0x00, 0x12, 0x34, 0xab};
-    sent.serviceFlags = kRequiredServiceFlags | 0x5;
+    sent.serviceFlags = kRequiredServiceFlags | ServiceFlags::fromInt(0x5);
     sent.deviceName = QStringLiteral("Büro");
     EXPECT_EQ(BuildDiscoveryReply(sent).first(20), Hex("4b584e53 0012 0200 0000 02000012 34ab 05000240"));
     const std::optional<ApplianceInfo> record = ParseDiscoveryReply(BuildDiscoveryReply(sent), kSource);
@@ -183,7 +183,7 @@ TEST(Datagrams, BuiltRepliesParseBack)
     EXPECT_EQ(record->deviceName, sent.deviceName);
     EXPECT_EQ(record->macAddress, sent.macAddress);
 
-    const StatusReply status{10, 1, 15582, true};
+    const StatusReply status{StatusItem::ServicePort, 1, 15582, true};
     EXPECT_EQ(ParseStatusReply(BuildStatusReply(status)), status);
 }
 

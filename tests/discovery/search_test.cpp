@@ -68,7 +68,7 @@ TEST_F(SearchFixture, LimitedBroadcastOnlyWhenTheLocalNetworksListedNothing)
     struct Case {
         const char *what;
         std::vector<quint32> localAddresses;
-        quint32 flags;
+        ServiceFlags flags;
         size_t exchanges;
         qsizetype listed;
     };
@@ -76,7 +76,7 @@ TEST_F(SearchFixture, LimitedBroadcastOnlyWhenTheLocalNetworksListedNothing)
         {"an appliance answered the directed broadcast", {kSubnet2}, kRequiredServiceFlags, 1, 1},
         {"no local address", {}, kRequiredServiceFlags, 1, 1},
         // An answer without the required flags counts as an answer but lists nothing.
-        {"only an invalid answer", {kSubnet2}, kFlagBit30, 2, 0},
+        {"only an invalid answer", {kSubnet2}, ServiceFlag::Service, 2, 0},
         {"no answer", {kSubnet3}, kRequiredServiceFlags, 2, 1},
     };
     for (const Case &c : cases) {
@@ -376,7 +376,7 @@ TEST_F(SearchFixture, QueryAppliancesReportsWhetherTheProtocolAnswered)
         return std::vector<Datagram>{{Ipv4(192, 0, 2, 9), QByteArray("HTTP/1.0 200 OK")}};
     });
     EXPECT_FALSE(Search().QueryAppliances({kSubnet2}, BuildDiscoveryQuery(), list));
-    Network({{Ipv4(192, 0, 2, 20), "Office", Mac(1), kFlagBit17}});
+    Network({{Ipv4(192, 0, 2, 20), "Office", Mac(1), ServiceFlag::ServicePort}});
     EXPECT_TRUE(Search().QueryAppliances({kSubnet2}, BuildDiscoveryQuery(), list));
     EXPECT_TRUE(list.empty());
     Network({{Ipv4(192, 0, 2, 20), "Office", Mac(1)}});
@@ -388,18 +388,18 @@ TEST_F(SearchFixture, QueryAppliancesReportsWhetherTheProtocolAnswered)
 TEST_F(SearchFixture, StatusQueryUpdatesTheRecordOfTheSender)
 {
     const quint32 office = Ipv4(192, 0, 2, 20);
-    StatusReply reply{7, 0, 0, true};
+    StatusReply reply{StatusItem::Service, 0, 0, true};
     udp = std::make_unique<FakeUdp>([&](const QByteArray &request, quint32 address) {
         EXPECT_EQ(request, BuildStatusQuery());
         EXPECT_EQ(address, office);
         return std::vector<Datagram>{{address, BuildStatusReply(reply)},
-                                     {Ipv4(192, 0, 2, 99), BuildStatusReply({7, 1, 0, true})}};
+                                     {Ipv4(192, 0, 2, 99), BuildStatusReply({StatusItem::Service, 1, 0, true})}};
     });
     DeviceRegistry registry;
     ApplianceInfo record;
     record.ipAddress = office;
     record.ipText = QStringLiteral("192.0.2.20");
-    record.serviceFlags = record.statusFlags = kRequiredServiceFlags & ~kFlagBit30;
+    record.serviceFlags = record.statusFlags = ServiceFlag::ServicePort; // the required ones without bit 30
     ApplianceInfo other = record;
     other.ipAddress = Ipv4(192, 0, 2, 21);
     other.ipText = QStringLiteral("192.0.2.21");
@@ -412,10 +412,10 @@ TEST_F(SearchFixture, StatusQueryUpdatesTheRecordOfTheSender)
     EXPECT_EQ(list[1].languageSet, 1u);
     EXPECT_EQ(list[0], other); // the reply of an unknown sender changed nothing
 
-    reply = {10, 1, 15582, false};
+    reply = {StatusItem::ServicePort, 1, 15582, false};
     EXPECT_TRUE(Search().QueryStatus(office, registry));
     list = registry.deviceList();
-    EXPECT_EQ(list[1].statusFlags, record.statusFlags | kFlagBit17);
+    EXPECT_EQ(list[1].statusFlags, record.statusFlags | ServiceFlag::ServicePort);
     EXPECT_EQ(list[1].servicePort, 15582);
     EXPECT_EQ(list[1].languageSet, 0u);
 }

@@ -18,6 +18,11 @@
 
 namespace nasdock {
 
+// The numbers of the program's commands, as a later start passes them.
+constexpr int kShowMainWindow = CommandNumber(CommandId::ID_SHOW_MAIN_WINDOW);
+constexpr int kShowAbout = CommandNumber(CommandId::ID_SHOW_ABOUT);
+constexpr int kExitProgram = CommandNumber(CommandId::ID_EXIT_PROGRAM);
+
 // Helper process: claims the instance in runtimeDirectory, reports "first" or
 // "second", listens after listenDelayMs and reports "listening", then prints
 // each command it receives and ends on ID_EXIT_PROGRAM.
@@ -36,7 +41,7 @@ int test::HoldInstance(const QString &runtimeDirectory, int listenDelayMs)
     QObject::connect(&instance, &SingleInstance::CommandReceived, [](int commandId) {
         std::printf("%d\n", commandId);
         std::fflush(stdout);
-        if (commandId == ID_EXIT_PROGRAM)
+        if (commandId == kExitProgram)
             QCoreApplication::exit(0);
     });
     return QCoreApplication::exec();
@@ -89,7 +94,7 @@ protected:
 
 TEST_F(LinuxSingleInstanceTest, SecondInstancePassesItsCommandToTheFirst)
 {
-    for (const int command : {ID_SHOW_MAIN_WINDOW, ID_EXIT_PROGRAM}) {
+    for (const int command : {kShowMainWindow, kExitProgram}) {
         SCOPED_TRACE(command);
         LinuxSingleInstance first(kPassedCommands, runtimeDir.path());
         ExpectCommandReaches(first, command);
@@ -130,7 +135,7 @@ TEST_F(LinuxSingleInstanceTest, OnlyWellFormedCommandsArrive)
 
     // A later instance sends nothing but the two commands.
     LinuxSingleInstance second(kPassedCommands, runtimeDir.path());
-    second.SendCommand(ID_SHOW_ABOUT);
+    second.SendCommand(kShowAbout);
     second.SendCommand(0);
 
     const QByteArray malformed[] = {
@@ -154,10 +159,10 @@ TEST_F(LinuxSingleInstanceTest, OnlyWellFormedCommandsArrive)
         socket.disconnectFromServer();
     }
     // The channel still works afterwards, and only this command came through.
-    second.SendCommand(ID_SHOW_MAIN_WINDOW);
+    second.SendCommand(kShowMainWindow);
     EXPECT_TRUE(test::WaitUntil([&] { return !received.empty(); }));
     test::WaitUntil([] { return false; }, 200);
-    EXPECT_EQ(received, std::vector<int>{ID_SHOW_MAIN_WINDOW});
+    EXPECT_EQ(received, std::vector<int>{kShowMainWindow});
 }
 
 TEST_F(LinuxSingleInstanceTest, CommandsReachAnotherProcess)
@@ -167,9 +172,9 @@ TEST_F(LinuxSingleInstanceTest, CommandsReachAnotherProcess)
 
     LinuxSingleInstance second(kPassedCommands, runtimeDir.path());
     ASSERT_FALSE(second.Claim());
-    second.SendCommand(ID_SHOW_MAIN_WINDOW);
+    second.SendCommand(kShowMainWindow);
     EXPECT_EQ(ReadLine(holder), "9001");
-    second.SendCommand(ID_EXIT_PROGRAM);
+    second.SendCommand(kExitProgram);
     EXPECT_EQ(ReadLine(holder), "9003");
     EXPECT_TRUE(holder.waitForFinished(5000));
     EXPECT_EQ(holder.exitCode(), 0);
@@ -183,7 +188,7 @@ TEST_F(LinuxSingleInstanceTest, CommandWaitsForAFirstInstanceStillStarting)
 
     LinuxSingleInstance second(kPassedCommands, runtimeDir.path());
     ASSERT_FALSE(second.Claim());
-    second.SendCommand(ID_EXIT_PROGRAM);
+    second.SendCommand(kExitProgram);
     EXPECT_EQ(ReadLine(holder), "listening");
     EXPECT_EQ(ReadLine(holder), "9003");
     EXPECT_TRUE(holder.waitForFinished(5000));
@@ -202,7 +207,7 @@ TEST_F(LinuxSingleInstanceTest, LongRunningInstanceStaysTheOnlyOne)
 
     LinuxSingleInstance second(kPassedCommands, runtimeDir.path());
     EXPECT_FALSE(second.Claim());
-    second.SendCommand(ID_EXIT_PROGRAM);
+    second.SendCommand(kExitProgram);
     EXPECT_EQ(ReadLine(holder), "9003");
     EXPECT_TRUE(holder.waitForFinished(5000));
 }
@@ -218,13 +223,13 @@ TEST_F(LinuxSingleInstanceTest, CrashedInstanceIsReplaced)
     LinuxSingleInstance first(kPassedCommands, runtimeDir.path());
     ASSERT_EQ(QDir(runtimeDir.path()).entryList(QDir::Files | QDir::System).size(), 2)
         << "the crash should have left the lock and the socket";
-    ExpectCommandReaches(first, ID_EXIT_PROGRAM);
+    ExpectCommandReaches(first, kExitProgram);
 }
 
 TEST_F(LinuxSingleInstanceTest, NoRunningInstanceMeansNothingIsSent)
 {
     LinuxSingleInstance lone(kPassedCommands, runtimeDir.path());
-    lone.SendCommand(ID_SHOW_MAIN_WINDOW); // must neither block nor fail
+    lone.SendCommand(kShowMainWindow); // must neither block nor fail
     EXPECT_TRUE(lone.Claim());
 }
 

@@ -107,7 +107,7 @@ TEST(ApplianceInfo, DuplicatesAndConflictsAsTheOneByOneRules)
         const int size = int(random() % 40);
         for (int i = 0; i < size; ++i) {
             ApplianceInfo record = Record(names[random() % names.size()], addresses[random() % addresses.size()]);
-            record.serviceFlags = quint32(i); // tells records of equal name and address apart
+            record.serviceFlags = ServiceFlags::fromInt(quint32(i)); // tells records of equal name and address apart
             list.push_back(record);
         }
         if (round % 2)
@@ -127,7 +127,7 @@ TEST(ApplianceInfo, DuplicatesAndConflictsOfAFlood)
     for (int i = 0; i < 40000; ++i) {
         const QString name = QStringLiteral("nas-%1").arg(i % 200);
         list.push_back(Record(i % 3 ? name : name.toUpper(), QStringLiteral("192.0.2.%1").arg(i % 250)));
-        list.back().serviceFlags = quint32(i);
+        list.back().serviceFlags = ServiceFlags::fromInt(quint32(i));
     }
     const std::vector<ApplianceInfo> first(list.begin(), list.begin() + 1000);
     std::vector<bool> conflicts = NameConflicts(list);

@@ -235,32 +235,35 @@ TEST_F(ShareTreeTest, PlaceholderWhileExpanding)
 
 TEST(ShareTreeMenu, ContentsByItemAndLanguage)
 {
+    using enum TreeMenuCommand;
+    using Commands = std::vector<std::optional<TreeMenuCommand>>;
+    const std::nullopt_t separator = std::nullopt;
     struct Case {
         bool folder;
         bool hasDriveLetter;
         QString language;
-        std::vector<int> commands;
+        Commands commands;
     };
     const std::vector<Case> cases = {
-        {true, false, u"English"_qs, {ID_TREE_OPEN, 0, ID_TREE_MAP_DRIVE, 0, ID_TREE_DELETE_SHARE}},
-        {true, true, u"english"_qs, {ID_TREE_OPEN, 0, ID_TREE_REMOVE_DRIVE, 0, ID_TREE_DELETE_SHARE}},
-        {true, true, u"German"_qs, {ID_TREE_OPEN, 0, ID_TREE_REMOVE_DRIVE}},
-        {true, false, u"French"_qs, {ID_TREE_OPEN, 0, ID_TREE_MAP_DRIVE}},
-        {false, false, u"ENGLISH"_qs, {ID_TREE_MANAGE, 0, ID_TREE_OPEN, 0, ID_TREE_ADD_SHARE}},
-        {false, false, u"Dutch"_qs, {ID_TREE_MANAGE, 0, ID_TREE_OPEN}},
+        {true, false, u"English"_qs, {ID_TREE_OPEN, separator, ID_TREE_MAP_DRIVE, separator, ID_TREE_DELETE_SHARE}},
+        {true, true, u"english"_qs, {ID_TREE_OPEN, separator, ID_TREE_REMOVE_DRIVE, separator, ID_TREE_DELETE_SHARE}},
+        {true, true, u"German"_qs, {ID_TREE_OPEN, separator, ID_TREE_REMOVE_DRIVE}},
+        {true, false, u"French"_qs, {ID_TREE_OPEN, separator, ID_TREE_MAP_DRIVE}},
+        {false, false, u"ENGLISH"_qs, {ID_TREE_MANAGE, separator, ID_TREE_OPEN, separator, ID_TREE_ADD_SHARE}},
+        {false, false, u"Dutch"_qs, {ID_TREE_MANAGE, separator, ID_TREE_OPEN}},
     };
     for (const Case &c : cases) {
-        std::vector<int> commands;
+        Commands commands;
         for (const TreeMenuEntry &entry : ShareTreeMenu(c.folder, c.hasDriveLetter, c.language)) {
-            commands.push_back(entry.commandId);
-            EXPECT_EQ(entry.text.isEmpty(), entry.commandId == 0);
+            commands.push_back(entry.command);
+            EXPECT_EQ(entry.text.isEmpty(), !entry.command);
         }
         EXPECT_EQ(commands, c.commands) << c.hasDriveLetter << " " << c.language.toStdString();
     }
     EXPECT_EQ(ShareTreeMenu(true, false, u"English"_qs).at(2).text, u"Map Network Drive...");
-    EXPECT_EQ(MessageForTreeCommand(ID_TREE_MAP_DRIVE), (TreeCommandMessage{WM_TREE_MAP_SHARE, 1}));
-    EXPECT_EQ(MessageForTreeCommand(ID_TREE_REMOVE_DRIVE), (TreeCommandMessage{WM_TREE_MAP_SHARE, 0}));
-    EXPECT_FALSE(MessageForTreeCommand(1));
+    EXPECT_EQ(MessageForTreeCommand(ID_TREE_MAP_DRIVE), (TreeCommandMessage{TreeMessage::WM_TREE_MAP_SHARE, 1}));
+    EXPECT_EQ(MessageForTreeCommand(ID_TREE_REMOVE_DRIVE), (TreeCommandMessage{TreeMessage::WM_TREE_MAP_SHARE, 0}));
+    EXPECT_FALSE(MessageForTreeCommand(TreeMenuCommand{1}));
 }
 
 } // namespace

@@ -156,7 +156,7 @@ struct FakeAppliance {
     quint32 address = 0;
     QString name;
     std::array<quint8, 6> mac{};
-    quint32 flags = kRequiredServiceFlags;
+    ServiceFlags flags = kRequiredServiceFlags;
     bool answersBroadcast = true;
 };
 

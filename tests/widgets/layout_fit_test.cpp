@@ -41,6 +41,7 @@
 
 using namespace nasdock;
 using namespace nasdock::testing;
+using enum MainWizardControl;
 
 namespace {
 

@@ -44,6 +44,8 @@
 
 using namespace nasdock;
 using namespace nasdock::testing;
+using enum MainWizardControl;
+using enum TreeMenuCommand;
 
 namespace {
 
@@ -887,7 +889,7 @@ private slots:
         QVERIFY(wizard.registry().lastSearchTime() > 0);
 
         const size_t exchanges = udp_.exchanges().size();
-        wizard.HandleCommand(ID_SHOW_MAIN_WINDOW);
+        wizard.HandleCommand(CommandNumber(CommandId::ID_SHOW_MAIN_WINDOW));
         QVERIFY(wizard.isVisible());
         QVERIFY(!wizard.DeviceList()->isHidden());
         WaitForDevices(wizard);

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char *data, size_t size)
 
     if (const std::optional<ApplianceInfo> record = ParseDiscoveryReply(bytes, source)) {
         Check(bytes.size() <= kReplyBufferBytes);
-        Check((record->serviceFlags & kRequiredServiceFlags) == kRequiredServiceFlags);
+        Check(record->serviceFlags.testFlags(kRequiredServiceFlags));
         Check(record->deviceName.toUtf8().size() <= kDeviceNameBytes);
         Check(record->ipText == QStringLiteral("192.0.2.20"));
         // What we build from a record reads back as the same record.

@@ -28,6 +28,9 @@
 
 using namespace nasdock;
 using namespace nasdock::testing;
+using enum DeviceMenuCommand;
+using enum MainWizardControl;
+using enum TreeMenuCommand;
 
 namespace {
 

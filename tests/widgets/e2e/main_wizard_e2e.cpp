@@ -21,6 +21,8 @@
 
 using namespace nasdock;
 using namespace nasdock::testing;
+using enum MainWizardControl;
+using enum TreeMenuCommand;
 
 class MainWizardEndToEnd : public QObject {
     Q_OBJECT

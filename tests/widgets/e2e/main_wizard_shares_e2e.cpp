@@ -34,6 +34,8 @@
 
 using namespace nasdock;
 using namespace nasdock::testing;
+using enum MainWizardControl;
+using enum TreeMenuCommand;
 
 namespace {
 
