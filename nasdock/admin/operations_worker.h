@@ -16,7 +16,9 @@
 
 namespace nasdock {
 
+class AdminCredentialStore;
 class DeviceRegistry;
+class DeviceSelection;
 
 // The shared folder an operation is about: its name on the appliance, and whether it has a drive
 // letter on this computer (by the mapped drives, never by how it is labelled).
@@ -83,7 +85,9 @@ inline constexpr int kSetUniqueDeviceName = 3;
 // The application title, passed as agent name on every request.
 QString AgentName();
 
-// The share and device operations on the selected appliance.
+// The share and device operations on the selected appliance. They use the registry's selection,
+// credentials, last search (stored credentials and a new name go into the records) and search
+// guard.
 class AdminOperations {
 public:
     AdminOperations(DeviceRegistry &registry, HttpFetcher &fetcher, AdminView &view, ShareDrives &drives);
@@ -121,7 +125,7 @@ using StatusQuery = std::function<bool(quint32 ipAddress)>;
 
 // Tells the selected appliance the user-interface language unless it has one already or the
 // language is English. Runs on the calling thread; no password prompt.
-void PushLanguage(DeviceRegistry &registry, const StatusQuery &queryStatus, HttpFetcher &fetcher, AdminView &view,
-                  const QString &languageName);
+void PushLanguage(const DeviceSelection &selection, AdminCredentialStore &credentials, const StatusQuery &queryStatus,
+                  HttpFetcher &fetcher, AdminView &view, const QString &languageName);
 
 } // namespace nasdock

@@ -3,8 +3,9 @@
 #include "platform/network_drives.h"
 #include "platform/shortcuts.h"
 #include "platform/smb_url.h"
-#include "records/device_registry.h"
+#include "records/device_selection.h"
 #include "records/mapped_drive.h"
+#include "records/mapped_drive_table.h"
 
 #include <QThread>
 #include <QUrl>
@@ -46,9 +47,9 @@ std::vector<MappedDrive> ReadMappedDrives(NetworkDrives &drives, const SleepFunc
     return table;
 }
 
-void RefreshMappedDrives(NetworkDrives &drives, DeviceRegistry &registry, const SleepFunction &sleep)
+void RefreshMappedDrives(NetworkDrives &drives, MappedDriveTable &driveTable, const SleepFunction &sleep)
 {
-    registry.SetMappedDrives(ReadMappedDrives(drives, sleep));
+    driveTable.Replace(ReadMappedDrives(drives, sleep));
 }
 
 QString FillText(const QString &format, const QStringList &args)
@@ -154,20 +155,22 @@ int RemoveDriveLetter(NetworkDrives &drives, Shortcuts *shortcuts, const QString
 }
 
 DriveMapping::DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &view, NetworkDrives &drives,
-                           Shortcuts &shortcuts, DeviceRegistry &registry, SleepFunction sleep)
+                           Shortcuts &shortcuts, const DeviceSelection &selection, MappedDriveTable &driveTable,
+                           SleepFunction sleep)
     : model_(model),
       tree_(tree),
       view_(view),
       drives_(drives),
       shortcuts_(shortcuts),
-      registry_(registry),
+      selection_(selection),
+      driveTable_(driveTable),
       sleep_(sleep ? std::move(sleep) : SleepFunction(DefaultSleep))
 {
 }
 
 ApplianceIdentity DriveMapping::SelectedAppliance() const
 {
-    const std::optional<ApplianceInfo> record = registry_.SelectedRecord();
+    const std::optional<ApplianceInfo> record = selection_.SelectedRecord();
     return record ? IdentityOf(*record) : ApplianceIdentity{};
 }
 
@@ -181,7 +184,7 @@ void DriveMapping::RefreshFolders(TreeItem parent)
 
 void DriveMapping::RefreshDrives()
 {
-    RefreshMappedDrives(drives_, registry_);
+    RefreshMappedDrives(drives_, driveTable_);
 }
 
 void DriveMapping::MapCheckedShares()
@@ -206,7 +209,7 @@ void DriveMapping::MapCheckedShares()
                 break;
             QString letter;
             int result = win_error::kSuccess;
-            if (const std::optional<QChar> mapped = DriveLetterOfFolder(registry_.mappedDrives(), *node)) {
+            if (const std::optional<QChar> mapped = DriveLetterOfFolder(driveTable_.Entries(), *node)) {
                 letter = *mapped;
             } else {
                 letter = FindFreeDriveLetter(drives_, sleep_);
@@ -260,7 +263,7 @@ std::optional<NetResourceNode> DriveMapping::SelectedFolder(TreeItem *item)
     }
     std::optional<NetResourceNode> node = tree_.GetNodeResource(*item);
     if (node) {
-        if (const std::optional<QChar> letter = DriveLetterOfFolder(registry_.mappedDrives(), *node))
+        if (const std::optional<QChar> letter = DriveLetterOfFolder(driveTable_.Entries(), *node))
             selectedLetter_ = *letter;
     }
     return node;
@@ -334,7 +337,7 @@ void DriveMapping::OnSelectionChanged(TreeItem item, bool shareStep)
     const NetResourceNode *node = item ? model_.Node(item) : nullptr;
     if (node && node->type == kResourceTypeDisk && (node->usage & kUsageConnectable) &&
         node->displayType == kDisplayTypeShare) {
-        if (const std::optional<QChar> letter = DriveLetterOfFolder(registry_.mappedDrives(), *node))
+        if (const std::optional<QChar> letter = DriveLetterOfFolder(driveTable_.Entries(), *node))
             selectedLetter_ = *letter;
     }
 }

@@ -15,7 +15,8 @@
 
 namespace nasdock {
 
-class DeviceRegistry;
+class DeviceSelection;
+class MappedDriveTable;
 class NetworkDrives;
 class Shortcuts;
 
@@ -34,8 +35,8 @@ inline constexpr int kPendingWaitMs = 500;
 // folder is not reachable at it (the letters are restored from the letter table at start).
 std::vector<MappedDrive> ReadMappedDrives(NetworkDrives &drives, const SleepFunction &sleep = {});
 
-// Rebuilds the registry's MappedDrive table.
-void RefreshMappedDrives(NetworkDrives &drives, DeviceRegistry &registry, const SleepFunction &sleep = {});
+// Rebuilds the MappedDrive table.
+void RefreshMappedDrives(NetworkDrives &drives, MappedDriveTable &driveTable, const SleepFunction &sleep = {});
 
 // A folder's path by the address of its appliance (\\192.0.2.20\Music), which its drive letter
 // connects to; empty for a folder without one (it is then not connected: names are not looked up).
@@ -87,8 +88,9 @@ public:
 // Drive letters and desktop shortcuts for the folders of the share tree.
 class DriveMapping {
 public:
+    // selection: the appliance whose folders the tree shows; driveTable: rebuilt after each change.
     DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &view, NetworkDrives &drives, Shortcuts &shortcuts,
-                 DeviceRegistry &registry, SleepFunction sleep = {});
+                 const DeviceSelection &selection, MappedDriveTable &driveTable, SleepFunction sleep = {});
 
     // Next on the shared-folder step: maps every checked folder of the appliance item.
     void MapCheckedShares();
@@ -117,7 +119,8 @@ private:
     DriveMappingView &view_;
     NetworkDrives &drives_;
     Shortcuts &shortcuts_;
-    DeviceRegistry &registry_;
+    const DeviceSelection &selection_;
+    MappedDriveTable &driveTable_;
     SleepFunction sleep_;
     std::function<void(TreeItem parent)> refreshFolders_;
     bool wantShortcuts_ = false;

@@ -77,7 +77,8 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                              [this] { ShowCopyProgress(); },
                          }),
       trayMenu_(*this, TrayMenuServices{
-                           work_->registry(),
+                           work_->registry().lastSearch(),
+                           work_->registry().searchGuard(),
                            services.shell,
                            work_->browserPath(),
                            work_->workerSlot(),
@@ -97,7 +98,8 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
               [bridge = bridge_] { bridge->Post([](MainWizard &w) { w.controller_.Command(ID_SHOW_COPY_PROGRESS); }); },
               HandleEventsWhileWaiting,
           }),
-      copyDrops_(work_->registry(), services.files, copyValues_, copyJobs_, *this)
+      copyDrops_(work_->registry().selection(), work_->registry().lastSearch(), services.files, copyValues_, copyJobs_,
+                 *this)
 {
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon(112));
@@ -244,7 +246,8 @@ void MainWizard::BuildControls()
     place(shareTree_, layout.list);
     shareTree_->hide();
     mapping_ = std::make_unique<DriveMapping>(*shareTree_, shareTree_->logic(), static_cast<DriveMappingView &>(*this),
-                                              *windowDrives_, shortcuts_, work_->registry());
+                                              *windowDrives_, shortcuts_, work_->registry().selection(),
+                                              work_->registry().driveTable());
     // The appliance's folders are read again on the listing's thread, never on the window's.
     mapping_->SetFolderRefresh(
         [this](TreeItem) { StartTimer(TIMER_LIST_SHARES, WizardController::kListSharesDelayMs); });
@@ -444,7 +447,7 @@ void MainWizard::ShowTreeMenu(const QPoint &at)
     QMenu menu(this);
     std::map<QAction *, int> commands;
     const NetResourceNode *node = shareTree_->Node(item);
-    const bool hasDriveLetter = DriveLetterOfFolder(registry().mappedDrives(), *node).has_value();
+    const bool hasDriveLetter = DriveLetterOfFolder(registry().driveTable().Entries(), *node).has_value();
     for (const TreeMenuEntry &entry : ShareTreeMenu(item->parent() != nullptr, hasDriveLetter, languageName_)) {
         if (entry.commandId == 0)
             menu.addSeparator();

@@ -159,8 +159,8 @@ std::optional<SelectedShare> WindowBridge::SelectedFolder()
         QTreeWidgetItem *item = w.shareTree_->currentItem();
         const NetResourceNode *node = item ? w.shareTree_->Node(item) : nullptr;
         if (node)
-            folder =
-                SelectedShare{node->ShareName(), DriveLetterOfFolder(w.registry().mappedDrives(), *node).has_value()};
+            folder = SelectedShare{node->ShareName(),
+                                   DriveLetterOfFolder(w.registry().driveTable().Entries(), *node).has_value()};
     });
     return folder;
 }
