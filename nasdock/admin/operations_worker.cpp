@@ -1,6 +1,8 @@
 #include "admin/operations_worker.h"
 
+#include "admin/admin_view.h"
 #include "admin/reply_scanner.h"
+#include "admin/share_drives.h"
 #include "records/device_registry.h"
 #include "shares/drive_mapping.h"
 

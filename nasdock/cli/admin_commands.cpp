@@ -1,5 +1,6 @@
 #include "cli/admin_commands.h"
 
+#include "admin/admin_view.h"
 #include "admin/operations_worker.h"
 #include "admin/share_drives.h"
 #include "cli/search_command.h"
