@@ -9,8 +9,8 @@ namespace nasdock {
 // The administrator credentials the operations currently use: taken from the selected record or
 // a prompt by the operations, emptied when a search begins.
 //
-// Threads: the operations' worker writes and reads them, the search thread empties them; each
-// call takes the store's own lock.
+// Threads: the operations and the language push write and read them on their worker threads,
+// the search thread empties them; each call takes the store's own lock.
 class AdminCredentialStore {
 public:
     AdminCredentialStore() = default;

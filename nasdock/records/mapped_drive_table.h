@@ -9,8 +9,8 @@ namespace nasdock {
 
 // This computer's MappedDrive table, in letter order, as RefreshMappedDrives last read it.
 //
-// Threads: rebuilt by the search thread, the share listing, the operations and the drive
-// mapping, read by the window and the share tree; its own lock, readers get a copy.
+// Threads: rebuilt by the search thread, the share listing, the operations, the drive restore and
+// the drive mapping, read by the window and the share tree; its own lock, readers get a copy.
 class MappedDriveTable {
 public:
     MappedDriveTable() = default;
