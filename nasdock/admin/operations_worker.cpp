@@ -1,6 +1,8 @@
 #include "admin/operations_worker.h"
 
+#include "admin/admin_view.h"
 #include "admin/reply_scanner.h"
+#include "admin/share_drives.h"
 #include "records/device_registry.h"
 #include "shares/drive_mapping.h"
 
@@ -75,12 +77,12 @@ void AdminOperations::OperationWorker(OperationCode code)
         return;
     // The common frame: the selected record, the busy cursor and animation, and the record's
     // stored credentials as the current ones.
-    const std::optional<ApplianceInfo> selected = registry_.SelectedRecord();
+    const std::optional<ApplianceInfo> selected = registry_.selection().SelectedRecord();
     if (!selected)
         return;
     const ApplianceInfo record = *selected;
     OperationFrame frame(view_);
-    registry_.SetAdminCredentials(record.adminUser, record.adminPassword);
+    registry_.credentials().SetAdminCredentials(record.adminUser, record.adminPassword);
 
     if (code == OperationCode::AddSharedFolder)
         AddSharedFolder(record);
@@ -92,7 +94,8 @@ void AdminOperations::OperationWorker(OperationCode code)
 
 int AdminOperations::PlainFetch(const AdminRequest &request, const ApplianceInfo &record)
 {
-    return FetchWithCredentials(fetcher_, request, record, registry_.adminUser(), registry_.adminPassword());
+    const AdminCredentialStore &credentials = registry_.credentials();
+    return FetchWithCredentials(fetcher_, request, record, credentials.adminUser(), credentials.adminPassword());
 }
 
 QByteArray AdminOperations::Scan(const char *marker, bool *missing) const
@@ -111,7 +114,7 @@ bool AdminOperations::AuthenticatedFetch(std::unique_lock<std::mutex> &unit, con
         const std::optional<AdminCredentials> credentials = view_.AskAdminCredentials(AdminPasswordPrompt(promptName));
         if (!credentials)
             return false;
-        registry_.SetAdminCredentials(credentials->user, credentials->password);
+        registry_.credentials().SetAdminCredentials(credentials->user, credentials->password);
         unit.lock();
         status = PlainFetch(request, record);
     }
@@ -132,9 +135,9 @@ bool AdminOperations::AuthenticatedFetch(std::unique_lock<std::mutex> &unit, con
 void AdminOperations::StoreCredentials(const ApplianceInfo &record, const QString *newName)
 {
     // The pair is kept as the record keeps it: at most kCredentialBytes each, memory only.
-    const SecretText user = registry_.adminUser().Fitted(kCredentialBytes);
-    const SecretText password = registry_.adminPassword().Fitted(kCredentialBytes);
-    registry_.UpdateDeviceList([&](std::vector<ApplianceInfo> &deviceList) {
+    const SecretText user = registry_.credentials().adminUser().Fitted(kCredentialBytes);
+    const SecretText password = registry_.credentials().adminPassword().Fitted(kCredentialBytes);
+    registry_.lastSearch().UpdateDeviceList([&](std::vector<ApplianceInfo> &deviceList) {
         for (ApplianceInfo &entry : deviceList) {
             if (!SameRecord(entry, record))
                 continue;
@@ -318,26 +321,26 @@ void AdminOperations::SetUniqueDeviceName(const ApplianceInfo &record)
         return;
     unit.unlock();
     std::this_thread::sleep_for(renamePause_);
-    registry_.StopSearching();
+    registry_.searchGuard().StopSearching();
     StoreCredentials(record, &newName);
     view_.RefreshDeviceView();
 }
 
-void PushLanguage(DeviceRegistry &registry, const StatusQuery &queryStatus, HttpFetcher &fetcher, AdminView &view,
-                  const QString &languageName)
+void PushLanguage(const DeviceSelection &selection, AdminCredentialStore &credentials, const StatusQuery &queryStatus,
+                  HttpFetcher &fetcher, AdminView &view, const QString &languageName)
 {
     view.BeginWaitCursor();
-    const std::optional<ApplianceInfo> selected = registry.SelectedRecord();
+    const std::optional<ApplianceInfo> selected = selection.SelectedRecord();
     if (selected && queryStatus)
         queryStatus(selected->ipAddress);
     // The status reply may have changed languageSet.
-    const std::optional<ApplianceInfo> record = registry.SelectedRecord();
+    const std::optional<ApplianceInfo> record = selection.SelectedRecord();
     if (record && !record->languageSet && languageName.compare(u"English", Qt::CaseInsensitive) != 0) {
-        registry.SetAdminCredentials(record->adminUser, record->adminPassword);
+        credentials.SetAdminCredentials(record->adminUser, record->adminPassword);
         const AdminRequest request = LanguageUpdateRequest(languageName);
         std::lock_guard unit(fetcher.unitMutex());
         const int status =
-            FetchWithCredentials(fetcher, request, *record, registry.adminUser(), registry.adminPassword());
+            FetchWithCredentials(fetcher, request, *record, credentials.adminUser(), credentials.adminPassword());
         if (status != 200)
             view.ShowErrorText(CouldNotGetDeviceInformation());
     }

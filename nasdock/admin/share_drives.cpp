@@ -1,5 +1,6 @@
 #include "admin/share_drives.h"
 
+#include "admin/add_share_checks.h"
 #include "platform/network_drives.h"
 #include "platform/shortcuts.h"
 #include "shares/drive_mapping.h"

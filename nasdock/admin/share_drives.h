@@ -1,6 +1,11 @@
 #pragma once
 
-#include "admin/operations_worker.h"
+#include "records/appliance_info.h"
+#include "records/secret_text.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -8,6 +13,25 @@ namespace nasdock {
 
 class NetworkDrives;
 class Shortcuts;
+
+// Drive letters and desktop shortcuts as the operations need them.
+class ShareDrives {
+public:
+    virtual ~ShareDrives() = default;
+    // Z down to D, without the letters that are mapped or remembered.
+    virtual QStringList FreeDriveLetters() = 0;
+    // Maps the appliance's folder shareName to the letter (persistent), at the address the
+    // appliance answered from, with the password (an empty one: as a guest); 0 or the platform's
+    // error number.
+    virtual int ConnectDrive(QChar letter, const ApplianceInfo &appliance, const QString &shareName,
+                             const SecretText &password) = 0;
+    // Takes the drive letter and desktop shortcut of the folder the operation is about away
+    // (no share list refresh).
+    virtual void RemoveSelectedFolderLetter() = 0;
+    // A desktop link with this name to the root of the letter's drive.
+    virtual void CreateDesktopShortcut(const QString &name, QChar letter) = 0;
+    virtual void RefreshMappedDrives() = 0;
+};
 
 // ShareDrives on the platform's network drives and desktop links. The folder that
 // RemoveSelectedFolderLetter takes away is the one last given to SelectShare.

@@ -23,7 +23,7 @@ BackgroundSearch::BackgroundSearch(ApplianceSearch &search, DeviceRegistry &regi
 
 bool BackgroundSearch::StartSearch(bool showSearchingIcon, std::shared_ptr<const void> keepAlive)
 {
-    if (!registry_.TryStartSearching())
+    if (!registry_.searchGuard().TryStartSearching())
         return false;
     if (showSearchingIcon)
         view_.ShowSearchingIcon();
@@ -33,12 +33,12 @@ bool BackgroundSearch::StartSearch(bool showSearchingIcon, std::shared_ptr<const
 
 bool BackgroundSearch::StartMenuSearch(std::function<void()> ended, std::shared_ptr<const void> keepAlive)
 {
-    if (!registry_.TryStartSearching())
+    if (!registry_.searchGuard().TryStartSearching())
         return false;
     Launch(
         [this, ended = std::move(ended)] {
-            search_.SearchAppliances(registry_);
-            registry_.StopSearching();
+            search_.SearchAppliances(registry_.lastSearch(), registry_.credentials());
+            registry_.searchGuard().StopSearching();
             if (ended_)
                 ended_();
             if (ended)
@@ -67,15 +67,15 @@ void BackgroundSearch::SearchThread()
     view_.SetBusyAnimation(true);
     //% "Searching for Corvantis..."
     view_.ShowSearchingRow(qtTrId("15"));
-    RefreshMappedDrives(drives_, registry_);
-    registry_.SetSelectedIndex(-1);
-    search_.SearchAppliances(registry_);
+    RefreshMappedDrives(drives_, registry_.driveTable());
+    registry_.selection().SetSelectedIndex(-1);
+    search_.SearchAppliances(registry_.lastSearch(), registry_.credentials());
     if (search_.capReached())
         qWarning().noquote() << QStringLiteral("Appliance search: more than %1 appliances answered; only the first %1 "
                                                "to answer are listed")
                                     .arg(kMaxAppliances);
     view_.RefreshDeviceView();
-    registry_.StopSearching();
+    registry_.searchGuard().StopSearching();
     view_.NudgeCursor();
     view_.SetBusyAnimation(false);
     if (ended_)

@@ -13,9 +13,9 @@ namespace nasdock {
 // selected folder's letter is taken away the way the window's own "Remove Drive Letter" does it.
 class BackgroundWork::AdminDrives final : public ShareDrives {
 public:
-    AdminDrives(NetworkDrives &drives, Shortcuts &shortcuts, DeviceRegistry &registry, WorkViews &views)
+    AdminDrives(NetworkDrives &drives, Shortcuts &shortcuts, MappedDriveTable &driveTable, WorkViews &views)
         : platform_(
-              drives, &shortcuts, [&drives, &registry] { nasdock::RefreshMappedDrives(drives, registry); },
+              drives, &shortcuts, [&drives, &driveTable] { nasdock::RefreshMappedDrives(drives, driveTable); },
               [&views](const QString &text) { views.ShowErrorText(text); }),
           views_(views)
     {
@@ -68,7 +68,7 @@ BackgroundWork::BackgroundWork(Private, const BackgroundServices &services, std:
       search_(services.udp, services.resolver, services.localAddresses),
       browserPath_(services.shell),
       fetcher_(services.http, TempFilePath(), *views_),
-      adminDrives_(std::make_unique<AdminDrives>(services.drives, services.shortcuts, registry_, *views_)),
+      adminDrives_(std::make_unique<AdminDrives>(services.drives, services.shortcuts, registry_.driveTable(), *views_)),
       operations_(registry_, fetcher_, *views_, *adminDrives_),
       background_(search_, registry_, services.drives, *views_, [this] { SearchEnded(); })
 {
@@ -104,8 +104,9 @@ void BackgroundWork::StartPushLanguage(const QString &languageName, std::functio
     views_->BeginWaitCursor();
     threads_.Start([self = shared_from_this(), languageName, afterwards = std::move(afterwards)] {
         PushLanguage(
-            self->registry_, [&self](quint32 ip) { return self->search_.QueryStatus(ip, self->registry_); },
-            self->fetcher_, *self->views_, languageName);
+            self->registry_.selection(), self->registry_.credentials(),
+            [&self](quint32 ip) { return self->search_.QueryStatus(ip, self->registry_.lastSearch()); }, self->fetcher_,
+            *self->views_, languageName);
         if (afterwards)
             afterwards();
         self->views_->EndWaitCursor();
@@ -132,9 +133,9 @@ void BackgroundWork::SearchEnded()
 void BackgroundWork::RestoreDrives()
 {
     threads_.Start([self = shared_from_this()] {
-        if (self->drives_.RestoreConnections(self->registry_.deviceList()).empty())
+        if (self->drives_.RestoreConnections(self->registry_.lastSearch().result()->deviceList).empty())
             return;
-        RefreshMappedDrives(self->drives_, self->registry_);
+        RefreshMappedDrives(self->drives_, self->registry_.driveTable());
         self->views_->DriveLettersRestored();
     });
 }
@@ -164,7 +165,7 @@ bool BackgroundWork::StartCopyThread(std::function<void()> copy)
 
 bool BackgroundWork::Busy() const
 {
-    return registry_.searching() || threads_.running() > 0;
+    return registry_.searchGuard().searching() || threads_.running() > 0;
 }
 
 } // namespace nasdock

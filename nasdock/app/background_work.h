@@ -4,6 +4,7 @@
 // with it (the device registry, the search, the page fetcher, the operations, the worker slot)
 // and the threads themselves. The window reaches the threads' calls through WorkViews.
 
+#include "admin/admin_view.h"
 #include "admin/operations_worker.h"
 #include "app/background_search.h"
 #include "platform/work_threads.h"

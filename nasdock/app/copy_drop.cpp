@@ -4,7 +4,8 @@
 #include "copy/drop_target.h"
 #include "copy/file_operation.h"
 #include "copy/route_by_kind.h"
-#include "records/device_registry.h"
+#include "records/device_selection.h"
+#include "records/last_search.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -108,9 +109,10 @@ bool HandleEventsWhileWaiting(int milliseconds, const std::function<bool()> &end
     return loop.exec() == 0 && (!slice.isActive() || ended());
 }
 
-CopyDrops::CopyDrops(DeviceRegistry &registry, FileSystem &files, CopyProgressValues &values, CopyJobs &jobs,
-                     CopyDropView &view)
-    : registry_(registry),
+CopyDrops::CopyDrops(DeviceSelection &selection, const LastSearch &lastSearch, FileSystem &files,
+                     CopyProgressValues &values, CopyJobs &jobs, CopyDropView &view)
+    : selection_(selection),
+      lastSearch_(lastSearch),
       files_(files),
       values_(values),
       jobs_(jobs),
@@ -148,9 +150,9 @@ DropResult CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, D
         }
         return DropResult::StopDrop;
     }
-    if (registry_.selectedIndex() < 0 && registry_.deviceCount() == 1)
-        registry_.SetSelectedIndex(0);
-    const std::optional<ApplianceInfo> record = registry_.SelectedRecord();
+    if (selection_.selectedIndex() < 0 && lastSearch_.result()->deviceCount == 1)
+        selection_.SetSelectedIndex(0);
+    const std::optional<ApplianceInfo> record = selection_.SelectedRecord();
     if (!record) {
         //% "Highlight and select a device first."
         view_.ShowMessage(qtTrId("14"), MessageIcon::Information);

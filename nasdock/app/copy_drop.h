@@ -15,8 +15,9 @@
 namespace nasdock {
 
 class CopyProgressValues;
-class DeviceRegistry;
+class DeviceSelection;
 class FileSystem;
+class LastSearch;
 
 // How one item's copy ended.
 struct CopyOutcome {
@@ -75,8 +76,9 @@ public:
 // The device list's drops.
 class CopyDrops {
 public:
-    CopyDrops(DeviceRegistry &registry, FileSystem &files, CopyProgressValues &values, CopyJobs &jobs,
-              CopyDropView &view);
+    // The items go to the selected appliance of lastSearch's list.
+    CopyDrops(DeviceSelection &selection, const LastSearch &lastSearch, FileSystem &files, CopyProgressValues &values,
+              CopyJobs &jobs, CopyDropView &view);
     CopyDrops(const CopyDrops &) = delete;
     CopyDrops &operator=(const CopyDrops &) = delete;
 
@@ -99,7 +101,8 @@ private:
     // The drop handler.
     DropResult CopyDroppedItem(DropReport &report, const QString &path, DropItemKind kind);
 
-    DeviceRegistry &registry_;
+    DeviceSelection &selection_;
+    const LastSearch &lastSearch_;
     FileSystem &files_;
     CopyProgressValues &values_;
     CopyJobs &jobs_;

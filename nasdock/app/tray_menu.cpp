@@ -6,7 +6,8 @@
 #include "discovery/device_actions.h"
 #include "discovery/device_list_state.h"
 #include "platform/shell.h"
-#include "records/device_registry.h"
+#include "records/last_search.h"
+#include "records/search_guard.h"
 
 #include <QCoreApplication>
 
@@ -75,13 +76,12 @@ TrayMenuController::TrayMenuController(TrayMenuView &view, TrayMenuServices serv
 
 void TrayMenuController::RightClick()
 {
-    DeviceRegistry &registry = services_.registry;
-    if (menuOpen_ || services_.workerSlot.taken() || registry.searching())
+    if (menuOpen_ || services_.workerSlot.taken() || services_.searchGuard.searching())
         return;
     menuOpen_ = true;
     view_.SetTrayIcon(kTrayIconSearching);
     // A stale list is renewed first, off the user-interface thread; the menu follows its end.
-    if (services_.now() - registry.lastSearchTime() > kMenuSearchAgeSeconds &&
+    if (services_.now() - services_.lastSearch.lastSearchTime() > kMenuSearchAgeSeconds &&
         services_.startMenuSearch([this] { ShowMenu(); }))
         return;
     ShowMenu();
@@ -89,9 +89,9 @@ void TrayMenuController::RightClick()
 
 void TrayMenuController::ShowMenu()
 {
-    const std::vector<ApplianceInfo> deviceList = services_.registry.deviceList();
-    const TrayMenu menu = TrayMenuFor(deviceList);
-    view_.SetTrayIcon(deviceList.empty() ? kTrayIconNotFound : kTrayIconNormal);
+    const LastSearch::Snapshot result = services_.lastSearch.result();
+    const TrayMenu menu = TrayMenuFor(result->deviceList);
+    view_.SetTrayIcon(result->deviceList.empty() ? kTrayIconNotFound : kTrayIconNormal);
     const std::optional<TrayMenuItem> chosen = view_.ShowTrayMenu(menu);
     menuOpen_ = false;
     if (chosen)

@@ -14,7 +14,8 @@
 namespace nasdock {
 
 class BrowserPath;
-class DeviceRegistry;
+class LastSearch;
+class SearchGuard;
 class Shell;
 class WorkerSlot;
 struct ApplianceInfo;
@@ -73,7 +74,8 @@ public:
 };
 
 struct TrayMenuServices {
-    DeviceRegistry &registry;
+    const LastSearch &lastSearch;
+    const SearchGuard &searchGuard;
     Shell &shell;
     BrowserPath &browserPath;
     WorkerSlot &workerSlot;

@@ -148,7 +148,7 @@ void WizardController::Ok()
 {
     if (WorkerBusy())
         return;
-    services_.registry.SetLastSearchTime(services_.now());
+    services_.registry.lastSearch().SetLastSearchTime(services_.now());
     view_.HideWindow();
     view_.HideHelpWindow();
 }
@@ -201,14 +201,14 @@ void WizardController::Timer(WizardTimer timer)
     DeviceRegistry &registry = services_.registry;
     switch (timer) {
     case TIMER_FIRST_SEARCH:
-        if (!registry.searching()) {
+        if (!registry.searchGuard().searching()) {
             view_.KillTimer(TIMER_FIRST_SEARCH);
             services_.startSearch(true);
             view_.StartTimer(TIMER_BACKGROUND_SEARCH, kBackgroundSearchPeriodMs);
         }
         break;
     case TIMER_BACKGROUND_SEARCH:
-        if (!registry.searching() && !view_.WindowVisible()) {
+        if (!registry.searchGuard().searching() && !view_.WindowVisible()) {
             view_.StartTimer(TIMER_BACKGROUND_SEARCH, kBackgroundSearchPeriodMs);
             services_.startSearch(false);
         }
@@ -233,34 +233,34 @@ void WizardController::Timer(WizardTimer timer)
 
 void WizardController::DeviceClicked(int row)
 {
-    DeviceRegistry &registry = services_.registry;
-    if (!ValidDeviceRow(row, registry.deviceList()))
+    const LastSearch::Snapshot result = services_.registry.lastSearch().result();
+    if (!ValidDeviceRow(row, result->deviceList))
         return;
-    if (registry.deviceCount() == 0)
+    if (result->deviceCount == 0)
         OpenHelpPage();
     else
-        registry.SetSelectedIndex(row);
+        services_.registry.selection().SetSelectedIndex(row);
 }
 
 void WizardController::DeviceDoubleClicked(int row)
 {
-    DeviceRegistry &registry = services_.registry;
-    if (!ValidDeviceRow(row, registry.deviceList()))
+    const LastSearch::Snapshot result = services_.registry.lastSearch().result();
+    if (!ValidDeviceRow(row, result->deviceList))
         return;
-    if (registry.deviceCount() == 0) {
+    if (result->deviceCount == 0) {
         OpenHelpPage();
     } else {
-        registry.SetSelectedIndex(row);
+        services_.registry.selection().SetSelectedIndex(row);
         OpenDevice();
     }
 }
 
 bool WizardController::DeviceRightClicked(int row)
 {
-    DeviceRegistry &registry = services_.registry;
-    if (registry.deviceCount() <= 0 || !ValidDeviceRow(row, registry.deviceList()))
+    const LastSearch::Snapshot result = services_.registry.lastSearch().result();
+    if (result->deviceCount <= 0 || !ValidDeviceRow(row, result->deviceList))
         return false;
-    registry.SetSelectedIndex(row);
+    services_.registry.selection().SetSelectedIndex(row);
     return true;
 }
 
@@ -283,7 +283,7 @@ void WizardController::ShowErrorText(const QString &text)
 
 void WizardController::ShowSharesStep()
 {
-    if (services_.registry.searching() || !EnsureSelected())
+    if (services_.registry.searchGuard().searching() || !EnsureSelected())
         return;
     SetBusyAnimation(true);
     shareStep_ = true;
@@ -305,7 +305,8 @@ void WizardController::DriveLettersRestored()
 
 void WizardController::OpenHelpPage()
 {
-    view_.OpenHelpWindow(HelpPageForStep(DeviceListStep(), services_.registry.deviceCount(), shareStep_));
+    view_.OpenHelpWindow(
+        HelpPageForStep(DeviceListStep(), services_.registry.lastSearch().result()->deviceCount, shareStep_));
 }
 
 void WizardController::UpdateHelpPage()
@@ -316,7 +317,7 @@ void WizardController::UpdateHelpPage()
 
 bool WizardController::EnsureSelected()
 {
-    switch (nasdock::EnsureSelected(services_.registry)) {
+    switch (nasdock::EnsureSelected(services_.registry.selection(), services_.registry.lastSearch())) {
     case SelectionCheck::Selected: return true;
     case SelectionCheck::AskToSelect:
         //% "Highlight and select a device first."
@@ -329,9 +330,9 @@ bool WizardController::EnsureSelected()
 
 void WizardController::OpenManager()
 {
-    if (services_.registry.searching() || !EnsureSelected())
+    if (services_.registry.searchGuard().searching() || !EnsureSelected())
         return;
-    const auto record = services_.registry.SelectedRecord();
+    const auto record = services_.registry.selection().SelectedRecord();
     if (!record)
         return;
     OpenManagerAt(record->ipText);
@@ -346,7 +347,7 @@ void WizardController::ManageTreeDevice(const QString &itemText)
         return;
     }
     // A name that would change what the address points at is not put into it.
-    if (const auto record = services_.registry.SelectedRecord())
+    if (const auto record = services_.registry.selection().SelectedRecord())
         OpenManagerAt(record->ipText);
 }
 
@@ -363,7 +364,7 @@ void WizardController::OpenManagerAt(const QString &address)
 void WizardController::OpenDevice()
 {
     if (DeviceListStep()) {
-        const auto record = services_.registry.SelectedRecord();
+        const auto record = services_.registry.selection().SelectedRecord();
         if (record)
             services_.shell.OpenUrl(SmbUrlFromUncPath(QStringLiteral("\\\\") + record->ipText));
         return;
@@ -384,8 +385,9 @@ void WizardController::HotKey(WindowHotKey hotKey)
     if (hotKey != WindowHotKey::HOTKEY_DIAGNOSTICS)
         return;
     // The system's handler for the address, not the browser of the manager.
-    if (const auto address = DiagnosticsPageAddress(services_.registry.deviceList(), services_.registry.selectedIndex(),
-                                                    view_.WindowVisible()))
+    const DeviceRegistry &registry = services_.registry;
+    if (const auto address = DiagnosticsPageAddress(registry.lastSearch().result()->deviceList,
+                                                    registry.selection().selectedIndex(), view_.WindowVisible()))
         services_.shell.OpenUrl(*address);
 }
 
@@ -407,8 +409,8 @@ void WizardController::ShowSearchingRow(const QString &text)
 
 void WizardController::RefreshDeviceView()
 {
-    DeviceRegistry &registry = services_.registry;
-    const DeviceViewState state = DeviceViewFor(registry.deviceList(), registry.deviceCount());
+    const LastSearch::Snapshot result = services_.registry.lastSearch().result();
+    const DeviceViewState state = DeviceViewFor(result->deviceList, result->deviceCount);
     view_.SetWaitCursor(false);
     screen_.statusText = state.statusText;
     Render();
@@ -418,7 +420,7 @@ void WizardController::RefreshDeviceView()
         return;
     }
     view_.ShowDeviceRows(state.rows, 0);
-    registry.SetSelectedIndex(0);
+    services_.registry.selection().SetSelectedIndex(0);
     SetBusyAnimation(false);
     SetTrayIcon(state.trayIcon);
     if (state.conflict && view_.WindowVisible()) {

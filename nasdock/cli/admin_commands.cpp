@@ -1,5 +1,6 @@
 #include "cli/admin_commands.h"
 
+#include "admin/admin_view.h"
 #include "admin/operations_worker.h"
 #include "admin/share_drives.h"
 #include "cli/search_command.h"
@@ -74,9 +75,9 @@ struct AddShareOptions {
 // The window's views on a terminal.
 class TerminalAdminView final : public AdminView {
 public:
-    TerminalAdminView(DeviceRegistry &registry, NetworkDrives &drives, CliInput &input, bool yes, QTextStream &out,
+    TerminalAdminView(const LastSearch &lastSearch, NetworkDrives &drives, CliInput &input, bool yes, QTextStream &out,
                       QTextStream &err)
-        : registry_(registry),
+        : lastSearch_(lastSearch),
           drives_(drives),
           input_(input),
           yes_(yes),
@@ -190,7 +191,7 @@ public:
 
     std::optional<SelectedShare> SelectedFolder() override { return selectedShare; }
 
-    void RefreshDeviceView() override { out_ << FormatDeviceTable(registry_.deviceList()); }
+    void RefreshDeviceView() override { out_ << FormatDeviceTable(lastSearch_.result()->deviceList); }
 
     void ShareListChanged() override {}
 
@@ -199,7 +200,8 @@ private:
     QString Shown(const QString &text) const
     {
         QStringList all = names;
-        for (const ApplianceInfo &record : registry_.deviceList())
+        const LastSearch::Snapshot result = lastSearch_.result();
+        for (const ApplianceInfo &record : result->deviceList)
             all << record.deviceName;
         return EscapeMessageForTerminal(text, all);
     }
@@ -210,7 +212,7 @@ private:
         return std::nullopt;
     }
 
-    DeviceRegistry &registry_;
+    const LastSearch &lastSearch_;
     NetworkDrives &drives_;
     CliInput &input_;
     bool yes_;
@@ -338,8 +340,8 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
     }
 
     DeviceRegistry registry;
-    context.search.SearchAppliances(registry);
-    const std::vector<ApplianceInfo> deviceList = registry.deviceList();
+    context.search.SearchAppliances(registry.lastSearch(), registry.credentials());
+    const std::vector<ApplianceInfo> deviceList = registry.lastSearch().result()->deviceList;
     int index = -1;
     for (size_t i = 0; i < deviceList.size() && index < 0; ++i) {
         if (SameText(deviceList[i].deviceName, positional[0]) || deviceList[i].ipText == positional[0])
@@ -349,7 +351,7 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
         err << "nasdock-cli: no appliance named '" << EscapeForTerminal(positional[0]) << "' was found\n";
         return kExitFailed;
     }
-    registry.SetSelectedIndex(index);
+    registry.selection().SetSelectedIndex(index);
 
     // The reply file lives in a folder only this user can read, removed at the end.
     QTemporaryDir privateDir;
@@ -357,7 +359,7 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
         err << "nasdock-cli: cannot make a private temporary folder\n";
         return kExitFailed;
     }
-    TerminalAdminView view(registry, context.networkDrives, context.input, parser.isSet(yes), out, err);
+    TerminalAdminView view(registry.lastSearch(), context.networkDrives, context.input, parser.isSet(yes), out, err);
     view.names = positional.mid(1);
     HttpFetcher fetcher(context.httpClient, privateDir.filePath(QStringLiteral("Corvantis.tmp")), view,
                         context.timeouts);
@@ -370,19 +372,21 @@ int RunAdminCommand(const QStringList &arguments, AdminCliContext &context, QTex
                 view.AskAdminCredentials(AdminPasswordPrompt(deviceList[size_t(index)].deviceName));
             if (!credentials)
                 return kExitFailed;
-            registry.UpdateDeviceList([&](std::vector<ApplianceInfo> &list) {
+            registry.lastSearch().UpdateDeviceList([&](std::vector<ApplianceInfo> &list) {
                 list[size_t(index)].adminUser = credentials->user.Fitted(kCredentialBytes);
                 list[size_t(index)].adminPassword = credentials->password.Fitted(kCredentialBytes);
             });
         }
         PushLanguage(
-            registry, [&](quint32 ip) { return context.search.QueryStatus(ip, registry); }, fetcher, view,
+            registry.selection(), registry.credentials(),
+            [&](quint32 ip) { return context.search.QueryStatus(ip, registry.lastSearch()); }, fetcher, view,
             context.languageName);
         return view.failed ? kExitFailed : kExitDone;
     }
 
     NetworkShareDrives shareDrives(
-        context.networkDrives, context.shortcuts, [&] { RefreshMappedDrives(context.networkDrives, registry); },
+        context.networkDrives, context.shortcuts,
+        [&] { RefreshMappedDrives(context.networkDrives, registry.driveTable()); },
         [&](const QString &text) { view.ShowErrorText(text); });
     AdminOperations operations(registry, fetcher, view, shareDrives);
     if (command == u"add-share") {

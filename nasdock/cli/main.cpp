@@ -17,7 +17,6 @@
 #include "linux/linux_system_locale.h"
 #include "linux/linux_udp.h"
 #include "presentation/translations.h"
-#include "records/device_registry.h"
 #include "records/secret_text.h"
 
 #include <QCoreApplication>

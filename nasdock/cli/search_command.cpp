@@ -99,8 +99,8 @@ int RunSearchCommand(const QStringList &arguments, ApplianceSearch &search, QTex
     }
 
     DeviceRegistry registry;
-    search.SearchAppliances(registry);
-    const std::vector<ApplianceInfo> deviceList = registry.deviceList();
+    search.SearchAppliances(registry.lastSearch(), registry.credentials());
+    const std::vector<ApplianceInfo> deviceList = registry.lastSearch().result()->deviceList;
     if (search.capReached())
         err << "nasdock-cli search: more than " << kMaxAppliances << " appliances answered; only the first "
             << kMaxAppliances << " to answer are listed\n";

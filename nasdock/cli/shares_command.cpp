@@ -134,9 +134,9 @@ struct Listing {
 
     Listing(const ApplianceInfo &record, SharesCommandServices &services)
     {
-        registry.PublishSearchResult({record});
-        registry.SetSelectedIndex(0);
-        RefreshMappedDrives(services.drives, registry);
+        registry.lastSearch().PublishSearchResult({record});
+        registry.selection().SetSelectedIndex(0);
+        RefreshMappedDrives(services.drives, registry.driveTable());
         tree = std::make_unique<ShareTree>(model, services.shares, registry, host);
         tree->SetRoot(ServerResource(record.deviceName, record.ipText), 0);
         if (!model.topItems().empty()) {
@@ -235,7 +235,8 @@ int RunMapCommand(const QStringList &arguments, SharesCommandServices &services,
             << '\n';
         return kExitNotFound;
     }
-    if (const std::optional<QChar> mapped = DriveLetterOfFolder(listing.registry.mappedDrives(), *folder->node)) {
+    if (const std::optional<QChar> mapped =
+            DriveLetterOfFolder(listing.registry.driveTable().Entries(), *folder->node)) {
         out << EscapeForTerminal(folder->text) << '\n';
         if (view.shortcut)
             CreateDesktopShortcut(services.shortcuts, services.drives,
@@ -250,12 +251,13 @@ int RunMapCommand(const QStringList &arguments, SharesCommandServices &services,
             view.names << child->node->remoteName << child->node->ShareName() << child->node->comment;
     }
     listing.model.SelectItem(folder);
-    DriveMapping mapping(listing.model, *listing.tree, view, services.drives, services.shortcuts, listing.registry);
+    DriveMapping mapping(listing.model, *listing.tree, view, services.drives, services.shortcuts,
+                         listing.registry.selection(), listing.registry.driveTable());
     mapping.MapSelectedShare(true);
     // The folder was listed again with its new letter.
     for (const auto &child : listing.appliance->children) {
         const std::optional<QChar> mapped =
-            child->node ? DriveLetterOfFolder(listing.registry.mappedDrives(), *child->node) : std::nullopt;
+            child->node ? DriveLetterOfFolder(listing.registry.driveTable().Entries(), *child->node) : std::nullopt;
         if (mapped && child->node->DisplayName().compare(shareName, Qt::CaseInsensitive) == 0) {
             const QChar letter = *mapped;
             out << EscapeForTerminal(child->text) << '\t' << EscapeForTerminal(services.drives.LocalPath(letter))

@@ -1,6 +1,7 @@
 #include "discovery/device_list_state.h"
 
-#include "records/device_registry.h"
+#include "records/device_selection.h"
+#include "records/last_search.h"
 
 #include <QCoreApplication>
 
@@ -67,13 +68,13 @@ QString TrayTipForIcon(int iconId)
     }
 }
 
-SelectionCheck EnsureSelected(DeviceRegistry &registry)
+SelectionCheck EnsureSelected(DeviceSelection &selection, const LastSearch &lastSearch)
 {
-    if (registry.selectedIndex() >= 0)
+    if (selection.selectedIndex() >= 0)
         return SelectionCheck::Selected;
-    const int count = registry.deviceCount();
+    const int count = lastSearch.result()->deviceCount;
     if (count == 1) {
-        registry.SetSelectedIndex(0);
+        selection.SetSelectedIndex(0);
         return SelectionCheck::Selected;
     }
     return count > 1 ? SelectionCheck::AskToSelect : SelectionCheck::NoDevice;

@@ -11,7 +11,8 @@
 
 namespace nasdock {
 
-class DeviceRegistry;
+class DeviceSelection;
+class LastSearch;
 
 // Notification-area icons by the state of the last search.
 inline constexpr int kTrayIconNormal = 186;
@@ -61,7 +62,7 @@ enum class SelectionCheck {
 
 // A device action may go on when an appliance is selected; a single listed appliance is
 // selected for the user.
-SelectionCheck EnsureSelected(DeviceRegistry &registry);
+SelectionCheck EnsureSelected(DeviceSelection &selection, const LastSearch &lastSearch);
 
 // A row index of a mouse notification is valid when it names a record of deviceList.
 bool ValidDeviceRow(int row, const std::vector<ApplianceInfo> &deviceList);

@@ -4,7 +4,8 @@
 #include "platform/local_addresses.h"
 #include "platform/resolver.h"
 #include "platform/work_threads.h"
-#include "records/device_registry.h"
+#include "records/admin_credential_store.h"
+#include "records/last_search.h"
 
 #include <QDateTime>
 
@@ -97,18 +98,18 @@ bool ApplianceSearch::QueryAppliances(const std::vector<quint32> &addresses, con
     return absorber.result().answered;
 }
 
-bool ApplianceSearch::QueryStatus(quint32 ipAddress, DeviceRegistry &registry)
+bool ApplianceSearch::QueryStatus(quint32 ipAddress, LastSearch &lastSearch)
 {
     const QByteArray request = BuildStatusQuery();
-    // The replies work on a copy of the list; only the status fields go back into the registry.
-    std::vector<ApplianceInfo> deviceList = registry.deviceList();
+    // The replies work on a copy of the list; only the status fields go back into the last search.
+    std::vector<ApplianceInfo> deviceList = lastSearch.result()->deviceList;
     ReplyAbsorber absorber(request, deviceList);
     const bool sent =
         udp_.Exchange(request, {ipAddress}, kDiscoveryPort, receiveWindow_, kReplyBufferBytes,
                       [&](quint32 sourceAddress, QByteArrayView datagram) { absorber.Take(sourceAddress, datagram); });
     if (!sent)
         return false;
-    registry.UpdateDeviceList([&](std::vector<ApplianceInfo> &current) {
+    lastSearch.UpdateDeviceList([&](std::vector<ApplianceInfo> &current) {
         // A record that another search replaced meanwhile keeps what it has.
         for (size_t i = 0; i < std::min(current.size(), deviceList.size()); ++i) {
             ApplianceInfo &record = current[i];
@@ -190,10 +191,11 @@ std::vector<ApplianceInfo> ApplianceSearch::CollectAppliances()
     return deviceList;
 }
 
-void ApplianceSearch::SearchAppliances(DeviceRegistry &registry)
+void ApplianceSearch::SearchAppliances(LastSearch &lastSearch, AdminCredentialStore &credentials)
 {
-    registry.BeginSearch(QDateTime::currentSecsSinceEpoch());
-    registry.PublishSearchResult(CollectAppliances());
+    lastSearch.BeginSearch(QDateTime::currentSecsSinceEpoch());
+    credentials.Clear();
+    lastSearch.PublishSearchResult(CollectAppliances());
 }
 
 } // namespace nasdock

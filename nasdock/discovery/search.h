@@ -10,7 +10,8 @@
 
 namespace nasdock {
 
-class DeviceRegistry;
+class AdminCredentialStore;
+class LastSearch;
 class LocalAddresses;
 class Resolver;
 
@@ -72,9 +73,9 @@ public:
     bool QueryAppliances(const std::vector<quint32> &addresses, const QByteArray &request,
                          std::vector<ApplianceInfo> &deviceList);
 
-    // The status query to one appliance; updates its record in the registry's deviceList
+    // The status query to one appliance; updates its record in the last search's deviceList
     // (found by address) and returns whether the appliance answered.
-    bool QueryStatus(quint32 ipAddress, DeviceRegistry &registry);
+    bool QueryStatus(quint32 ipAddress, LastSearch &lastSearch);
 
     // The broadcast address of each local network, at most kMaxLocalAddresses.
     std::vector<quint32> LocalBroadcastAddresses();
@@ -86,8 +87,9 @@ public:
     // out because kMaxAppliances were listed. Read it on the thread that searched.
     bool capReached() const { return capReached_; }
 
-    // A complete search: resets the registry's search state, collects, publishes the list.
-    void SearchAppliances(DeviceRegistry &registry);
+    // A complete search: begins a new one in lastSearch (the time, an empty list) and empties
+    // the administrator credentials, collects, publishes the list.
+    void SearchAppliances(LastSearch &lastSearch, AdminCredentialStore &credentials);
 
 private:
     void NameUnnamedRecords(std::vector<ApplianceInfo> &deviceList, size_t from);

@@ -3,7 +3,8 @@
 #include "platform/network_drives.h"
 #include "platform/shortcuts.h"
 #include "platform/smb_url.h"
-#include "records/device_registry.h"
+#include "records/device_selection.h"
+#include "records/mapped_drive_table.h"
 #include "records/mapped_drive.h"
 
 #include <QThread>
@@ -47,9 +48,9 @@ std::vector<MappedDrive> ReadMappedDrives(NetworkDrives &drives, const SleepFunc
     return table;
 }
 
-void RefreshMappedDrives(NetworkDrives &drives, DeviceRegistry &registry, const SleepFunction &sleep)
+void RefreshMappedDrives(NetworkDrives &drives, MappedDriveTable &driveTable, const SleepFunction &sleep)
 {
-    registry.SetMappedDrives(ReadMappedDrives(drives, sleep));
+    driveTable.Replace(ReadMappedDrives(drives, sleep));
 }
 
 QString FillText(const QString &format, const QStringList &args)
@@ -180,7 +181,7 @@ MapCheckedOutcome MapFolders(const DriveWork &work, const std::vector<NetResourc
         for (;;) {
             QString letter;
             int result = win_error::kSuccess;
-            if (const std::optional<QChar> mapped = DriveLetterOfFolder(work.registry.mappedDrives(), node)) {
+            if (const std::optional<QChar> mapped = DriveLetterOfFolder(work.driveTable.Entries(), node)) {
                 letter = *mapped;
             } else {
                 letter = FindFreeDriveLetter(work.drives, work.sleep);
@@ -193,7 +194,7 @@ MapCheckedOutcome MapFolders(const DriveWork &work, const std::vector<NetResourc
             if (result == win_error::kSuccess) {
                 if (outcome.wantShortcuts)
                     CreateDesktopShortcut(work.shortcuts, work.drives, name, letter + QStringLiteral(":\\"));
-                RefreshMappedDrives(work.drives, work.registry, work.sleep);
+                RefreshMappedDrives(work.drives, work.driveTable, work.sleep);
                 retried = false;
                 break;
             }
@@ -247,7 +248,7 @@ MapFolderOutcome MapFolder(const DriveWork &work, const NetResourceNode &folder,
     if (outcome.wantShortcuts)
         CreateDesktopShortcut(work.shortcuts, work.drives, ShortcutName(folder.ShareName(), folder.comment, *letter),
                               QString(*letter) + QStringLiteral(":\\"));
-    RefreshMappedDrives(work.drives, work.registry, work.sleep);
+    RefreshMappedDrives(work.drives, work.driveTable, work.sleep);
     return outcome;
 }
 
@@ -259,15 +260,17 @@ bool UnmapFolder(const DriveWork &work, const NetResourceNode &folder, const QSt
         work.view.ShowErrorText(qtTrId("10"));
         return false;
     }
-    RefreshMappedDrives(work.drives, work.registry, work.sleep);
+    RefreshMappedDrives(work.drives, work.driveTable, work.sleep);
     return true;
 }
 
 DriveMapping::DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &view, NetworkDrives &drives,
-                           Shortcuts &shortcuts, DeviceRegistry &registry, SleepFunction sleep)
+                           Shortcuts &shortcuts, const DeviceSelection &selection, MappedDriveTable &driveTable,
+                           SleepFunction sleep)
     : model_(model),
       tree_(tree),
-      work_{view, drives, shortcuts, registry, sleep ? std::move(sleep) : SleepFunction(DefaultSleep)}
+      selection_(selection),
+      work_{view, drives, shortcuts, driveTable, sleep ? std::move(sleep) : SleepFunction(DefaultSleep)}
 {
 }
 
@@ -279,7 +282,7 @@ void DriveMapping::SetRunner(DriveWorkRunner runner, std::stop_token stop)
 
 ApplianceIdentity DriveMapping::SelectedAppliance() const
 {
-    const std::optional<ApplianceInfo> record = work_.registry.SelectedRecord();
+    const std::optional<ApplianceInfo> record = selection_.SelectedRecord();
     return record ? IdentityOf(*record) : ApplianceIdentity{};
 }
 
@@ -347,7 +350,7 @@ std::optional<NetResourceNode> DriveMapping::SelectedFolder(TreeItem *item)
     }
     std::optional<NetResourceNode> node = tree_.GetNodeResource(*item);
     if (node) {
-        if (const std::optional<QChar> letter = DriveLetterOfFolder(work_.registry.mappedDrives(), *node))
+        if (const std::optional<QChar> letter = DriveLetterOfFolder(work_.driveTable.Entries(), *node))
             selectedLetter_ = *letter;
     }
     return node;
@@ -414,7 +417,7 @@ void DriveMapping::OnSelectionChanged(TreeItem item, bool shareStep)
     const NetResourceNode *node = item ? model_.Node(item) : nullptr;
     if (node && node->type == kResourceTypeDisk && (node->usage & kUsageConnectable) &&
         node->displayType == kDisplayTypeShare) {
-        if (const std::optional<QChar> letter = DriveLetterOfFolder(work_.registry.mappedDrives(), *node))
+        if (const std::optional<QChar> letter = DriveLetterOfFolder(work_.driveTable.Entries(), *node))
             selectedLetter_ = *letter;
     }
 }

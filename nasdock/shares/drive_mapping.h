@@ -16,7 +16,8 @@
 
 namespace nasdock {
 
-class DeviceRegistry;
+class DeviceSelection;
+class MappedDriveTable;
 class NetworkDrives;
 class Shortcuts;
 
@@ -35,8 +36,8 @@ inline constexpr int kPendingWaitMs = 500;
 // folder is not reachable at it (the letters are restored from the letter table at start).
 std::vector<MappedDrive> ReadMappedDrives(NetworkDrives &drives, const SleepFunction &sleep = {});
 
-// Rebuilds the registry's MappedDrive table.
-void RefreshMappedDrives(NetworkDrives &drives, DeviceRegistry &registry, const SleepFunction &sleep = {});
+// Rebuilds the MappedDrive table.
+void RefreshMappedDrives(NetworkDrives &drives, MappedDriveTable &driveTable, const SleepFunction &sleep = {});
 
 // A folder's path by the address of its appliance (\\192.0.2.20\Music), which its drive letter
 // connects to; empty for a folder without one (it is then not connected: names are not looked up).
@@ -92,7 +93,7 @@ struct DriveWork {
     DriveMappingView &view;
     NetworkDrives &drives;
     Shortcuts &shortcuts;
-    DeviceRegistry &registry;
+    MappedDriveTable &driveTable;
     SleepFunction sleep;
     // Asked to stop, the mapping of several folders ends before the next one.
     std::stop_token stop = {};
@@ -126,8 +127,9 @@ bool UnmapFolder(const DriveWork &work, const NetResourceNode &folder, const QSt
 // tree's thread; the connecting runs through the runner (SetRunner).
 class DriveMapping {
 public:
+    // selection: the appliance whose folders the tree shows; driveTable: rebuilt after each change.
     DriveMapping(TreeModel &model, ShareTree &tree, DriveMappingView &view, NetworkDrives &drives, Shortcuts &shortcuts,
-                 DeviceRegistry &registry, SleepFunction sleep = {});
+                 const DeviceSelection &selection, MappedDriveTable &driveTable, SleepFunction sleep = {});
 
     // Where the connecting runs (by default on the calling thread), and what stops it.
     void SetRunner(DriveWorkRunner runner, std::stop_token stop = {});
@@ -158,6 +160,7 @@ private:
 
     TreeModel &model_;
     ShareTree &tree_;
+    const DeviceSelection &selection_;
     DriveWork work_;
     DriveWorkRunner runner_;
     std::function<void(TreeItem parent)> refreshFolders_;

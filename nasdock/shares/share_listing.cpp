@@ -18,17 +18,18 @@ ShareTreeRoot ShareTreeRootFor(const ApplianceInfo &record)
 void ListDeviceShares(ShareListingHost &host, DeviceRegistry &registry, NetworkDrives &drives, NetworkShares &shares)
 {
     host.SetBusyAnimation(true);
-    RefreshMappedDrives(drives, registry);
+    RefreshMappedDrives(drives, registry.driveTable());
     host.BeginShareListing();
-    if (registry.selectedIndex() < 0)
-        registry.SetSelectedIndex(0);
-    const auto record = registry.SelectedRecord();
+    DeviceSelection &selection = registry.selection();
+    if (selection.selectedIndex() < 0)
+        selection.SetSelectedIndex(0);
+    const auto record = selection.SelectedRecord();
     if (record && !record->deviceName.isEmpty()) {
-        ApplianceShares read =
-            ReadApplianceShares(shares, registry, ServerResource(record->deviceName, record->ipText));
+        ApplianceShares read = ReadApplianceShares(shares, selection, registry.lastSearch(),
+                                                   ServerResource(record->deviceName, record->ipText));
         bool overtaken = false;
         if (const quint64 ticket = host.SetTreeRoot(ShareTreeRootFor(*record), read)) {
-            ReadApplianceFolders(shares, registry, read);
+            ReadApplianceFolders(shares, registry.lastSearch(), read);
             overtaken = !host.ShowTreeFolders(ticket, read);
         }
         if (!overtaken) {

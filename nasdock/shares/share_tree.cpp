@@ -35,9 +35,9 @@ bool HasAccess(NetworkShares &shares, const QString &path, const ShareTreeSleep 
 
 // The appliance item's resource: the selected record's server as the network knows it, with
 // the record's name and address; none without a selected record.
-std::optional<NetResourceNode> ReadAppliance(NetworkShares &shares, const DeviceRegistry &registry)
+std::optional<NetResourceNode> ReadAppliance(NetworkShares &shares, const DeviceSelection &selection)
 {
-    const std::optional<ApplianceInfo> record = registry.SelectedRecord();
+    const std::optional<ApplianceInfo> record = selection.SelectedRecord();
     if (!record)
         return std::nullopt;
     const NetResourceNode server = ServerResource(record->deviceName, record->ipText);
@@ -51,7 +51,7 @@ std::optional<NetResourceNode> ReadAppliance(NetworkShares &shares, const Device
 
 } // namespace
 
-ShareEnumeration ReadShares(NetworkShares &shares, const DeviceRegistry &registry, const NetResourceNode &container,
+ShareEnumeration ReadShares(NetworkShares &shares, const LastSearch &lastSearch, const NetResourceNode &container,
                             bool readEntries, const ShareTreeSleep &sleep)
 {
     ShareEnumeration result;
@@ -60,7 +60,7 @@ ShareEnumeration ReadShares(NetworkShares &shares, const DeviceRegistry &registr
     if (!enumeration)
         return result;
     result.opened = true;
-    while (readEntries && !registry.deviceList().empty()) {
+    while (readEntries && !lastSearch.result()->deviceList.empty()) {
         NetResourceNode entry;
         if (enumeration->Next(entry) != win_error::kSuccess)
             break;
@@ -78,21 +78,22 @@ ShareEnumeration ReadShares(NetworkShares &shares, const DeviceRegistry &registr
     return result;
 }
 
-ApplianceShares ReadApplianceShares(NetworkShares &shares, const DeviceRegistry &registry, const NetResourceNode &root,
+ApplianceShares ReadApplianceShares(NetworkShares &shares, const DeviceSelection &selection,
+                                    const LastSearch &lastSearch, const NetResourceNode &root,
                                     const ShareTreeSleep &sleep)
 {
     ApplianceShares read;
     read.root = root;
-    read.appliance = ReadAppliance(shares, registry);
-    read.top = ReadShares(shares, registry, root, false, sleep);
+    read.appliance = ReadAppliance(shares, selection);
+    read.top = ReadShares(shares, lastSearch, root, false, sleep);
     return read;
 }
 
-void ReadApplianceFolders(NetworkShares &shares, const DeviceRegistry &registry, ApplianceShares &read,
+void ReadApplianceFolders(NetworkShares &shares, const LastSearch &lastSearch, ApplianceShares &read,
                           const ShareTreeSleep &sleep)
 {
     if (read.appliance && read.top.opened)
-        read.folders = ReadShares(shares, registry, *read.appliance, true, sleep);
+        read.folders = ReadShares(shares, lastSearch, *read.appliance, true, sleep);
 }
 
 std::optional<TreeCommandMessage> MessageForTreeCommand(TreeMenuCommand command)
@@ -146,7 +147,7 @@ std::vector<TreeMenuEntry> ShareTreeMenu(bool isFolder, bool hasDriveLetter, con
     return menu;
 }
 
-ShareTree::ShareTree(TreeModel &model, NetworkShares &shares, DeviceRegistry &registry, ShareTreeHost &host,
+ShareTree::ShareTree(TreeModel &model, NetworkShares &shares, const DeviceRegistry &registry, ShareTreeHost &host,
                      Sleep sleep)
     : LazyTree(model),
       shares_(shares),
@@ -160,7 +161,7 @@ void ShareTree::SetRoot(const NetResourceNode &root, std::uint32_t leafDisplayTy
 {
     pendingRoot_.reset();
     readRoot_.reset();
-    if (registry_.deviceList().empty()) {
+    if (registry_.lastSearch().result()->deviceList.empty()) {
         //% "Corvantis not found."
         model_.InsertItem(kTreeRoot, qtTrId("3"), kImageNotFound, std::nullopt, false);
         return;
@@ -202,7 +203,7 @@ bool ShareTree::PopulateItem(TreeItem item)
         // The top level: the appliance's item, and whether its shares can be listed at all.
         std::optional<ApplianceShares> read = std::exchange(readRoot_, std::nullopt);
         if (!read || read->root != *pendingRoot_)
-            read = ReadApplianceShares(shares_, registry_, *pendingRoot_, sleep_);
+            read = ReadApplianceShares(shares_, registry_.selection(), registry_.lastSearch(), *pendingRoot_, sleep_);
         if (const std::optional<NetResourceNode> &appliance = read->appliance)
             InsertNode(item, appliance->comment.isEmpty() ? appliance->DisplayName() : appliance->comment, *appliance);
         if (!read->top.opened) {
@@ -221,7 +222,7 @@ bool ShareTree::PopulateItem(TreeItem item)
     const NetResourceNode container = *node;
     std::optional<std::pair<NetResourceNode, ShareEnumeration>> read = std::exchange(readShares_, std::nullopt);
     if (!read || read->first != container)
-        read.emplace(container, ReadShares(shares_, registry_, container, true, sleep_));
+        read.emplace(container, ReadShares(shares_, registry_.lastSearch(), container, true, sleep_));
     if (read->second.opened)
         InsertShares(item, read->second.entries);
     return true;
@@ -231,7 +232,7 @@ bool ShareTree::PopulateItem(TreeItem item)
 void ShareTree::InsertShares(TreeItem item, const std::vector<ShareEnumeration::Entry> &entries)
 {
     const bool shareStep = host_.shareStep();
-    const std::vector<MappedDrive> drives = registry_.mappedDrives();
+    const std::vector<MappedDrive> drives = registry_.driveTable().Entries();
     for (const ShareEnumeration::Entry &entry : entries) {
         QString text = entry.node.DisplayName();
         const std::optional<QChar> letter = DriveLetterOfFolder(drives, entry.node);

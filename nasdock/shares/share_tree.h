@@ -10,6 +10,8 @@
 namespace nasdock {
 
 class DeviceRegistry;
+class DeviceSelection;
+class LastSearch;
 class NetworkShares;
 
 // What the share tree reads from and reports to the main window.
@@ -81,7 +83,7 @@ struct ShareEnumeration {
 
 // Reads a container's shares: whether its enumeration opens and, with readEntries, the entries
 // as the tree shows them. The enumeration ends early when the device list empties.
-ShareEnumeration ReadShares(NetworkShares &shares, const DeviceRegistry &registry, const NetResourceNode &container,
+ShareEnumeration ReadShares(NetworkShares &shares, const LastSearch &lastSearch, const NetResourceNode &container,
                             bool readEntries, const ShareTreeSleep &sleep = {});
 
 // A share listing read ahead on the share-listing thread, for the tree to show without a
@@ -96,12 +98,13 @@ struct ApplianceShares {
     std::optional<ShareEnumeration> folders;
 };
 
-// Reads what SetRoot shows of root.
-ApplianceShares ReadApplianceShares(NetworkShares &shares, const DeviceRegistry &registry, const NetResourceNode &root,
+// Reads what SetRoot shows of root; the appliance item is the selected record's.
+ApplianceShares ReadApplianceShares(NetworkShares &shares, const DeviceSelection &selection,
+                                    const LastSearch &lastSearch, const NetResourceNode &root,
                                     const ShareTreeSleep &sleep = {});
 // Reads the appliance's folders into read.folders; nothing when there is no appliance item or
 // root does not open.
-void ReadApplianceFolders(NetworkShares &shares, const DeviceRegistry &registry, ApplianceShares &read,
+void ReadApplianceFolders(NetworkShares &shares, const LastSearch &lastSearch, ApplianceShares &read,
                           const ShareTreeSleep &sleep = {});
 
 // The share tree: the selected appliance as the one top item and its shared folders below.
@@ -109,7 +112,9 @@ class ShareTree : public LazyTree {
 public:
     using Sleep = ShareTreeSleep;
 
-    ShareTree(TreeModel &model, NetworkShares &shares, DeviceRegistry &registry, ShareTreeHost &host, Sleep sleep = {});
+    // registry: read only (the selected record, the last search, the mapped drives).
+    ShareTree(TreeModel &model, NetworkShares &shares, const DeviceRegistry &registry, ShareTreeHost &host,
+              Sleep sleep = {});
 
     // Shows the appliance (root, normally the server resource of the selected record) as the
     // single top item; leafDisplayType: resources shown without an expand button. With read
@@ -135,7 +140,7 @@ private:
     void InsertShares(TreeItem item, const std::vector<ShareEnumeration::Entry> &entries);
 
     NetworkShares &shares_;
-    DeviceRegistry &registry_;
+    const DeviceRegistry &registry_;
     ShareTreeHost &host_;
     Sleep sleep_;
     std::optional<NetResourceNode> pendingRoot_;

@@ -13,7 +13,7 @@ DropCopy::DropCopy(BackgroundWork &work, CopyDropView &view, std::function<void(
                 std::move(showProgress),
                 HandleEventsWhileWaiting,
             }),
-      drops_(work.registry(), work.files(), values_, jobs_, view)
+      drops_(work.registry().selection(), work.registry().lastSearch(), work.files(), values_, jobs_, view)
 {
 }
 

@@ -60,7 +60,8 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
     pages_ = std::make_unique<WizardPages>(*this, language_, services.shares, work_->registry(),
                                            static_cast<ShareTreeHost &>(*this));
     tray_ = new nasdock::TrayIcon(TrayMenuServices{
-                                      work_->registry(),
+                                      work_->registry().lastSearch(),
+                                      work_->registry().searchGuard(),
                                       services.shell,
                                       work_->browserPath(),
                                       work_->workerSlot(),

@@ -19,7 +19,7 @@ ShareCommands::ShareCommands(Parts parts)
     : QObject(&parts.window),
       parts_(std::move(parts)),
       mapping_(parts_.tree, parts_.tree.logic(), *parts_.bridge, parts_.drives, parts_.shortcuts,
-               parts_.work.registry())
+               parts_.work.registry().selection(), parts_.work.registry().driveTable())
 {
     mapping_.SetRunner(
         [this](std::function<void()> work, std::function<void()> done) {
@@ -81,7 +81,7 @@ void ShareCommands::ShowTreeMenu(const QPoint &at)
     QMenu menu(&parts_.window);
     std::map<QAction *, TreeMenuCommand> commands;
     const NetResourceNode *node = tree.Node(item);
-    const bool hasDriveLetter = DriveLetterOfFolder(parts_.work.registry().mappedDrives(), *node).has_value();
+    const bool hasDriveLetter = DriveLetterOfFolder(parts_.work.registry().driveTable().Entries(), *node).has_value();
     for (const TreeMenuEntry &entry : ShareTreeMenu(item->parent() != nullptr, hasDriveLetter, parts_.languageName)) {
         if (!entry.command)
             menu.addSeparator();

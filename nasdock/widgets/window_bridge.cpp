@@ -161,8 +161,8 @@ std::optional<SelectedShare> WindowBridge::SelectedFolder()
         QTreeWidgetItem *item = w.ShareTree()->currentItem();
         const NetResourceNode *node = item ? w.ShareTree()->Node(item) : nullptr;
         if (node)
-            folder =
-                SelectedShare{node->ShareName(), DriveLetterOfFolder(w.registry().mappedDrives(), *node).has_value()};
+            folder = SelectedShare{node->ShareName(),
+                                   DriveLetterOfFolder(w.registry().driveTable().Entries(), *node).has_value()};
     });
     return folder;
 }

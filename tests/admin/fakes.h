@@ -2,7 +2,8 @@
 
 // A scripted HTTP client and a recording view for the administration tests.
 
-#include "admin/operations_worker.h"
+#include "admin/admin_view.h"
+#include "admin/share_drives.h"
 #include "platform/http_client.h"
 
 #include <QString>

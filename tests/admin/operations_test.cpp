@@ -88,15 +88,15 @@ protected:
         ApplianceInfo twin = factory;
         twin.ipText = QStringLiteral("192.0.2.22");
         twin.macAddress = {2, 0, 0, 0x56, 0x78, 0xCE};
-        registry.PublishSearchResult({factory, twin, office});
-        registry.SetSelectedIndex(2);
+        registry.lastSearch().PublishSearchResult({factory, twin, office});
+        registry.selection().SetSelectedIndex(2);
         operations.SetRenamePause(std::chrono::milliseconds(0));
     }
 
-    ApplianceInfo Selected() const { return *registry.SelectedRecord(); }
+    ApplianceInfo Selected() const { return *registry.selection().SelectedRecord(); }
     void SetStoredCredentials(const QString &user, const QString &password)
     {
-        registry.UpdateDeviceList([&](std::vector<ApplianceInfo> &list) {
+        registry.lastSearch().UpdateDeviceList([&](std::vector<ApplianceInfo> &list) {
             for (ApplianceInfo &r : list) {
                 r.adminUser = SecretText(user);
                 r.adminPassword = SecretText(password);
@@ -133,7 +133,7 @@ TEST_F(OperationsTest, RefusedCredentialsAskOnceRetryOnceAndAreKeptForTheNextOpe
     EXPECT_EQ(Selected().adminPassword, u"right");
     // Kept in one place: the record, and every copy of it, holds the very text the prompt gave.
     EXPECT_TRUE(Selected().adminPassword.SharesBufferWith(right));
-    EXPECT_TRUE(registry.adminPassword().SharesBufferWith(right));
+    EXPECT_TRUE(registry.credentials().adminPassword().SharesBufferWith(right));
 
     view.events.clear();
     operations.OperationWorker(OperationCode::AddSharedFolder);
@@ -270,15 +270,15 @@ TEST_F(OperationsTest, DeleteOutcomes)
 
 TEST_F(OperationsTest, UniqueNameRenamesAndReMarksConflicts)
 {
-    registry.SetSelectedIndex(0); // KX-Corvantis, 192.0.2.21, twin of 192.0.2.22
+    registry.selection().SetSelectedIndex(0); // KX-Corvantis, 192.0.2.21, twin of 192.0.2.22
     SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("right"));
-    ASSERT_EQ(NameConflicts(registry.deviceList()), (std::vector<bool>{true, true, false}));
+    ASSERT_EQ(NameConflicts(registry.lastSearch().result()->deviceList), (std::vector<bool>{true, true, false}));
     operations.OperationWorker(OperationCode::SetUniqueDeviceName);
     EXPECT_EQ(client.requests().back().target,
               "/generalsetup/processnetworkname.asp?machine_name=Corvantis-78CD&submit=update");
     EXPECT_EQ(client.requests().back().host, u"192.0.2.21");
     EXPECT_EQ(Selected().deviceName, u"Corvantis-78CD");
-    EXPECT_EQ(NameConflicts(registry.deviceList()), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(NameConflicts(registry.lastSearch().result()->deviceList), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(view.events.back(), u"refresh devices");
 
     // Already unique: no request.
@@ -332,7 +332,10 @@ TEST_F(OperationsTest, EveryRequestGoesToTheAddressTheApplianceAnsweredFrom)
         {"push the language",
          1,
          QStringLiteral("right"),
-         [&] { PushLanguage(registry, noLanguageYet, fetcher, view, QStringLiteral("German")); },
+         [&] {
+             PushLanguage(registry.selection(), registry.credentials(), noLanguageYet, fetcher, view,
+                          QStringLiteral("German"));
+         },
          {"/generalsetup/processlangupdate.asp"}},
         {"set a unique device name",
          0,
@@ -341,7 +344,7 @@ TEST_F(OperationsTest, EveryRequestGoesToTheAddressTheApplianceAnsweredFrom)
          {"/generalsetup/processnetworkname.asp"}},
     };
     for (const Case &c : cases) {
-        registry.SetSelectedIndex(c.selected);
+        registry.selection().SetSelectedIndex(c.selected);
         SetStoredCredentials(QStringLiteral("admin"), c.stored);
         const ApplianceInfo record = Selected();
         const size_t before = client.requests().size();
@@ -432,11 +435,11 @@ TEST_F(OperationsTest, AChangeWhoseReplyBreaksOffFailsWithTheConnectionMessage)
 
 TEST_F(OperationsTest, NoSelectionDoesNothing)
 {
-    registry.SetSelectedIndex(7);
+    registry.selection().SetSelectedIndex(7);
     for (OperationCode code : {OperationCode::AddSharedFolder, OperationCode::DeleteSharedFolder,
                                OperationCode::SetUniqueDeviceName, OperationCode{4}})
         operations.OperationWorker(code);
-    PushLanguage(registry, {}, fetcher, view, QStringLiteral("German"));
+    PushLanguage(registry.selection(), registry.credentials(), {}, fetcher, view, QStringLiteral("German"));
     EXPECT_TRUE(view.events.empty());
     EXPECT_TRUE(client.requests().empty());
 }
@@ -447,20 +450,21 @@ TEST_F(OperationsTest, LanguagePush)
     bool languageSetByStatus = false;
     const StatusQuery status = [&](quint32) {
         ++statusQueries;
-        registry.UpdateDeviceList([&](std::vector<ApplianceInfo> &list) { list[2].languageSet = languageSetByStatus; });
+        registry.lastSearch().UpdateDeviceList(
+            [&](std::vector<ApplianceInfo> &list) { list[2].languageSet = languageSetByStatus; });
         return true;
     };
-    PushLanguage(registry, status, fetcher, view, QStringLiteral("English"));
+    PushLanguage(registry.selection(), registry.credentials(), status, fetcher, view, QStringLiteral("English"));
     EXPECT_EQ(statusQueries, 1);
     EXPECT_TRUE(client.requests().empty());
 
     languageSetByStatus = true;
-    PushLanguage(registry, status, fetcher, view, QStringLiteral("German"));
+    PushLanguage(registry.selection(), registry.credentials(), status, fetcher, view, QStringLiteral("German"));
     EXPECT_TRUE(client.requests().empty());
 
     // No prompt on 401; the stored credentials go in UTF-8.
     languageSetByStatus = false;
-    PushLanguage(registry, status, fetcher, view, QStringLiteral("German"));
+    PushLanguage(registry.selection(), registry.credentials(), status, fetcher, view, QStringLiteral("German"));
     ASSERT_EQ(client.requests().size(), 1u);
     EXPECT_EQ(client.requests()[0].target, "/generalsetup/processlangupdate.asp?language=German&submit=update");
     EXPECT_EQ(view.events,
@@ -468,7 +472,7 @@ TEST_F(OperationsTest, LanguagePush)
 
     SetStoredCredentials(QStringLiteral("admin"), QStringLiteral("right"));
     view.events.clear();
-    PushLanguage(registry, status, fetcher, view, QStringLiteral("German"));
+    PushLanguage(registry.selection(), registry.credentials(), status, fetcher, view, QStringLiteral("German"));
     EXPECT_TRUE(view.events.empty());
     EXPECT_EQ(view.cursorDepth, 0);
 }

@@ -25,11 +25,11 @@ public:
     void RefreshDeviceView() override
     {
         Note(QStringLiteral("refresh count=%1 selected=%2 searching=%3")
-                 .arg(registry_.deviceCount())
-                 .arg(registry_.selectedIndex())
-                 .arg(registry_.searching()));
+                 .arg(registry_.lastSearch().result()->deviceCount)
+                 .arg(registry_.selection().selectedIndex())
+                 .arg(registry_.searchGuard().searching()));
     }
-    void NudgeCursor() override { Note(QStringLiteral("nudge searching=%1").arg(registry_.searching())); }
+    void NudgeCursor() override { Note(QStringLiteral("nudge searching=%1").arg(registry_.searchGuard().searching())); }
 
     QStringList steps() const
     {
@@ -112,7 +112,7 @@ TEST(BackgroundSearch, TheCapReachedIsLogged)
         LoggedWarnings warnings;
         ASSERT_TRUE(background.StartSearch(false));
         background.WaitForSearch();
-        EXPECT_EQ(registry.deviceCount(), std::min(answering, 1024));
+        EXPECT_EQ(registry.lastSearch().result()->deviceCount, std::min(answering, 1024));
         EXPECT_EQ(warnings.messages(),
                   answering > 1024 ? QStringList{"Appliance search: more than 1024 appliances answered; only the first "
                                                  "1024 to answer are listed"}
@@ -125,7 +125,7 @@ TEST_F(BackgroundSearchFixture, StepsInOrder)
 {
     drives.entries = {{u'Z', QStringLiteral("\\\\Office\\Music"), {}}, {u'M', QStringLiteral("\\\\Office\\Data"), {}}};
     drives.connected = QStringLiteral("MZ");
-    registry.SetSelectedIndex(3);
+    registry.selection().SetSelectedIndex(3);
     BackgroundSearch background(search, registry, drives, view);
 
     ASSERT_TRUE(background.StartSearch(true));
@@ -133,9 +133,9 @@ TEST_F(BackgroundSearchFixture, StepsInOrder)
     EXPECT_EQ(view.steps(), QStringList({"icon", "busy on", "searching row", "refresh count=1 selected=-1 searching=1",
                                          "nudge searching=0", "busy off"}));
     EXPECT_EQ(drives.calls, 1);
-    EXPECT_EQ(registry.mappedDrives(), (std::vector<MappedDrive>{{u'M', QStringLiteral("\\\\Office\\Data")},
-                                                                 {u'Z', QStringLiteral("\\\\Office\\Music")}}));
-    EXPECT_FALSE(registry.searching());
+    EXPECT_EQ(registry.driveTable().Entries(), (std::vector<MappedDrive>{{u'M', QStringLiteral("\\\\Office\\Data")},
+                                                                         {u'Z', QStringLiteral("\\\\Office\\Music")}}));
+    EXPECT_FALSE(registry.searchGuard().searching());
 
     // Without the searching icon this time.
     ASSERT_TRUE(background.StartSearch(false));
@@ -158,14 +158,14 @@ TEST_F(BackgroundSearchFixture, OnlyOneSearchAtATime)
     ASSERT_TRUE(background.StartSearch(true));
     entered.get_future().wait();
 
-    EXPECT_TRUE(registry.searching());
+    EXPECT_TRUE(registry.searchGuard().searching());
     EXPECT_FALSE(background.StartSearch(true));
-    EXPECT_EQ(registry.deviceCount(), 0);
+    EXPECT_EQ(registry.lastSearch().result()->deviceCount, 0);
 
     release.set_value();
     background.WaitForSearch();
     EXPECT_EQ(udp.exchanges().size(), 1u);
-    EXPECT_EQ(registry.deviceCount(), 1);
+    EXPECT_EQ(registry.lastSearch().result()->deviceCount, 1);
     EXPECT_TRUE(background.StartSearch(true));
 }
 
@@ -174,23 +174,23 @@ TEST_F(BackgroundSearchFixture, TheMenuSearchRenewsTheListOnlyThenEnds)
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     udp.duringExchange = [&] { released.wait(); };
-    registry.SetSelectedIndex(0);
+    registry.selection().SetSelectedIndex(0);
     BackgroundSearch background(search, registry, drives, view);
     std::promise<bool> ended;
-    ASSERT_TRUE(background.StartMenuSearch([&] { ended.set_value(registry.searching()); }));
-    EXPECT_TRUE(registry.searching());
+    ASSERT_TRUE(background.StartMenuSearch([&] { ended.set_value(registry.searchGuard().searching()); }));
+    EXPECT_TRUE(registry.searchGuard().searching());
     EXPECT_FALSE(background.StartSearch(true));
     EXPECT_FALSE(background.StartMenuSearch({}));
 
     release.set_value();
     EXPECT_FALSE(ended.get_future().get()); // the flag is clear when the menu follows
     background.WaitForSearch();
-    EXPECT_EQ(registry.deviceCount(), 1);
-    EXPECT_GT(registry.lastSearchTime(), 0);
+    EXPECT_EQ(registry.lastSearch().result()->deviceCount, 1);
+    EXPECT_GT(registry.lastSearch().lastSearchTime(), 0);
     // Nothing shown, the mapped drives and the selection as they were.
     EXPECT_EQ(view.steps(), QStringList{});
     EXPECT_EQ(drives.calls, 0);
-    EXPECT_EQ(registry.selectedIndex(), 0);
+    EXPECT_EQ(registry.selection().selectedIndex(), 0);
 }
 
 } // namespace

@@ -128,7 +128,7 @@ protected:
             Write(QString::fromUtf8(name), name);
         for (const char *share : {"192.0.2.20/Shared Media", "192.0.2.20/Shared Data"})
             QDir(dir.path()).mkpath(QString::fromUtf8(share));
-        registry.PublishSearchResult({Appliance(u"Office"_qs)});
+        registry.lastSearch().PublishSearchResult({Appliance(u"Office"_qs)});
     }
 
     void Write(const QString &name, const QByteArray &contents)
@@ -173,7 +173,7 @@ protected:
                    },
                    [this] { ++progressShown; },
                    [this](int ms, const std::function<bool()> &ended) { return HandleEvents(ms, ended); }}};
-    CopyDrops drops{registry, files, values, jobs, view};
+    CopyDrops drops{registry.selection(), registry.lastSearch(), files, values, jobs, view};
 };
 
 TEST_F(CopyDropTest, EachItemGoesToTheFolderOfItsKindOnTheOnlyAppliance)
@@ -183,7 +183,7 @@ TEST_F(CopyDropTest, EachItemGoesToTheFolderOfItsKindOnTheOnlyAppliance)
     EXPECT_TRUE(Arrived(u"Shared Media/Photo/photo.jpg"_qs));
     EXPECT_TRUE(Arrived(u"Shared Data/Document/notes.txt"_qs));
     EXPECT_TRUE(Arrived(u"Shared Data/Others/Trip/beach.txt"_qs));
-    EXPECT_EQ(registry.selectedIndex(), 0);
+    EXPECT_EQ(registry.selection().selectedIndex(), 0);
     EXPECT_EQ(progressShown, 4);
     EXPECT_EQ(values.copyStatusText(), u"Copying Trip to \\\\Office\\Shared Data\\Others..."_qs);
     for (int slice : slices)
@@ -198,8 +198,8 @@ TEST_F(CopyDropTest, NoApplianceChosenSaysSoOnceAndCopiesNothing)
 {
     for (const std::vector<ApplianceInfo> &listed :
          {std::vector<ApplianceInfo>{Appliance(u"Office"_qs), Appliance(u"Den"_qs, u"192.0.2.21"_qs)}, std::vector<ApplianceInfo>{}}) {
-        registry.PublishSearchResult(listed);
-        registry.SetSelectedIndex(-1);
+        registry.lastSearch().PublishSearchResult(listed);
+        registry.selection().SetSelectedIndex(-1);
         view.messages.clear();
         drops.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs), Item(u"notes.txt"_qs)});
         ASSERT_EQ(view.messages.size(), 1u);
@@ -237,8 +237,8 @@ TEST_F(CopyDropTest, CancelStopsTheDropTheCurrentCopyEndsInTheBackground)
 TEST_F(CopyDropTest, WhatDidNotArriveIsListedInOneMessage)
 {
     QDir(dir.filePath(u"192.0.2.20/Shared Data"_qs)).removeRecursively();
-    registry.PublishSearchResult({Appliance(u"Office"_qs), Appliance(u"Off\\ice"_qs, u"192.0.2.22"_qs)});
-    registry.SetSelectedIndex(0);
+    registry.lastSearch().PublishSearchResult({Appliance(u"Office"_qs), Appliance(u"Off\\ice"_qs, u"192.0.2.22"_qs)});
+    registry.selection().SetSelectedIndex(0);
     drops.Drop({Item(u"notes.txt"_qs), Item(u"song.mp3"_qs), Item(u"Trip"_qs), Item(u"missing.txt"_qs)});
     EXPECT_TRUE(Arrived(u"Shared Media/Music/song.mp3"_qs));
     ASSERT_EQ(view.messages.size(), 1u);
@@ -250,7 +250,7 @@ TEST_F(CopyDropTest, WhatDidNotArriveIsListedInOneMessage)
 
     // An appliance whose name cannot make a network path: nothing is tried, and it is said.
     view.messages.clear();
-    registry.SetSelectedIndex(1);
+    registry.selection().SetSelectedIndex(1);
     drops.Drop({Item(u"song.mp3"_qs)});
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_TRUE(view.messages[0].first.endsWith(u"song.mp3: The network path cannot be found."_qs));
@@ -329,7 +329,7 @@ TEST_F(CopyDropTest, WorkerThatCannotStartFailsTheItemTheDropGoesOn)
     CopyJobs failing{values,
                      {files, [](std::function<void()>) { return false; }, [] {},
                       [this](int ms, const std::function<bool()> &ended) { return HandleEvents(ms, ended); }}};
-    CopyDrops drops2{registry, files, values, failing, view};
+    CopyDrops drops2{registry.selection(), registry.lastSearch(), files, values, failing, view};
     drops2.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs)});
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].first.count(u'\n'), 3);

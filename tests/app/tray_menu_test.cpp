@@ -79,25 +79,25 @@ class TrayMenuTest : public ::testing::Test {
 protected:
     TrayMenuTest()
         : browserPath(shell),
-          controller(view, TrayMenuServices{registry, shell, browserPath, slot,
+          controller(view, TrayMenuServices{registry.lastSearch(), registry.searchGuard(), shell, browserPath, slot,
                                             [this](std::function<void()> ended) {
-                                                if (!registry.TryStartSearching())
+                                                if (!registry.searchGuard().TryStartSearching())
                                                     return false;
                                                 searchEnded = std::move(ended);
                                                 return true;
                                             },
                                             [this] { return now; }})
     {
-        registry.SetLastSearchTime(now);
+        registry.lastSearch().SetLastSearchTime(now);
     }
 
     // The running menu search finds these appliances and ends.
     void EndSearch(std::vector<ApplianceInfo> found)
     {
         ASSERT_TRUE(searchEnded);
-        registry.BeginSearch(now);
-        registry.PublishSearchResult(std::move(found));
-        registry.StopSearching();
+        registry.lastSearch().BeginSearch(now);
+        registry.lastSearch().PublishSearchResult(std::move(found));
+        registry.searchGuard().StopSearching();
         std::exchange(searchEnded, nullptr)();
     }
 
@@ -159,21 +159,21 @@ TEST(TrayMenuFor, ItemsForTheDeviceList)
 TEST_F(TrayMenuTest, IconAndTooltipWhileTheMenuIsBuilt)
 {
     controller.RightClick(); // nothing found
-    registry.PublishSearchResult({NamedRecord("Office", "192.0.2.20")});
+    registry.lastSearch().PublishSearchResult({NamedRecord("Office", "192.0.2.20")});
     controller.RightClick();
     EXPECT_EQ(view.icons, (std::vector<int>{143, 125, 143, 186}));
     EXPECT_EQ(view.tips, (QStringList{"Searching for Corvantis...", "Corvantis not found.",
                                       "Searching for Corvantis...", "About Corvantis Quorvale"}));
     ASSERT_EQ(view.shown.size(), 2u);
-    EXPECT_EQ(view.shown[1], TrayMenuFor(registry.deviceList()));
+    EXPECT_EQ(view.shown[1], TrayMenuFor(registry.lastSearch().result()->deviceList));
     EXPECT_FALSE(controller.menuOpen());
 }
 
 TEST_F(TrayMenuTest, NoMenuWhileASearchTheWorkerOrAnotherMenuRuns)
 {
-    ASSERT_TRUE(registry.TryStartSearching());
+    ASSERT_TRUE(registry.searchGuard().TryStartSearching());
     controller.RightClick();
-    registry.StopSearching();
+    registry.searchGuard().StopSearching();
 
     const WorkerSlot::Ticket ticket = slot.TryTake();
     controller.RightClick();
@@ -191,7 +191,7 @@ TEST_F(TrayMenuTest, NoMenuWhileASearchTheWorkerOrAnotherMenuRuns)
 
 TEST_F(TrayMenuTest, AListOlderThanAMinuteIsSearchedAgainFirst)
 {
-    registry.PublishSearchResult({NamedRecord("Office", "192.0.2.20")});
+    registry.lastSearch().PublishSearchResult({NamedRecord("Office", "192.0.2.20")});
 
     now += 60; // a minute: the list as it is
     controller.RightClick();
@@ -222,7 +222,7 @@ TEST_F(TrayMenuTest, AListOlderThanAMinuteIsSearchedAgainFirst)
 
 TEST_F(TrayMenuTest, TheItemsActOnTheirOwnAppliance)
 {
-    registry.PublishSearchResult(Numbered(20));
+    registry.lastSearch().PublishSearchResult(Numbered(20));
     shell.browserEntry = "/usr/share/applications/browser.desktop";
     shell.runnable << shell.browserEntry;
     // The seventeenth appliance's "Open", then its "Manage".
@@ -243,7 +243,7 @@ TEST_F(TrayMenuTest, TheItemsActOnTheirOwnAppliance)
     EXPECT_EQ(view.posted, std::vector<CommandId>{CommandId::ID_EXIT_PROGRAM});
 
     // "Corvantis not found." does nothing.
-    registry.PublishSearchResult({});
+    registry.lastSearch().PublishSearchResult({});
     view.pick = [](const TrayMenu &menu) { return menu[2]; };
     controller.RightClick();
     EXPECT_EQ(shell.opened.size(), 1u);

@@ -72,7 +72,7 @@ protected:
 
     void Found(std::vector<ApplianceInfo> devices)
     {
-        registry.PublishSearchResult(std::move(devices));
+        registry.lastSearch().PublishSearchResult(std::move(devices));
         controller.RefreshDeviceView();
     }
 
@@ -140,12 +140,12 @@ TEST_F(WizardControllerTest, InitialisationShowsSearchingRowAndArmsFirstSearch)
 TEST_F(WizardControllerTest, FirstSearchWaitsForARunningSearchThenHandsOverToBackgroundTimer)
 {
     controller.Initialise(true);
-    ASSERT_TRUE(registry.TryStartSearching());
+    ASSERT_TRUE(registry.searchGuard().TryStartSearching());
     controller.Timer(TIMER_FIRST_SEARCH);
     EXPECT_TRUE(searches.empty());
     EXPECT_TRUE(view.Running(TIMER_FIRST_SEARCH));
 
-    registry.StopSearching();
+    registry.searchGuard().StopSearching();
     controller.Timer(TIMER_FIRST_SEARCH);
     EXPECT_EQ(searches, std::vector<bool>{true});
     EXPECT_FALSE(view.Running(TIMER_FIRST_SEARCH));
@@ -171,7 +171,7 @@ TEST_F(WizardControllerTest, NextAndBackWalkTheThreeSteps)
     EXPECT_TRUE(controller.shareStep());
     EXPECT_TRUE(view.screen.treeCheckBoxes);
     EXPECT_EQ(view.screen.statusText, kFoldersText);
-    EXPECT_EQ(registry.selectedIndex(), 0);
+    EXPECT_EQ(registry.selection().selectedIndex(), 0);
 
     // Shared folders -> finish: the checked folders are mapped, then listed again.
     controller.Next();
@@ -345,18 +345,18 @@ TEST_F(WizardControllerTest, NextNeedsASelectableDeviceAndNoSearch)
     EXPECT_TRUE(controller.DeviceListStep());
     EXPECT_TRUE(view.messages.empty());
 
-    registry.PublishSearchResult({Record("A", "192.0.2.20"), Record("B", "192.0.2.21")});
-    registry.SetSelectedIndex(-1);
+    registry.lastSearch().PublishSearchResult({Record("A", "192.0.2.20"), Record("B", "192.0.2.21")});
+    registry.selection().SetSelectedIndex(-1);
     controller.Next(); // several, none selected
     EXPECT_EQ(view.MessageTexts(), QStringList{"Highlight and select a device first."});
     EXPECT_EQ(view.messages[0].second, MessageIcon::Information);
     EXPECT_TRUE(controller.DeviceListStep());
 
-    registry.SetSelectedIndex(1);
-    ASSERT_TRUE(registry.TryStartSearching());
+    registry.selection().SetSelectedIndex(1);
+    ASSERT_TRUE(registry.searchGuard().TryStartSearching());
     controller.Next(); // a search runs
     EXPECT_TRUE(controller.DeviceListStep());
-    registry.StopSearching();
+    registry.searchGuard().StopSearching();
     controller.Next();
     EXPECT_FALSE(controller.DeviceListStep());
 }
@@ -370,7 +370,7 @@ TEST_F(WizardControllerTest, ShowMainWindowOnAHiddenWindowReturnsToTheDeviceList
     RunListing();
     controller.Ok();
     EXPECT_FALSE(view.visible);
-    EXPECT_EQ(registry.lastSearchTime(), 1234);
+    EXPECT_EQ(registry.lastSearch().lastSearchTime(), 1234);
 
     controller.Command(ID_SHOW_MAIN_WINDOW);
     EXPECT_TRUE(view.visible);
@@ -394,7 +394,7 @@ TEST_F(WizardControllerTest, HidingAndEnding)
     controller.Close(); // the close box: lastSearchTime and the help window stay
     EXPECT_FALSE(view.visible);
     EXPECT_TRUE(view.helpVisible);
-    EXPECT_EQ(registry.lastSearchTime(), 0);
+    EXPECT_EQ(registry.lastSearch().lastSearchTime(), 0);
 
     view.visible = true;
     controller.Ok();
@@ -437,7 +437,7 @@ TEST_F(WizardControllerTest, RefreshDeviceViewMarksNameConflicts)
     EXPECT_EQ(view.rows[1], (DeviceRow{"ALPHA", "192.0.2.22", "02-00-00-12-34-03", kImageNameConflict}));
     EXPECT_EQ(view.rows[2], (DeviceRow{"beta", "192.0.2.21", "02-00-00-12-34-02", kImageAppliance}));
     EXPECT_EQ(view.selectedRow, 0);
-    EXPECT_EQ(registry.selectedIndex(), 0);
+    EXPECT_EQ(registry.selection().selectedIndex(), 0);
     EXPECT_EQ(view.trayIcon, kTrayIconConflict);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_TRUE(view.messages[0].first.startsWith("Device names conflict! Double-click the device"));
@@ -455,12 +455,12 @@ TEST_F(WizardControllerTest, RefreshDeviceViewMarksNameConflicts)
 
 TEST_F(WizardControllerTest, RefreshDeviceViewNotFound)
 {
-    registry.SetSelectedIndex(-1);
+    registry.selection().SetSelectedIndex(-1);
     Found({});
     ASSERT_EQ(view.rows.size(), 1u);
     EXPECT_EQ(view.rows[0], (DeviceRow{"Corvantis not found.", {}, {}, kImageNotFound}));
     EXPECT_EQ(view.selectedRow, -1);
-    EXPECT_EQ(registry.selectedIndex(), -1);
+    EXPECT_EQ(registry.selection().selectedIndex(), -1);
     EXPECT_EQ(view.trayIcon, kTrayIconNotFound);
     EXPECT_TRUE(view.screen.statusText.startsWith("Quorvale(tm) can't find a Corvantis drives"));
 }
@@ -471,15 +471,15 @@ TEST_F(WizardControllerTest, MouseOnTheDeviceList)
     Found({Record("A", "192.0.2.20"), Record("B", "192.0.2.21")});
 
     controller.DeviceClicked(1);
-    EXPECT_EQ(registry.selectedIndex(), 1);
+    EXPECT_EQ(registry.selection().selectedIndex(), 1);
     controller.DeviceClicked(5); // below the rows
-    EXPECT_EQ(registry.selectedIndex(), 1);
+    EXPECT_EQ(registry.selection().selectedIndex(), 1);
     EXPECT_FALSE(controller.DeviceRightClicked(-1));
     EXPECT_TRUE(controller.DeviceRightClicked(0));
-    EXPECT_EQ(registry.selectedIndex(), 0);
+    EXPECT_EQ(registry.selection().selectedIndex(), 0);
 
     controller.DeviceDoubleClicked(1);
-    EXPECT_EQ(registry.selectedIndex(), 1);
+    EXPECT_EQ(registry.selection().selectedIndex(), 1);
     EXPECT_EQ(shell.opened, QStringList{"smb://192.0.2.21/"});
 
     controller.Command(ID_DEVICE_MANAGE);
@@ -487,8 +487,9 @@ TEST_F(WizardControllerTest, MouseOnTheDeviceList)
     EXPECT_EQ(shell.runs[0].second, QStringList{"http://192.0.2.21"});
 
     // Records but none counted (a search collects replies): a click opens the help instead.
-    registry.BeginSearch(0);
-    registry.UpdateDeviceList([](std::vector<ApplianceInfo> &list) { list.push_back(Record("A", "192.0.2.20")); });
+    registry.lastSearch().BeginSearch(0);
+    registry.lastSearch().UpdateDeviceList(
+        [](std::vector<ApplianceInfo> &list) { list.push_back(Record("A", "192.0.2.20")); });
     controller.DeviceClicked(0);
     EXPECT_EQ(view.helpPages, std::vector<int>{180});
     EXPECT_FALSE(controller.DeviceRightClicked(0));
@@ -510,7 +511,7 @@ TEST_F(WizardControllerTest, TheManagerOpensOnlyAfterTheLanguagePush)
 {
     controller.Initialise(true);
     Found({Record("Office", "192.0.2.20"), Record("KX-Corvantis", "192.0.2.21")});
-    registry.SetSelectedIndex(1);
+    registry.selection().SetSelectedIndex(1);
     holdLanguagePush = true;
     controller.Command(ID_DEVICE_MANAGE);
     EXPECT_TRUE(shell.runs.empty());
@@ -524,7 +525,7 @@ TEST_F(WizardControllerTest, TheTreesManageNamesTheApplianceOnlyWhenTheNameIsAHo
 {
     controller.Initialise(true);
     Found({Record("Office", "192.0.2.20")});
-    registry.SetSelectedIndex(0);
+    registry.selection().SetSelectedIndex(0);
     const struct {
         QString itemText;
         QStringList expected;
@@ -612,9 +613,9 @@ TEST_F(WizardControllerTest, AltWOpensTheDiagnosticPageWithTheSystemsHandler)
     EXPECT_TRUE(shell.opened.isEmpty());
 
     Found({Record("Office", "192.0.2.20"), Record("KX-Corvantis", "192.0.2.21")});
-    registry.SetSelectedIndex(1);
+    registry.selection().SetSelectedIndex(1);
     controller.HotKey(HOTKEY_DIAGNOSTICS);
-    registry.SetSelectedIndex(-1);
+    registry.selection().SetSelectedIndex(-1);
     controller.HotKey(HOTKEY_DIAGNOSTICS);
     // Another hot key id is not this one.
     controller.HotKey(WindowHotKey{qToUnderlying(HOTKEY_DIAGNOSTICS) + 1});

@@ -126,10 +126,11 @@ TEST(EnsureSelected, Cases)
     for (const Case &c : cases) {
         DeviceRegistry registry;
         std::vector<ApplianceInfo> list(size_t(c.devices), NamedRecord("A", "192.0.2.20"));
-        registry.PublishSearchResult(list);
-        registry.SetSelectedIndex(c.selected);
-        EXPECT_EQ(EnsureSelected(registry), c.result) << c.devices << " " << c.selected;
-        EXPECT_EQ(registry.selectedIndex(), c.selectedAfter);
+        registry.lastSearch().PublishSearchResult(list);
+        registry.selection().SetSelectedIndex(c.selected);
+        EXPECT_EQ(EnsureSelected(registry.selection(), registry.lastSearch()), c.result)
+            << c.devices << " " << c.selected;
+        EXPECT_EQ(registry.selection().selectedIndex(), c.selectedAfter);
     }
 }
 

@@ -403,18 +403,18 @@ TEST_F(SearchFixture, StatusQueryUpdatesTheRecordOfTheSender)
     ApplianceInfo other = record;
     other.ipAddress = Ipv4(192, 0, 2, 21);
     other.ipText = QStringLiteral("192.0.2.21");
-    registry.PublishSearchResult({other, record});
+    registry.lastSearch().PublishSearchResult({other, record});
 
     // Item 7 in state 0 only sets the language bit.
-    EXPECT_TRUE(Search().QueryStatus(office, registry));
-    std::vector<ApplianceInfo> list = registry.deviceList();
+    EXPECT_TRUE(Search().QueryStatus(office, registry.lastSearch()));
+    std::vector<ApplianceInfo> list = registry.lastSearch().result()->deviceList;
     EXPECT_EQ(list[1].statusFlags, record.statusFlags);
     EXPECT_EQ(list[1].languageSet, 1u);
     EXPECT_EQ(list[0], other); // the reply of an unknown sender changed nothing
 
     reply = {StatusItem::ServicePort, 1, 15582, false};
-    EXPECT_TRUE(Search().QueryStatus(office, registry));
-    list = registry.deviceList();
+    EXPECT_TRUE(Search().QueryStatus(office, registry.lastSearch()));
+    list = registry.lastSearch().result()->deviceList;
     EXPECT_EQ(list[1].statusFlags, record.statusFlags | ServiceFlag::ServicePort);
     EXPECT_EQ(list[1].servicePort, 15582);
     EXPECT_EQ(list[1].languageSet, 0u);
@@ -425,26 +425,27 @@ TEST_F(SearchFixture, ReadersSeeNoListWhileASearchRuns)
     DeviceRegistry registry;
     ApplianceInfo old;
     old.deviceName = QStringLiteral("Old");
-    registry.PublishSearchResult({old});
-    registry.SetAdminCredentials(SecretText(u"admin"), SecretText(u"secret"));
+    registry.lastSearch().PublishSearchResult({old});
+    registry.credentials().SetAdminCredentials(SecretText(u"admin"), SecretText(u"secret"));
 
     Network({{Ipv4(192, 0, 2, 20), "Office", Mac(1)}, {Ipv4(192, 0, 2, 21), "Cellar", Mac(2)}});
     std::vector<std::vector<ApplianceInfo>> seen;
     std::vector<int> counts;
     udp->duringExchange = [&] {
-        seen.push_back(registry.deviceList());
-        counts.push_back(registry.deviceCount());
+        seen.push_back(registry.lastSearch().result()->deviceList);
+        counts.push_back(registry.lastSearch().result()->deviceCount);
     };
-    Search().SearchAppliances(registry);
+    Search().SearchAppliances(registry.lastSearch(), registry.credentials());
 
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].empty());
     EXPECT_EQ(counts[0], 0);
-    EXPECT_EQ(Listed(registry.deviceList()), QStringList({"Cellar@192.0.2.21", "Office@192.0.2.20"}));
-    EXPECT_EQ(registry.deviceCount(), 2);
-    EXPECT_GT(registry.lastSearchTime(), 0);
-    EXPECT_TRUE(registry.adminUser().isEmpty());
-    EXPECT_TRUE(registry.adminPassword().isEmpty());
+    EXPECT_EQ(Listed(registry.lastSearch().result()->deviceList),
+              QStringList({"Cellar@192.0.2.21", "Office@192.0.2.20"}));
+    EXPECT_EQ(registry.lastSearch().result()->deviceCount, 2);
+    EXPECT_GT(registry.lastSearch().lastSearchTime(), 0);
+    EXPECT_TRUE(registry.credentials().adminUser().isEmpty());
+    EXPECT_TRUE(registry.credentials().adminPassword().isEmpty());
 }
 
 } // namespace

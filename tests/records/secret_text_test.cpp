@@ -1,5 +1,5 @@
+#include "records/admin_credential_store.h"
 #include "records/appliance_info.h"
-#include "records/device_registry.h"
 #include "records/secret_text.h"
 
 #include <gtest/gtest.h>
@@ -98,13 +98,14 @@ TEST(SecretTextTest, WipingASharedStringLeavesTheOtherOwnersText)
     EXPECT_TRUE(owned.isEmpty());
 }
 
-TEST(SecretTextTest, TheRegistryForgetsTheCurrentPairAtANewSearch)
+// A new search empties the store (ApplianceSearch::SearchAppliances, tested with the search).
+TEST(SecretTextTest, TheCredentialStoreKeepsThePairItWasGivenUntilCleared)
 {
-    DeviceRegistry registry;
+    AdminCredentialStore credentials;
     const SecretText password(u"right");
-    registry.SetAdminCredentials(SecretText(u"admin"), password);
-    EXPECT_TRUE(registry.adminPassword().SharesBufferWith(password));
-    registry.BeginSearch(1);
-    EXPECT_TRUE(registry.adminUser().isEmpty());
-    EXPECT_TRUE(registry.adminPassword().isEmpty());
+    credentials.SetAdminCredentials(SecretText(u"admin"), password);
+    EXPECT_TRUE(credentials.adminPassword().SharesBufferWith(password));
+    credentials.Clear();
+    EXPECT_TRUE(credentials.adminUser().isEmpty());
+    EXPECT_TRUE(credentials.adminPassword().isEmpty());
 }

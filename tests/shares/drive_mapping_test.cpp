@@ -74,7 +74,7 @@ protected:
 
     Item *List()
     {
-        RefreshMappedDrives(drives, registry, [](int) {});
+        RefreshMappedDrives(drives, registry.driveTable(), [](int) {});
         model.Clear();
         tree.SetRoot(ServerResource(u"Office"_qs, u"192.0.2.20"_qs), 0);
         Item *appliance = model.topItems().front().get();
@@ -95,7 +95,7 @@ protected:
     DeviceRegistry registry;
     MemoryTreeModel model;
     ShareTree tree{model, shares, registry, host, [](int) {}};
-    DriveMapping mapping{model, tree, view, drives, shortcuts, registry, [](int) {}};
+    DriveMapping mapping{model, tree, view, drives, shortcuts, registry.selection(), registry.driveTable(), [](int) {}};
 };
 
 // The mapped drives are the letters that are drives now: a letter the table only remembers
@@ -109,7 +109,7 @@ TEST_F(DriveMappingTest, OnlyConnectedLettersAreMappedDrives)
     drives.pending[u'Y'] = 1;
     drives.answers[u'X'] = win_error::kNoNetwork;
     Item *appliance = List();
-    EXPECT_EQ(registry.mappedDrives(),
+    EXPECT_EQ(registry.driveTable().Entries(),
               (std::vector<MappedDrive>{{u'X', QString()}, {u'Y', u"\\\\Office\\Shared Files"_qs}}));
     EXPECT_EQ(Child(appliance, u"Music"_qs)->text, u"Music");
     EXPECT_EQ(Child(appliance, u"Private"_qs)->text, u"Private");
@@ -151,7 +151,7 @@ TEST_F(DriveMappingTest, CheckedFoldersGetFreeLettersAndShortcuts)
     EXPECT_EQ(shortcuts.links.keys(),
               (QStringList{u"Music on Office (Corvantis) (Z)"_qs, u"Shared Files on Office (Corvantis) (Y)"_qs}));
     EXPECT_EQ(shortcuts.links.value(u"Music on Office (Corvantis) (Z)"_qs), QUrl(u"smb://Office/Music"_qs));
-    EXPECT_EQ(registry.mappedDrives().size(), 2u);
+    EXPECT_EQ(registry.driveTable().Entries().size(), 2u);
     EXPECT_FALSE(mapping.mappingFailed());
     EXPECT_EQ(view.busy.front(), true);
     EXPECT_EQ(view.busy.back(), false);

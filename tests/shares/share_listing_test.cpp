@@ -65,12 +65,13 @@ TEST(ShareListing, RootsTheTreeAtTheSelectedApplianceOrTheFirst)
 {
     DeviceRegistry registry;
     NoDrives drives;
-    registry.PublishSearchResult({NamedRecord("KX-Corvantis", "192.0.2.21"), NamedRecord("Office", "192.0.2.20")});
-    registry.SetSelectedIndex(-1);
+    registry.lastSearch().PublishSearchResult(
+        {NamedRecord("KX-Corvantis", "192.0.2.21"), NamedRecord("Office", "192.0.2.20")});
+    registry.selection().SetSelectedIndex(-1);
     FakeNetworkShares shares;
     RecordingHost host;
     ShareListingThread(host, registry, drives, shares, 7);
-    EXPECT_EQ(registry.selectedIndex(), 0);
+    EXPECT_EQ(registry.selection().selectedIndex(), 0);
     EXPECT_EQ(host.root, (ShareTreeRoot{"\\\\192.0.2.21", "\\\\KX-Corvantis", "KX-Corvantis"}));
     EXPECT_EQ(host.calls, (QStringList{"busy on", "begin", "root", "folders 42", "select", "busy off", "nudge",
                                        "release 7", "busy off"}));
@@ -83,7 +84,7 @@ TEST(ShareListing, RootsTheTreeAtTheSelectedApplianceOrTheFirst)
     RecordingHost empty;
     empty.nothing = true;
     empty.awaitFolders = false;
-    registry.SetSelectedIndex(1);
+    registry.selection().SetSelectedIndex(1);
     ListDeviceShares(empty, registry, drives, shares);
     EXPECT_EQ(empty.root.comment, "Office");
     EXPECT_EQ(empty.calls, (QStringList{"busy on", "begin", "root", "mark empty", "post 1124", "select", "busy off"}));

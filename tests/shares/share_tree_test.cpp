@@ -22,7 +22,7 @@ protected:
     ShareTreeTest()
     {
         SelectOffice(registry);
-        registry.SetMappedDrives({{u'Z', QStringLiteral("\\\\OFFICE\\music")}});
+        registry.driveTable().Replace({{u'Z', QStringLiteral("\\\\OFFICE\\music")}});
     }
 
     // What ListDeviceShares does: root the tree at the appliance and expand it.
@@ -105,7 +105,7 @@ TEST_F(ShareTreeTest, FinishStepChecksNothingAndMappedSharedFilesStaysUnchecked)
 
     model.Clear();
     host.step = true;
-    registry.SetMappedDrives({{u'Y', QStringLiteral("\\\\192.0.2.20\\Shared Files")}});
+    registry.driveTable().Replace({{u'Y', QStringLiteral("\\\\192.0.2.20\\Shared Files")}});
     appliance = ListShares();
     EXPECT_EQ(ChildTexts(*appliance), (QStringList{u"Music"_qs, u"Shared Files (Y:)"_qs}));
     EXPECT_FALSE(appliance->checked);
@@ -114,7 +114,7 @@ TEST_F(ShareTreeTest, FinishStepChecksNothingAndMappedSharedFilesStaysUnchecked)
 
 TEST_F(ShareTreeTest, EmptyDeviceListShowsNotFound)
 {
-    registry.PublishSearchResult({});
+    registry.lastSearch().PublishSearchResult({});
     tree.SetRoot(ServerResource(QStringLiteral("Office"), QStringLiteral("192.0.2.20")), 0);
     ASSERT_EQ(model.topItems().size(), 1u);
     EXPECT_EQ(model.topItems().front()->text, u"Corvantis not found.");
@@ -150,7 +150,7 @@ TEST_F(ShareTreeTest, ExpansionIsLazyAndRefreshEnumeratesAgain)
     EXPECT_EQ(ChildTexts(*appliance), QStringList{u"Music (Z:)"_qs});
 
     // After the letter goes, a refresh of the appliance shows the folder without it.
-    registry.SetMappedDrives({});
+    registry.driveTable().Replace({});
     tree.RefreshItem(appliance);
     EXPECT_EQ(shares.openEnums, 3);
     EXPECT_EQ(ChildTexts(*appliance), QStringList{u"Music"_qs});
@@ -189,8 +189,8 @@ TEST_F(ShareTreeTest, ReadAheadShowsTheSameTreeWithoutNetworkCalls)
 
     const NetResourceNode root = ServerResource(QStringLiteral("Office"), QStringLiteral("192.0.2.20"));
     const auto noWait = [](int) {};
-    ApplianceShares read = ReadApplianceShares(shares, registry, root, noWait);
-    ReadApplianceFolders(shares, registry, read, noWait);
+    ApplianceShares read = ReadApplianceShares(shares, registry.selection(), registry.lastSearch(), root, noWait);
+    ReadApplianceFolders(shares, registry.lastSearch(), read, noWait);
     ASSERT_TRUE(read.folders);
     const int openEnums = shares.openEnums;
     const QStringList accessTests = shares.accessTests;
@@ -210,8 +210,8 @@ TEST_F(ShareTreeTest, ReadAheadShowsTheSameTreeWithoutNetworkCalls)
     // An appliance that cannot be reached: read so, shown so, no folders to wait for.
     model.Clear();
     shares.reachable = false;
-    read = ReadApplianceShares(shares, registry, root, noWait);
-    ReadApplianceFolders(shares, registry, read, noWait);
+    read = ReadApplianceShares(shares, registry.selection(), registry.lastSearch(), root, noWait);
+    ReadApplianceFolders(shares, registry.lastSearch(), read, noWait);
     EXPECT_FALSE(read.folders);
     tree.SetRoot(root, 0, &read);
     EXPECT_TRUE(host.noNetworkResource);

@@ -234,8 +234,8 @@ inline void SelectOffice(DeviceRegistry &registry)
     office.deviceName = QStringLiteral("Office");
     office.ipText = QStringLiteral("192.0.2.20");
     office.macAddress = {0x02, 0x00, 0x00, 0x12, 0x34, 0xab}; // as in the default world
-    registry.PublishSearchResult({office});
-    registry.SetSelectedIndex(0);
+    registry.lastSearch().PublishSearchResult({office});
+    registry.selection().SetSelectedIndex(0);
 }
 
 // The texts of an item's children, in order.

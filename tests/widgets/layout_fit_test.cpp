@@ -86,7 +86,10 @@ Shown Wizard(FakeUdp::Responder responder, const QString &language, int rows)
     auto network = std::make_shared<Network>(std::move(responder));
     auto wizard = std::make_shared<MainWizard>(network->Services(), true, language);
     if (!QTest::qWaitFor(
-            [&] { return wizard->DeviceList()->topLevelItemCount() == rows && !wizard->registry().searching(); },
+            [&] {
+                return wizard->DeviceList()->topLevelItemCount() == rows &&
+                       !wizard->registry().searchGuard().searching();
+            },
             10000))
         qWarning("the search did not end");
     return {std::make_shared<std::pair<std::shared_ptr<Network>, std::shared_ptr<MainWizard>>>(network, wizard),

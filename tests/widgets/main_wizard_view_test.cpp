@@ -282,16 +282,16 @@ struct OfficeShareTree {
     {
         office.deviceName = QStringLiteral("Office");
         office.ipText = QStringLiteral("192.0.2.20");
-        registry.PublishSearchResult({office});
-        registry.SetSelectedIndex(0);
+        registry.lastSearch().PublishSearchResult({office});
+        registry.selection().SetSelectedIndex(0);
     }
 
     ShareTreeRoot Root() const { return ShareTreeRootFor(office); }
     ApplianceShares Read()
     {
-        ApplianceShares listing =
-            ReadApplianceShares(shares, registry, ServerResource(office.deviceName, office.ipText));
-        ReadApplianceFolders(shares, registry, listing);
+        ApplianceShares listing = ReadApplianceShares(shares, registry.selection(), registry.lastSearch(),
+                                                      ServerResource(office.deviceName, office.ipText));
+        ReadApplianceFolders(shares, registry.lastSearch(), listing);
         return listing;
     }
     // Shows the appliance and its folders.
@@ -415,7 +415,7 @@ class MainWizardViewTest : public QObject {
     static void WaitForDevices(MainWizard &wizard)
     {
         QTRY_COMPARE(wizard.DeviceList()->topLevelItemCount(), 2);
-        QTRY_VERIFY(!wizard.registry().searching());
+        QTRY_VERIFY(!wizard.registry().searchGuard().searching());
     }
 
 private slots:
@@ -465,7 +465,7 @@ private slots:
         QCOMPARE(Row(wizard.DeviceList(), 0), (QStringList{"KX-Corvantis", "192.0.2.21", "02-00-00-12-34-CD"}));
         QCOMPARE(Row(wizard.DeviceList(), 1), (QStringList{"Office", "192.0.2.20", "02-00-00-12-34-AB"}));
         QCOMPARE(wizard.DeviceList()->currentItem(), wizard.DeviceList()->topLevelItem(0));
-        QCOMPARE(wizard.registry().selectedIndex(), 0);
+        QCOMPARE(wizard.registry().selection().selectedIndex(), 0);
         QCOMPARE(wizard.TrayIconId(), 186);
         QCOMPARE(wizard.TrayIcon()->toolTip(), QStringLiteral("About Corvantis Quorvale"));
         QVERIFY(wizard.StatusText()->text().startsWith("Select a device and click Next"));
@@ -739,13 +739,14 @@ private slots:
         ApplianceInfo appliance;
         appliance.deviceName = name;
         appliance.ipText = QStringLiteral("192.0.2.20");
-        registry.PublishSearchResult({appliance});
-        registry.SetSelectedIndex(0);
+        registry.lastSearch().PublishSearchResult({appliance});
+        registry.selection().SetSelectedIndex(0);
         FakeNetworkShares shares;
         shares.folders = {name};
         ShareTreeCtrl tree(shares, registry, host);
-        ApplianceShares read = ReadApplianceShares(shares, registry, ServerResource(name, appliance.ipText));
-        ReadApplianceFolders(shares, registry, read);
+        ApplianceShares read = ReadApplianceShares(shares, registry.selection(), registry.lastSearch(),
+                                                   ServerResource(name, appliance.ipText));
+        ReadApplianceFolders(shares, registry.lastSearch(), read);
         QVERIFY(tree.ShowFolders(tree.SetRoot(ShareTreeRootFor(appliance), read), read));
 
         QTreeWidgetItem *device = tree.topLevelItem(0);
@@ -775,7 +776,7 @@ private slots:
             return item ? item->text(0) : QString();
         };
         QTRY_COMPARE(firstRow(), name);
-        QTRY_VERIFY(!wizard.registry().searching());
+        QTRY_VERIFY(!wizard.registry().searchGuard().searching());
         QCOMPARE(wizard.DeviceList()->topLevelItemCount(), 1);
 
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
@@ -886,7 +887,7 @@ private slots:
         QTRY_VERIFY(!wizard.controller().WorkerBusy());
         QTest::mouseClick(wizard.Button(IDC_OK), Qt::LeftButton);
         QVERIFY(!wizard.isVisible());
-        QVERIFY(wizard.registry().lastSearchTime() > 0);
+        QVERIFY(wizard.registry().lastSearch().lastSearchTime() > 0);
 
         const size_t exchanges = udp_.exchanges().size();
         wizard.HandleCommand(CommandNumber(CommandId::ID_SHOW_MAIN_WINDOW));
@@ -915,9 +916,9 @@ private slots:
             // Spins without sleeping so that the next search starts the moment this one ends;
             // a search that never ends fails the round instead of hanging the test.
             QDeadlineTimer searchEnds(5000);
-            while (wizard.registry().searching() && !searchEnds.hasExpired())
+            while (wizard.registry().searchGuard().searching() && !searchEnds.hasExpired())
                 QCoreApplication::processEvents();
-            QVERIFY2(!wizard.registry().searching(),
+            QVERIFY2(!wizard.registry().searchGuard().searching(),
                      qPrintable(QStringLiteral("search %1 of 30 still running after 5 s").arg(round + 1)));
         }
         WaitForDevices(wizard);

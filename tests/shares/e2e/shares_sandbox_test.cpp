@@ -81,7 +81,7 @@ protected:
     Item *List(bool shareStep)
     {
         host.step = shareStep;
-        RefreshMappedDrives(drives, registry);
+        RefreshMappedDrives(drives, registry.driveTable());
         model.Clear();
         tree.SetRoot(ServerResource(u"Office"_qs, u"192.0.2.20"_qs), 0);
         Item *appliance = model.topItems().front().get();
@@ -103,7 +103,7 @@ protected:
     DeviceRegistry registry;
     MemoryTreeModel model;
     ShareTree tree{model, shares, registry, host};
-    DriveMapping mapping{model, tree, view, drives, shortcuts, registry};
+    DriveMapping mapping{model, tree, view, drives, shortcuts, registry.selection(), registry.driveTable()};
 };
 
 TEST_F(SharesSandboxTest, TreeShowsLettersHidesConfigAndChecksSharedFiles)
@@ -137,8 +137,8 @@ TEST_F(SharesSandboxTest, ThreadsListAtTheSameTime)
     auto list = [&] {
         QStringList names;
         for (int round = 0; round < 5; ++round) {
-            ApplianceShares read = ReadApplianceShares(shares, registry, root);
-            ReadApplianceFolders(shares, registry, read);
+            ApplianceShares read = ReadApplianceShares(shares, registry.selection(), registry.lastSearch(), root);
+            ReadApplianceFolders(shares, registry.lastSearch(), read);
             names.clear();
             for (const ShareEnumeration::Entry &entry : read.folders.value_or(ShareEnumeration{}).entries)
                 names << entry.node.DisplayName();
@@ -164,7 +164,7 @@ TEST_F(SharesSandboxTest, UnreachableApplianceHasNoNetworkResource)
     ApplianceInfo gone;
     gone.deviceName = u"192.0.2.99"_qs;
     gone.ipText = u"192.0.2.99"_qs;
-    registry.PublishSearchResult({gone});
+    registry.lastSearch().PublishSearchResult({gone});
     tree.SetRoot(ServerResource(gone.deviceName, gone.ipText), 0);
     EXPECT_TRUE(host.noNetworkResource);
 }
@@ -216,7 +216,7 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
     RunProgram(u"gio"_qs, {u"mount"_qs, u"-u"_qs, u"smb://192.0.2.20/private"_qs});
     LinuxNetworkDrives restarted;
     EXPECT_EQ(restarted.GetUniversalName(u'Y').error, win_error::kConnectionUnavail);
-    EXPECT_EQ(restarted.RestoreConnections(registry.deviceList()), std::vector<QChar>{u'Y'});
+    EXPECT_EQ(restarted.RestoreConnections(registry.lastSearch().result()->deviceList), std::vector<QChar>{u'Y'});
     EXPECT_EQ(restarted.GetUniversalName(u'Y').error, win_error::kSuccess);
     EXPECT_EQ(restarted.GetUniversalName(u'Z').error, win_error::kConnectionUnavail);
     EXPECT_EQ(FindFreeDriveLetter(restarted), u"X");
@@ -263,7 +263,8 @@ TEST_F(SharesSandboxTest, RestoredLettersFollowTheAppliance)
     }
 
     LinuxNetworkDrives restarted;
-    EXPECT_EQ(restarted.RestoreConnections(registry.deviceList()), (std::vector<QChar>{u'Y', u'X'}));
+    EXPECT_EQ(restarted.RestoreConnections(registry.lastSearch().result()->deviceList),
+              (std::vector<QChar>{u'Y', u'X'}));
     EXPECT_EQ(restarted.GetUniversalName(u'Y').error, win_error::kSuccess);
     EXPECT_EQ(restarted.GetUniversalName(u'X').error, win_error::kSuccess);
     EXPECT_TRUE(restarted.LocalPath(u'X').contains(u"server=192.0.2.20,share=shared%20media"_qs))

@@ -190,7 +190,9 @@ private slots:
         const QTreeWidget *tree = wizard.ShareTree();
         auto idle = [&] { return !wizard.controller().WorkerBusy() && !wizard.DriveWorkRunning(); };
 
-        QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().deviceCount() == 2 && !wizard.registry().searching(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().lastSearch().result()->deviceCount == 2 &&
+                                     !wizard.registry().searchGuard().searching(),
+                                 20000);
         QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Office"));
 
         // Office: Next, Next (no folder checked; no shortcuts) to the finish step.
@@ -219,7 +221,7 @@ private slots:
         QVERIFY2(dialogs.unexpected().isEmpty(), qPrintable(dialogs.unexpected().join(u'|')));
         QVERIFY(SharesPage(QStringLiteral("192.0.2.20"), QStringLiteral("office-admin")).contains("Projects"));
         QVERIFY(QFile::exists(profile.DesktopFile(QStringLiteral("Projects on Office (Corvantis) (Y).desktop"))));
-        QVERIFY(wizard.registry().deviceList().at(1).adminPassword == u"office-admin");
+        QVERIFY(wizard.registry().lastSearch().result()->deviceList.at(1).adminPassword == u"office-admin");
         // Y is the new folder's mount, reached with its share password: a file written there
         // lands in the appliance's share.
         const QString mount = services.drives.LocalPath(u'Y');
@@ -280,7 +282,7 @@ private slots:
         QTest::mouseClick(wizard.Button(IDC_BACK), Qt::LeftButton);
         QVERIFY(!list->isHidden());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
-        QCOMPARE(wizard.registry().selectedIndex(), 0);
+        QCOMPARE(wizard.registry().selection().selectedIndex(), 0);
         dialogs.Expect({
             DialogScript::Box(QStringLiteral("Setting a unique device name"), QMessageBox::Yes),
             DialogScript::Administrator(QStringLiteral("admin"), QStringLiteral("factory-admin")),

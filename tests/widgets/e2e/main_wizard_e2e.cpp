@@ -52,7 +52,7 @@ private slots:
         // Office, Next: its folders from the sandbox's Samba, "config" left out, "Shared Files"
         // checked with the appliance.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
-        QCOMPARE(wizard.registry().selectedIndex(), 1);
+        QCOMPARE(wizard.registry().selection().selectedIndex(), 1);
         QTest::mouseClick(wizard.Button(IDC_NEXT), Qt::LeftButton);
         const QTreeWidget *tree = wizard.ShareTree();
         QTRY_VERIFY_WITH_TIMEOUT(!wizard.controller().WorkerBusy() && tree->topLevelItemCount() == 1, 20000);

@@ -171,7 +171,9 @@ class MainWizardSharesEndToEnd : public QObject {
     void ShowOfficeFolders()
     {
         MainWizard &wizard = *wizard_;
-        QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().deviceCount() == 2 && !wizard.registry().searching(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().lastSearch().result()->deviceCount == 2 &&
+                                     !wizard.registry().searchGuard().searching(),
+                                 20000);
         const QTreeWidget *list = wizard.DeviceList();
         QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("Office"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());

@@ -70,7 +70,8 @@ struct LinuxWindowServices {
 // The window's search has ended with count appliances listed.
 inline bool FoundAppliances(MainWizard &wizard, int count)
 {
-    return wizard.registry().deviceCount() == count && !wizard.registry().searching();
+    return wizard.registry().lastSearch().result()->deviceCount == count &&
+           !wizard.registry().searchGuard().searching();
 }
 
 // The English texts for the window's text ids, installed in the application.

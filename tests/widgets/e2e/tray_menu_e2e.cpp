@@ -45,7 +45,9 @@ private slots:
         LinuxWindowServices services(profile);
         MainWizard wizard(services.Services(), false, QStringLiteral("en"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().deviceCount() == 2 && !wizard.registry().searching(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard.registry().lastSearch().result()->deviceCount == 2 &&
+                                     !wizard.registry().searchGuard().searching(),
+                                 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!wizard.TrayIcon()->geometry().isEmpty(), 10000);
         QCOMPARE(wizard.TrayIcon()->toolTip(), QStringLiteral("About Corvantis Quorvale"));
 
