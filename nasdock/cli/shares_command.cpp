@@ -14,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QHostAddress>
+#include <QLocale>
 #include <QTextStream>
 #include <QtEndian>
 
@@ -31,7 +32,8 @@ const QString kSharesHelp =
     QStringLiteral("Usage: nasdock-cli shares DEVICE\n"
                    "\n"
                    "Lists the shared folders of an appliance the way the share tree shows them: folders\n"
-                   "this computer can open, \"config\" left out, a mapped folder with its drive letter.\n"
+                   "this computer can open, \"config\" left out, a mapped folder with its drive letter,\n"
+                   "each with the free and the total space of its disk where the appliance tells them.\n"
                    "DEVICE is a device name (found by a search) or an IPv4 address.\n");
 const QString kMapHelp =
     QStringLiteral("Usage: nasdock-cli map DEVICE SHARE [--letter X] [--shortcut]\n"
@@ -149,6 +151,13 @@ struct Listing {
 
 } // namespace
 
+QString SpaceText(const NetworkShares::Space &space)
+{
+    const QLocale locale;
+    return QStringLiteral("%1 free of %2").arg(locale.formattedDataSize(qint64(space.free)),
+                                               locale.formattedDataSize(qint64(space.total)));
+}
+
 std::optional<ApplianceInfo> FindDevice(const QString &device,
                                         const std::function<std::vector<ApplianceInfo>()> &search, QTextStream &err)
 {
@@ -189,8 +198,13 @@ int RunSharesCommand(const QStringList &arguments, SharesCommandServices &servic
     if (!listing.appliance)
         return kExitNotFound;
     out << EscapeForTerminal(listing.appliance->text) << '\n';
-    for (const auto &child : listing.appliance->children)
-        out << "  " << EscapeForTerminal(child->text) << '\n';
+    for (const auto &child : listing.appliance->children) {
+        out << "  " << EscapeForTerminal(child->text);
+        NetworkShares::Space space;
+        if (child->node && services.shares.GetShareSpace(AddressPath(*child->node), space) == win_error::kSuccess)
+            out << '\t' << SpaceText(space);
+        out << '\n';
+    }
     if (listing.host.noNetworkResource || listing.appliance->children.empty()) {
         err << "Could not find any Windows network resource for " << EscapeForTerminal(record->deviceName) << ".\n";
         return kExitNotFound;

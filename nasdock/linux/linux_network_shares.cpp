@@ -160,4 +160,28 @@ int LinuxNetworkShares::TestAccess(const QString &uncPath)
     return win_error::kSuccess;
 }
 
+int LinuxNetworkShares::GetShareSpace(const QString &uncPath, Space &space)
+{
+    if (UncPathParts(uncPath).size() != 2)
+        return win_error::kBadNetName;
+    QByteArray url = SmbAddressUrl(uncPath);
+    if (url.isEmpty())
+        return win_error::kBadNetPath;
+    int error = win_error::kSuccess;
+    SMBCCTX *context = ThreadSmbContext(&error);
+    if (!context)
+        return error;
+    struct statvfs sizes {};
+    {
+        std::lock_guard lock(SmbLock());
+        if (SmbClient()->getFunctionStatVFS(context)(context, url.data(), &sizes) != 0)
+            return ErrorFromErrno(errno);
+    }
+    // Samba gives its blocks in f_frsize (f_bsize may be the transfer size); some servers leave it 0.
+    const quint64 block = sizes.f_frsize != 0 ? sizes.f_frsize : sizes.f_bsize;
+    space.free = quint64(sizes.f_bavail) * block;
+    space.total = quint64(sizes.f_blocks) * block;
+    return win_error::kSuccess;
+}
+
 } // namespace nasdock

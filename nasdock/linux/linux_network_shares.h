@@ -14,6 +14,7 @@ public:
     int GetResourceInformation(const NetResourceNode &resource, NetResourceNode &out) override;
     std::unique_ptr<Enumeration> OpenEnum(const NetResourceNode &container, int *error) override;
     int TestAccess(const QString &uncPath) override;
+    int GetShareSpace(const QString &uncPath, Space &space) override;
 
     // A win_error number for an errno of libsmbclient.
     static int ErrorFromErrno(int error);

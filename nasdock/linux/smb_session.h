@@ -26,6 +26,7 @@ namespace nasdock {
     F(getFunctionWrite)                                                                                                \
     F(getFunctionClose)                                                                                                \
     F(getFunctionStat)                                                                                                 \
+    F(getFunctionStatVFS)                                                                                              \
     F(getFunctionMkdir)                                                                                                \
     F(getFunctionUnlink)
 

@@ -3,6 +3,8 @@
 #include "records/net_resource_node.h"
 #include "records/windows_errors.h"
 
+#include <QtGlobal>
+
 #include <memory>
 
 namespace nasdock {
@@ -34,6 +36,20 @@ public:
     // Opens a folder \\server\share[\folder] for a search of its contents as a guest, and
     // closes it again: kSuccess, kInvalidPassword when it wants a password, or another error.
     virtual int TestAccess(const QString &uncPath) = 0;
+
+    // The size of the disk a shared folder \\server\share lies on, in bytes.
+    struct Space {
+        quint64 free = 0; // what this user may still write
+        quint64 total = 0;
+    };
+    // Asks the folder's server as a guest: kSuccess with the sizes in space, or an error
+    // (kNotSupported where the sizes cannot be asked).
+    virtual int GetShareSpace(const QString &uncPath, Space &space)
+    {
+        Q_UNUSED(uncPath);
+        Q_UNUSED(space);
+        return win_error::kNotSupported;
+    }
 };
 
 } // namespace nasdock

@@ -14,6 +14,7 @@ inline constexpr int kNotEnoughMemory = 8;            // ERROR_NOT_ENOUGH_MEMORY
 inline constexpr int kWriteProtect = 19;              // ERROR_WRITE_PROTECT
 inline constexpr int kGenFailure = 31;                // ERROR_GEN_FAILURE: the device does not work
 inline constexpr int kHandleDiskFull = 39;            // ERROR_HANDLE_DISK_FULL
+inline constexpr int kNotSupported = 50;              // ERROR_NOT_SUPPORTED
 inline constexpr int kBadNetPath = 53;                // ERROR_BAD_NETPATH: server not reachable
 inline constexpr int kNetworkBusy = 54;               // ERROR_NETWORK_BUSY
 inline constexpr int kUnexpectedNetworkError = 59;    // ERROR_UNEXP_NET_ERR

@@ -34,6 +34,9 @@ check "and not on 192.0.2.19" test -z "$(ls_on 192.0.2.19 'Shared Media' Music)"
 
 "$cli" shares Office >"$tmp/shares.out" 2>&1
 check "the listing is Office's" grep -q 'Private' "$tmp/shares.out"
+check "a guest folder shows the space of its disk, asked at 192.0.2.20" \
+    grep -qP '^  Shared Media\t[0-9.]+ [KMGT]?i?B free of [0-9.]+ [KMGT]?i?B$' "$tmp/shares.out"
+check "the private folder, closed to a guest, shows none" grep -qx '  Private' "$tmp/shares.out"
 
 printf 'private-pw\n' | "$cli" map Office Private --letter P >"$tmp/map.out" 2>"$tmp/map.err"
 check "the private folder is mapped with its password" test $? = 0
