@@ -140,16 +140,31 @@ std::unique_ptr<NetworkShares::Enumeration> LinuxNetworkShares::OpenEnum(const N
     return std::make_unique<SmbEnumeration>(context, dir, parts.first());
 }
 
+namespace {
+
+// The smb:// URL of a folder \\address\share[\folder] (with at least the share) and the calling
+// thread's context to ask it with; null with the error in *error when there is neither.
+SMBCCTX *FolderUrl(const QString &uncPath, QByteArray *url, int *error)
+{
+    if (UncPathParts(uncPath).size() < 2) {
+        *error = win_error::kBadNetName;
+        return nullptr;
+    }
+    *url = SmbAddressUrl(uncPath);
+    if (url->isEmpty()) {
+        *error = win_error::kBadNetPath;
+        return nullptr;
+    }
+    return ThreadSmbContext(error);
+}
+
+} // namespace
+
 int LinuxNetworkShares::TestAccess(const QString &uncPath)
 {
-    const QStringList parts = UncPathParts(uncPath);
-    if (parts.size() < 2)
-        return win_error::kBadNetName;
-    const QByteArray url = SmbAddressUrl(uncPath);
-    if (url.isEmpty())
-        return win_error::kBadNetPath;
+    QByteArray url;
     int error = win_error::kSuccess;
-    SMBCCTX *context = ThreadSmbContext(&error);
+    SMBCCTX *context = FolderUrl(uncPath, &url, &error);
     if (!context)
         return error;
     std::lock_guard lock(SmbLock());
@@ -164,11 +179,9 @@ int LinuxNetworkShares::GetShareSpace(const QString &uncPath, Space &space)
 {
     if (UncPathParts(uncPath).size() != 2)
         return win_error::kBadNetName;
-    QByteArray url = SmbAddressUrl(uncPath);
-    if (url.isEmpty())
-        return win_error::kBadNetPath;
+    QByteArray url;
     int error = win_error::kSuccess;
-    SMBCCTX *context = ThreadSmbContext(&error);
+    SMBCCTX *context = FolderUrl(uncPath, &url, &error);
     if (!context)
         return error;
     struct statvfs sizes {};
