@@ -473,8 +473,10 @@ sb_sim_request() {
   local state=$1 request=$2 dir pid name reply deadline
   sb_load "$state" || sb_die "no sandbox in $state"
   dir=$SB_STATE/sim/control
-  pid=$(cat "$SB_STATE/sim/ready" 2>/dev/null) && [[ -d $dir ]] && sb_running "$pid" \
-    || sb_die "the simulator of the sandbox in $state is not running"
+  pid=$(cat "$SB_STATE/sim/ready" 2>/dev/null) || pid=''
+  if [[ -z $pid || ! -d $dir ]] || ! sb_running "$pid"; then
+    sb_die "the simulator of the sandbox in $state is not running"
+  fi
   name=request-$$-$RANDOM
   { printf '%s\n' "$request" >"$dir/$name.tmp" && mv -- "$dir/$name.tmp" "$dir/$name"; } \
     || sb_die "cannot write to $dir"
