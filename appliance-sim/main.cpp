@@ -1,6 +1,7 @@
 // appliance-sim: simulated Corvantis appliances for trials and tests, inside a
 // private network namespace. See README.md.
 
+#include "control.h"
 #include "discovery_service.h"
 #include "samba_host.h"
 #include "web_service.h"
@@ -9,6 +10,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,7 +29,8 @@ const char *const kUsage = "usage:\n"
                            "  appliance-sim --world FILE --state-dir DIR [--no-smb]\n"
                            "      Serve every appliance of the world (discovery on UDP 15582, web pages on port 80,\n"
                            "      shares through smbd on port 445) until SIGTERM or SIGINT. Everything it makes lives\n"
-                           "      under DIR; DIR/ready appears once every service listens.\n"
+                           "      under DIR; DIR/ready appears once every service listens. Requests in DIR/control\n"
+                           "      (kill-smbd, start-smbd) are served on SIGUSR1.\n"
                            "  appliance-sim --world FILE --print addresses|computer|hosts\n"
                            "      addresses: the appliance-side addresses with prefix, one a line\n"
                            "      computer:  the computer-side addresses with prefix, one a line\n"
@@ -132,7 +135,7 @@ int main(int argc, char **argv)
     // Signals are taken synchronously by this thread; every later thread inherits the mask.
     sigset_t signals;
     sigemptyset(&signals);
-    for (int s : {SIGTERM, SIGINT, SIGCHLD, SIGHUP})
+    for (int s : {SIGTERM, SIGINT, SIGCHLD, SIGHUP, SIGUSR1})
         sigaddset(&signals, s);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     signal(SIGPIPE, SIG_IGN);
@@ -144,6 +147,18 @@ int main(int argc, char **argv)
         if (samba)
             samba->apply(a);
     });
+
+    const std::string controlDir = stateDir + "/control";
+    fs::remove_all(controlDir, ec); // requests to an earlier run
+    fs::create_directories(controlDir, ec);
+    auto perform = [&samba](const sim::ControlRequest &r) {
+        if (!samba)
+            throw std::runtime_error("this simulator runs without smbd");
+        if (r.action == sim::ControlRequest::Action::KillSmbd)
+            samba->killSmbd(r.address, r.restartAfter);
+        else
+            samba->startSmbd(r.address, std::chrono::seconds(20));
+    };
 
     try {
         // Before any thread: the private mount namespace applies to this thread only otherwise.
@@ -170,12 +185,26 @@ int main(int argc, char **argv)
     }
 
     for (;;) {
-        timespec second{1, 0};
-        int sig = sigtimedwait(&signals, nullptr, &second);
+        // A second, or until a restart of an smbd is due.
+        auto wait = std::chrono::milliseconds(1000);
+        if (auto next = samba ? samba->nextRestart() : std::nullopt)
+            wait = std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  *next - std::chrono::steady_clock::now() + std::chrono::milliseconds(1)),
+                              std::chrono::milliseconds(0), wait);
+        timespec timeout{wait.count() / 1000, (wait.count() % 1000) * 1000000};
+        int sig = sigtimedwait(&signals, nullptr, &timeout);
         if (sig == SIGTERM || sig == SIGINT)
             break;
-        if (samba)
+        if (sig == SIGUSR1)
+            sim::serveControlRequests(controlDir, perform);
+        if (samba) {
             samba->reap();
+            try {
+                samba->restartDue();
+            } catch (const std::exception &e) {
+                std::cerr << "appliance-sim: " << e.what() << "\n";
+            }
+        }
     }
 
     web.stop();

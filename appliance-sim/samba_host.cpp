@@ -166,6 +166,36 @@ std::map<pid_t, char> ownChildren()
     return out;
 }
 
+// Processes that have ARG among their arguments (a zombie has none left).
+std::vector<pid_t> processesWithArgument(const std::string &arg)
+{
+    std::vector<pid_t> out;
+    DIR *d = ::opendir("/proc");
+    if (!d)
+        return out;
+    while (dirent *e = ::readdir(d)) {
+        if (!std::isdigit(static_cast<unsigned char>(e->d_name[0])))
+            continue;
+        int fd = ::open((std::string("/proc/") + e->d_name + "/cmdline").c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        std::string cmdline;
+        char buf[4096];
+        ssize_t n;
+        while ((n = ::read(fd, buf, sizeof buf)) > 0)
+            cmdline.append(buf, static_cast<size_t>(n));
+        ::close(fd);
+        std::istringstream args(cmdline);
+        for (std::string a; std::getline(args, a, '\0');)
+            if (a == arg) {
+                out.push_back(static_cast<pid_t>(std::atol(e->d_name)));
+                break;
+            }
+    }
+    ::closedir(d);
+    return out;
+}
+
 } // namespace
 
 SambaHost::SambaHost(std::string stateDir)
@@ -199,6 +229,8 @@ void SambaHost::makeSharesDir()
 
 void SambaHost::removeSharesDir()
 {
+    for (const std::string &dir : std::set<std::string>(mounts_))
+        unmount(dir);
     if (sharesDir_.empty())
         return;
     std::error_code ec;
@@ -354,19 +386,50 @@ pid_t SambaHost::spawnSmbd(const Instance &inst)
     return pid;
 }
 
+void SambaHost::mountSizeLimit(const Share &s, const std::string &dir)
+{
+    if (s.sizeLimit == 0 || mounts_.count(dir))
+        return;
+    // In the simulator's own mount namespace: it goes when the simulator and its smbds end.
+    const std::string options = "size=" + std::to_string(s.sizeLimit);
+    if (::mount("appliance-sim", dir.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options.c_str()) != 0)
+        throw sysError("cannot give share \"" + s.name + "\" a file system of " + std::to_string(s.sizeLimit) +
+                       " bytes");
+    mounts_.insert(dir);
+}
+
+void SambaHost::unmount(const std::string &dir)
+{
+    if (mounts_.erase(dir) && ::umount2(dir.c_str(), MNT_DETACH) != 0)
+        std::cerr << "appliance-sim: cannot unmount " << dir << ": " << std::strerror(errno) << "\n";
+}
+
 void SambaHost::syncShares(const Appliance &a, Instance &inst)
 {
     std::map<int, Share> now;
     for (const Share &s : a.shares)
         now[s.id] = s;
     for (const auto &[id, old] : inst.shares) {
+        if (now.count(id))
+            continue;
+        std::error_code ec;
+        fs::remove(inst.paths.freeSpaceCommand(old), ec);
         // A deleted share takes its data with it; a safely removed disk keeps it.
-        if (!now.count(id) && !old.onUsbDisk())
+        if (!old.onUsbDisk()) {
+            unmount(inst.paths.shareDirectory(old));
             fs::remove_all(inst.paths.shareDirectory(old));
+        }
     }
     for (const auto &[id, s] : now) {
         std::string dir = inst.paths.shareDirectory(s);
         fs::create_directories(dir);
+        mountSizeLimit(s, dir);
+        if (s.reportedFree > 0) {
+            // Run by smbd as the client's account.
+            const std::string command = inst.paths.freeSpaceCommand(s);
+            overwrite(command, freeSpaceScript(s));
+            ::chmod(command.c_str(), 0755);
+        }
         std::vector<std::string> dirs = {dir};
         for (const auto &f : s.folders) {
             fs::create_directories(dir + "/" + f);
@@ -422,13 +485,18 @@ void SambaHost::start(const World &world)
 
 void SambaHost::waitListening(std::chrono::milliseconds timeout)
 {
-    auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::vector<std::string> waiting;
+    std::vector<std::string> addresses;
     {
         std::lock_guard lock(mutex_);
         for (const auto &[address, inst] : instances_)
-            waiting.push_back(address);
+            addresses.push_back(address);
     }
+    waitListening(std::move(addresses), timeout);
+}
+
+void SambaHost::waitListening(std::vector<std::string> waiting, std::chrono::milliseconds timeout)
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
     while (!waiting.empty()) {
         std::string address = waiting.back();
         sockaddr_in sa{};
@@ -453,6 +521,71 @@ void SambaHost::waitListening(std::chrono::milliseconds timeout)
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("smbd for " + address + " does not listen on port 445");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void SambaHost::killSmbd(const std::string &address, std::optional<std::chrono::milliseconds> restartAfter)
+{
+    std::lock_guard lock(mutex_);
+    auto it = instances_.find(address);
+    if (it == instances_.end())
+        throw std::runtime_error("no smbd serves " + address);
+    Instance &inst = it->second;
+    // smbd's workers share its process group, samba-dcerpcd and its rpcd_* helpers have a session
+    // of their own: what they all carry is the appliance's configuration on their command line.
+    const std::string config = "--configfile=" + inst.paths.config();
+    inst.pid = -1; // reap() takes the zombie without reporting it
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        std::vector<pid_t> left = processesWithArgument(config);
+        if (left.empty())
+            break;
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the samba processes of " + address + " do not end");
+        for (pid_t pid : left)
+            ::kill(pid, SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    inst.restartAt.reset();
+    if (restartAfter)
+        inst.restartAt = std::chrono::steady_clock::now() + *restartAfter;
+}
+
+void SambaHost::startSmbd(const std::string &address, std::chrono::milliseconds timeout)
+{
+    {
+        std::lock_guard lock(mutex_);
+        auto it = instances_.find(address);
+        if (it == instances_.end())
+            throw std::runtime_error("no smbd serves " + address);
+        Instance &inst = it->second;
+        inst.restartAt.reset();
+        if (inst.pid <= 0)
+            inst.pid = spawnSmbd(inst);
+    }
+    waitListening({address}, timeout);
+}
+
+std::optional<std::chrono::steady_clock::time_point> SambaHost::nextRestart()
+{
+    std::lock_guard lock(mutex_);
+    std::optional<std::chrono::steady_clock::time_point> next;
+    for (const auto &[address, inst] : instances_)
+        if (inst.restartAt && (!next || *inst.restartAt < *next))
+            next = inst.restartAt;
+    return next;
+}
+
+void SambaHost::restartDue()
+{
+    std::lock_guard lock(mutex_);
+    const auto now = std::chrono::steady_clock::now();
+    for (auto &[address, inst] : instances_) {
+        if (!inst.restartAt || *inst.restartAt > now)
+            continue;
+        inst.restartAt.reset();
+        if (inst.pid <= 0)
+            inst.pid = spawnSmbd(inst);
     }
 }
 

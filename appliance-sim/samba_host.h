@@ -6,6 +6,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/types.h>
@@ -17,7 +18,8 @@
 // temporary folder of their own that every account can reach, linked from
 // DIR/shares and removed when the simulator stops. The accounts live in a private mount
 // namespace (generated /etc/passwd, /etc/group, /etc/hosts and /etc/resolv.conf
-// bound over the real ones), so nothing on the host changes.
+// bound over the real ones), so nothing on the host changes. A share with a size
+// limit gets a tmpfs of that size, mounted in that namespace only.
 
 namespace sim {
 
@@ -35,6 +37,15 @@ public:
     void start(const World &world);
     // Waits until every smbd accepts connections on its address, port 445.
     void waitListening(std::chrono::milliseconds timeout);
+    // An appliance's reboot: ends its smbd and every process samba started for it at once
+    // (SIGKILL), returning when they have gone; starts it again after `restartAfter`, if given
+    // (restartDue() does that). Throws for an address without smbd.
+    void killSmbd(const std::string &address, std::optional<std::chrono::milliseconds> restartAfter);
+    // Starts the appliance's smbd unless it runs, and waits until it accepts connections.
+    void startSmbd(const std::string &address, std::chrono::milliseconds timeout);
+    // When the next restart asked of killSmbd is due; restartDue() starts those due.
+    std::optional<std::chrono::steady_clock::time_point> nextRestart();
+    void restartDue();
     // Follows a change of an appliance's shares: directories, accounts, configuration, reload.
     void apply(const Appliance &a);
     // Reaps exited children; reports an smbd that went away.
@@ -47,6 +58,7 @@ private:
         explicit Instance(SambaPaths p) : paths(std::move(p)) {}
         SambaPaths paths;
         pid_t pid = -1;
+        std::optional<std::chrono::steady_clock::time_point> restartAt;
         std::map<int, Share> shares;                  // by id, as last applied
         std::map<std::string, std::string> passwords; // account -> password in its passdb
     };
@@ -57,6 +69,9 @@ private:
     void writeAccountFiles();
     int runHelper(const std::vector<std::string> &argv, const std::string &input);
     pid_t spawnSmbd(const Instance &inst);
+    void waitListening(std::vector<std::string> addresses, std::chrono::milliseconds timeout);
+    void mountSizeLimit(const Share &s, const std::string &dir);
+    void unmount(const std::string &dir);
     void makeSharesDir();
     void removeSharesDir();
 
@@ -67,6 +82,7 @@ private:
     std::set<uint32_t> usedUids_;
     uint32_t gid_ = 0;
     std::map<std::string, uint32_t> accounts_;
+    std::set<std::string> mounts_; // share directories with a file system of their own
     std::string smbd_, smbpasswd_;
 
     std::mutex mutex_;                          // instances and accounts

@@ -27,6 +27,11 @@ std::string SambaPaths::shareDirectory(const Share &s) const
     return sharesRoot + "/" + std::to_string(s.id) + "-" + slug;
 }
 
+std::string SambaPaths::freeSpaceCommand(const Share &s) const
+{
+    return sharesRoot + "/.free-" + std::to_string(s.id);
+}
+
 std::string accountName(const Share &s)
 {
     return "csim-s" + std::to_string(s.id);
@@ -73,6 +78,8 @@ std::string smbConf(const Appliance &a, const SambaPaths &p)
         } else {
             c += "  guest ok = yes\n";
         }
+        if (s.reportedFree > 0)
+            c += "  dfree command = " + p.freeSpaceCommand(s) + "\n";
     }
     return c;
 }
@@ -84,6 +91,13 @@ std::string usernameMap(const Appliance &a)
         if (s.isPrivate())
             m += accountName(s) + " = \"" + s.name + "\"\n";
     return m;
+}
+
+std::string freeSpaceScript(const Share &s)
+{
+    // samba wants the size and the free space in blocks of 1024 bytes, then the block size.
+    const std::string kib = std::to_string(s.reportedFree / 1024);
+    return "#!/bin/sh\necho " + kib + " " + kib + " 1024\n";
 }
 
 } // namespace sim

@@ -28,10 +28,14 @@ struct SambaPaths {
     std::string log() const { return root + "/log.smbd"; }
     std::vector<std::string> sambaDirs() const;
     std::string shareDirectory(const Share &s) const;
+    // The program samba asks for the free space of a share with `reportedFree`.
+    std::string freeSpaceCommand(const Share &s) const;
 };
 
 std::string accountName(const Share &s);
 std::string smbConf(const Appliance &a, const SambaPaths &paths);
 std::string usernameMap(const Appliance &a);
+// The text of freeSpaceCommand(s): it answers samba's question with the share's reportedFree.
+std::string freeSpaceScript(const Share &s);
 
 } // namespace sim

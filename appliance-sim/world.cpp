@@ -95,6 +95,19 @@ public:
         return n;
     }
 
+    // A size in bytes, as a number or a text like "64M"; 0 when absent.
+    uint64_t size(const char *key) const
+    {
+        if (!has(key))
+            return 0;
+        QJsonValue v = value(key);
+        uint64_t n = v.isString() ? parseSize(v.toString().toStdString())
+                                  : static_cast<uint64_t>(toInteger(v, at(key), 1, 1LL << 50));
+        if (n == 0 || n > (1ULL << 50))
+            throw WorldError(at(key) + ": expected a size such as \"64M\", \"512K\", \"1G\" or a number of bytes");
+        return n;
+    }
+
     std::vector<std::string> strings(const char *key) const
     {
         std::vector<std::string> out;
@@ -225,7 +238,7 @@ DiscoveryFaults parseDiscoveryFaults(const QJsonValue &v, const std::string &whe
 Share parseShare(const QJsonValue &v, const std::string &where, const std::vector<std::string> &volumes)
 {
     Obj o(v, where);
-    o.allowOnly({"name", "volume", "password", "disk", "folders", "readOnly"});
+    o.allowOnly({"name", "volume", "password", "disk", "folders", "readOnly", "sizeLimit", "reportedFree"});
     Share s;
     s.name = o.str("name", {}, true);
     if (!isValidShareName(s.name))
@@ -252,6 +265,8 @@ Share parseShare(const QJsonValue &v, const std::string &where, const std::vecto
         if (!isValidFolderName(f))
             throw WorldError(o.at("folders") + ": \"" + f + "\" is not a valid folder name");
     s.readOnly = o.flag("readOnly", false);
+    s.sizeLimit = o.size("sizeLimit");
+    s.reportedFree = o.size("reportedFree");
     return s;
 }
 
@@ -530,6 +545,21 @@ bool parseIp(const std::string &text, uint32_t &ip)
         return false;
     ip = ntohl(a.s_addr);
     return true;
+}
+
+uint64_t parseSize(const std::string &text)
+{
+    size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+        ++digits;
+    if (digits == 0 || digits > 15)
+        return 0;
+    uint64_t n = std::stoull(text.substr(0, digits));
+    const std::string unit = text.substr(digits);
+    int shift = unit.empty() ? 0 : unit == "K" ? 10 : unit == "M" ? 20 : unit == "G" ? 30 : -1;
+    if (shift < 0 || n > (UINT64_MAX >> shift))
+        return 0;
+    return n << shift;
 }
 
 std::string macToText(const std::array<uint8_t, 6> &mac)

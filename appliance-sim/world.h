@@ -25,6 +25,12 @@ struct Share {
     std::string disk;     // identifier of the external USB disk it lies on; empty: internal
     std::vector<std::string> folders;
     bool readOnly = false; // guests may read but not write
+    // > 0: the share lies on a file system of this many bytes of its own (writes past it fail with
+    // "disk full"); 0: on the simulator's disk
+    uint64_t sizeLimit = 0;
+    // > 0: the share tells clients it has this many bytes free (and as its size), whatever its file
+    // system holds: an appliance whose free space is not what a write finds
+    uint64_t reportedFree = 0;
 
     bool isPrivate() const { return !password.empty(); }
     bool onUsbDisk() const { return !disk.empty(); }
@@ -120,5 +126,7 @@ bool sameName(const std::string &a, const std::string &b); // case-insensitive, 
 std::string ipToText(uint32_t ip);
 bool parseIp(const std::string &text, uint32_t &ip);
 std::string macToText(const std::array<uint8_t, 6> &mac);
+// "64M", "512K", "1G" (units of 1024) or a number of bytes; 0 when it is none of these.
+uint64_t parseSize(const std::string &text);
 
 } // namespace sim

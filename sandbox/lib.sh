@@ -448,18 +448,51 @@ sb_start() {
 # --- exec ------------------------------------------------------------------
 
 # sb_exec_argv STATE COMMAND... : sets SB_CMD to the command line that runs
-# COMMAND on the computer side with the caller's environment and cwd.
+# COMMAND on the computer side with the caller's environment and cwd, and
+# SANDBOX_STATE naming the sandbox's state directory (for sandbox/smbd).
 sb_exec_argv() {
   local state=$1
   shift
   sb_load "$state" || sb_die "no sandbox in $state (start one with sandbox/start $state)"
   sb_is_holder "$SB_CPID" "$(sb_holder_tag computer)" || sb_die "the sandbox in $state is not running"
   sb_nsenter_argv "$SB_CPID"
-  SB_CMD=("${SB_NS[@]}" -n -m --wd="$PWD" --)
+  SB_CMD=("${SB_NS[@]}" -n -m --wd="$PWD" -- env SANDBOX_STATE="$SB_STATE")
   if [[ -n $SB_RUNTIME ]]; then
-    SB_CMD+=(env XDG_RUNTIME_DIR="$SB_RUNTIME" DBUS_SESSION_BUS_ADDRESS="unix:path=$SB_RUNTIME/bus")
+    SB_CMD+=(XDG_RUNTIME_DIR="$SB_RUNTIME" DBUS_SESSION_BUS_ADDRESS="unix:path=$SB_RUNTIME/bus")
   fi
   SB_CMD+=("$@")
+}
+
+# --- requests to the simulator --------------------------------------------
+
+# sb_sim_request STATE REQUEST : hands REQUEST (a line such as "kill-smbd 192.0.2.20") to the
+# simulator of the sandbox in STATE and waits for its answer; dies with the simulator's reason.
+# The simulator reads it from a file in its control folder when it gets SIGUSR1 (see
+# appliance-sim/README.md, "Controls"). Works from the host and from inside the sandbox.
+sb_sim_request() {
+  local state=$1 request=$2 dir pid name reply deadline
+  sb_load "$state" || sb_die "no sandbox in $state"
+  dir=$SB_STATE/sim/control
+  pid=$(cat "$SB_STATE/sim/ready" 2>/dev/null) || pid=''
+  if [[ -z $pid || ! -d $dir ]] || ! sb_running "$pid"; then
+    sb_die "the simulator of the sandbox in $state is not running"
+  fi
+  name=request-$$-$RANDOM
+  { printf '%s\n' "$request" >"$dir/$name.tmp" && mv -- "$dir/$name.tmp" "$dir/$name"; } \
+    || sb_die "cannot write to $dir"
+  kill -USR1 "$pid" || sb_die "cannot signal the simulator ($pid)"
+  deadline=$((SECONDS + 60))
+  until [[ -e $dir/$name.reply ]]; do
+    sb_running "$pid" || sb_die "the simulator ended before it answered \"$request\""
+    if ((SECONDS >= deadline)); then
+      rm -f -- "$dir/$name"
+      sb_die "no answer from the simulator to \"$request\" in 60 s"
+    fi
+    sleep 0.02
+  done
+  reply=$(<"$dir/$name.reply")
+  rm -f -- "$dir/$name.reply"
+  [[ $reply == ok ]] || sb_die "$request: ${reply#error }"
 }
 
 # --- stop ------------------------------------------------------------------

@@ -1,6 +1,7 @@
-// World files: the default world, defaults, "count" groups, subnets, and the
-// errors a broken world file must give.
+// World files: the default world, defaults, "count" groups, subnets, share sizes, and the
+// errors a broken world file must give; the requests a running simulator takes.
 
+#include "control.h"
 #include "smb_config.h"
 #include "world.h"
 
@@ -100,6 +101,26 @@ TEST(World, SharesOverrideOrReplaceTheStandardOnes)
     EXPECT_EQ(names(w.appliances[0]), std::vector<std::string>{"Only"});
 }
 
+TEST(World, SharesMayHaveASizeOfTheirOwnAndReportAnotherFreeSpace)
+{
+    sim::World w = sim::parseWorld(worldOf(appliance(R"(, "standardShares": false, "shares": [
+        {"name": "A", "sizeLimit": "64M", "reportedFree": "1G"}, {"name": "B", "sizeLimit": "512K"},
+        {"name": "C", "sizeLimit": 4096}, {"name": "D"}])")));
+    const auto &shares = w.appliances[0].shares;
+    EXPECT_EQ(shares[0].sizeLimit, 64u << 20);
+    EXPECT_EQ(shares[0].reportedFree, 1u << 30);
+    EXPECT_EQ(shares[1].sizeLimit, 512u << 10);
+    EXPECT_EQ(shares[2].sizeLimit, 4096u);
+    EXPECT_EQ(shares[3].sizeLimit, 0u);
+    EXPECT_EQ(shares[3].reportedFree, 0u);
+    // Only the share that reports another free space asks a program for it; the program says 1 GiB.
+    sim::SambaPaths paths("/state", "/tmp/appliance-sim.x", w.appliances[0]);
+    std::string conf = sim::smbConf(w.appliances[0], paths);
+    EXPECT_NE(conf.find("dfree command = " + paths.freeSpaceCommand(shares[0]) + "\n"), std::string::npos);
+    EXPECT_EQ(conf.find("dfree command"), conf.rfind("dfree command"));
+    EXPECT_EQ(sim::freeSpaceScript(shares[0]), "#!/bin/sh\necho 1048576 1048576 1024\n");
+}
+
 TEST(World, BrokenWorldsAreRefusedWithTheReason)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -122,6 +143,10 @@ TEST(World, BrokenWorldsAreRefusedWithTheReason)
         {worldOf(appliance(R"(, "faults": {"http": [{"status": 500, "hang": true}]})")), "exactly one"},
         {worldOf(appliance(R"(, "faults": {"discovery": {"delayMs": "soon"}})")), "delayMs"},
         {worldOf(appliance(""), R"("computer": {"addresses": ["192.0.2.1/33"]}, )"), "prefix"},
+        {worldOf(appliance(R"(, "shares": [{"name": "A", "sizeLimit": "64MB"}])")), "sizeLimit: expected a size"},
+        {worldOf(appliance(R"(, "shares": [{"name": "A", "sizeLimit": "M"}])")), "sizeLimit: expected a size"},
+        {worldOf(appliance(R"(, "shares": [{"name": "A", "sizeLimit": 0}])")), "sizeLimit: out of range"},
+        {worldOf(appliance(R"(, "shares": [{"name": "A", "reportedFree": "-1G"}])")), "reportedFree: expected a size"},
     };
     for (const auto &[json, reason] : cases) {
         try {
@@ -129,6 +154,39 @@ TEST(World, BrokenWorldsAreRefusedWithTheReason)
             ADD_FAILURE() << "accepted: " << json;
         } catch (const sim::WorldError &e) {
             EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Control, RequestsAreReadOrRefusedWithTheReason)
+{
+    using Action = sim::ControlRequest::Action;
+    sim::ControlRequest r = sim::parseControlRequest("kill-smbd 192.0.2.20 restart-after 1500");
+    EXPECT_EQ(r.action, Action::KillSmbd);
+    EXPECT_EQ(r.address, "192.0.2.20");
+    EXPECT_EQ(r.restartAfter, std::chrono::milliseconds(1500));
+    r = sim::parseControlRequest("kill-smbd 192.0.2.20");
+    EXPECT_EQ(r.action, Action::KillSmbd);
+    EXPECT_FALSE(r.restartAfter);
+    r = sim::parseControlRequest("start-smbd 192.0.2.21");
+    EXPECT_EQ(r.action, Action::StartSmbd);
+    EXPECT_EQ(r.address, "192.0.2.21");
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"", "expected"},
+        {"kill-smbd Office", "expected"},
+        {"reboot 192.0.2.20", "unknown request"},
+        {"start-smbd 192.0.2.20 restart-after 5", "unknown request"},
+        {"kill-smbd 192.0.2.20 restart-after", "unknown request"},
+        {"kill-smbd 192.0.2.20 restart-after -5", "milliseconds"},
+        {"kill-smbd 192.0.2.20 restart-after 99999999", "milliseconds"},
+    };
+    for (const auto &[line, reason] : refused) {
+        try {
+            sim::parseControlRequest(line);
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const std::invalid_argument &e) {
+            EXPECT_NE(std::string(e.what()).find(reason), std::string::npos) << line << ": " << e.what();
         }
     }
 }
