@@ -200,9 +200,8 @@ int RunSharesCommand(const QStringList &arguments, SharesCommandServices &servic
     out << EscapeForTerminal(listing.appliance->text) << '\n';
     for (const auto &child : listing.appliance->children) {
         out << "  " << EscapeForTerminal(child->text);
-        NetworkShares::Space space;
-        if (child->node && services.shares.GetShareSpace(AddressPath(*child->node), space) == win_error::kSuccess)
-            out << '\t' << SpaceText(space);
+        if (child->space)
+            out << '\t' << SpaceText(*child->space);
         out << '\n';
     }
     if (listing.host.noNetworkResource || listing.appliance->children.empty()) {

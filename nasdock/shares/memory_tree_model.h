@@ -18,12 +18,14 @@ public:
         bool hasChildren = false;
         bool checked = false;
         bool expanded = false;
+        std::optional<NetworkShares::Space> space;
         std::vector<std::unique_ptr<Item>> children;
     };
 
     TreeItem InsertItem(TreeItem parent, const QString &text, std::optional<int> image,
                         std::optional<NetResourceNode> node, bool hasChildren) override;
     void DeleteItem(TreeItem item) override;
+    void SetSpace(TreeItem item, const NetworkShares::Space &space) override { AsItem(item)->space = space; }
     TreeItem FirstChild(TreeItem parent) override;
     TreeItem NextSibling(TreeItem item) override;
     TreeItem Parent(TreeItem item) override;

@@ -73,7 +73,9 @@ ShareEnumeration ReadShares(NetworkShares &shares, const LastSearch &lastSearch,
             continue;
         if (!HasAccess(shares, path, sleep))
             continue;
-        result.entries.push_back({entry, path});
+        NetworkShares::Space space;
+        const bool spaceKnown = shares.GetShareSpace(path, space) == win_error::kSuccess;
+        result.entries.push_back({entry, path, spaceKnown ? std::optional(space) : std::nullopt});
     }
     return result;
 }
@@ -239,6 +241,8 @@ void ShareTree::InsertShares(TreeItem item, const std::vector<ShareEnumeration::
         if (letter)
             text = FolderLabel(text, *letter);
         TreeItem child = InsertNode(item, text, entry.node);
+        if (entry.space)
+            model_.SetSpace(child, *entry.space);
         if (shareStep && !letter && entry.node.DisplayName().contains(u"Shared Files")) {
             model_.SetChecked(child, true);
             if (item != kTreeRoot)

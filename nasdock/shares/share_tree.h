@@ -73,6 +73,8 @@ struct ShareEnumeration {
         NetResourceNode node;
         // Its full path (FullPath).
         QString path;
+        // The space of its disk, when the appliance tells it.
+        std::optional<NetworkShares::Space> space;
     };
     // The container's enumeration opened.
     bool opened = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/network_shares.h"
 #include "records/net_resource_node.h"
 
 #include <QString>
@@ -45,6 +46,8 @@ public:
     // Painting: a tree on the screen suspends its redrawing while items change, and shows the
     // placeholder with the busy icon while an item's children are enumerated.
     virtual void SetRedraw(bool on) { (void)on; }
+    // A folder's disk space, as the listing read it (shown in the folder's tooltip).
+    virtual void SetSpace(TreeItem item, const NetworkShares::Space &space) { (void)item, (void)space; }
     virtual void ShowBusyPlaceholder(TreeItem placeholder) { (void)placeholder; }
 };
 

@@ -3,6 +3,7 @@
 #include "widgets/pictures.h"
 #include "widgets/plain_text.h"
 
+#include <QLocale>
 #include <QPalette>
 #include <QPersistentModelIndex>
 
@@ -236,6 +237,18 @@ TreeItem ShareTreeCtrl::InsertItem(TreeItem parent, const QString &text, std::op
     if (item->node)
         ApplyCheckBox(item);
     return item;
+}
+
+void ShareTreeCtrl::SetSpace(TreeItem item, const NetworkShares::Space &space)
+{
+    auto *folder = static_cast<NodeItem *>(WidgetItem(item));
+    if (!folder->node)
+        return;
+    const QLocale locale;
+    //% "%1 free of %2"
+    const QString sizes = qtTrId("tree.space").arg(locale.formattedDataSize(qint64(space.free)),
+                                                     locale.formattedDataSize(qint64(space.total)));
+    folder->setToolTip(0, PlainToolTip(folder->node->remoteName + u'\n' + sizes));
 }
 
 void ShareTreeCtrl::DeleteItem(TreeItem item)

@@ -66,6 +66,7 @@ public:
     TreeItem SelectedItem() override;
     void SelectItem(TreeItem item) override;
     void SetRedraw(bool on) override;
+    void SetSpace(TreeItem item, const NetworkShares::Space &space) override;
     void ShowBusyPlaceholder(TreeItem placeholder) override;
 
     // CheckTree

@@ -93,6 +93,25 @@ TEST_F(ShareTreeTest, FoldersAreFilteredMarkedSortedAndPreChecked)
     EXPECT_FALSE(host.noNetworkResource);
 }
 
+// Each folder carries the space of its disk, asked at the appliance's address, when it tells it.
+TEST_F(ShareTreeTest, FoldersCarryTheSpaceTheirDiskReports)
+{
+    shares.shares = {{QStringLiteral("Music"), QString::fromUtf16(kWindowsNetworkProvider), {win_error::kSuccess},
+                      NetworkShares::Space{1024, 4096}},
+                     {QStringLiteral("Private"), QString::fromUtf16(kWindowsNetworkProvider),
+                      {win_error::kInvalidPassword}}};
+    Item *appliance = ListShares();
+    ASSERT_NE(appliance, nullptr);
+    const Item *music = test::ChildStartingWith(*appliance, u"Music"_qs);
+    const Item *closed = test::ChildStartingWith(*appliance, u"Private"_qs);
+    ASSERT_TRUE(music && closed);
+    ASSERT_TRUE(music->space);
+    EXPECT_EQ(music->space->free, 1024u);
+    EXPECT_EQ(music->space->total, 4096u);
+    EXPECT_FALSE(closed->space);
+    EXPECT_EQ(shares.spaceAsks, (QStringList{u"\\\\192.0.2.20\\Music"_qs, u"\\\\192.0.2.20\\Private"_qs}));
+}
+
 TEST_F(ShareTreeTest, FinishStepChecksNothingAndMappedSharedFilesStaysUnchecked)
 {
     shares.shares = {{QStringLiteral("Shared Files")}, {QStringLiteral("Music")}};

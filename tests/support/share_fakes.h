@@ -24,6 +24,8 @@ public:
         QString name;
         QString provider = QString::fromUtf16(kWindowsNetworkProvider);
         std::vector<int> access{win_error::kSuccess};
+        // What the share says of its disk; nothing: it does not tell a guest.
+        std::optional<Space> space = {};
     };
 
     class FakeEnumeration final : public Enumeration {
@@ -80,7 +82,20 @@ public:
         return win_error::kBadNetName;
     }
 
+    int GetShareSpace(const QString &uncPath, Space &space) override
+    {
+        spaceAsks.append(uncPath);
+        for (const Share &share : shares) {
+            if (uncPath.endsWith(u'\\' + share.name) && share.space) {
+                space = *share.space;
+                return win_error::kSuccess;
+            }
+        }
+        return win_error::kAccessDenied;
+    }
+
     std::vector<Share> shares;
+    QStringList spaceAsks;
     bool reachable = true;
     int openEnums = 0;
     QStringList accessTests;

@@ -437,5 +437,9 @@ Möchten Sie fortfahren?</translation>
         <source>The link leads outside the copied folder.</source>
         <translation>Die Verknüpfung führt aus dem kopierten Ordner hinaus.</translation>
     </message>
+    <message id="tree.space">
+        <source>%1 free of %2</source>
+        <translation>%1 von %2 frei</translation>
+    </message>
 </context>
 </TS>

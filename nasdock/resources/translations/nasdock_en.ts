@@ -433,5 +433,9 @@ Do you want to continue?</source>
         <source>The link leads outside the copied folder.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="tree.space">
+        <source>%1 free of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

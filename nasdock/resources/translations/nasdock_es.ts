@@ -437,5 +437,9 @@ Do you want to continue?</source>
         <source>The link leads outside the copied folder.</source>
         <translation>El enlace apunta fuera de la carpeta copiada.</translation>
     </message>
+    <message id="tree.space">
+        <source>%1 free of %2</source>
+        <translation>%1 libres de %2</translation>
+    </message>
 </context>
 </TS>

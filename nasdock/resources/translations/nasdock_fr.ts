@@ -437,5 +437,9 @@ Voulez-vous continuer&#x202f;?</translation>
         <source>The link leads outside the copied folder.</source>
         <translation>Le lien pointe hors du dossier copié.</translation>
     </message>
+    <message id="tree.space">
+        <source>%1 free of %2</source>
+        <translation>%1 libres sur %2</translation>
+    </message>
 </context>
 </TS>

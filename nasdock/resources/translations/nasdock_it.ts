@@ -437,5 +437,9 @@ Vuoi continuare?</translation>
         <source>The link leads outside the copied folder.</source>
         <translation>Il collegamento punta fuori dalla cartella copiata.</translation>
     </message>
+    <message id="tree.space">
+        <source>%1 free of %2</source>
+        <translation>%1 liberi su %2</translation>
+    </message>
 </context>
 </TS>

@@ -437,5 +437,9 @@ Vil du fortsette?</translation>
         <source>The link leads outside the copied folder.</source>
         <translation>Lenken peker ut av mappen som kopieres.</translation>
     </message>
+    <message id="tree.space">
+        <source>%1 free of %2</source>
+        <translation>%1 ledig av %2</translation>
+    </message>
 </context>
 </TS>

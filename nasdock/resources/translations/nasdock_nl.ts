@@ -437,5 +437,9 @@ Wilt u doorgaan?</translation>
         <source>The link leads outside the copied folder.</source>
         <translation>De koppeling verwijst naar een locatie buiten de gekopieerde map.</translation>
     </message>
+    <message id="tree.space">
+        <source>%1 free of %2</source>
+        <translation>%1 vrij van %2</translation>
+    </message>
 </context>
 </TS>

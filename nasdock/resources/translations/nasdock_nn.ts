@@ -437,5 +437,9 @@ Vil du halda fram?</translation>
         <source>The link leads outside the copied folder.</source>
         <translation>Lenkja peikar ut av mappa som vert kopiert.</translation>
     </message>
+    <message id="tree.space">
+        <source>%1 free of %2</source>
+        <translation>%1 ledig av %2</translation>
+    </message>
 </context>
 </TS>

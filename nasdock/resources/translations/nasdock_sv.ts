@@ -437,5 +437,9 @@ Vill du fortsätta?</translation>
         <source>The link leads outside the copied folder.</source>
         <translation>Länken pekar utanför mappen som kopieras.</translation>
     </message>
+    <message id="tree.space">
+        <source>%1 free of %2</source>
+        <translation>%1 ledigt av %2</translation>
+    </message>
 </context>
 </TS>

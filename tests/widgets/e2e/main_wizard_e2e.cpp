@@ -62,6 +62,11 @@ private slots:
         for (int i = 0; i < office->childCount(); ++i)
             folders << office->child(i)->text(0) + (office->child(i)->checkState(0) == Qt::Checked ? "+" : "-");
         QCOMPARE(folders, (QStringList{"Private-", "Shared Data-", "Shared Files+", "Shared Media-", "USB Disk-"}));
+        // A folder's tooltip names it and the space of its disk; the private one tells a guest none.
+        QVERIFY2(office->child(2)->toolTip(0).contains(QStringLiteral("\\\\Office\\Shared Files")) &&
+                     office->child(2)->toolTip(0).contains(QStringLiteral(" free of ")),
+                 qPrintable(office->child(2)->toolTip(0)));
+        QVERIFY(!office->child(0)->toolTip(0).contains(QStringLiteral(" free of ")));
         QCOMPARE(office->checkState(0), Qt::Checked);
 
         // Next maps the checked folder to Z (Yes: with a desktop shortcut); the finish step lists
