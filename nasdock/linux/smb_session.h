@@ -27,7 +27,8 @@ namespace nasdock {
     F(getFunctionClose)                                                                                                \
     F(getFunctionStat)                                                                                                 \
     F(getFunctionMkdir)                                                                                                \
-    F(getFunctionUnlink)
+    F(getFunctionUnlink)                                                                                               \
+    F(getFunctionRename)
 
 struct SmbClientFunctions {
 #define NASDOCK_SMBCLIENT_POINTER(name) decltype(&smbc_##name) name;

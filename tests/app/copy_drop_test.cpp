@@ -54,6 +54,8 @@ public:
         return real_.CreateNew(Local(path), error);
     }
     int RemoveFile(const QString &path) override { return real_.RemoveFile(Local(path)); }
+    int RenameNew(const QString &from, const QString &to) override { return real_.RenameNew(Local(from), Local(to)); }
+    int Modified(const QString &path, QDateTime *modified) override { return real_.Modified(Local(path), modified); }
     std::optional<QString> LinkTarget(const QString &path) override { return real_.LinkTarget(path); }
     std::optional<QString> CanonicalPath(const QString &path) override { return real_.CanonicalPath(path); }
 

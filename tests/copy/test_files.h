@@ -91,6 +91,8 @@ public:
         return writer ? std::make_unique<HookedWriter>(std::move(writer), *this) : nullptr;
     }
     int RemoveFile(const QString &path) override { return real.RemoveFile(path); }
+    int RenameNew(const QString &from, const QString &to) override { return real.RenameNew(from, to); }
+    int Modified(const QString &path, QDateTime *modified) override { return real.Modified(path, modified); }
     std::optional<QString> LinkTarget(const QString &path) override { return real.LinkTarget(path); }
     std::optional<QString> CanonicalPath(const QString &path) override { return real.CanonicalPath(path); }
 
