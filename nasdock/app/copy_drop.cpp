@@ -62,7 +62,7 @@ bool CopyJobs::RunCopyJob(const QString &source, const QString &destination, Cop
             showProgress();
         FileOperation operation(files);
         CopyOutcome ended;
-        ended.copied = operation.Copy(job->source, job->destination);
+        ended.copied = operation.Copy(job->source, job->destination) == FileOperation::Result::Copied;
         if (!ended.copied)
             ended.error = operation.lastError();
         ended.notCopied = operation.notCopied();

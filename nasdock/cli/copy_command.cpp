@@ -140,7 +140,7 @@ ItemResult CopyItem(const QString &path, const DropAppliance &appliance, CopyCom
         if (progress.fileDone)
             result.files.push_back({progress.source, ByDeviceName(progress.target, appliance), progress.fileBytes});
     });
-    result.copied = operation.Copy(route.source, route.destination);
+    result.copied = operation.Copy(route.source, route.destination) == FileOperation::Result::Copied;
     if (!result.copied)
         result.error = ByDeviceName(operation.lastError(), appliance);
     result.notCopied = operation.notCopied();

@@ -1,5 +1,7 @@
 #include "copy/file_operation.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 #include <climits>
 
@@ -7,16 +9,67 @@ namespace nasdock {
 
 namespace {
 
-// The size of one read and one write; large enough that a network copy keeps the line busy.
+// The size of one read and one write: large enough that a network copy keeps the line busy. A
+// block that takes longer than kBlockTime halves the next, down to kSmallestBlock, so that a stop
+// is seen soon on a slow link; one that takes under a quarter of it doubles the next again.
 constexpr qint64 kBlockSize = 1024 * 1024;
+constexpr qint64 kSmallestBlock = 64 * 1024;
+constexpr std::chrono::milliseconds kBlockTime{250};
 
 // More free-name tries than any folder holds copies of one file: a server that calls every name
 // taken does not keep the copy going round for ever.
 constexpr int kMaxCollisionTries = 100000;
 
+// New part names tried when one is taken (by chance, or by a server that calls every name taken).
+constexpr int kMaxPartNameTries = 16;
+
+constexpr QLatin1String kPartPrefix(".~nasdock-");
+constexpr QLatin1String kPartSuffix(".part");
+constexpr qsizetype kPartDigits = 16;
+
+// An entry of a copied folder that cannot be copied, for a reason of its own: it is listed, the
+// folder goes on. For the item itself it is the copy's failure.
+struct EntryRefused {
+    int code;
+};
+
+// The stop was requested.
+struct StopRequested {};
+
 [[noreturn]] void Raise(CFExeption failure)
 {
     throw failure;
+}
+
+// Whether an error stands for the network or the system rather than one entry: the next entry
+// would meet it too.
+bool AffectsEveryEntry(int error)
+{
+    switch (error) {
+    case win_error::kBadNetPath:
+    case win_error::kNetworkBusy:
+    case win_error::kUnexpectedNetworkError:
+    case win_error::kNetNameDeleted:
+    case win_error::kBadNetName:
+    case win_error::kNoNetwork:
+    case win_error::kDllNotFound:
+    case win_error::kNotEnoughMemory: return true;
+    default: return false;
+    }
+}
+
+// A source that cannot be listed, opened or read.
+[[noreturn]] void RaiseUnreadable(int error)
+{
+    if (AffectsEveryEntry(error))
+        Raise(CFExeption::FromCode(error));
+    throw EntryRefused{error};
+}
+
+// Whether a destination refuses a name, as it refuses a name it cannot be given.
+bool NameRefusedError(int error)
+{
+    return error == win_error::kInvalidName || error == win_error::kFileNameTooLong;
 }
 
 // The C library's atoi: blanks, a sign, leading digits; 0 without digits. Held within int.
@@ -34,12 +87,18 @@ qint64 LeadingNumber(QStringView text)
     return negative ? std::max<qint64>(-value, INT_MIN) : std::min<qint64>(value, INT_MAX);
 }
 
-// A name taken from a listing or a path, to be put below a folder: it must stay one part there.
-void CheckName(const QString &name)
+// Whether a name taken from a listing or a path cannot be put below the destination folder: it
+// must stay one part there, and an appliance's file names hold no control character and none of
+// the characters its protocol keeps for itself.
+bool NameRefused(const QString &name, const QString &destination)
 {
     if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..") || name.contains(u'/') ||
         name.contains(u'\\') || name.contains(QChar(0)))
-        Raise(CFExeption::FromCode(win_error::kInvalidName));
+        return true;
+    if (!IsNetworkPath(destination))
+        return false;
+    return std::any_of(name.begin(), name.end(),
+                       [](QChar c) { return c.unicode() < 0x20 || QStringView(u"\":*?<>|").contains(c); });
 }
 
 // A path whose kind cannot be told: the failure names it.
@@ -107,6 +166,22 @@ QString CollisionName(const QString &path)
     return folder + newName;
 }
 
+QString NewPartName()
+{
+    const QString digits = QString::number(QRandomGenerator::global()->generate64(), 16);
+    return kPartPrefix + digits.rightJustified(kPartDigits, u'0') + kPartSuffix;
+}
+
+bool IsPartName(const QString &name)
+{
+    if (name.size() != kPartPrefix.size() + kPartDigits + kPartSuffix.size() || !name.startsWith(kPartPrefix) ||
+        !name.endsWith(kPartSuffix))
+        return false;
+    const QStringView digits = QStringView(name).sliced(kPartPrefix.size(), kPartDigits);
+    return std::all_of(digits.begin(), digits.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+}
+
 QString LinkLeadsOutsideText()
 {
     //% "The link leads outside the copied folder."
@@ -141,26 +216,35 @@ FileOperation::Kind FileOperation::PathKind(const QString &path, int *error)
     return Kind::NotDeterminable;
 }
 
-bool FileOperation::Copy(const QString &source, const QString &destination)
+FileOperation::Result FileOperation::Copy(const QString &source, const QString &destination, std::stop_token stop)
 {
     const QChar separator = PathSeparator(source);
     const qsizetype last = source.lastIndexOf(separator);
     if (PathKind(source) == Kind::Folder && last >= 0 &&
         source.left(last).compare(destination, Qt::CaseInsensitive) == 0)
-        return true;
+        return Result::Copied;
 
-    bool result = true;
+    Result result = Result::Copied;
     totalBytes_ = 0;
     notCopied_.clear();
     root_.clear();
+    stop_ = std::move(stop);
+    CFExeption failure;
     try {
         CopyAny(source, destination);
-    } catch (const CFExeption &failure) {
+    } catch (const CFExeption &raised) {
+        failure = raised;
+        result = Result::Failed;
+    } catch (const StopRequested &) {
+        failure = CFExeption::FromCode(win_error::kCancelled);
+        result = Result::Stopped;
+    }
+    if (result != Result::Copied) {
         lastError_ = failure.message;
         lastErrorCode_ = failure.code;
-        result = false;
     }
     subfolderAllowance_ = -1;
+    stop_ = {};
     return result;
 }
 
@@ -172,6 +256,7 @@ void FileOperation::CopyAny(const QString &source, QString destination)
         if (b >= a)
             subfolderAllowance_ = int(std::min<qsizetype>(b - a, INT_MAX));
     }
+    CheckStop();
     const QString notFound = source + QStringLiteral(" not found");
     int error = 0;
     const Kind sourceKind = PathKind(source, &error);
@@ -179,10 +264,13 @@ void FileOperation::CopyAny(const QString &source, QString destination)
         Raise(CFExeption::FromText(notFound));
     if (sourceKind == Kind::NotDeterminable)
         Raise(Undetermined(source, error));
+    // Only a folder that was there before can hold parts left by an earlier copy.
+    bool sweep = true;
     if (PathKind(destination) == Kind::Absent) {
         const int created = files_.CreateFolder(destination);
         if (created != win_error::kSuccess && created != win_error::kAlreadyExists)
             Raise(CFExeption::FromCode(created));
+        sweep = created == win_error::kAlreadyExists;
     }
 
     const Kind kindS = PathKind(source, &error);
@@ -207,51 +295,74 @@ void FileOperation::CopyAny(const QString &source, QString destination)
             root_ = files_.CanonicalPath(source).value_or(QString());
         const QString name = FolderName(EnsureBackslash(source) + QStringLiteral("*.*"));
         if (!name.isEmpty()) {
-            CheckName(name);
+            if (NameRefused(name, destination))
+                Raise(CFExeption::FromCode(win_error::kInvalidName));
             destination += name + PathSeparator(destination);
             const int created = files_.CreateFolder(destination);
             if (created != win_error::kSuccess && created != win_error::kAlreadyExists)
                 Raise(CFExeption::FromCode(created));
+            sweep = created == win_error::kAlreadyExists;
         }
-        CopyTree(EnsureBackslash(source), std::move(entries), destination);
-    } else if (kindD == Kind::File) {
-        CopyOneFile(source, destination);
-    } else {
+        CopyTree(EnsureBackslash(source), std::move(entries), destination, sweep);
+        return;
+    }
+    QString target = destination;
+    if (kindD != Kind::File) {
         const QString name = LastPathPart(source);
-        CheckName(name);
-        CopyOneFile(source, EnsureBackslash(destination) + name);
+        if (NameRefused(name, destination))
+            Raise(CFExeption::FromCode(win_error::kInvalidName));
+        target = EnsureBackslash(destination) + name;
+    }
+    try {
+        CopyOneFile(source, target, &sweep);
+    } catch (const EntryRefused &refused) {
+        Raise(CFExeption::FromCode(refused.code));
     }
 }
 
-void FileOperation::CopyTree(const QString &folder, std::vector<FileSystem::Entry> entries, const QString &destination)
+void FileOperation::CopyTree(const QString &folder, std::vector<FileSystem::Entry> entries, const QString &destination,
+                             bool sweep)
 {
     // In name order, so that the subfolder allowance always enters the same folders.
     std::sort(entries.begin(), entries.end(), [](const FileSystem::Entry &a, const FileSystem::Entry &b) {
         return QString::compare(a.name, b.name, Qt::CaseInsensitive) < 0;
     });
     for (const FileSystem::Entry &entry : entries) {
-        CheckName(entry.name);
-        // A listed folder is a folder of the tree itself, never a link.
-        if (entry.kind != FileKind::Folder && LeadsOutside(folder + entry.name)) {
-            notCopied_.push_back({folder + entry.name, LinkLeadsOutsideText()});
+        CheckStop();
+        const QString path = folder + entry.name;
+        if (NameRefused(entry.name, destination)) {
+            notCopied_.push_back({path, SystemErrorText(win_error::kInvalidName)});
             continue;
         }
-        if (entry.kind == FileKind::File) {
-            CopyOneFile(folder + entry.name, destination + entry.name);
-        } else if (entry.kind == FileKind::Folder && subfolderAllowance_ != 0) {
-            const QString subfolder = folder + entry.name + PathSeparator(folder);
-            const QString newFolder = destination + entry.name + PathSeparator(destination);
-            if (PathKind(newFolder) == Kind::Absent) {
-                const int created = files_.CreateFolder(newFolder);
-                if (created != win_error::kSuccess && created != win_error::kAlreadyExists)
-                    Raise(CFExeption::FromCode(created));
+        // A listed folder is a folder of the tree itself, never a link.
+        if (entry.kind != FileKind::Folder && LeadsOutside(path)) {
+            notCopied_.push_back({path, LinkLeadsOutsideText()});
+            continue;
+        }
+        try {
+            if (entry.kind == FileKind::File) {
+                CopyOneFile(path, destination + entry.name, &sweep);
+            } else if (entry.kind == FileKind::Folder && subfolderAllowance_ != 0) {
+                const QString subfolder = path + PathSeparator(folder);
+                std::vector<FileSystem::Entry> children;
+                if (const int listed = files_.List(subfolder, &children))
+                    RaiseUnreadable(listed);
+                const QString newFolder = destination + entry.name + PathSeparator(destination);
+                bool existed = true;
+                if (PathKind(newFolder) == Kind::Absent) {
+                    const int created = files_.CreateFolder(newFolder);
+                    if (NameRefusedError(created))
+                        throw EntryRefused{created};
+                    if (created != win_error::kSuccess && created != win_error::kAlreadyExists)
+                        Raise(CFExeption::FromCode(created));
+                    existed = created == win_error::kAlreadyExists;
+                }
+                if (subfolderAllowance_ > 0)
+                    --subfolderAllowance_;
+                CopyTree(subfolder, std::move(children), newFolder, existed);
             }
-            if (subfolderAllowance_ > 0)
-                --subfolderAllowance_;
-            std::vector<FileSystem::Entry> children;
-            if (const int listed = files_.List(subfolder, &children))
-                Raise(CFExeption::FromCode(listed));
-            CopyTree(subfolder, std::move(children), newFolder);
+        } catch (const EntryRefused &refused) {
+            notCopied_.push_back({path, SystemErrorText(refused.code)});
         }
     }
 }
@@ -267,61 +378,112 @@ bool FileOperation::LeadsOutside(const QString &path)
     return root_.isEmpty() || !end->startsWith(inside) || end->size() == inside.size();
 }
 
-void FileOperation::CheckCancelled() const
+void FileOperation::CheckStop() const
 {
-    if (cancelled_ && cancelled_->load())
-        Raise(CFExeption::FromCode(win_error::kCancelled));
+    if (stop_.stop_requested())
+        throw StopRequested{};
 }
 
-void FileOperation::CopyOneFile(const QString &source, QString target)
+void FileOperation::CopyOneFile(const QString &source, QString target, bool *sweep)
 {
-    CheckCancelled();
+    CheckStop();
     int error = 0;
     const std::unique_ptr<FileSystem::Reader> reader = files_.OpenRead(source, &error);
     if (!reader)
-        Raise(CFExeption::FromCode(error));
-    // The target is made exclusively: a name taken meanwhile, by anyone, is passed over.
+        RaiseUnreadable(error);
+    // The part is made exclusively under a new name: never a file that is there.
+    const QString folder = target.left(target.lastIndexOf(PathSeparator(target)) + 1);
+    QString part;
     std::unique_ptr<FileSystem::Writer> writer;
     for (int tries = 0; !writer; ++tries) {
-        writer = files_.CreateNew(target, &error);
-        if (writer)
-            break;
-        if (error != win_error::kFileExists || tries >= kMaxCollisionTries)
+        part = folder + NewPartName();
+        writer = files_.CreateNew(part, &error);
+        if (!writer && (error != win_error::kFileExists || tries >= kMaxPartNameTries))
             Raise(CFExeption::FromCode(error));
-        target = CollisionName(target);
     }
 
     CopyProgress progress{source, target, 0, totalBytes_, false};
-    if (progress_)
-        progress_(progress);
-    buffer_.resize(kBlockSize);
     try {
-        for (;;) {
-            CheckCancelled();
-            const qint64 read = reader->Read(buffer_.data(), kBlockSize, &error);
-            if (read < 0)
-                Raise(CFExeption::FromCode(error));
-            if (read == 0)
-                break;
-            if (const int written = writer->Write(buffer_.data(), read))
-                Raise(CFExeption::FromCode(written));
-            progress.fileBytes += read;
-            progress.totalBytes = totalBytes_ + progress.fileBytes;
-            if (progress_)
-                progress_(progress);
-        }
+        if (std::exchange(*sweep, false))
+            RemoveStaleParts(folder, part);
+        if (progress_)
+            progress_(progress);
+        WriteBlocks(*reader, *writer, progress);
         if (const int closed = writer->Close())
             Raise(CFExeption::FromCode(closed));
-    } catch (const CFExeption &) {
-        // No half file under a real name.
+        progress.target = GiveName(part, target);
+    } catch (...) {
+        // Nothing cut short stays, not even under the hidden name.
         writer.reset();
-        files_.RemoveFile(target);
+        files_.RemoveFile(part);
         throw;
     }
     totalBytes_ = progress.totalBytes;
     progress.fileDone = true;
     if (progress_)
         progress_(progress);
+}
+
+void FileOperation::WriteBlocks(FileSystem::Reader &reader, FileSystem::Writer &writer, CopyProgress &progress)
+{
+    buffer_.resize(kBlockSize);
+    qint64 block = kBlockSize;
+    int error = 0;
+    for (;;) {
+        CheckStop();
+        const auto started = std::chrono::steady_clock::now();
+        const qint64 read = reader.Read(buffer_.data(), block, &error);
+        if (read < 0)
+            RaiseUnreadable(error);
+        if (read == 0)
+            return;
+        if (const int written = writer.Write(buffer_.data(), read))
+            Raise(CFExeption::FromCode(written));
+        const auto took = std::chrono::steady_clock::now() - started;
+        if (took > kBlockTime)
+            block = std::max(kSmallestBlock, block / 2);
+        else if (took < kBlockTime / 4)
+            block = std::min(kBlockSize, block * 2);
+        progress.fileBytes += read;
+        progress.totalBytes = totalBytes_ + progress.fileBytes;
+        if (progress_)
+            progress_(progress);
+    }
+}
+
+QString FileOperation::GiveName(const QString &part, QString target)
+{
+    // A name taken meanwhile, by anyone, is passed over.
+    for (int tries = 0;; ++tries) {
+        const int renamed = files_.RenameNew(part, target);
+        if (renamed == win_error::kSuccess)
+            return target;
+        if (NameRefusedError(renamed))
+            throw EntryRefused{renamed};
+        if (renamed != win_error::kFileExists || tries >= kMaxCollisionTries)
+            Raise(CFExeption::FromCode(renamed));
+        target = CollisionName(target);
+    }
+}
+
+void FileOperation::RemoveStaleParts(const QString &folder, const QString &ownPart)
+{
+    std::vector<FileSystem::Entry> entries;
+    if (files_.List(folder, &entries) != win_error::kSuccess)
+        return;
+    // Ages are told by the clock of the system that holds the folder: the own part was just made.
+    QDateTime now;
+    for (const FileSystem::Entry &entry : entries) {
+        const QString path = folder + entry.name;
+        if (entry.kind != FileKind::File || !IsPartName(entry.name) || path == ownPart)
+            continue;
+        if (!now.isValid() && files_.Modified(ownPart, &now) != win_error::kSuccess)
+            return;
+        QDateTime modified;
+        if (files_.Modified(path, &modified) == win_error::kSuccess &&
+            modified.secsTo(now) > std::chrono::seconds(kStalePartAge).count())
+            files_.RemoveFile(path);
+    }
 }
 
 } // namespace nasdock

@@ -4,8 +4,9 @@
 
 #include <QString>
 
-#include <atomic>
+#include <chrono>
 #include <functional>
+#include <stop_token>
 #include <vector>
 
 namespace nasdock {
@@ -24,7 +25,7 @@ struct CFExeption {
 // and when the file is complete.
 struct CopyProgress {
     QString source;        // the file being copied
-    QString target;        // where it lands, under the name it finally got
+    QString target;        // where it lands: the name it is meant to get, the name it got once done
     qint64 fileBytes = 0;  // copied of this file
     qint64 totalBytes = 0; // copied by this Copy so far
     bool fileDone = false; // the file is complete under its target name
@@ -46,18 +47,35 @@ QString NotCopiedLine(const QString &folder, const NotCopied &item);
 
 // Copies one file or one folder tree into a destination folder, never overwriting: a taken name
 // gets the next of "Copy of ", "Copy (1) of ", "Copy (2) of ", ... (CollisionName). Paths are
-// those of FileSystem: "/..." on this computer, \\server\share\... on an appliance. Inside a
-// folder of this computer, a symbolic link is followed only when the end of its chain lies inside
-// that folder; any other link is left and listed in notCopied(). One object serves one Copy at a
-// time on its caller's thread.
+// those of FileSystem: "/..." on this computer, \\server\share\... on an appliance.
+//
+// No file appears under its real name before it is whole. Each file is written under a hidden
+// name of its own in its destination folder (NewPartName: ".~nasdock-" and 16 hexadecimal digits,
+// ".part") and then takes its name with FileSystem::RenameNew, which never replaces what is there:
+// a name taken meanwhile, by anyone, is passed over for the next "Copy of" name. A failure or a
+// stop removes the part. A part that a crash or a power cut left behind is removed by the next
+// copy that writes a file into that folder, once it is older than kStalePartAge by the clock of
+// the system that holds it; no other name is ever removed.
+//
+// Inside a copied folder one entry does not stop the rest: an entry that cannot be read, or
+// whose name cannot be given at the destination (on an appliance: a control character or one of
+// \ / : * ? " < > |), is left and listed in notCopied() with the reason, and so is a symbolic link
+// of this computer unless the end of its chain lies inside that folder. What fails for every
+// entry alike (the appliance gone, its disk full, access denied at the destination) ends the copy.
+// One object serves one Copy at a time on its caller's thread.
 class FileOperation {
 public:
     explicit FileOperation(FileSystem &files);
 
-    // True when the copy ran to its end or had nothing to do (a folder copied into the folder that
-    // holds it); false when it stopped at a failure, which lastError() and lastErrorCode() then
-    // describe. Files copied before a failure stay; a file cut short is removed.
-    bool Copy(const QString &source, const QString &destination);
+    enum class Result {
+        Copied,  // the copy ran to its end or had nothing to do (a folder into the folder that holds it)
+        Failed,  // it ended at a failure, which lastError() and lastErrorCode() describe
+        Stopped, // stop was requested: the file being written is removed (code kCancelled)
+    };
+    // Files copied before a failure or a stop stay. The stop is looked at before each entry and
+    // between the blocks of a file; a block takes at most about a quarter of a second on a slow
+    // link (blocks shrink from 1 MiB to 64 KiB), so a stop takes effect within a second.
+    Result Copy(const QString &source, const QString &destination, std::stop_token stop = {});
 
     const QString &lastError() const { return lastError_; }
     // The items the last Copy left inside the folder it copied, whether it ended or failed.
@@ -66,9 +84,6 @@ public:
 
     // Called for every step of the copy, on the copying thread.
     void SetProgress(std::function<void(const CopyProgress &)> progress) { progress_ = std::move(progress); }
-    // Looked at before each file and each block: once it is set, the copy ends as a failure with
-    // kCancelled and the file it was writing is removed.
-    void SetCancelFlag(const std::atomic<bool> *cancelled) { cancelled_ = cancelled; }
 
     // What PathKind finds at a path.
     enum class Kind : int {
@@ -81,9 +96,15 @@ public:
 
 private:
     void CopyAny(const QString &source, QString destination);
-    void CopyTree(const QString &folder, std::vector<FileSystem::Entry> entries, const QString &destination);
-    void CopyOneFile(const QString &source, QString target);
-    void CheckCancelled() const;
+    // sweep: the destination folder was there before this copy and has not been swept of stale
+    // parts yet.
+    void CopyTree(const QString &folder, std::vector<FileSystem::Entry> entries, const QString &destination,
+                  bool sweep);
+    void CopyOneFile(const QString &source, QString target, bool *sweep);
+    void WriteBlocks(FileSystem::Reader &reader, FileSystem::Writer &writer, CopyProgress &progress);
+    QString GiveName(const QString &part, QString target);
+    void RemoveStaleParts(const QString &folder, const QString &ownPart);
+    void CheckStop() const;
     bool LeadsOutside(const QString &path);
 
     FileSystem &files_;
@@ -91,7 +112,7 @@ private:
     quint32 lastErrorCode_ = 0;
     int subfolderAllowance_ = -1;
     std::function<void(const CopyProgress &)> progress_;
-    const std::atomic<bool> *cancelled_ = nullptr;
+    std::stop_token stop_;
     qint64 totalBytes_ = 0;
     std::vector<char> buffer_;
     // The copied folder of this computer, canonical; empty when it could not be resolved (then
@@ -99,6 +120,19 @@ private:
     QString root_;
     std::vector<NotCopied> notCopied_;
 };
+
+// A part left by a copy that ended without removing it is stale once it is older than this: a
+// running copy writes into its part at least once a minute even on the slowest link, so a part
+// untouched for a day belongs to no copy still running, while a day also covers a computer that
+// slept through a night with a copy open and an appliance whose clock is hours off this
+// computer's (the age is measured by the appliance's clock, against the copy's own new part).
+inline constexpr std::chrono::hours kStalePartAge{24};
+
+// A new hidden name for a file while it is written: ".~nasdock-" and 16 random lowercase
+// hexadecimal digits, then ".part".
+QString NewPartName();
+// Whether a name is exactly of that form.
+bool IsPartName(const QString &name);
 
 // The next free-name candidate for a taken path: "song.mp3" gives "Copy of song.mp3", that gives
 // "Copy (1) of song.mp3", then "Copy (2) of song.mp3", ...; the folder part stays.

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace nasdock {
 
@@ -160,6 +161,38 @@ std::unique_ptr<FileSystem::Reader> LocalOpenRead(const QByteArray &path, int *e
     }
     ::fcntl(fd, F_SETFL, 0);
     return std::make_unique<LocalReader>(fd);
+}
+
+// When a file was last written, from its status.
+QDateTime ModifiedOf(const struct stat &st)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+}
+
+// The rename where the file system cannot rename without replacing: the name is first taken by an
+// empty file, made exclusively, which the rename then replaces.
+int LocalRenameOntoPlaceholder(const QByteArray &from, const QByteArray &to)
+{
+    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? win_error::kFileExists : CreateError(errno);
+    ::close(fd);
+    if (::rename(from.constData(), to.constData()) == 0)
+        return win_error::kSuccess;
+    const int error = errno;
+    ::unlink(to.constData());
+    return LinuxFileSystem::ErrorFromErrno(error);
+}
+
+int LocalRenameNew(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return win_error::kSuccess;
+    if (errno == EEXIST)
+        return win_error::kFileExists;
+    if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+        return LocalRenameOntoPlaceholder(from, to);
+    return LinuxFileSystem::ErrorFromErrno(errno);
 }
 
 // ---- the appliances ----
@@ -424,6 +457,59 @@ int LinuxFileSystem::RemoveFile(const QString &path)
     std::lock_guard lock(SmbLock());
     return SmbClient()->getFunctionUnlink(context)(context, url.constData()) == 0 ? win_error::kSuccess
                                                                                   : ErrorFromErrno(errno);
+}
+
+int LinuxFileSystem::RenameNew(const QString &from, const QString &to)
+{
+    if (IsNetworkPath(from) != IsNetworkPath(to))
+        return win_error::kInvalidParameter;
+    if (!IsNetworkPath(from))
+        return LocalRenameNew(QFile::encodeName(from), QFile::encodeName(to));
+    QByteArray fromUrl;
+    QByteArray toUrl;
+    SMBCCTX *context = nullptr;
+    if (const int error = SmbTarget(from, &fromUrl, &context))
+        return error;
+    if (const int error = SmbTarget(to, &toUrl, &context))
+        return error;
+    int error = win_error::kSuccess;
+    std::unique_ptr<Writer> placeholder = CreateNew(to, &error);
+    if (!placeholder)
+        return error;
+    error = placeholder->Close();
+    if (error == win_error::kSuccess) {
+        std::lock_guard lock(SmbLock());
+        if (SmbClient()->getFunctionRename(context)(context, fromUrl.constData(), context, toUrl.constData()) == 0)
+            return win_error::kSuccess;
+        const int cause = errno;
+        // The placeholder could not be removed, or another took the name between its removal and
+        // the rename: what is there now may be theirs.
+        if (cause == EEXIST)
+            return win_error::kFileExists;
+        error = ErrorFromErrno(cause);
+    }
+    RemoveFile(to);
+    return error;
+}
+
+int LinuxFileSystem::Modified(const QString &path, QDateTime *modified)
+{
+    struct stat st {};
+    if (!IsNetworkPath(path)) {
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return ErrorFromErrno(errno);
+        *modified = ModifiedOf(st);
+        return win_error::kSuccess;
+    }
+    QByteArray url;
+    SMBCCTX *context = nullptr;
+    if (const int error = SmbTarget(path, &url, &context))
+        return error;
+    std::lock_guard lock(SmbLock());
+    if (SmbClient()->getFunctionStat(context)(context, url.constData(), &st) != 0)
+        return ErrorFromErrno(errno);
+    *modified = ModifiedOf(st);
+    return win_error::kSuccess;
 }
 
 std::optional<QString> LinuxFileSystem::LinkTarget(const QString &path)

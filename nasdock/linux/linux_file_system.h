@@ -8,7 +8,10 @@ namespace nasdock {
 // path \\server\share\... is reached as smb://server/share/... on the calling thread's own
 // context, logged on as a guest, each call into libsmbclient under the process-wide lock.
 // Symbolic links are followed, except that a listing reports a link to a folder as Other, so a
-// tree copy cannot run round a loop of links.
+// tree copy cannot run round a loop of links. RenameNew on a share first takes the new name with
+// an empty file of its own, made exclusively, because libsmbclient's rename removes a file it
+// finds in the way and renames again: that removal then meets only this placeholder. On this
+// computer it renames without replacing (renameat2), or the same way where the file system cannot.
 class LinuxFileSystem final : public FileSystem {
 public:
     int Kind(const QString &path, FileKind *kind, qint64 *size) override;
@@ -17,6 +20,8 @@ public:
     std::unique_ptr<Reader> OpenRead(const QString &path, int *error) override;
     std::unique_ptr<Writer> CreateNew(const QString &path, int *error) override;
     int RemoveFile(const QString &path) override;
+    int RenameNew(const QString &from, const QString &to) override;
+    int Modified(const QString &path, QDateTime *modified) override;
     std::optional<QString> LinkTarget(const QString &path) override;
     std::optional<QString> CanonicalPath(const QString &path) override;
 

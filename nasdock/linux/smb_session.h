@@ -28,7 +28,8 @@ namespace nasdock {
     F(getFunctionStat)                                                                                                 \
     F(getFunctionStatVFS)                                                                                              \
     F(getFunctionMkdir)                                                                                                \
-    F(getFunctionUnlink)
+    F(getFunctionUnlink)                                                                                               \
+    F(getFunctionRename)
 
 struct SmbClientFunctions {
 #define NASDOCK_SMBCLIENT_POINTER(name) decltype(&smbc_##name) name;

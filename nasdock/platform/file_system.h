@@ -2,6 +2,7 @@
 
 #include "records/windows_errors.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -66,6 +67,14 @@ public:
 
     // Removes a file.
     virtual int RemoveFile(const QString &path) = 0;
+
+    // Gives the file at from the name to in the same folder, never replacing what is there:
+    // kFileExists when to is taken (also by a folder), or another error; the file keeps its name
+    // then.
+    virtual int RenameNew(const QString &from, const QString &to) = 0;
+
+    // When the file or folder at path was last written, by the clock of the system that holds it.
+    virtual int Modified(const QString &path, QDateTime *modified) = 0;
 
     // Whether a path of this computer is a symbolic link: then where its chain of links ends, as
     // an absolute path (the missing path it points at when that end is gone). Nothing for any

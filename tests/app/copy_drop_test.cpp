@@ -26,7 +26,8 @@ namespace nasdock {
 namespace {
 
 // Appliance paths \\DEVICE\Share\... as folders below a root of this computer; a share without
-// its folder cannot be reached, as on the network. A test may hold the making of a file.
+// its folder cannot be reached, as on the network. A test may hold the making of a file under its
+// name.
 class ShareFolders final : public FileSystem {
 public:
     explicit ShareFolders(QString root) : root_(std::move(root)) {}
@@ -45,15 +46,21 @@ public:
     }
     std::unique_ptr<Writer> CreateNew(const QString &path, int *error) override
     {
-        {
-            std::lock_guard lock(mutex_);
-            created_ << path.section(u'\\', -1);
-        }
-        if (beforeCreate)
-            beforeCreate(path);
         return real_.CreateNew(Local(path), error);
     }
     int RemoveFile(const QString &path) override { return real_.RemoveFile(Local(path)); }
+    // A file is made under its name when it is whole.
+    int RenameNew(const QString &from, const QString &to) override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            created_ << to.section(u'\\', -1);
+        }
+        if (beforeCreate)
+            beforeCreate(to);
+        return real_.RenameNew(Local(from), Local(to));
+    }
+    int Modified(const QString &path, QDateTime *modified) override { return real_.Modified(Local(path), modified); }
     std::optional<QString> LinkTarget(const QString &path) override { return real_.LinkTarget(path); }
     std::optional<QString> CanonicalPath(const QString &path) override { return real_.CanonicalPath(path); }
 

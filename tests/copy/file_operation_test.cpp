@@ -4,11 +4,19 @@
 #include "copy/file_operation.h"
 #include "test_files.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <stop_token>
+#include <thread>
 
 namespace nasdock {
 namespace {
@@ -33,7 +41,7 @@ TEST_F(FileOperationTest, TakenNamesGetTheNextCopyName)
     WriteFile(Path(u"to/song.mp3"_qs), "old");
     WriteFile(Path(u"to/Copy of song.mp3"_qs), "older");
 
-    EXPECT_TRUE(operation.Copy(Path(u"Music/song.mp3"_qs), Path(u"to"_qs)));
+    EXPECT_EQ(operation.Copy(Path(u"Music/song.mp3"_qs), Path(u"to"_qs)), kCopied);
     EXPECT_EQ(ReadFile(Path(u"to/Copy (1) of song.mp3"_qs)), "new");
     EXPECT_EQ(ReadFile(Path(u"to/song.mp3"_qs)), "old");
     EXPECT_EQ(ReadFile(Path(u"to/Copy of song.mp3"_qs)), "older");
@@ -41,21 +49,25 @@ TEST_F(FileOperationTest, TakenNamesGetTheNextCopyName)
     EXPECT_EQ(operation.lastErrorCode(), 0u);
 
     // A file as destination: the copy lands beside it.
-    EXPECT_TRUE(operation.Copy(Path(u"Music/song.mp3"_qs), Path(u"to/song.mp3"_qs)));
+    EXPECT_EQ(operation.Copy(Path(u"Music/song.mp3"_qs), Path(u"to/song.mp3"_qs)), kCopied);
     EXPECT_EQ(ReadFile(Path(u"to/Copy (2) of song.mp3"_qs)), "new");
 }
 
-// Another writer takes the name between the engine's choice and its creation: the engine never
-// opens that file, it goes on to the next name.
+// Another writer takes the name while the file is copied, and the next name just before the
+// whole file takes it: the engine never replaces their file, it goes on to the next name.
 TEST_F(FileOperationTest, NameTakenDuringTheCopyIsNotOverwritten)
 {
     WriteFile(Path(u"a.txt"_qs), "mine");
     QDir().mkpath(Path(u"to"_qs));
-    files.beforeCreate = [&](const QString &path) {
-        if (path.endsWith(u"/a.txt") || path.endsWith(u"/Copy of a.txt"))
+    operation.SetProgress([&](const CopyProgress &p) {
+        if (p.fileBytes == 0)
+            WriteFile(Path(u"to/a.txt"_qs), "theirs");
+    });
+    files.beforeRename = [&](const QString &path) {
+        if (path.endsWith(u"/Copy of a.txt"))
             WriteFile(path, "theirs");
     };
-    EXPECT_TRUE(operation.Copy(Path(u"a.txt"_qs), Path(u"to"_qs)));
+    EXPECT_EQ(operation.Copy(Path(u"a.txt"_qs), Path(u"to"_qs)), kCopied);
     EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{u"Copy (1) of a.txt"_qs, u"Copy of a.txt"_qs, u"a.txt"_qs}));
     EXPECT_EQ(ReadFile(Path(u"to/a.txt"_qs)), "theirs");
     EXPECT_EQ(ReadFile(Path(u"to/Copy (1) of a.txt"_qs)), "mine");
@@ -76,14 +88,14 @@ TEST_F(FileOperationTest, TreeCopiedTwiceReusesFoldersAndRenamesFiles)
         if (p.fileDone)
             done.push_back(p);
     });
-    ASSERT_TRUE(operation.Copy(Path(u"Photos"_qs), Path(u"share"_qs))) << operation.lastError().toStdString();
+    ASSERT_EQ(operation.Copy(Path(u"Photos"_qs), Path(u"share"_qs)), kCopied) << operation.lastError().toStdString();
     EXPECT_EQ(Tree(Path(u"share"_qs)), (QStringList{u"Photos/"_qs, u"Photos/2005/"_qs, u"Photos/2005/a-link.jpg"_qs,
                                                     u"Photos/2005/b.jpg"_qs, u"Photos/a.jpg"_qs, u"Photos/empty/"_qs}));
     EXPECT_EQ(ReadFile(Path(u"share/Photos/2005/b.jpg"_qs)), Contents(3 * 1024 * 1024 + 5));
     ASSERT_EQ(done.size(), 3u);
     EXPECT_EQ(done.back().totalBytes, 3 * 1024 * 1024 + 5 + 2);
 
-    ASSERT_TRUE(operation.Copy(Path(u"Photos"_qs), Path(u"share"_qs)));
+    ASSERT_EQ(operation.Copy(Path(u"Photos"_qs), Path(u"share"_qs)), kCopied);
     EXPECT_EQ(Tree(Path(u"share/Photos"_qs)),
               (QStringList{u"2005/"_qs, u"2005/Copy of a-link.jpg"_qs, u"2005/Copy of b.jpg"_qs, u"2005/a-link.jpg"_qs,
                            u"2005/b.jpg"_qs, u"Copy of a.jpg"_qs, u"a.jpg"_qs, u"empty/"_qs}));
@@ -118,7 +130,7 @@ TEST_F(FileOperationTest, LinksInsideAFolderAreFollowedOnlyWithinIt)
     QDir().mkpath(Path(u"share"_qs));
 
     const QString folder = Path(u"alias/Downloads/Photos"_qs);
-    ASSERT_TRUE(operation.Copy(folder, Path(u"share"_qs))) << operation.lastError().toStdString();
+    ASSERT_EQ(operation.Copy(folder, Path(u"share"_qs)), kCopied) << operation.lastError().toStdString();
     EXPECT_EQ(Tree(Path(u"share"_qs)), (QStringList{u"Photos/"_qs, u"Photos/2005/"_qs, u"Photos/2005/b.jpg"_qs,
                                                     u"Photos/inside"_qs, u"Photos/inside-chain"_qs}));
     EXPECT_EQ(ReadFile(Path(u"share/Photos/inside-chain"_qs)), "b");
@@ -132,7 +144,7 @@ TEST_F(FileOperationTest, LinksInsideAFolderAreFollowedOnlyWithinIt)
                            u"Photos/nowhere"_qs + reason, u"Photos/sibling"_qs + reason, u"Photos/up"_qs + reason}));
 
     // A link given by itself is its target, as a drop resolves it; nothing is left.
-    ASSERT_TRUE(operation.Copy(Path(u"home/Downloads/Photos/absolute"_qs), Path(u"share"_qs)));
+    ASSERT_EQ(operation.Copy(Path(u"home/Downloads/Photos/absolute"_qs), Path(u"share"_qs)), kCopied);
     EXPECT_EQ(ReadFile(Path(u"share/absolute"_qs)), "secret");
     EXPECT_TRUE(operation.notCopied().empty());
 }
@@ -140,7 +152,7 @@ TEST_F(FileOperationTest, LinksInsideAFolderAreFollowedOnlyWithinIt)
 TEST_F(FileOperationTest, FolderIntoTheFolderThatHoldsItDoesNothing)
 {
     WriteFile(Path(u"Photos/a.jpg"_qs), "a");
-    EXPECT_TRUE(operation.Copy(Path(u"Photos"_qs), dir.path()));
+    EXPECT_EQ(operation.Copy(Path(u"Photos"_qs), dir.path()), kCopied);
     EXPECT_EQ(Tree(dir.path()), (QStringList{u"Photos/"_qs, u"Photos/a.jpg"_qs}));
 }
 
@@ -151,12 +163,12 @@ TEST_F(FileOperationTest, DestinationInsideTheSourceEntersOneSubfolder)
     WriteFile(Path(u"A/a.txt"_qs), "a");
     WriteFile(Path(u"A/C/c.txt"_qs), "c");
     QDir().mkpath(Path(u"A/B"_qs));
-    ASSERT_TRUE(operation.Copy(Path(u"A"_qs), Path(u"A/B"_qs))) << operation.lastError().toStdString();
+    ASSERT_EQ(operation.Copy(Path(u"A"_qs), Path(u"A/B"_qs)), kCopied) << operation.lastError().toStdString();
     EXPECT_EQ(Tree(Path(u"A/B"_qs)), (QStringList{u"A/"_qs, u"A/B/"_qs, u"A/a.txt"_qs}));
 
     // The allowance is one Copy's: the next starts without a limit.
     QDir().mkpath(Path(u"to"_qs));
-    ASSERT_TRUE(operation.Copy(Path(u"A/C"_qs), Path(u"to"_qs)));
+    ASSERT_EQ(operation.Copy(Path(u"A/C"_qs), Path(u"to"_qs)), kCopied);
     EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{u"C/"_qs, u"C/c.txt"_qs}));
 }
 
@@ -165,8 +177,8 @@ TEST_F(FileOperationTest, FoldersWithNoneOrOneEntryAreCopied)
     QDir().mkpath(Path(u"empty"_qs));
     WriteFile(Path(u"one/only.txt"_qs), "1");
     QDir().mkpath(Path(u"to"_qs));
-    EXPECT_TRUE(operation.Copy(Path(u"empty"_qs), Path(u"to"_qs)));
-    EXPECT_TRUE(operation.Copy(Path(u"one"_qs), Path(u"to"_qs))) << operation.lastError().toStdString();
+    EXPECT_EQ(operation.Copy(Path(u"empty"_qs), Path(u"to"_qs)), kCopied);
+    EXPECT_EQ(operation.Copy(Path(u"one"_qs), Path(u"to"_qs)), kCopied) << operation.lastError().toStdString();
     EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{u"empty/"_qs, u"one/"_qs, u"one/only.txt"_qs}));
 }
 
@@ -185,7 +197,7 @@ TEST_F(FileOperationTest, FailuresAndTheirTexts)
              {Path(u"a.txt"_qs), Path(u"no/such"_qs), u"The path cannot be found."_qs, 3},
          }) {
         FileOperation op(files);
-        EXPECT_FALSE(op.Copy(c.source, c.destination)) << c.source.toStdString();
+        EXPECT_EQ(op.Copy(c.source, c.destination), kFailed) << c.source.toStdString();
         EXPECT_EQ(op.lastError(), c.error);
         EXPECT_EQ(op.lastErrorCode(), c.code);
     }
@@ -197,51 +209,157 @@ TEST_F(FileOperationTest, UndeterminedDestinationFails)
 {
     WriteFile(Path(u"a.txt"_qs), "a");
     files.kind = [&](const QString &path) { return path.endsWith(u"/to") ? win_error::kBadNetPath : 0; };
-    EXPECT_FALSE(operation.Copy(Path(u"a.txt"_qs), Path(u"to"_qs)));
+    EXPECT_EQ(operation.Copy(Path(u"a.txt"_qs), Path(u"to"_qs)), kFailed);
     EXPECT_EQ(operation.lastError(), Path(u"to: The network path cannot be found."_qs));
     EXPECT_EQ(operation.lastErrorCode(), quint32(win_error::kBadNetPath));
 }
 
-// A failed and a cancelled file leave nothing under their names; the files before them stay.
+// A file that fails or is stopped in the middle never shows under its name, not even while it is
+// written, and leaves no part behind; the files before it stay, the source is untouched.
 TEST_F(FileOperationTest, FileCutShortIsRemoved)
 {
     WriteFile(Path(u"T/1.bin"_qs), "first");
     WriteFile(Path(u"T/2.bin"_qs), Contents(3 * 1024 * 1024));
     WriteFile(Path(u"T/3.bin"_qs), "third");
-    QDir().mkpath(Path(u"to"_qs));
-
-    files.write = [](qint64 written) { return written > 0 ? win_error::kDiskFull : 0; };
-    EXPECT_FALSE(operation.Copy(Path(u"T"_qs), Path(u"to"_qs)));
-    EXPECT_EQ(operation.lastError(), u"There is not enough space on the disk.");
-    EXPECT_EQ(operation.lastErrorCode(), quint32(win_error::kDiskFull));
-    EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{u"T/"_qs, u"T/1.bin"_qs}));
-
-    files.write = nullptr;
-    std::atomic<bool> cancelled = false;
-    operation.SetCancelFlag(&cancelled);
-    operation.SetProgress([&](const CopyProgress &p) {
-        if (p.source.endsWith(u"2.bin") && p.fileBytes > 0)
-            cancelled = true;
-    });
-    EXPECT_FALSE(operation.Copy(Path(u"T"_qs), Path(u"to"_qs)));
-    EXPECT_EQ(operation.lastErrorCode(), quint32(win_error::kCancelled));
-    EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{u"T/"_qs, u"T/1.bin"_qs, u"T/Copy of 1.bin"_qs}));
+    struct Case {
+        const char *what;
+        int writeError; // for the second block written; 0: the copy is stopped after the first
+        FileOperation::Result result;
+        QString error;
+        int code;
+    };
+    for (const Case &c : std::vector<Case>{
+             {"disk full", win_error::kDiskFull, kFailed, u"There is not enough space on the disk."_qs,
+              win_error::kDiskFull},
+             {"share gone", win_error::kNetNameDeleted, kFailed, u"The network name is no longer available."_qs,
+              win_error::kNetNameDeleted},
+             {"stopped", 0, kStopped, u"The operation was cancelled by the user."_qs, win_error::kCancelled},
+         }) {
+        SCOPED_TRACE(c.what);
+        QDir(Path(u"to"_qs)).removeRecursively();
+        QDir().mkpath(Path(u"to"_qs));
+        std::stop_source stop;
+        QStringList whileWritten;
+        files.write = [&](qint64 written, qint64) { return written > 0 ? c.writeError : 0; };
+        operation.SetProgress([&](const CopyProgress &p) {
+            if (!p.source.endsWith(u"2.bin") || p.fileBytes == 0 || !whileWritten.isEmpty())
+                return;
+            whileWritten = Tree(Path(u"to/T"_qs));
+            if (c.writeError == 0)
+                stop.request_stop();
+        });
+        EXPECT_EQ(operation.Copy(Path(u"T"_qs), Path(u"to"_qs), stop.get_token()), c.result);
+        EXPECT_EQ(operation.lastError(), c.error);
+        EXPECT_EQ(operation.lastErrorCode(), quint32(c.code));
+        ASSERT_EQ(whileWritten.size(), 2) << whileWritten.join(u", "_qs).toStdString();
+        EXPECT_TRUE(IsPartName(whileWritten[0])) << whileWritten[0].toStdString();
+        EXPECT_EQ(whileWritten[1], u"1.bin"_qs);
+        EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{u"T/"_qs, u"T/1.bin"_qs}));
+    }
     EXPECT_EQ(ReadFile(Path(u"T/2.bin"_qs)), Contents(3 * 1024 * 1024));
 }
 
-// Names in a listing are data: one that would reach outside its folder ends the copy.
-TEST_F(FileOperationTest, ListedNameCannotLeaveItsFolder)
+// On a slow link the blocks shrink, so that a stop waits a quarter of a second at most, not for a
+// whole block of a megabyte.
+TEST_F(FileOperationTest, SlowLinkShrinksTheBlocks)
 {
-    WriteFile(Path(u"src/ok.txt"_qs), "ok");
-    QDir().mkpath(Path(u"to/in"_qs));
-    for (const QString &bad : {u".."_qs, u"../escaped"_qs, u"a\\b"_qs}) {
-        files.listed = [&](const QString &, std::vector<FileSystem::Entry> &entries) {
-            entries.push_back({bad, FileKind::File});
-        };
-        EXPECT_FALSE(operation.Copy(Path(u"src"_qs), Path(u"to/in"_qs))) << bad.toStdString();
-        EXPECT_EQ(operation.lastErrorCode(), quint32(win_error::kInvalidName));
+    WriteFile(Path(u"big.bin"_qs), Contents(2 * 1024 * 1024));
+    QDir().mkpath(Path(u"to"_qs));
+    std::vector<qint64> sizes;
+    // About 2.5 MiB a second: a block of 1 MiB takes 400 ms.
+    files.write = [&](qint64, qint64 size) {
+        sizes.push_back(size);
+        std::this_thread::sleep_for(std::chrono::microseconds(size * 400000 / (1024 * 1024)));
+        return 0;
+    };
+    EXPECT_EQ(operation.Copy(Path(u"big.bin"_qs), Path(u"to"_qs)), kCopied);
+    ASSERT_GE(sizes.size(), 3u);
+    EXPECT_EQ(sizes.front(), 1024 * 1024);
+    for (std::size_t i = 1; i < sizes.size(); ++i)
+        EXPECT_LE(sizes[i], 512 * 1024) << i;
+    EXPECT_EQ(ReadFile(Path(u"to/big.bin"_qs)), Contents(2 * 1024 * 1024));
+}
+
+// Names in a listing are data: one that would reach outside its folder is left and listed, and so
+// is an entry that cannot be read; the rest of the folder is copied. A failure that stands for the
+// network as a whole ends the copy.
+TEST_F(FileOperationTest, OneBadEntryDoesNotStopTheRest)
+{
+    for (const char *name : {"a.txt", "b.txt", "locked.txt", "sub/c.txt", "closed/d.txt", "z.txt"})
+        WriteFile(Path(u"src/"_qs + QString::fromLatin1(name)), name);
+    QDir().mkpath(Path(u"to"_qs));
+    files.listed = [&](const QString &folder, std::vector<FileSystem::Entry> &entries) {
+        if (folder == Path(u"src"_qs))
+            for (const QString &bad : {u".."_qs, u"../escaped"_qs, u"a\\b"_qs})
+                entries.push_back({bad, FileKind::File});
+        return folder == Path(u"src/closed/"_qs) ? win_error::kAccessDenied : 0;
+    };
+    files.open = [](const QString &path) { return path.endsWith(u"/locked.txt") ? win_error::kAccessDenied : 0; };
+    ASSERT_EQ(operation.Copy(Path(u"src"_qs), Path(u"to"_qs)), kCopied) << operation.lastError().toStdString();
+    EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{u"src/"_qs, u"src/a.txt"_qs, u"src/b.txt"_qs, u"src/sub/"_qs,
+                                                 u"src/sub/c.txt"_qs, u"src/z.txt"_qs}));
+    EXPECT_EQ(ReadFile(Path(u"to/src/z.txt"_qs)), "z.txt");
+    QStringList lines;
+    for (const NotCopied &item : operation.notCopied())
+        lines << NotCopiedLine(Path(u"src"_qs), item);
+    const QString invalid = u": The file name, folder name or volume label is not valid."_qs;
+    EXPECT_EQ(lines, (QStringList{u"src/.."_qs + invalid, u"src/../escaped"_qs + invalid, u"src/a\\b"_qs + invalid,
+                                  u"src/closed: Access is denied."_qs, u"src/locked.txt: Access is denied."_qs}));
+    EXPECT_FALSE(QFileInfo::exists(Path(u"escaped"_qs)));
+
+    // The share gone while a file is opened: the next file would meet it too.
+    files.open = [](const QString &path) { return path.endsWith(u"/b.txt") ? win_error::kNetNameDeleted : 0; };
+    QDir().mkpath(Path(u"to2"_qs));
+    EXPECT_EQ(operation.Copy(Path(u"src"_qs), Path(u"to2"_qs)), kFailed);
+    EXPECT_EQ(operation.lastErrorCode(), quint32(win_error::kNetNameDeleted));
+    EXPECT_EQ(Tree(Path(u"to2"_qs)), (QStringList{u"src/"_qs, u"src/a.txt"_qs}));
+}
+
+// Ages a file or folder by hours, by its time of last writing.
+void Age(const QString &path, int hours)
+{
+    const timespec when{std::time(nullptr) - hours * 3600, 0};
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0) << path.toStdString();
+}
+
+// Parts left by a copy that never ended: the next copy of a file into their folder removes those
+// of exactly their form that are older than a day, told by the clock of the folder's own system
+// (here once right, once three days behind, once three days ahead of this computer's); nothing
+// else is touched. A folder the copy enters again is swept as well.
+TEST_F(FileOperationTest, StalePartsAreRemovedOnlyWhenOldAndOfTheirForm)
+{
+    const QString stale = u".~nasdock-0123456789abcdef.part"_qs;
+    const QString fresh = u".~nasdock-fedcba9876543210.part"_qs;
+    const QStringList kept = {fresh,
+                              u".~nasdock-0123456789ABCDEF.part"_qs,
+                              u".~nasdock-0123456789abcde.part"_qs,
+                              u".~nasdock-0123456789abcdeg.part"_qs,
+                              u".~nasdock-0123456789abcdef.part.txt"_qs,
+                              u"~nasdock-0123456789abcdef.part"_qs,
+                              u"notes.txt"_qs};
+    WriteFile(Path(u"a.txt"_qs), "a");
+    WriteFile(Path(u"Photos/2005/b.jpg"_qs), "b");
+    for (const int skewHours : {0, -72, 72}) {
+        SCOPED_TRACE(skewHours);
+        QDir(Path(u"to"_qs)).removeRecursively();
+        for (const QString &name : kept + QStringList{stale, u"Photos/2005/"_qs + stale}) {
+            WriteFile(Path(u"to/"_qs + name), "data");
+            Age(Path(u"to/"_qs + name), name == fresh ? 1 : 48);
+        }
+        // Only files are parts.
+        QDir().mkpath(Path(u"to/.~nasdock-00000000000000aa.part"_qs));
+        Age(Path(u"to/.~nasdock-00000000000000aa.part"_qs), 48);
+        files.modifiedTime = [&](QDateTime &time) { time = time.addSecs(qint64(skewHours) * 3600); };
+
+        ASSERT_EQ(operation.Copy(Path(u"a.txt"_qs), Path(u"to"_qs)), kCopied) << operation.lastError().toStdString();
+        ASSERT_EQ(operation.Copy(Path(u"Photos"_qs), Path(u"to"_qs)), kCopied) << operation.lastError().toStdString();
+        QStringList expected = kept;
+        expected << u".~nasdock-00000000000000aa.part/"_qs << u"a.txt"_qs << u"Photos/"_qs << u"Photos/2005/"_qs
+                 << u"Photos/2005/b.jpg"_qs;
+        expected.sort();
+        EXPECT_EQ(Tree(Path(u"to"_qs)), expected);
     }
-    EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{u"in/"_qs, u"in/src/"_qs}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // Helpers of the copy tests: files written and read back, a folder's tree as text, and a file
 // system that passes every call to the real one unless a test steps in.
 
+#include "copy/file_operation.h"
 #include "linux/linux_file_system.h"
 
 #include <QDir>
@@ -18,6 +19,20 @@ inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
+namespace nasdock {
+
+inline void PrintTo(FileOperation::Result result, std::ostream *os)
+{
+    constexpr const char *names[] = {"Copied", "Failed", "Stopped"};
+    *os << names[int(result)];
+}
+
+inline constexpr FileOperation::Result kCopied = FileOperation::Result::Copied;
+inline constexpr FileOperation::Result kFailed = FileOperation::Result::Failed;
+inline constexpr FileOperation::Result kStopped = FileOperation::Result::Stopped;
+
+} // namespace nasdock
 
 namespace nasdock::test {
 
@@ -62,10 +77,12 @@ inline QByteArray Contents(qsizetype n, char seed = 'a')
 // The real files, with hooks a test sets to change one answer.
 class HookedFiles final : public FileSystem {
 public:
-    std::function<int(const QString &)> kind;                          // an error instead of the answer
-    std::function<void(const QString &, std::vector<Entry> &)> listed; // changes a listing
-    std::function<void(const QString &)> beforeCreate;                 // runs before a file is made
-    std::function<int(qint64 written)> write;                          // an error for a block
+    std::function<int(const QString &)> kind;                         // an error instead of the answer
+    std::function<int(const QString &, std::vector<Entry> &)> listed; // changes a listing, or an error
+    std::function<int(const QString &)> open;                         // an error instead of a reader
+    std::function<void(const QString &to)> beforeRename;              // runs before a file takes its name
+    std::function<int(qint64 written, qint64 size)> write;            // an error for a block
+    std::function<void(QDateTime &)> modifiedTime;                    // changes a time of last writing
 
     int Kind(const QString &path, FileKind *k, qint64 *size) override
     {
@@ -79,18 +96,36 @@ public:
     {
         const int error = real.List(folder, entries);
         if (listed)
-            listed(folder, *entries);
+            if (const int changed = listed(folder, *entries))
+                return changed;
         return error;
     }
-    std::unique_ptr<Reader> OpenRead(const QString &path, int *error) override { return real.OpenRead(path, error); }
+    std::unique_ptr<Reader> OpenRead(const QString &path, int *error) override
+    {
+        if (open)
+            if ((*error = open(path)))
+                return nullptr;
+        return real.OpenRead(path, error);
+    }
     std::unique_ptr<Writer> CreateNew(const QString &path, int *error) override
     {
-        if (beforeCreate)
-            beforeCreate(path);
         std::unique_ptr<Writer> writer = real.CreateNew(path, error);
         return writer ? std::make_unique<HookedWriter>(std::move(writer), *this) : nullptr;
     }
     int RemoveFile(const QString &path) override { return real.RemoveFile(path); }
+    int RenameNew(const QString &from, const QString &to) override
+    {
+        if (beforeRename)
+            beforeRename(to);
+        return real.RenameNew(from, to);
+    }
+    int Modified(const QString &path, QDateTime *modified) override
+    {
+        const int error = real.Modified(path, modified);
+        if (modifiedTime && error == win_error::kSuccess)
+            modifiedTime(*modified);
+        return error;
+    }
     std::optional<QString> LinkTarget(const QString &path) override { return real.LinkTarget(path); }
     std::optional<QString> CanonicalPath(const QString &path) override { return real.CanonicalPath(path); }
 
@@ -103,7 +138,7 @@ private:
         int Write(const char *data, qint64 size) override
         {
             if (files_.write)
-                if (const int error = files_.write(written_))
+                if (const int error = files_.write(written_, size))
                     return error;
             written_ += size;
             return writer_->Write(data, size);

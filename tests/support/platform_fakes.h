@@ -47,6 +47,8 @@ public:
         return nullptr;
     }
     int RemoveFile(const QString &) override { return win_error::kPathNotFound; }
+    int RenameNew(const QString &, const QString &) override { return win_error::kPathNotFound; }
+    int Modified(const QString &, QDateTime *) override { return win_error::kPathNotFound; }
     std::optional<QString> LinkTarget(const QString &) override { return std::nullopt; }
     std::optional<QString> CanonicalPath(const QString &) override { return std::nullopt; }
 };

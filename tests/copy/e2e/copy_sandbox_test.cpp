@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <stop_token>
 #include <unistd.h>
 
 namespace nasdock {
@@ -70,7 +72,7 @@ TEST_F(CopySandboxTest, TakenNamesOnTheShareGetCopyNames)
 {
     WriteFile(Local(u"song.mp3"_qs), "tune");
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(operation.Copy(Local(u"song.mp3"_qs), share)) << operation.lastError().toStdString();
+        ASSERT_EQ(operation.Copy(Local(u"song.mp3"_qs), share), kCopied) << operation.lastError().toStdString();
     EXPECT_EQ(SmbTree(share), (QStringList{u"Copy (1) of song.mp3"_qs, u"Copy of song.mp3"_qs, u"song.mp3"_qs}));
     EXPECT_EQ(ReadSmb(share + u"\\Copy (1) of song.mp3"_qs), "tune");
 
@@ -82,6 +84,20 @@ TEST_F(CopySandboxTest, TakenNamesOnTheShareGetCopyNames)
     EXPECT_FALSE(files.CreateNew(share + u"\\Folder"_qs, &error));
     EXPECT_EQ(error, win_error::kFileExists);
     EXPECT_EQ(ReadSmb(share + u"\\song.mp3"_qs), "tune");
+
+    // A whole file takes its name only where nothing is: a file or folder there stays as it is.
+    const QString part = share + u'\\' + NewPartName();
+    std::unique_ptr<FileSystem::Writer> writer = files.CreateNew(part, &error);
+    ASSERT_TRUE(writer);
+    ASSERT_EQ(writer->Write("new", 3), win_error::kSuccess);
+    ASSERT_EQ(writer->Close(), win_error::kSuccess);
+    EXPECT_EQ(files.RenameNew(part, share + u"\\song.mp3"_qs), win_error::kFileExists);
+    EXPECT_EQ(files.RenameNew(part, share + u"\\Folder"_qs), win_error::kFileExists);
+    EXPECT_EQ(ReadSmb(share + u"\\song.mp3"_qs), "tune");
+    EXPECT_EQ(files.RenameNew(part, share + u"\\new.mp3"_qs), win_error::kSuccess);
+    EXPECT_EQ(ReadSmb(share + u"\\new.mp3"_qs), "new");
+    EXPECT_EQ(SmbTree(share), (QStringList{u"Copy (1) of song.mp3"_qs, u"Copy of song.mp3"_qs, u"Folder\\"_qs,
+                                           u"new.mp3"_qs, u"song.mp3"_qs}));
 }
 
 TEST_F(CopySandboxTest, TreeCopiedTwice)
@@ -90,12 +106,12 @@ TEST_F(CopySandboxTest, TreeCopiedTwice)
     WriteFile(Local(u"Photos/2005/big.jpg"_qs), Contents(5 * 1024 * 1024 + 17));
     QDir().mkpath(Local(u"Photos/empty"_qs));
 
-    ASSERT_TRUE(operation.Copy(Local(u"Photos"_qs), share)) << operation.lastError().toStdString();
+    ASSERT_EQ(operation.Copy(Local(u"Photos"_qs), share), kCopied) << operation.lastError().toStdString();
     EXPECT_EQ(SmbTree(share), (QStringList{u"Photos\\"_qs, u"Photos\\2005\\"_qs, u"Photos\\2005\\big.jpg"_qs,
                                            u"Photos\\a.jpg"_qs, u"Photos\\empty\\"_qs}));
     EXPECT_EQ(ReadSmb(share + u"\\Photos\\2005\\big.jpg"_qs), Contents(5 * 1024 * 1024 + 17));
 
-    ASSERT_TRUE(operation.Copy(Local(u"Photos"_qs), share)) << operation.lastError().toStdString();
+    ASSERT_EQ(operation.Copy(Local(u"Photos"_qs), share), kCopied) << operation.lastError().toStdString();
     EXPECT_EQ(SmbTree(share + u"\\Photos"_qs),
               (QStringList{u"2005\\"_qs, u"2005\\Copy of big.jpg"_qs, u"2005\\big.jpg"_qs, u"Copy of a.jpg"_qs,
                            u"a.jpg"_qs, u"empty\\"_qs}));
@@ -108,24 +124,39 @@ TEST_F(CopySandboxTest, FolderIntoItselfOnTheShare)
     WriteFile(Local(u"A/a.txt"_qs), "a");
     WriteFile(Local(u"A/C/c.txt"_qs), "c");
     QDir().mkpath(Local(u"A/B"_qs));
-    ASSERT_TRUE(operation.Copy(Local(u"A"_qs), share));
+    ASSERT_EQ(operation.Copy(Local(u"A"_qs), share), kCopied);
     const QString a = share + u"\\A"_qs;
 
-    EXPECT_TRUE(operation.Copy(a, share.toUpper()));
-    ASSERT_TRUE(operation.Copy(a, a + u"\\B"_qs)) << operation.lastError().toStdString();
+    EXPECT_EQ(operation.Copy(a, share.toUpper()), kCopied);
+    ASSERT_EQ(operation.Copy(a, a + u"\\B"_qs), kCopied) << operation.lastError().toStdString();
     EXPECT_EQ(SmbTree(a), (QStringList{u"B\\"_qs, u"B\\A\\"_qs, u"B\\A\\B\\"_qs, u"B\\A\\a.txt"_qs, u"C\\"_qs,
                                        u"C\\c.txt"_qs, u"a.txt"_qs}));
 
     // And back to this computer.
-    ASSERT_TRUE(operation.Copy(a + u"\\C"_qs, Local(u"back"_qs))) << operation.lastError().toStdString();
+    ASSERT_EQ(operation.Copy(a + u"\\C"_qs, Local(u"back"_qs)), kCopied) << operation.lastError().toStdString();
     EXPECT_EQ(test::ReadFile(Local(u"back/C/c.txt"_qs)), "c");
 }
 
 TEST_F(CopySandboxTest, EmptyFolderIsMade)
 {
     QDir().mkpath(Local(u"Empty"_qs));
-    ASSERT_TRUE(operation.Copy(Local(u"Empty"_qs), share)) << operation.lastError().toStdString();
+    ASSERT_EQ(operation.Copy(Local(u"Empty"_qs), share), kCopied) << operation.lastError().toStdString();
     EXPECT_EQ(SmbTree(share), QStringList{u"Empty\\"_qs});
+}
+
+// Names the share cannot take are left and listed; the rest of the folder is copied.
+TEST_F(CopySandboxTest, NamesTheShareCannotTakeAreListed)
+{
+    for (const char *name : {"a.txt", "colon:.txt", "what?.txt", "pipe|.txt", "tab\t.txt", "z.txt"})
+        WriteFile(Local(u"Mixed/"_qs + QString::fromUtf8(name)), name);
+    ASSERT_EQ(operation.Copy(Local(u"Mixed"_qs), share), kCopied) << operation.lastError().toStdString();
+    EXPECT_EQ(SmbTree(share), (QStringList{u"Mixed\\"_qs, u"Mixed\\a.txt"_qs, u"Mixed\\z.txt"_qs}));
+    QStringList lines;
+    for (const NotCopied &item : operation.notCopied())
+        lines << NotCopiedLine(Local(u"Mixed"_qs), item);
+    const QString invalid = u": The file name, folder name or volume label is not valid."_qs;
+    EXPECT_EQ(lines, (QStringList{u"Mixed/colon:.txt"_qs + invalid, u"Mixed/pipe|.txt"_qs + invalid,
+                                  u"Mixed/tab\t.txt"_qs + invalid, u"Mixed/what?.txt"_qs + invalid}));
 }
 
 TEST_F(CopySandboxTest, FailuresSayWhatWentWrong)
@@ -143,7 +174,7 @@ TEST_F(CopySandboxTest, FailuresSayWhatWentWrong)
              {Local(u"a.txt"_qs), u"\\\\Office\\Archive\\Old"_qs, u"Access is denied."_qs, win_error::kAccessDenied},
          }) {
         FileOperation op(files);
-        EXPECT_FALSE(op.Copy(c.source, c.destination)) << c.destination.toStdString();
+        EXPECT_EQ(op.Copy(c.source, c.destination), kFailed) << c.destination.toStdString();
         EXPECT_EQ(op.lastError(), c.error);
         EXPECT_EQ(op.lastErrorCode(), c.code);
     }
@@ -181,11 +212,37 @@ TEST_F(CopySandboxTest, ShareGoneMidCopyLeavesNoHalfFile)
         if (p.source.endsWith(u"2.bin") && p.fileBytes >= 8 * 1024 * 1024 && ended == 0)
             ended = EndSmbConnections();
     });
-    EXPECT_FALSE(operation.Copy(Local(u"T"_qs), share));
+    EXPECT_EQ(operation.Copy(Local(u"T"_qs), share), kFailed);
     EXPECT_GT(ended, 0);
     EXPECT_NE(operation.lastErrorCode(), 0u) << operation.lastError().toStdString();
     EXPECT_EQ(SmbTree(share), (QStringList{u"T\\"_qs, u"T\\1.txt"_qs}));
     EXPECT_EQ(test::ReadFile(Local(u"T/2.bin"_qs)), Contents(64 * 1024 * 1024));
+}
+
+// Stopped in the middle of a large file: the copy ends within a second, nothing of that file is
+// left on the share, neither under its name nor under the hidden one it was written under; the
+// file before it stays.
+TEST_F(CopySandboxTest, StopInTheMiddleOfALargeFileLeavesNothing)
+{
+    WriteFile(Local(u"T/1.txt"_qs), "first");
+    WriteFile(Local(u"T/2.bin"_qs), Contents(64 * 1024 * 1024));
+    std::stop_source stop;
+    QStringList whileWritten;
+    std::chrono::steady_clock::time_point stopped;
+    operation.SetProgress([&](const CopyProgress &p) {
+        if (p.source.endsWith(u"2.bin") && p.fileBytes >= 8 * 1024 * 1024 && !stop.stop_requested()) {
+            whileWritten = SmbTree(share);
+            stopped = std::chrono::steady_clock::now();
+            stop.request_stop();
+        }
+    });
+    EXPECT_EQ(operation.Copy(Local(u"T"_qs), share, stop.get_token()), kStopped);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(1));
+    ASSERT_EQ(whileWritten.size(), 3) << whileWritten.join(u", "_qs).toStdString();
+    EXPECT_EQ(whileWritten[0], u"T\\"_qs);
+    EXPECT_TRUE(IsPartName(whileWritten[1].mid(2))) << whileWritten[1].toStdString();
+    EXPECT_EQ(whileWritten[2], u"T\\1.txt"_qs);
+    EXPECT_EQ(SmbTree(share), (QStringList{u"T\\"_qs, u"T\\1.txt"_qs}));
 }
 
 } // namespace
