@@ -37,7 +37,11 @@ const QString kCopyHelp =
                    "Inside a folder, a link is copied as its target only when that lies inside the folder\n"
                    "too; other links are left and listed.\n"
                    "\n"
-                   "Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error.\n");
+                   "Ctrl-C stops the copy: the file being written is removed, the files already copied stay,\n"
+                   "and the summary says which they are.\n"
+                   "\n"
+                   "Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error,\n"
+                   "130 stopped by Ctrl-C (128 and the signal's number for SIGTERM and SIGHUP).\n");
 
 // One copied file.
 struct CopiedFile {
@@ -140,7 +144,7 @@ ItemResult CopyItem(const QString &path, const DropAppliance &appliance, CopyCom
         if (progress.fileDone)
             result.files.push_back({progress.source, ByDeviceName(progress.target, appliance), progress.fileBytes});
     });
-    result.copied = operation.Copy(route.source, route.destination) == FileOperation::Result::Copied;
+    result.copied = operation.Copy(route.source, route.destination, services.stop) == FileOperation::Result::Copied;
     if (!result.copied)
         result.error = ByDeviceName(operation.lastError(), appliance);
     result.notCopied = operation.notCopied();
@@ -236,8 +240,16 @@ int RunCopyCommand(const QStringList &arguments, CopyCommandServices &services, 
     std::vector<ItemResult> results;
     {
         ProgressLine line(err, services.progressLine);
-        for (const QString &path : positional.mid(1))
+        for (const QString &path : positional.mid(1)) {
+            if (services.stop.stop_requested()) {
+                ItemResult left;
+                left.path = path;
+                left.error = QStringLiteral("not copied: the copy was stopped");
+                results.push_back(left);
+                continue;
+            }
             results.push_back(CopyItem(path, {record->deviceName, record->ipText}, services, line));
+        }
     }
     bool allCopied = true;
     QJsonArray list;
@@ -250,6 +262,10 @@ int RunCopyCommand(const QStringList &arguments, CopyCommandServices &services, 
     }
     if (json)
         out << EscapeJsonForTerminal(QJsonDocument(list).toJson());
+    if (services.stop.stop_requested()) {
+        const int signal = services.stoppedBy ? services.stoppedBy() : 0;
+        return kExitSignalBase + (signal > 0 ? signal : 2);
+    }
     return allCopied ? kExitFound : kExitNotFound;
 }
 

@@ -4,6 +4,7 @@
 #include "app/ui_language.h"
 #include "cli/admin_commands.h"
 #include "cli/copy_command.h"
+#include "cli/interrupt_stop.h"
 #include "cli/search_command.h"
 #include "cli/shares_command.h"
 #include "discovery/search.h"
@@ -138,8 +139,13 @@ int main(int argc, char *argv[])
         nasdock::LinuxLocalAddresses localAddresses;
         nasdock::ApplianceSearch search(udp, resolver, localAddresses);
         nasdock::LinuxFileSystem files;
-        nasdock::CopyCommandServices services{files, [&] { return search.CollectAppliances(); },
-                                              isatty(STDERR_FILENO) == 1};
+        // Before any thread starts: Ctrl-C then stops the copy instead of ending the process.
+        nasdock::InterruptStop interrupt;
+        nasdock::CopyCommandServices services{files,
+                                              [&] { return search.CollectAppliances(); },
+                                              isatty(STDERR_FILENO) == 1,
+                                              interrupt.token(),
+                                              [&interrupt] { return interrupt.signal(); }};
         return nasdock::RunCopyCommand(arguments.mid(1), services, out, err);
     }
     if (command.isEmpty())
