@@ -25,6 +25,9 @@ struct CopyJob {
     QString source;
     QString destination;
 
+    // Cancel, or the program's end: the copy stops at its next block.
+    std::stop_source stop;
+
     std::mutex mutex;
     bool ended = false;
     CopyOutcome outcome;
@@ -57,12 +60,15 @@ bool CopyJobs::RunCopyJob(const QString &source, const QString &destination, Cop
     auto job = std::make_shared<CopyJob>();
     job->source = source;
     job->destination = destination;
-    const bool started = services_.startThread([job, &files = services_.files, showProgress = services_.showProgress] {
+    const bool started = services_.startThread([job, &files = services_.files, showProgress = services_.showProgress,
+                                                quit = services_.quit] {
+        const std::stop_callback quitting(quit, [job] { job->stop.request_stop(); });
         if (showProgress)
             showProgress();
         FileOperation operation(files);
         CopyOutcome ended;
-        ended.copied = operation.Copy(job->source, job->destination) == FileOperation::Result::Copied;
+        ended.copied =
+            operation.Copy(job->source, job->destination, job->stop.get_token()) == FileOperation::Result::Copied;
         if (!ended.copied)
             ended.error = operation.lastError();
         ended.notCopied = operation.notCopied();
@@ -78,10 +84,14 @@ bool CopyJobs::RunCopyJob(const QString &source, const QString &destination, Cop
     }
     bool ended = false;
     do {
-        if (!services_.handleEvents(kWaitSliceMs, [&job] { return job->Ended(); }))
+        if (!services_.handleEvents(kWaitSliceMs, [&job] { return job->Ended(); })) {
+            job->stop.request_stop();
             return true;
+        }
         ended = job->Ended();
     } while (!ended && !values_.copyCancelled);
+    if (!ended)
+        job->stop.request_stop();
     if (ended && outcome) {
         std::lock_guard lock(job->mutex);
         *outcome = job->outcome;

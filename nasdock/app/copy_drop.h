@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <stop_token>
 
 namespace nasdock {
 
@@ -39,6 +40,8 @@ public:
         // early once ended() is true; false when the event handling itself is ending (the
         // program quits), and there is no waiting any more.
         std::function<bool(int milliseconds, const std::function<bool()> &ended)> handleEvents;
+        // Asked to stop when the program ends: a copy still running stops too.
+        std::stop_token quit = {};
     };
 
     CopyJobs(CopyProgressValues &values, Services services);
@@ -47,8 +50,9 @@ public:
 
     // Copies source into the folder destination on a worker thread and handles this thread's
     // events in slices of kWaitSliceMs until the copy has ended or copyCancelled is set. Returns
-    // copyCancelled at that moment (a cancelled copy goes on in the background to its end), or
-    // true when the program is quitting. *outcome tells how a copy that ended went.
+    // copyCancelled at that moment, or true when the program is quitting; a copy that is still
+    // running then stops within a second, removing the file it was writing (the files it has
+    // finished stay). *outcome tells how a copy that ended went.
     bool RunCopyJob(const QString &source, const QString &destination, CopyOutcome *outcome);
 
     static constexpr int kWaitSliceMs = 500;

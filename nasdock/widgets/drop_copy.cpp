@@ -12,6 +12,7 @@ DropCopy::DropCopy(BackgroundWork &work, CopyDropView &view, std::function<void(
                 [&work](std::function<void()> copy) { return work.StartCopyThread(std::move(copy)); },
                 std::move(showProgress),
                 HandleEventsWhileWaiting,
+                work.stopToken(),
             }),
       drops_(work.registry().selection(), work.registry().lastSearch(), work.files(), values_, jobs_, view)
 {

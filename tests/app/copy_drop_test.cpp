@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -26,8 +27,8 @@ namespace nasdock {
 namespace {
 
 // Appliance paths \\DEVICE\Share\... as folders below a root of this computer; a share without
-// its folder cannot be reached, as on the network. A test may hold the making of a file under its
-// name.
+// its folder cannot be reached, as on the network. A test may hold the start of a file's writing
+// and the making of a file under its name.
 class ShareFolders final : public FileSystem {
 public:
     explicit ShareFolders(QString root) : root_(std::move(root)) {}
@@ -46,6 +47,8 @@ public:
     }
     std::unique_ptr<Writer> CreateNew(const QString &path, int *error) override
     {
+        if (beforeWrite)
+            beforeWrite(path);
         return real_.CreateNew(Local(path), error);
     }
     int RemoveFile(const QString &path) override { return real_.RemoveFile(Local(path)); }
@@ -71,6 +74,7 @@ public:
     }
 
     std::function<void(const QString &)> beforeCreate;
+    std::function<void(const QString &)> beforeWrite;
 
 private:
     QString Local(const QString &path) const
@@ -217,17 +221,22 @@ TEST_F(CopyDropTest, NoApplianceChosenSaysSoOnceAndCopiesNothing)
     }
 }
 
-TEST_F(CopyDropTest, CancelStopsTheDropTheCurrentCopyEndsInTheBackground)
+TEST_F(CopyDropTest, CancelStopsTheDropAndTheCurrentCopy)
 {
+    // Large enough to be written in several blocks: the copy looks at Cancel between them.
+    Write(u"items/photo.jpg"_qs, QByteArray(3 * 1024 * 1024, 'p'));
     Gate gate;
-    files.beforeCreate = [&](const QString &path) {
-        if (path.endsWith(u"photo.jpg"))
+    std::atomic<bool> photoStarted{false};
+    files.beforeWrite = [&](const QString &path) {
+        if (path.contains(u"\\Photo\\")) {
+            photoStarted = true;
             gate.Wait();
+        }
     };
     // Cancel pressed while the second item is copied; the first item fails (no such share).
     QDir(dir.filePath(u"192.0.2.20/Shared Data"_qs)).removeRecursively();
     duringWait = [&] {
-        if (files.created().contains(u"photo.jpg"_qs))
+        if (photoStarted)
             values.copyCancelled = true;
     };
     drops.Drop({Item(u"notes.txt"_qs), Item(u"photo.jpg"_qs), Item(u"song.mp3"_qs)});
@@ -235,9 +244,11 @@ TEST_F(CopyDropTest, CancelStopsTheDropTheCurrentCopyEndsInTheBackground)
     EXPECT_TRUE(view.messages.empty()) << "a cancelled drop reports nothing";
     EXPECT_TRUE(values.progressCloseRequest);
     gate.Open();
-    for (int i = 0; i < 500 && threads.running() > 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(Arrived(u"Shared Media/Photo/photo.jpg"_qs));
+    threads.WaitAll();
+    // The photo being copied stopped: nothing of it is left, under its name or any other.
+    EXPECT_FALSE(Arrived(u"Shared Media/Photo/photo.jpg"_qs));
+    EXPECT_EQ(QDir(dir.filePath(u"192.0.2.20/Shared Media/Photo"_qs)).entryList(QDir::Files | QDir::Hidden),
+              QStringList());
     EXPECT_FALSE(Arrived(u"Shared Media/Music/song.mp3"_qs));
 }
 
@@ -317,18 +328,20 @@ TEST_F(CopyDropTest, WhatAnEarlierDropLeftDoesNotEndTheNext)
     EXPECT_TRUE(view.messages.empty());
 }
 
-TEST_F(CopyDropTest, ProgramQuittingEndsTheDropWithoutAWord)
+TEST_F(CopyDropTest, ProgramQuittingEndsTheDropAndItsCopyWithoutAWord)
 {
+    // Written in several blocks: the copy looks at the program's end between them.
+    Write(u"items/song.mp3"_qs, QByteArray(3 * 1024 * 1024, 's'));
     Gate gate;
-    files.beforeCreate = [&](const QString &) { gate.Wait(); };
+    files.beforeWrite = [&](const QString &) { gate.Wait(); };
     duringWait = [&] { quitting = true; };
     drops.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs)});
     EXPECT_EQ(slices.size(), 1u);
     EXPECT_TRUE(view.messages.empty());
     gate.Open();
-    for (int i = 0; i < 500 && threads.running() > 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(files.created(), QStringList{u"song.mp3"_qs});
+    threads.WaitAll();
+    // The copy under way stopped too: nothing was made under a name.
+    EXPECT_EQ(files.created(), QStringList());
 }
 
 TEST_F(CopyDropTest, WorkerThatCannotStartFailsTheItemTheDropGoesOn)
