@@ -427,7 +427,7 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>%1 wird nach %2 kopiert...</translation>
+        <translation>%1 wird nach %2 kopiert…</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>

@@ -427,7 +427,7 @@ Do you want to continue?</source>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>Copiando %1 en %2...</translation>
+        <translation>Copiando %1 en %2…</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>

@@ -427,7 +427,7 @@ Voulez-vous continuer&#x202f;?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>Copie de %1 vers %2...</translation>
+        <translation>Copie de %1 vers %2…</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>

@@ -427,7 +427,7 @@ Vuoi continuare?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>Copia di %1 in %2...</translation>
+        <translation>Copia di %1 in %2…</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>

@@ -427,7 +427,7 @@ Wilt u doorgaan?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>%1 wordt gekopieerd naar %2...</translation>
+        <translation>%1 wordt gekopieerd naar %2…</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>

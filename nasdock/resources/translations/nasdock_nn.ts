@@ -427,7 +427,7 @@ Vil du halda fram?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>Kopierer %1 til %2...</translation>
+        <translation>Kopierer %1 til %2…</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>

@@ -427,7 +427,7 @@ Vill du fortsätta?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>Kopierar %1 till %2...</translation>
+        <translation>Kopierar %1 till %2…</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>
