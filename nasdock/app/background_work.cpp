@@ -142,21 +142,21 @@ void BackgroundWork::RestoreDrives()
 
 bool BackgroundWork::StartDriveWork(std::function<void()> work, std::function<void()> ended)
 {
-    try {
-        threads_.Start([self = shared_from_this(), work = std::move(work), ended = std::move(ended)] {
-            work();
-            ended();
-        });
-    } catch (const std::system_error &) {
-        return false;
-    }
-    return true;
+    return TryStart([work = std::move(work), ended = std::move(ended)] {
+        work();
+        ended();
+    });
 }
 
 bool BackgroundWork::StartCopyThread(std::function<void()> copy)
 {
+    return TryStart(std::move(copy));
+}
+
+bool BackgroundWork::TryStart(std::function<void()> work)
+{
     try {
-        threads_.Start([self = shared_from_this(), copy = std::move(copy)] { copy(); });
+        threads_.Start([self = shared_from_this(), work = std::move(work)] { work(); });
     } catch (const std::system_error &) {
         return false;
     }

@@ -113,6 +113,9 @@ public:
 
 private:
     class AdminDrives;
+    // Work on a thread of its own that holds this object until it ends; false when no thread
+    // could be started.
+    bool TryStart(std::function<void()> work);
     void SearchEnded();
     void RestoreDrives();
 

@@ -63,7 +63,7 @@ void WizardController::Refresh()
     else if (shareStep_)
         ShowSharesStep();
     else
-        view_.StartTimer(WizardTimer::TIMER_LIST_SHARES, kListSharesDelayMs);
+        ListSharesAgain();
 }
 
 void WizardController::Next()
@@ -93,7 +93,7 @@ void WizardController::Next()
 void WizardController::ShowFinishStep()
 {
     shareStep_ = false;
-    view_.StartTimer(WizardTimer::TIMER_LIST_SHARES, kListSharesDelayMs);
+    ListSharesAgain();
     SetNextToSettings();
     Render();
     UpdateHelpPage();
@@ -287,7 +287,7 @@ void WizardController::ShowSharesStep()
         return;
     SetBusyAnimation(true);
     shareStep_ = true;
-    view_.StartTimer(WizardTimer::TIMER_LIST_SHARES, kListSharesDelayMs);
+    ListSharesAgain();
     screen_.deviceListStep = false;
     Render();
     UpdateHelpPage();
@@ -300,7 +300,7 @@ void WizardController::DriveLettersRestored()
     if (WorkerBusy())
         listAgain_ = true; // a listing may have read the letters before they came back
     else
-        view_.StartTimer(WizardTimer::TIMER_LIST_SHARES, kListSharesDelayMs);
+        ListSharesAgain();
 }
 
 void WizardController::OpenHelpPage()
@@ -470,7 +470,7 @@ void WizardController::ReleaseWorker(quint64 workerId)
     if (listAgain_ && !WorkerBusy()) {
         listAgain_ = false;
         if (!DeviceListStep())
-            view_.StartTimer(WizardTimer::TIMER_LIST_SHARES, kListSharesDelayMs);
+            ListSharesAgain();
     }
 }
 

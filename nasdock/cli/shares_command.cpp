@@ -14,7 +14,6 @@
 
 #include <QCommandLineParser>
 #include <QHostAddress>
-#include <QLocale>
 #include <QTextStream>
 #include <QtEndian>
 
@@ -151,13 +150,6 @@ struct Listing {
 
 } // namespace
 
-QString SpaceText(const NetworkShares::Space &space)
-{
-    const QLocale locale;
-    return QStringLiteral("%1 free of %2").arg(locale.formattedDataSize(qint64(space.free)),
-                                               locale.formattedDataSize(qint64(space.total)));
-}
-
 std::optional<ApplianceInfo> FindDevice(const QString &device,
                                         const std::function<std::vector<ApplianceInfo>()> &search, QTextStream &err)
 {
@@ -201,7 +193,7 @@ int RunSharesCommand(const QStringList &arguments, SharesCommandServices &servic
     for (const auto &child : listing.appliance->children) {
         out << "  " << EscapeForTerminal(child->text);
         if (child->space)
-            out << '\t' << SpaceText(*child->space);
+            out << '\t' << ShareSpaceText(*child->space);
         out << '\n';
     }
     if (listing.host.noNetworkResource || listing.appliance->children.empty()) {

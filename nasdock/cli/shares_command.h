@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/network_shares.h"
 #include "records/appliance_info.h"
 #include "records/secret_text.h"
 
@@ -40,9 +39,6 @@ int RunSharesCommand(const QStringList &arguments, SharesCommandServices &servic
 int RunMapCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out, QTextStream &err);
 int RunUnmapCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out, QTextStream &err);
 int RunDrivesCommand(const QStringList &arguments, SharesCommandServices &services, QTextStream &out, QTextStream &err);
-
-// "1.2 GiB free of 3.6 GiB": the space of a shared folder's disk as the listing shows it.
-QString SpaceText(const NetworkShares::Space &space);
 
 // The appliance record for DEVICE: an address is taken as it is, a name is searched for (without
 // regard to case). Nothing, with a message on err, when no appliance answers to the name.

@@ -5,6 +5,7 @@
 #include "records/folder_label.h"
 #include "records/mapped_drive.h"
 
+#include <QLocale>
 #include <QThread>
 
 namespace nasdock {
@@ -250,6 +251,14 @@ void ShareTree::InsertShares(TreeItem item, const std::vector<ShareEnumeration::
         }
     }
     model_.SortChildren(item);
+}
+
+QString ShareSpaceText(const NetworkShares::Space &space)
+{
+    const QLocale locale;
+    //% "%1 free of %2"
+    return qtTrId("tree.space").arg(locale.formattedDataSize(qint64(space.free)),
+                                    locale.formattedDataSize(qint64(space.total)));
 }
 
 } // namespace nasdock

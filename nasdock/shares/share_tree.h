@@ -63,6 +63,10 @@ std::optional<TreeCommandMessage> MessageForTreeCommand(TreeMenuCommand command)
 // the appliance. The administration entries are offered only when languageName is "English".
 std::vector<TreeMenuEntry> ShareTreeMenu(bool isFolder, bool hasDriveLetter, const QString &languageName);
 
+// "148.69 MiB free of 503.94 MiB": a folder's disk space as its tooltip and nasdock-cli show it,
+// the sizes in the units of the locale.
+QString ShareSpaceText(const NetworkShares::Space &space);
+
 using ShareTreeSleep = std::function<void(int milliseconds)>;
 
 // What the network shows of a container's shares: the network's half of populating an item,

@@ -3,7 +3,6 @@
 #include "widgets/pictures.h"
 #include "widgets/plain_text.h"
 
-#include <QLocale>
 #include <QPalette>
 #include <QPersistentModelIndex>
 
@@ -244,11 +243,7 @@ void ShareTreeCtrl::SetSpace(TreeItem item, const NetworkShares::Space &space)
     auto *folder = static_cast<NodeItem *>(WidgetItem(item));
     if (!folder->node)
         return;
-    const QLocale locale;
-    //% "%1 free of %2"
-    const QString sizes = qtTrId("tree.space").arg(locale.formattedDataSize(qint64(space.free)),
-                                                     locale.formattedDataSize(qint64(space.total)));
-    folder->setToolTip(0, PlainToolTip(folder->node->remoteName + u'\n' + sizes));
+    folder->setToolTip(0, PlainToolTip(folder->node->remoteName + u'\n' + ShareSpaceText(space)));
 }
 
 void ShareTreeCtrl::DeleteItem(TreeItem item)
