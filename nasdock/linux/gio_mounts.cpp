@@ -7,9 +7,13 @@
 
 #include "linux/gio_library.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace nasdock {
 
@@ -206,6 +210,31 @@ GMount *FindMount(const QByteArray &uri)
     return found;
 }
 
+// GVfs's local folder of a new mount (its FUSE view) appears a moment after the mount itself:
+// the caller gets the mount once that folder answers, so a file written to it straight away
+// lands. Bounded, as a FUSE view that never comes leaves the mount usable by its URI.
+void WaitForLocalFolder(const QByteArray &uri)
+{
+    constexpr auto kLimit = std::chrono::seconds(3);
+    constexpr auto kStep = std::chrono::milliseconds(20);
+    QByteArray path;
+    if (GObjectPtr<GMount> mount(FindMount(uri)); mount) {
+        GObjectPtr<GFile> root(Gio()->mount_get_root(mount.get()));
+        gchar *text = Gio()->file_get_path(root.get());
+        path = QByteArray(text);
+        g_free(text);
+    }
+    if (path.isEmpty())
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + kLimit;
+    struct stat status {};
+    while (::stat(path.constData(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return;
+        std::this_thread::sleep_for(kStep);
+    }
+}
+
 } // namespace
 
 // Mounts smb://server/share through GVfs; anonymous without a password, else the share's name
@@ -247,6 +276,8 @@ int MountShare(const QByteArray &uri, const QString &shareName, const std::optio
     const int result = ErrorFromGio(call.error, call.refused);
     if (call.error)
         g_error_free(call.error);
+    if (result == win_error::kSuccess)
+        WaitForLocalFolder(uri);
     return result;
 }
 

@@ -191,7 +191,7 @@ TEST_F(SharesSandboxTest, MapRestoreAndUnmap)
     ASSERT_TRUE(folder.contains(u"/gvfs/smb-share:server=192.0.2.20,share=shared%20files"_qs)) << folder.toStdString();
     {
         QFile file(folder + u"/through-the-mount.txt"_qs);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << file.errorString().toStdString();
         file.write("written through the drive letter\n");
     }
     EXPECT_EQ(RunProgram(u"smbclient"_qs, {u"-N"_qs, u"//192.0.2.20/Shared Files"_qs, u"-c"_qs,
