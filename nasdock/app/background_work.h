@@ -107,6 +107,7 @@ public:
     void RequestStop() { threads_.RequestStop(); }
     std::stop_token stopToken() const { return threads_.stopToken(); }
     FileSystem &files() { return files_; }
+    NetworkShares &shares() { return shares_; }
 
     // Whether a search, a share listing, an operation, a language push or a copy still runs.
     bool Busy() const;

@@ -1,192 +1,154 @@
 #include "app/copy_drop.h"
 
 #include "app/copy_progress.h"
-#include "copy/drop_target.h"
 #include "copy/file_operation.h"
-#include "copy/route_by_kind.h"
 #include "records/device_selection.h"
 #include "records/last_search.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
-#include <memory>
-#include <mutex>
-
 namespace nasdock {
 
-namespace {
-
-// How often a wait looks whether the copy has ended.
-constexpr int kEndedCheckMs = 10;
-
-// One item's copy, held by the worker and by the waiting side: it goes when both are done.
-struct CopyJob {
-    QString source;
-    QString destination;
-
-    // Cancel, or the program's end: the copy stops at its next block.
-    std::stop_source stop;
-
-    std::mutex mutex;
-    bool ended = false;
-    CopyOutcome outcome;
-
-    bool Ended()
-    {
-        std::lock_guard lock(mutex);
-        return ended;
-    }
-};
-
-// Keeps the wait cursor up for as long as it lives.
-class WaitCursor {
+// The job's reports, carried to the user-interface thread; each names its job, so that the
+// reports of a job that has been left are passed over.
+class CopyDrops::JobView final : public CopyJobView {
 public:
-    explicit WaitCursor(CopyDropView &view) : view_(view) { view_.BeginWaitCursor(); }
-    ~WaitCursor() { view_.EndWaitCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
+    JobView(quint64 job, const Services &services) : job_(job), post_(services.post), showProgress_(services.showProgress)
+    {
+    }
+
+    void ItemStarting(const CopyJobItem &, int, const QString &status) override
+    {
+        post_([status](CopyDrops &drops) { drops.values_.SetCopyStatusText(status); });
+        if (showProgress_)
+            showProgress_();
+    }
+    void Progress(const CopyJobProgress &progress) override
+    {
+        post_([job = job_, progress](CopyDrops &drops) { drops.Progress(job, progress); });
+    }
+    void ItemEnded(const CopyItemResult &result) override
+    {
+        post_([job = job_, result](CopyDrops &drops) { drops.ItemEnded(job, result); });
+    }
+    void Ended(CopyJobEnd end, const QString &message) override
+    {
+        post_([job = job_, end, message](CopyDrops &drops) { drops.Ended(job, end, message); });
+    }
 
 private:
-    CopyDropView &view_;
+    quint64 job_;
+    std::function<void(std::function<void(CopyDrops &)>)> post_;
+    std::function<void()> showProgress_;
 };
 
-} // namespace
-
-CopyJobs::CopyJobs(CopyProgressValues &values, Services services) : values_(values), services_(std::move(services)) {}
-
-bool CopyJobs::RunCopyJob(const QString &source, const QString &destination, CopyOutcome *outcome)
+CopyDrops::CopyDrops(DeviceSelection &selection, const LastSearch &lastSearch, CopyProgressValues &values,
+                     Services services, CopyDropView &view)
+    : selection_(selection), lastSearch_(lastSearch), values_(values), services_(std::move(services)), view_(view)
 {
-    auto job = std::make_shared<CopyJob>();
-    job->source = source;
-    job->destination = destination;
-    const bool started = services_.startThread([job, &files = services_.files, showProgress = services_.showProgress,
-                                                quit = services_.quit] {
-        const std::stop_callback quitting(quit, [job] { job->stop.request_stop(); });
-        if (showProgress)
-            showProgress();
-        FileOperation operation(files);
-        CopyOutcome ended;
-        ended.copied =
-            operation.Copy(job->source, job->destination, job->stop.get_token()) == FileOperation::Result::Copied;
-        if (!ended.copied)
-            ended.error = operation.lastError();
-        ended.notCopied = operation.notCopied();
-        std::lock_guard lock(job->mutex);
-        job->outcome = std::move(ended);
-        job->ended = true;
-    });
-    if (!started) {
-        // Nothing runs to wait for: the item failed, the drop goes on.
-        if (outcome)
-            *outcome = CopyOutcome{false, SystemErrorText(win_error::kNotEnoughMemory), {}};
-        return values_.copyCancelled;
-    }
-    bool ended = false;
-    do {
-        if (!services_.handleEvents(kWaitSliceMs, [&job] { return job->Ended(); })) {
-            job->stop.request_stop();
-            return true;
-        }
-        ended = job->Ended();
-    } while (!ended && !values_.copyCancelled);
-    if (!ended)
-        job->stop.request_stop();
-    if (ended && outcome) {
-        std::lock_guard lock(job->mutex);
-        *outcome = job->outcome;
-    }
-    return values_.copyCancelled;
+    values_.SetCancelHandler([this] { Cancel(); });
 }
 
-bool HandleEventsWhileWaiting(int milliseconds, const std::function<bool()> &ended)
+CopyDrops::~CopyDrops()
 {
-    if (ended())
-        return true;
-    QEventLoop loop;
-    QTimer slice;
-    slice.setSingleShot(true);
-    QObject::connect(&slice, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (ended())
-            loop.quit();
-    });
-    slice.start(milliseconds);
-    check.start(kEndedCheckMs);
-    // Told to quit from outside (the application's exit ends every loop): neither the slice nor
-    // the copy has ended.
-    return loop.exec() == 0 && (!slice.isActive() || ended());
-}
-
-CopyDrops::CopyDrops(DeviceSelection &selection, const LastSearch &lastSearch, FileSystem &files,
-                     CopyProgressValues &values, CopyJobs &jobs, CopyDropView &view)
-    : selection_(selection),
-      lastSearch_(lastSearch),
-      files_(files),
-      values_(values),
-      jobs_(jobs),
-      view_(view)
-{
+    values_.SetCancelHandler({});
+    if (job_)
+        job_->Cancel();
 }
 
 void CopyDrops::Drop(const QStringList &paths)
 {
-    // What an earlier drop left behind is not this drop's: the close request of a drop that
-    // ended without a dialog, the cancel of one that was abandoned. Left set, they would end
-    // this drop after its first item. A drop inside another leaves them to the outer one.
-    if (dropDepth_ == 0) {
-        values_.progressCloseRequest = false;
-        values_.copyCancelled = false;
-    }
-    ++dropDepth_;
-    DropReport report;
-    HandleDroppedPaths(files_, paths, kDropOptions, [this, &report](const QString &path, DropItemKind kind) {
-        return CopyDroppedItem(report, path, kind);
-    });
-    --dropDepth_;
+    waiting_.push_back(paths);
+    if (!job_)
+        StartNext();
 }
 
-DropResult CopyDrops::CopyDroppedItem(DropReport &report, const QString &path, DropItemKind kind)
+void CopyDrops::Cancel()
 {
-    const WaitCursor waitCursor(view_);
-    if (path.isEmpty() || kind == DropItemKind::End) {
-        values_.progressCloseRequest = true;
-        // What did not arrive is said once; a cancelled drop says nothing.
-        if (!report.cancelled && !report.failures.isEmpty()) {
-            //% "These items were not copied:"
-            view_.ShowMessage(qtTrId("copy.notcopied") + QStringLiteral("\n\n") + report.failures.join(u'\n'),
-                              MessageIcon::Exclamation);
+    waiting_.clear();
+    if (job_)
+        job_->Cancel();
+}
+
+void CopyDrops::StartNext()
+{
+    while (!job_ && !waiting_.empty()) {
+        const QStringList paths = waiting_.front();
+        waiting_.pop_front();
+        // What an earlier drop left behind is not this drop's: the close request of a drop that
+        // ended without a dialog, the cancel of one that was abandoned. Left set, they would end
+        // this drop at once.
+        values_.progressCloseRequest = false;
+        values_.copyCancelled = false;
+        values_.SetAmountText(QString());
+        failures_.clear();
+
+        if (selection_.selectedIndex() < 0 && lastSearch_.result()->deviceCount == 1)
+            selection_.SetSelectedIndex(0);
+        const std::optional<ApplianceInfo> record = selection_.SelectedRecord();
+        if (!record) {
+            //% "Highlight and select a device first."
+            view_.ShowMessage(qtTrId("14"), MessageIcon::Information);
+            values_.progressCloseRequest = true;
+            continue;
         }
-        return DropResult::StopDrop;
+        appliance_ = DropAppliance{record->deviceName, record->ipText};
+        const quint64 number = ++jobNumber_;
+        job_ = CopyJob::Create(CopyJobServices{services_.files, services_.shares, services_.startThread, services_.quit},
+                               appliance_, paths, std::make_shared<JobView>(number, services_));
+        view_.BeginWaitCursor();
+        if (!job_->Start()) {
+            // Nothing runs: every item failed.
+            job_.reset();
+            for (const QString &path : paths)
+                failures_ << LastPathPart(path) + QStringLiteral(": ") + SystemErrorText(win_error::kNotEnoughMemory);
+            EndDrop(false);
+        }
     }
-    if (selection_.selectedIndex() < 0 && lastSearch_.result()->deviceCount == 1)
-        selection_.SetSelectedIndex(0);
-    const std::optional<ApplianceInfo> record = selection_.SelectedRecord();
-    if (!record) {
-        //% "Highlight and select a device first."
-        view_.ShowMessage(qtTrId("14"), MessageIcon::Information);
-        return DropResult::StopDrop;
+}
+
+void CopyDrops::ItemEnded(quint64 job, const CopyItemResult &result)
+{
+    if (job != jobNumber_ || !job_)
+        return;
+    // A drop passes silently over what is neither file nor folder; a stopped item is the
+    // cancelled drop's, which says nothing.
+    if (result.state == CopyItemState::Failed)
+        failures_ << LastPathPart(result.item.route ? result.item.route->source : result.item.path) +
+                         QStringLiteral(": ") + result.error;
+    for (const NotCopied &item : result.notCopied)
+        failures_ << NotCopiedLine(result.item.route->source, item);
+}
+
+void CopyDrops::Progress(quint64 job, const CopyJobProgress &progress)
+{
+    if (job == jobNumber_ && job_)
+        values_.SetAmountText(CopyAmountText(progress));
+}
+
+void CopyDrops::Ended(quint64 job, CopyJobEnd end, const QString &message)
+{
+    if (job != jobNumber_ || !job_)
+        return;
+    job_.reset();
+    if (end == CopyJobEnd::NoSpace) {
+        //% "Nothing was copied."
+        view_.ShowMessage(message + QStringLiteral("\n\n") + qtTrId("copy.nothingcopied"), MessageIcon::Exclamation);
+        failures_.clear();
     }
-    const DropAppliance appliance{record->deviceName, record->ipText};
-    const std::optional<DropRoute> route = RouteSourcePath(appliance, path);
-    const QString fileName = LastPathPart(path);
-    values_.SetCopyStatusText(CopyStatusText(fileName, route ? route->destinationName : QString()));
-    if (!route) {
-        // The appliance's name cannot make a network path: there is nowhere to copy to.
-        report.failures << fileName + QStringLiteral(": ") + SystemErrorText(win_error::kBadNetPath);
-        return DropResult::NextItem;
+    EndDrop(end == CopyJobEnd::Cancelled);
+    StartNext();
+}
+
+void CopyDrops::EndDrop(bool cancelled)
+{
+    values_.progressCloseRequest = true;
+    // What did not arrive is said once; a cancelled drop says nothing.
+    if (!cancelled && !failures_.isEmpty()) {
+        //% "These items were not copied:"
+        view_.ShowMessage(qtTrId("copy.notcopied") + QStringLiteral("\n\n") + failures_.join(u'\n'),
+                          MessageIcon::Exclamation);
     }
-    CopyOutcome outcome;
-    if (jobs_.RunCopyJob(route->source, route->destination, &outcome)) {
-        report.cancelled = true;
-        return DropResult::StopDrop;
-    }
-    if (!outcome.copied)
-        report.failures << fileName + QStringLiteral(": ") + ByDeviceName(outcome.error, appliance);
-    for (const NotCopied &item : outcome.notCopied)
-        report.failures << NotCopiedLine(route->source, item);
-    return DropResult::NextItem;
+    failures_.clear();
+    view_.EndWaitCursor();
 }
 
 } // namespace nasdock

@@ -14,6 +14,25 @@ void CopyProgressValues::SetCopyStatusText(const QString &text)
     copyStatusText_ = text;
 }
 
+QString CopyProgressValues::amountText() const
+{
+    std::lock_guard lock(mutex_);
+    return amountText_;
+}
+
+void CopyProgressValues::SetAmountText(const QString &text)
+{
+    std::lock_guard lock(mutex_);
+    amountText_ = text;
+}
+
+void CopyProgressValues::Cancelled()
+{
+    copyCancelled = true;
+    if (cancelHandler_)
+        cancelHandler_();
+}
+
 bool TakeProgressDialog(CopyProgressValues &values)
 {
     if (values.progressThread)
@@ -29,6 +48,7 @@ void CopyProgressDlg::Open()
     const QString status = values_.copyStatusText();
     if (!status.isEmpty())
         view_.ShowStatusText(status);
+    view_.ShowAmountText(values_.amountText());
     if (values_.progressCloseRequest) {
         Cancel();
         return;
@@ -47,6 +67,7 @@ void CopyProgressDlg::Tick()
         return;
     }
     view_.ShowStatusText(values_.copyStatusText());
+    view_.ShowAmountText(values_.amountText());
     view_.SetBarPosition(values_.progressTicks % 100);
     values_.progressTicks += kBarStep;
     if (values_.progressCloseRequest.exchange(false))
@@ -58,9 +79,9 @@ void CopyProgressDlg::Cancel()
     if (ended_)
         return;
     values_.progressCloseRequest = false;
-    values_.copyCancelled = true;
     view_.CloseAnimation();
     End();
+    values_.Cancelled();
 }
 
 void CopyProgressDlg::Close()

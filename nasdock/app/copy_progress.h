@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 namespace nasdock {
@@ -18,6 +19,11 @@ public:
     QString copyStatusText() const;
     void SetCopyStatusText(const QString &text);
 
+    // How much of the drop is copied, how fast, how long it still takes (CopyAmountText); shown
+    // under the status line.
+    QString amountText() const;
+    void SetAmountText(const QString &text);
+
     // Set by the end of a drop; cleared whenever a dialog closes or is closed.
     std::atomic<bool> progressCloseRequest{false};
     // Set by the dialog's Cancel; cleared when a dialog opens without a pending close request.
@@ -27,9 +33,16 @@ public:
     // A progress dialog runs; user-interface thread only.
     bool progressThread = false;
 
+    // Called on the user-interface thread when a dialog's Cancel sets copyCancelled: the drop
+    // stops there and then.
+    void SetCancelHandler(std::function<void()> handler) { cancelHandler_ = std::move(handler); }
+    void Cancelled();
+
 private:
     mutable std::mutex mutex_;
     QString copyStatusText_;
+    QString amountText_;
+    std::function<void()> cancelHandler_;
 };
 
 // ID_SHOW_COPY_PROGRESS: whether a progress dialog is to be started now. It is unless one runs;
@@ -41,6 +54,7 @@ class CopyProgressView {
 public:
     virtual ~CopyProgressView() = default;
     virtual void ShowStatusText(const QString &text) = 0;
+    virtual void ShowAmountText(const QString &text) = 0;
     virtual void SetBarPosition(int position) = 0;
     // The animation from its first frame, repeating without end.
     virtual void PlayAnimation() = 0;
@@ -52,8 +66,8 @@ public:
     virtual void EndDialog() = 0;
 };
 
-// The progress dialog of a drop: it shows the status line of the item being copied and a bar
-// that steps by one tenth a second (activity, not amount), closes within a tick of the drop's
+// The progress dialog of a drop: it shows the status line of the item being copied, how much of
+// the drop is done, and a bar that steps by one tenth a second (activity), closes within a tick of the drop's
 // end, and its Cancel (the button, Esc, the title bar's close) abandons the rest of the drop.
 class CopyProgressDlg {
 public:

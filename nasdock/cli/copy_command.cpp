@@ -3,19 +3,20 @@
 #include "cli/search_command.h"
 #include "cli/shares_command.h"
 #include "cli/terminal_text.h"
-#include "copy/file_operation.h"
-#include "copy/resolve_shortcut.h"
-#include "copy/route_by_kind.h"
+#include "copy/copy_job.h"
 #include "platform/file_system.h"
+#include "platform/work_threads.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QTextStream>
+
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
 
 namespace nasdock {
 
@@ -32,7 +33,11 @@ const QString kCopyHelp =
                    "of this computer or an address smb://server/share/....\n"
                    "\n"
                    "Options:\n"
-                   "  --json   the summary as JSON\n"
+                   "  --json   one JSON object per item and line, written as the item ends\n"
+                   "\n"
+                   "The sizes are added up first: when the items do not fit into the free space of the\n"
+                   "shared folders they go to, nothing is copied. On a terminal, a line shows the item,\n"
+                   "how much is copied, the rate and the time left.\n"
                    "\n"
                    "Inside a folder, a link is copied as its target only when that lies inside the folder\n"
                    "too; other links are left and listed.\n"
@@ -43,65 +48,145 @@ const QString kCopyHelp =
                    "Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error,\n"
                    "130 stopped by Ctrl-C (128 and the signal's number for SIGTERM and SIGHUP).\n");
 
-// One copied file.
-struct CopiedFile {
-    QString source, target;
-    qint64 bytes = 0;
-};
-
-// What became of one PATH.
-struct ItemResult {
-    QString path;
-    std::optional<DropRoute> route;
-    QString target; // the file's name at the destination, or the folder made for a folder
-    std::vector<CopiedFile> files;
-    bool copied = false;
-    QString error;
-    std::vector<NotCopied> notCopied; // left inside a copied folder
-};
-
-QString Size(qint64 bytes)
+QString StateName(CopyItemState state)
 {
-    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeSIQuantifiers);
+    switch (state) {
+    case CopyItemState::Copied:
+        return QStringLiteral("copied");
+    case CopyItemState::Failed:
+        return QStringLiteral("failed");
+    case CopyItemState::Skipped:
+        return QStringLiteral("skipped");
+    case CopyItemState::Stopped:
+        return QStringLiteral("stopped");
+    case CopyItemState::NotStarted:
+        break;
+    }
+    return QStringLiteral("not copied");
 }
 
-// The live line on the terminal: what is copied where, how much, how fast; at most ten times a
-// second.
-class ProgressLine {
-public:
-    ProgressLine(QTextStream &err, bool enabled) : err_(err), enabled_(enabled) { clock_.start(); }
-    ~ProgressLine() { Clear(); }
+QJsonObject ToJson(const QString &path, const CopyItemResult &result)
+{
+    QJsonObject object{{QStringLiteral("path"), path},
+                       {QStringLiteral("result"), StateName(result.state)},
+                       {QStringLiteral("copied"), result.state == CopyItemState::Copied}};
+    if (result.item.route) {
+        object.insert(QStringLiteral("source"), result.item.route->source);
+        object.insert(QStringLiteral("destination"), result.item.route->destinationName);
+    }
+    if (!result.target.isEmpty())
+        object.insert(QStringLiteral("target"), result.target);
+    if (!result.error.isEmpty())
+        object.insert(QStringLiteral("error"), result.error);
+    object.insert(QStringLiteral("files"), result.filesCopied);
+    object.insert(QStringLiteral("bytes"), result.bytesCopied);
+    QJsonArray renamed;
+    for (const RenamedFile &file : result.renamed)
+        renamed.append(
+            QJsonObject{{QStringLiteral("source"), file.source}, {QStringLiteral("target"), file.target}});
+    object.insert(QStringLiteral("renamed"), renamed);
+    QJsonArray notCopied;
+    for (const NotCopied &left : result.notCopied)
+        notCopied.append(QJsonObject{{QStringLiteral("path"), left.path}, {QStringLiteral("reason"), left.reason}});
+    object.insert(QStringLiteral("notCopied"), notCopied);
+    return object;
+}
 
-    void Show(const QString &status, const CopyProgress &progress)
+void PrintResult(const QString &path, const CopyItemResult &result, QTextStream &out, QTextStream &err)
+{
+    for (const NotCopied &left : result.notCopied)
+        err << EscapeForTerminal(NotCopiedLine(result.item.route->source, left)) << '\n';
+    if (result.state != CopyItemState::Copied) {
+        err << EscapeForTerminal(path) << ": " << EscapeForTerminal(result.error) << '\n';
+        return;
+    }
+    if (result.target.isEmpty()) {
+        out << EscapeForTerminal(path) << " -> nothing to copy\n";
+        return;
+    }
+    out << EscapeForTerminal(path) << " -> " << EscapeForTerminal(result.target);
+    if (result.item.folder)
+        out << " (" << result.filesCopied << (result.filesCopied == 1 ? " file" : " files") << ')';
+    out << '\n';
+    // Inside a folder, the files that landed under another name than their own.
+    for (const RenamedFile &file : result.renamed)
+        out << "  " << EscapeForTerminal(file.target.mid(result.target.size())) << '\n';
+}
+
+// What the job reports, written as it comes: the live line on the terminal (at most ten times a
+// second), a line or a JSON object for each item as it ends.
+class TerminalView final : public CopyJobView {
+public:
+    TerminalView(QStringList paths, bool json, int columns, QTextStream &out, QTextStream &err)
+        : paths_(std::move(paths)), json_(json), columns_(columns), out_(out), err_(err)
     {
-        if (!enabled_ || (shown_ && !progress.fileDone && clock_.elapsed() - lastMs_ < 100))
+    }
+
+    void ItemStarting(const CopyJobItem &, int, const QString &) override {}
+    void Progress(const CopyJobProgress &progress) override
+    {
+        if (columns_ <= 0)
             return;
-        lastMs_ = clock_.elapsed();
-        const qint64 bytes = total_ + progress.totalBytes;
-        const double seconds = std::max<qint64>(lastMs_, 1) / 1000.0;
-        const QString name = LastPathPart(progress.source);
-        err_ << "\r\x1b[K" << EscapeForTerminal(status) << ' ' << EscapeForTerminal(name) << "  " << Size(bytes) << "  "
-             << Size(qint64(bytes / seconds)) << "/s";
+        const QString line = EscapeForTerminal(progress.status) + QStringLiteral("  ") + CopyAmountText(progress);
+        err_ << "\r\x1b[K" << FitToColumns(line, columns_ - 1);
         err_.flush();
-        shown_ = true;
+        lineShown_ = true;
     }
-    void ItemDone(qint64 bytes) { total_ += bytes; }
-    void Clear()
+    void ItemEnded(const CopyItemResult &result) override
     {
-        if (shown_) {
-            err_ << "\r\x1b[K";
-            err_.flush();
-        }
-        shown_ = false;
+        ClearLine();
+        const QString path = paths_.value(ended_++);
+        allCopied_ = allCopied_ && result.state == CopyItemState::Copied && result.notCopied.empty();
+        if (json_)
+            out_ << EscapeJsonForTerminal(QJsonDocument(ToJson(path, result)).toJson(QJsonDocument::Compact));
+        else
+            PrintResult(path, result, out_, err_);
+        out_.flush();
+        err_.flush();
     }
+    void Ended(CopyJobEnd end, const QString &message) override
+    {
+        ClearLine();
+        if (end == CopyJobEnd::NoSpace)
+            err_ << EscapeMessageForTerminal(message, paths_) << "\nNothing was copied.\n";
+        // The items the job did not come to.
+        CopyItemResult left;
+        left.state = CopyItemState::NotStarted;
+        left.error = end == CopyJobEnd::NoSpace ? QStringLiteral("not copied: not enough space")
+                                                : QStringLiteral("not copied: the copy was stopped");
+        while (ended_ < paths_.size())
+            ItemEnded(left);
+        std::lock_guard lock(mutex_);
+        done_ = true;
+        ended.notify_all();
+    }
+
+    void Wait()
+    {
+        std::unique_lock lock(mutex_);
+        ended.wait(lock, [this] { return done_; });
+    }
+    bool allCopied() const { return allCopied_; }
 
 private:
+    void ClearLine()
+    {
+        if (lineShown_)
+            err_ << "\r\x1b[K";
+        lineShown_ = false;
+    }
+
+    QStringList paths_;
+    bool json_;
+    int columns_;
+    QTextStream &out_;
     QTextStream &err_;
-    bool enabled_;
-    bool shown_ = false;
-    QElapsedTimer clock_;
-    qint64 lastMs_ = 0;
-    qint64 total_ = 0;
+    qsizetype ended_ = 0;
+    bool lineShown_ = false;
+    bool allCopied_ = true;
+    std::mutex mutex_;
+    std::condition_variable ended;
+    bool done_ = false;
 };
 
 // A command-line PATH in the form a drop gives it: an absolute path, or an smb:// address.
@@ -110,104 +195,6 @@ QString DroppedForm(const QString &path)
     if (path.startsWith(u"smb://", Qt::CaseInsensitive))
         return path;
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
-}
-
-ItemResult CopyItem(const QString &path, const DropAppliance &appliance, CopyCommandServices &services,
-                    ProgressLine &line)
-{
-    ItemResult result;
-    result.path = path;
-    // A symbolic link or a desktop link file stands for its target.
-    const QString target = ResolveShortcut(services.files, DroppedForm(path));
-    result.route = RouteDroppedPath(appliance, target.isEmpty() ? DroppedForm(path) : target);
-    if (!result.route) {
-        result.error = QStringLiteral("not a file or folder of this computer nor an smb:// address");
-        return result;
-    }
-    const DropRoute &route = *result.route;
-    FileKind kind = FileKind::Other;
-    // Only files and folders are dropped; anything else is skipped, as a drop skips it.
-    if (const int error = services.files.Kind(route.source, &kind, nullptr)) {
-        const bool missing = error == win_error::kFileNotFound || error == win_error::kPathNotFound;
-        result.error = !target.isEmpty() && missing ? QStringLiteral("skipped: the link's target is missing")
-                                                    : u"skipped: "_qs + SystemErrorText(error);
-        return result;
-    }
-    if (kind == FileKind::Other) {
-        result.error = QStringLiteral("skipped: not a file or folder");
-        return result;
-    }
-    const QString status = CopyStatusText(route.fileName, route.destinationName);
-    FileOperation operation(services.files);
-    operation.SetProgress([&](const CopyProgress &progress) {
-        line.Show(status, progress);
-        if (progress.fileDone)
-            result.files.push_back({progress.source, ByDeviceName(progress.target, appliance), progress.fileBytes});
-    });
-    result.copied = operation.Copy(route.source, route.destination, services.stop) == FileOperation::Result::Copied;
-    if (!result.copied)
-        result.error = ByDeviceName(operation.lastError(), appliance);
-    result.notCopied = operation.notCopied();
-    if (kind == FileKind::File)
-        result.target = result.files.empty() ? QString() : result.files.front().target;
-    else
-        result.target = EnsureBackslash(route.destinationName) + route.fileName + u'\\';
-    qint64 bytes = 0;
-    for (const CopiedFile &file : result.files)
-        bytes += file.bytes;
-    line.ItemDone(bytes);
-    return result;
-}
-
-QJsonObject ToJson(const ItemResult &item)
-{
-    QJsonObject object{{QStringLiteral("path"), item.path}, {QStringLiteral("copied"), item.copied}};
-    if (item.route) {
-        object.insert(QStringLiteral("source"), item.route->source);
-        object.insert(QStringLiteral("destination"), item.route->destinationName);
-    }
-    if (!item.target.isEmpty())
-        object.insert(QStringLiteral("target"), item.target);
-    if (!item.error.isEmpty())
-        object.insert(QStringLiteral("error"), item.error);
-    QJsonArray files;
-    for (const CopiedFile &file : item.files)
-        files.append(QJsonObject{{QStringLiteral("source"), file.source},
-                                 {QStringLiteral("target"), file.target},
-                                 {QStringLiteral("bytes"), file.bytes}});
-    object.insert(QStringLiteral("files"), files);
-    QJsonArray notCopied;
-    for (const NotCopied &left : item.notCopied)
-        notCopied.append(QJsonObject{{QStringLiteral("path"), left.path}, {QStringLiteral("reason"), left.reason}});
-    object.insert(QStringLiteral("notCopied"), notCopied);
-    return object;
-}
-
-void PrintSummary(const ItemResult &item, QTextStream &out, QTextStream &err)
-{
-    for (const NotCopied &left : item.notCopied)
-        err << EscapeForTerminal(NotCopiedLine(item.route->source, left)) << '\n';
-    if (!item.copied) {
-        err << EscapeForTerminal(item.path) << ": " << EscapeForTerminal(item.error) << '\n';
-        return;
-    }
-    if (item.target.isEmpty()) {
-        out << EscapeForTerminal(item.path) << " -> nothing to copy\n";
-        return;
-    }
-    out << EscapeForTerminal(item.path) << " -> " << EscapeForTerminal(item.target);
-    if (item.target.endsWith(u'\\'))
-        out << " (" << item.files.size() << (item.files.size() == 1 ? " file" : " files") << ')';
-    out << '\n';
-    // Inside a folder, the files that landed under another name than their own.
-    if (!item.target.endsWith(u'\\'))
-        return;
-    for (const CopiedFile &file : item.files) {
-        const QString sourceName = LastPathPart(file.source);
-        const QString targetName = file.target.mid(file.target.lastIndexOf(u'\\') + 1);
-        if (sourceName != targetName)
-            out << "  " << EscapeForTerminal(file.target.mid(item.target.size())) << '\n';
-    }
 }
 
 } // namespace
@@ -236,37 +223,37 @@ int RunCopyCommand(const QStringList &arguments, CopyCommandServices &services, 
     if (!record)
         return kExitNotFound;
 
-    const bool json = parser.isSet(jsonOption);
-    std::vector<ItemResult> results;
+    const QStringList paths = positional.mid(1);
+    QStringList dropped;
+    for (const QString &path : paths)
+        dropped << DroppedForm(path);
+    auto view = std::make_shared<TerminalView>(paths, parser.isSet(jsonOption), services.progressColumns, out, err);
     {
-        ProgressLine line(err, services.progressLine);
-        for (const QString &path : positional.mid(1)) {
-            if (services.stop.stop_requested()) {
-                ItemResult left;
-                left.path = path;
-                left.error = QStringLiteral("not copied: the copy was stopped");
-                results.push_back(left);
-                continue;
-            }
-            results.push_back(CopyItem(path, {record->deviceName, record->ipText}, services, line));
+        // Declared before the job: its end waits for the job's last thread.
+        WorkThreads threads;
+        const std::shared_ptr<CopyJob> job = CopyJob::Create(
+            CopyJobServices{services.files, services.shares,
+                            [&threads](std::function<void()> work) {
+                                try {
+                                    threads.Start(std::move(work));
+                                } catch (const std::system_error &) {
+                                    return false;
+                                }
+                                return true;
+                            },
+                            services.stop},
+            {record->deviceName, record->ipText}, dropped, view);
+        if (!job->Start()) {
+            err << "nasdock-cli copy: " << SystemErrorText(win_error::kNotEnoughMemory) << '\n';
+            return kExitNotFound;
         }
+        view->Wait();
     }
-    bool allCopied = true;
-    QJsonArray list;
-    for (const ItemResult &item : results) {
-        allCopied = allCopied && item.copied && item.notCopied.empty();
-        if (json)
-            list.append(ToJson(item));
-        else
-            PrintSummary(item, out, err);
-    }
-    if (json)
-        out << EscapeJsonForTerminal(QJsonDocument(list).toJson());
     if (services.stop.stop_requested()) {
         const int signal = services.stoppedBy ? services.stoppedBy() : 0;
         return kExitSignalBase + (signal > 0 ? signal : 2);
     }
-    return allCopied ? kExitFound : kExitNotFound;
+    return view->allCopied() ? kExitFound : kExitNotFound;
 }
 
 } // namespace nasdock

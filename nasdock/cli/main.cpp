@@ -7,6 +7,7 @@
 #include "cli/interrupt_stop.h"
 #include "cli/search_command.h"
 #include "cli/shares_command.h"
+#include "cli/terminal_text.h"
 #include "discovery/search.h"
 #include "linux/linux_file_system.h"
 #include "linux/linux_http_client.h"
@@ -139,11 +140,13 @@ int main(int argc, char *argv[])
         nasdock::LinuxLocalAddresses localAddresses;
         nasdock::ApplianceSearch search(udp, resolver, localAddresses);
         nasdock::LinuxFileSystem files;
+        nasdock::LinuxNetworkShares shares;
         // Before any thread starts: Ctrl-C then stops the copy instead of ending the process.
         nasdock::InterruptStop interrupt;
         nasdock::CopyCommandServices services{files,
+                                              &shares,
                                               [&] { return search.CollectAppliances(); },
-                                              isatty(STDERR_FILENO) == 1,
+                                              nasdock::TerminalColumns(STDERR_FILENO),
                                               interrupt.token(),
                                               [&interrupt] { return interrupt.signal(); }};
         return nasdock::RunCopyCommand(arguments.mid(1), services, out, err);

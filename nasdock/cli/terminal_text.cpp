@@ -1,5 +1,8 @@
 #include "cli/terminal_text.h"
 
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -107,6 +110,25 @@ QByteArray EscapeJsonForTerminal(const QByteArray &json)
             shown += QLatin1String("\\u") + Hex(unit.unicode(), 4);
     });
     return shown.toUtf8();
+}
+
+int TerminalColumns(int fd)
+{
+    if (isatty(fd) != 1)
+        return 0;
+    winsize size{};
+    if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
+        return 80;
+    return size.ws_col;
+}
+
+QString FitToColumns(const QString &line, int columns)
+{
+    if (columns <= 1 || line.size() <= columns)
+        return line;
+    const int head = (columns - 1) / 2;
+    const int tail = columns - 1 - head;
+    return line.left(head) + QChar(0x2026) + line.right(tail);
 }
 
 } // namespace nasdock

@@ -35,4 +35,11 @@ QString EscapeMessageForTerminal(const QString &message, const QStringList &name
 // format characters raw). The JSON means the same.
 QByteArray EscapeJsonForTerminal(const QByteArray &json);
 
+// The number of columns of the terminal behind a file descriptor; 0 when it is no terminal.
+int TerminalColumns(int fd);
+
+// A line of at most columns characters (counted as characters of the text): a longer one keeps
+// its start and end with "…" between them.
+QString FitToColumns(const QString &line, int columns);
+
 } // namespace nasdock

@@ -21,6 +21,7 @@ CopyProgressWindow::CopyProgressWindow(CopyProgressValues &values)
       logic_(values, *this),
       animation_(new CopyAnimation(this)),
       status_(new QLabel(this)),
+      amount_(new QLabel(this)),
       bar_(new QProgressBar(this)),
       //% "Cancel"
       cancel_(new QPushButton(qtTrId("dlg1024.cancel"), this)),
@@ -47,6 +48,12 @@ CopyProgressWindow::CopyProgressWindow(CopyProgressValues &values)
     place(status_, 7, 40, 236, 18);
     // Below the animation: the status line's rectangle starts where the animation ends.
     status_->move(status_->x(), std::max(status_->y(), animation_->geometry().bottom() + 4));
+    // How much is done: one line under the status line.
+    amount_->setObjectName(QStringLiteral("amount"));
+    SetPlainText(*amount_, QString());
+    amount_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(amount_, 7, 58, 236, 10);
+    amount_->move(amount_->x(), std::max(amount_->y(), status_->geometry().bottom() + 2));
     bar_->setObjectName(QStringLiteral("106"));
     bar_->setRange(0, 100);
     bar_->setValue(0);
@@ -57,7 +64,7 @@ CopyProgressWindow::CopyProgressWindow(CopyProgressValues &values)
     cancel_->setObjectName(QStringLiteral("2"));
     cancel_->setDefault(true);
     place(cancel_, 196, 62, 46, 14);
-    const int bottom = std::max(status_->geometry().bottom(), animation_->geometry().bottom()) + 6;
+    const int bottom = std::max(amount_->geometry().bottom(), animation_->geometry().bottom()) + 6;
     if (bar_->y() < bottom) {
         const int shift = bottom - bar_->y();
         bar_->move(bar_->x(), bar_->y() + shift);
@@ -98,6 +105,11 @@ void CopyProgressWindow::reject()
 void CopyProgressWindow::ShowStatusText(const QString &text)
 {
     SetPlainText(*status_, text);
+}
+
+void CopyProgressWindow::ShowAmountText(const QString &text)
+{
+    SetPlainText(*amount_, text);
 }
 
 void CopyProgressWindow::SetBarPosition(int position)

@@ -14,7 +14,7 @@ namespace nasdock {
 class CopyAnimation;
 
 // The copy progress dialog's window (CopyProgressDlg decides what it does): the animation, the
-// status line, the activity bar and Cancel. It has no parent and does not block the main window;
+// status line, how much is done, the activity bar and Cancel. It has no parent and does not block the main window;
 // it deletes itself when it has ended.
 class CopyProgressWindow final : public QDialog, private CopyProgressView {
     Q_OBJECT
@@ -30,6 +30,7 @@ public:
     // The controls, for tests.
     CopyAnimation *Animation() const { return animation_; }
     QLabel *StatusLine() const { return status_; }
+    QLabel *AmountLine() const { return amount_; }
     QProgressBar *Bar() const { return bar_; }
     QPushButton *CancelButton() const { return cancel_; }
     bool ended() const { return logic_.ended(); }
@@ -43,6 +44,7 @@ protected:
 private:
     // CopyProgressView
     void ShowStatusText(const QString &text) override;
+    void ShowAmountText(const QString &text) override;
     void SetBarPosition(int position) override;
     void PlayAnimation() override;
     void CloseAnimation() override;
@@ -53,6 +55,7 @@ private:
     CopyProgressDlg logic_;
     CopyAnimation *animation_;
     QLabel *status_;
+    QLabel *amount_;
     QProgressBar *bar_;
     QPushButton *cancel_;
     QTimer *timer_;

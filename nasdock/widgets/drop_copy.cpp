@@ -5,16 +5,22 @@
 
 namespace nasdock {
 
-DropCopy::DropCopy(BackgroundWork &work, CopyDropView &view, std::function<void()> showProgress)
-    : jobs_(values_,
-            CopyJobs::Services{
-                work.files(),
-                [&work](std::function<void()> copy) { return work.StartCopyThread(std::move(copy)); },
-                std::move(showProgress),
-                HandleEventsWhileWaiting,
-                work.stopToken(),
-            }),
-      drops_(work.registry().selection(), work.registry().lastSearch(), work.files(), values_, jobs_, view)
+DropCopy::DropCopy(BackgroundWork &work, CopyDropView &view, std::function<void()> showProgress,
+                   std::function<void(std::function<void(CopyDrops &)>)> post)
+    : drops_(work.registry().selection(), work.registry().lastSearch(), values_,
+             CopyDrops::Services{
+                 work.files(),
+                 &work.shares(),
+                 // The job's threads hold the work (and what it holds) until they end.
+                 [weak = work.weak_from_this()](std::function<void()> copy) {
+                     const std::shared_ptr<BackgroundWork> held = weak.lock();
+                     return held && held->StartCopyThread(std::move(copy));
+                 },
+                 std::move(post),
+                 std::move(showProgress),
+                 work.stopToken(),
+             },
+             view)
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The window's side of the device list's drops: the drops' copy (CopyDrops, one worker per item)
+// The window's side of the device list's drops: the drops' copy (CopyDrops, a copy job per drop)
 // and the copy progress dialog it shows.
 
 #include "app/copy_drop.h"
@@ -19,8 +19,10 @@ class CopyProgressWindow;
 class DropCopy {
 public:
     // view: the window's messages and wait cursor. showProgress: ID_SHOW_COPY_PROGRESS queued to
-    // the window; called on a copy's worker thread.
-    DropCopy(BackgroundWork &work, CopyDropView &view, std::function<void()> showProgress);
+    // the window; post: a call queued to the window's thread, where it runs on drops() unless
+    // the window is gone. Both are called on a copy's threads.
+    DropCopy(BackgroundWork &work, CopyDropView &view, std::function<void()> showProgress,
+             std::function<void(std::function<void(CopyDrops &)>)> post);
     // The progress dialog goes with the window.
     ~DropCopy();
     DropCopy(const DropCopy &) = delete;
@@ -28,6 +30,7 @@ public:
 
     // A drop on the device list: its paths as the list got them.
     void Drop(const QStringList &paths) { drops_.Drop(paths); }
+    CopyDrops &drops() { return drops_; }
     // ID_SHOW_COPY_PROGRESS: the copy progress dialog, unless one is shown.
     void ShowCopyProgress();
 
@@ -37,7 +40,6 @@ public:
 
 private:
     CopyProgressValues values_;
-    CopyJobs jobs_;
     CopyDrops drops_;
     QPointer<CopyProgressWindow> progressWindow_;
 };

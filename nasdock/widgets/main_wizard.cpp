@@ -75,13 +75,15 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                                   [this](CommandId command) { PostCommand(command); }, this);
     commands_ = new ShareCommands({*this, *pages_->shareTree, controller_, *work_, bridge_, services.drives,
                                    services.shortcuts, languageName_});
-    copy_ = std::make_unique<DropCopy>(*work_, *this,
-                                       // From the worker thread: through the bridge, which outlives the window.
-                                       [bridge = bridge_] {
-                                           bridge->Post([](MainWizard &w) {
-                                               w.controller().Command(CommandId::ID_SHOW_COPY_PROGRESS);
-                                           });
-                                       });
+    // From the copy's threads: through the bridge, which outlives the window.
+    copy_ = std::make_unique<DropCopy>(
+        *work_, *this,
+        [bridge = bridge_] {
+            bridge->Post([](MainWizard &w) { w.controller().Command(CommandId::ID_SHOW_COPY_PROGRESS); });
+        },
+        [bridge = bridge_](std::function<void(CopyDrops &)> call) {
+            bridge->Post([call = std::move(call)](MainWizard &w) { call(w.copy_->drops()); });
+        });
     WireControls();
     tempFilePath_ = work_->replyFilePath();
     controller_.Initialise(showAtStart);

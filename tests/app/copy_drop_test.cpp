@@ -1,12 +1,14 @@
 // Drops on the device list, end to end below the window: the appliance chosen, each item copied
-// on a worker thread into its folder while the waiting side handles events, Cancel, a drop inside
-// a drop, and the one message about what did not arrive. The appliance's shares are folders of
+// by the drop's job into its folder while the test runs what the job carries to its thread (as
+// the window's event loop does), Cancel, a drop during a drop, the space checked first, and the
+// one message about what did not arrive. The appliance's shares are folders of
 // this computer here (the real Samba is the sandbox tests').
 
 #include "app/copy_drop.h"
 #include "app/copy_progress.h"
 #include "platform/work_threads.h"
 #include "linux/linux_file_system.h"
+#include "platform/network_shares.h"
 #include "records/device_registry.h"
 
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -152,53 +155,99 @@ protected:
     QString Item(const QString &name) const { return dir.filePath(u"items/"_qs + name); }
     bool Arrived(const QString &path) const { return QFile::exists(dir.filePath(u"192.0.2.20/"_qs + path)); }
 
-    // Waits, as the window does, for the slice or the copy's end; every slice first runs the
-    // test's hook (events the window would handle meanwhile).
-    bool HandleEvents(int milliseconds, const std::function<bool()> &ended)
+    // Runs what the jobs carry to this thread until no drop runs or waits, as the window's event
+    // loop does; between two calls, and every few milliseconds while none comes, the test's hook
+    // (what the user does meanwhile).
+    void RunDrops(CopyDrops &target)
     {
-        slices.push_back(milliseconds);
-        if (duringWait)
-            duringWait();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (!ended() && std::chrono::steady_clock::now() < until && !quitting)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return !quitting;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (target.busy()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), until) << "the drop does not end";
+            std::function<void(CopyDrops &)> call;
+            {
+                std::unique_lock lock(postedMutex);
+                postedArrived.wait_for(lock, std::chrono::milliseconds(5), [this] { return !posted.empty(); });
+                if (!posted.empty()) {
+                    call = std::move(posted.front());
+                    posted.pop_front();
+                }
+            }
+            if (meanwhile)
+                meanwhile();
+            if (call)
+                call(target);
+        }
     }
+    void RunDrops() { RunDrops(drops); }
+
+    CopyDrops::Services Services(std::function<bool(std::function<void()>)> startThread)
+    {
+        return {files,
+                &shares,
+                std::move(startThread),
+                [this](std::function<void(CopyDrops &)> call) {
+                    std::lock_guard lock(postedMutex);
+                    posted.push_back(std::move(call));
+                    postedArrived.notify_all();
+                },
+                [this] { ++progressShown; },
+                quit.get_token()};
+    }
+
+    // The shared folders' space as the appliance tells it: unknown unless set.
+    class ShareSpace final : public NetworkShares {
+    public:
+        int GetResourceInformation(const NetResourceNode &, NetResourceNode &) override { return win_error::kBadNetPath; }
+        std::unique_ptr<Enumeration> OpenEnum(const NetResourceNode &, int *error) override
+        {
+            *error = win_error::kBadNetPath;
+            return nullptr;
+        }
+        int TestAccess(const QString &) override { return win_error::kBadNetPath; }
+        int GetShareSpace(const QString &uncPath, Space &space) override
+        {
+            const auto found = spaces.find(uncPath);
+            if (found == spaces.end())
+                return win_error::kNotSupported;
+            space = found->second;
+            return win_error::kSuccess;
+        }
+        std::map<QString, Space> spaces;
+    };
 
     QTemporaryDir dir;
     ShareFolders files{dir.path()};
+    ShareSpace shares;
     DeviceRegistry registry;
     CopyProgressValues values;
     RecordingView view;
-    int progressShown = 0;
-    std::vector<int> slices;
-    std::function<void()> duringWait;
-    bool quitting = false; // the event loop has been told to end
+    std::atomic<int> progressShown{0};
+    std::function<void()> meanwhile;
+    std::stop_source quit; // the program's end
+    std::mutex postedMutex;
+    std::condition_variable postedArrived;
+    std::deque<std::function<void(CopyDrops &)>> posted;
     // Declared after what the workers use: its end waits for them.
     WorkThreads threads;
-    CopyJobs jobs{values,
-                  {files,
-                   [this](std::function<void()> work) {
-                       threads.Start(std::move(work));
-                       return true;
-                   },
-                   [this] { ++progressShown; },
-                   [this](int ms, const std::function<bool()> &ended) { return HandleEvents(ms, ended); }}};
-    CopyDrops drops{registry.selection(), registry.lastSearch(), files, values, jobs, view};
+    CopyDrops drops{registry.selection(), registry.lastSearch(), values, Services([this](std::function<void()> work) {
+                                                                             threads.Start(std::move(work));
+                                                                             return true;
+                                                                         }),
+                    view};
 };
 
 TEST_F(CopyDropTest, EachItemGoesToTheFolderOfItsKindOnTheOnlyAppliance)
 {
     drops.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs), Item(u"notes.txt"_qs), Item(u"Trip/"_qs)});
+    RunDrops();
     EXPECT_TRUE(Arrived(u"Shared Media/Music/song.mp3"_qs));
     EXPECT_TRUE(Arrived(u"Shared Media/Photo/photo.jpg"_qs));
     EXPECT_TRUE(Arrived(u"Shared Data/Document/notes.txt"_qs));
     EXPECT_TRUE(Arrived(u"Shared Data/Others/Trip/beach.txt"_qs));
+    EXPECT_EQ(files.created(), (QStringList{u"song.mp3"_qs, u"photo.jpg"_qs, u"notes.txt"_qs, u"beach.txt"_qs}));
     EXPECT_EQ(registry.selection().selectedIndex(), 0);
     EXPECT_EQ(progressShown, 4);
     EXPECT_EQ(values.copyStatusText(), u"Copying Trip to \\\\Office\\Shared Data\\Others..."_qs);
-    for (int slice : slices)
-        EXPECT_EQ(slice, CopyJobs::kWaitSliceMs);
     // The end of the drop asks the dialog to close; nothing to say.
     EXPECT_TRUE(values.progressCloseRequest);
     EXPECT_TRUE(view.messages.empty());
@@ -213,6 +262,7 @@ TEST_F(CopyDropTest, NoApplianceChosenSaysSoOnceAndCopiesNothing)
         registry.selection().SetSelectedIndex(-1);
         view.messages.clear();
         drops.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs), Item(u"notes.txt"_qs)});
+        RunDrops();
         ASSERT_EQ(view.messages.size(), 1u);
         EXPECT_EQ(view.messages[0].first, u"Highlight and select a device first."_qs);
         EXPECT_EQ(view.messages[0].second, MessageIcon::Information);
@@ -235,21 +285,28 @@ TEST_F(CopyDropTest, CancelStopsTheDropAndTheCurrentCopy)
     };
     // Cancel pressed while the second item is copied; the first item fails (no such share).
     QDir(dir.filePath(u"192.0.2.20/Shared Data"_qs)).removeRecursively();
-    duringWait = [&] {
-        if (photoStarted)
-            values.copyCancelled = true;
+    bool cancelled = false;
+    meanwhile = [&] {
+        if (photoStarted && !std::exchange(cancelled, true)) {
+            values.Cancelled();
+            // A drop made after Cancel is not the cancelled one's: it waits, then runs.
+            drops.Drop({Item(u"Trip"_qs)});
+            gate.Open();
+        }
     };
     drops.Drop({Item(u"notes.txt"_qs), Item(u"photo.jpg"_qs), Item(u"song.mp3"_qs)});
+    RunDrops();
     EXPECT_FALSE(Arrived(u"Shared Media/Music/song.mp3"_qs));
-    EXPECT_TRUE(view.messages.empty()) << "a cancelled drop reports nothing";
-    EXPECT_TRUE(values.progressCloseRequest);
-    gate.Open();
-    threads.WaitAll();
     // The photo being copied stopped: nothing of it is left, under its name or any other.
     EXPECT_FALSE(Arrived(u"Shared Media/Photo/photo.jpg"_qs));
     EXPECT_EQ(QDir(dir.filePath(u"192.0.2.20/Shared Media/Photo"_qs)).entryList(QDir::Files | QDir::Hidden),
               QStringList());
-    EXPECT_FALSE(Arrived(u"Shared Media/Music/song.mp3"_qs));
+    // The cancelled drop said nothing; the later one says what it could not copy.
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].first,
+              u"These items were not copied:\n\nTrip: \\\\Office\\Shared Data\\Others: The network name cannot be found."_qs);
+    EXPECT_TRUE(values.progressCloseRequest);
+    EXPECT_EQ(view.waitDepth, 0);
 }
 
 TEST_F(CopyDropTest, WhatDidNotArriveIsListedInOneMessage)
@@ -258,6 +315,7 @@ TEST_F(CopyDropTest, WhatDidNotArriveIsListedInOneMessage)
     registry.lastSearch().PublishSearchResult({Appliance(u"Office"_qs), Appliance(u"Off\\ice"_qs, u"192.0.2.22"_qs)});
     registry.selection().SetSelectedIndex(0);
     drops.Drop({Item(u"notes.txt"_qs), Item(u"song.mp3"_qs), Item(u"Trip"_qs), Item(u"missing.txt"_qs)});
+    RunDrops();
     EXPECT_TRUE(Arrived(u"Shared Media/Music/song.mp3"_qs));
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].second, MessageIcon::Exclamation);
@@ -270,6 +328,7 @@ TEST_F(CopyDropTest, WhatDidNotArriveIsListedInOneMessage)
     view.messages.clear();
     registry.selection().SetSelectedIndex(1);
     drops.Drop({Item(u"song.mp3"_qs)});
+    RunDrops();
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_TRUE(view.messages[0].first.endsWith(u"song.mp3: The network path cannot be found."_qs));
 }
@@ -282,6 +341,7 @@ TEST_F(CopyDropTest, ALinkOutOfADroppedFolderIsLeftAndListed)
     ASSERT_EQ(::symlink(qPrintable(dir.filePath(u"home/.ssh/id_ed25519"_qs)), qPrintable(Item(u"Trip/key"_qs))), 0);
     ASSERT_EQ(::symlink(qPrintable(dir.filePath(u"home/.ssh/id_ed25519"_qs)), qPrintable(Item(u"key-link"_qs))), 0);
     drops.Drop({Item(u"Trip"_qs)});
+    RunDrops();
     EXPECT_TRUE(Arrived(u"Shared Data/Others/Trip/beach.txt"_qs));
     EXPECT_FALSE(Arrived(u"Shared Data/Others/Trip/key"_qs));
     ASSERT_EQ(view.messages.size(), 1u);
@@ -290,29 +350,23 @@ TEST_F(CopyDropTest, ALinkOutOfADroppedFolderIsLeftAndListed)
 
     view.messages.clear();
     drops.Drop({Item(u"key-link"_qs)});
+    RunDrops();
     EXPECT_TRUE(Arrived(u"Shared Data/Others/id_ed25519"_qs));
     EXPECT_TRUE(view.messages.empty());
 }
 
-TEST_F(CopyDropTest, DropInsideADropRunsToItsEndFirst)
+// The window's thread never waits for a copy: a drop made while another runs is copied after it,
+// in the order of the drops.
+TEST_F(CopyDropTest, ADropDuringADropWaitsForIt)
 {
-    bool nested = false;
-    duringWait = [&] {
-        if (std::exchange(nested, true))
-            return;
-        values.progressCloseRequest = false;
-        drops.Drop({Item(u"photo.jpg"_qs)});
-        EXPECT_TRUE(Arrived(u"Shared Media/Photo/photo.jpg"_qs));
-        EXPECT_TRUE(values.progressCloseRequest) << "the inner drop has ended";
+    bool dropped = false;
+    meanwhile = [&] {
+        if (progressShown > 0 && !std::exchange(dropped, true))
+            drops.Drop({Item(u"photo.jpg"_qs)});
     };
     drops.Drop({Item(u"song.mp3"_qs), Item(u"notes.txt"_qs)});
-    // The inner drop ends before the outer one goes on to its next item; whether song.mp3's
-    // worker or the inner drop creates its file first is up to the threads.
-    const QStringList created = files.created();
-    ASSERT_EQ(created.size(), 3);
-    EXPECT_EQ(created.last(), u"notes.txt"_qs);
-    EXPECT_TRUE(created.contains(u"song.mp3"_qs) && created.contains(u"photo.jpg"_qs))
-        << created.join(u' ').toStdString();
+    RunDrops();
+    EXPECT_EQ(files.created(), (QStringList{u"song.mp3"_qs, u"notes.txt"_qs, u"photo.jpg"_qs}));
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(view.waitDepth, 0);
 }
@@ -324,6 +378,7 @@ TEST_F(CopyDropTest, WhatAnEarlierDropLeftDoesNotEndTheNext)
     values.copyCancelled = true;
     values.progressCloseRequest = true;
     drops.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs), Item(u"notes.txt"_qs)});
+    RunDrops();
     EXPECT_EQ(files.created(), (QStringList{u"song.mp3"_qs, u"photo.jpg"_qs, u"notes.txt"_qs}));
     EXPECT_TRUE(view.messages.empty());
 }
@@ -333,27 +388,60 @@ TEST_F(CopyDropTest, ProgramQuittingEndsTheDropAndItsCopyWithoutAWord)
     // Written in several blocks: the copy looks at the program's end between them.
     Write(u"items/song.mp3"_qs, QByteArray(3 * 1024 * 1024, 's'));
     Gate gate;
-    files.beforeWrite = [&](const QString &) { gate.Wait(); };
-    duringWait = [&] { quitting = true; };
+    std::atomic<bool> writing{false};
+    files.beforeWrite = [&](const QString &) {
+        writing = true;
+        gate.Wait();
+    };
+    meanwhile = [&] {
+        if (writing && !quit.stop_requested()) {
+            quit.request_stop();
+            gate.Open();
+        }
+    };
     drops.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs)});
-    EXPECT_EQ(slices.size(), 1u);
+    RunDrops();
     EXPECT_TRUE(view.messages.empty());
-    gate.Open();
-    threads.WaitAll();
-    // The copy under way stopped too: nothing was made under a name.
+    // The copy under way stopped: nothing was made under a name, nothing is left.
     EXPECT_EQ(files.created(), QStringList());
+    EXPECT_EQ(QDir(dir.filePath(u"192.0.2.20/Shared Media/Music"_qs)).entryList(QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
-TEST_F(CopyDropTest, WorkerThatCannotStartFailsTheItemTheDropGoesOn)
+TEST_F(CopyDropTest, WorkerThatCannotStartFailsTheItemsTheWindowGoesOn)
 {
-    CopyJobs failing{values,
-                     {files, [](std::function<void()>) { return false; }, [] {},
-                      [this](int ms, const std::function<bool()> &ended) { return HandleEvents(ms, ended); }}};
-    CopyDrops drops2{registry.selection(), registry.lastSearch(), files, values, failing, view};
-    drops2.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs)});
+    CopyDrops failing{registry.selection(), registry.lastSearch(), values,
+                      Services([](std::function<void()>) { return false; }), view};
+    failing.Drop({Item(u"song.mp3"_qs), Item(u"photo.jpg"_qs)});
+    RunDrops(failing);
     ASSERT_EQ(view.messages.size(), 1u);
     EXPECT_EQ(view.messages[0].first.count(u'\n'), 3);
-    EXPECT_TRUE(slices.empty());
+    EXPECT_EQ(view.waitDepth, 0);
+}
+
+// The sizes are added up per shared folder before anything is written: items that do not fit
+// are refused whole, with the folder, what they need and what is free.
+TEST_F(CopyDropTest, ItemsThatDoNotFitAreRefusedWithTheSizes)
+{
+    Write(u"items/song.mp3"_qs, QByteArray(3000, 's'));
+    Write(u"items/photo.jpg"_qs, QByteArray(2500, 'p'));
+    shares.spaces[u"\\\\192.0.2.20\\Shared Media"_qs] = {5000, 1000000};
+    shares.spaces[u"\\\\192.0.2.20\\Shared Data"_qs] = {1000000, 1000000};
+    drops.Drop({Item(u"song.mp3"_qs), Item(u"notes.txt"_qs), Item(u"photo.jpg"_qs)});
+    RunDrops();
+    EXPECT_EQ(files.created(), QStringList());
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0].first.toStdString(), u"There is not enough space on \\\\Office\\Shared Media: the items need 5.37 KiB, "
+                                      "and 4.88 KiB is free.\n\nNothing was copied."_qs.toStdString());
+    EXPECT_EQ(progressShown, 0);
+
+    // With room enough, all of them go.
+    view.messages.clear();
+    shares.spaces[u"\\\\192.0.2.20\\Shared Media"_qs] = {5500, 1000000};
+    drops.Drop({Item(u"song.mp3"_qs), Item(u"notes.txt"_qs), Item(u"photo.jpg"_qs)});
+    RunDrops();
+    EXPECT_EQ(files.created().size(), 3);
+    EXPECT_TRUE(view.messages.empty());
 }
 
 } // namespace

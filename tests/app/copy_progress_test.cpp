@@ -19,6 +19,7 @@ public:
     explicit ClockedDialog(CopyProgressValues &values) : logic(values, *this) {}
 
     void ShowStatusText(const QString &text) override { statusTexts.push_back(text); }
+    void ShowAmountText(const QString &text) override { amountTexts.push_back(text); }
     void SetBarPosition(int position) override { bars.push_back(position); }
     void PlayAnimation() override { animation = true; }
     void CloseAnimation() override { animation = false; }
@@ -49,6 +50,7 @@ public:
     int endedAt = -1;
     bool animation = false;
     std::vector<QString> statusTexts;
+    std::vector<QString> amountTexts;
     std::vector<int> bars;
 };
 

@@ -441,5 +441,21 @@ Möchten Sie fortfahren?</translation>
         <source>%1 free of %2</source>
         <translation>%1 von %2 frei</translation>
     </message>
+    <message id="copy.nothingcopied">
+        <source>Nothing was copied.</source>
+        <translation>Es wurde nichts kopiert.</translation>
+    </message>
+    <message id="copy.amount">
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message id="copy.timeleft">
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message id="copy.nospace">
+        <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
+        <translation>Auf %1 ist nicht genug Platz: Die Objekte benötigen %2, frei sind %3.</translation>
+    </message>
 </context>
 </TS>

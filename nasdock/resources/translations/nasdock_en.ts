@@ -437,5 +437,21 @@ Do you want to continue?</source>
         <source>%1 free of %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="copy.nothingcopied">
+        <source>Nothing was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.amount">
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.timeleft">
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.nospace">
+        <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

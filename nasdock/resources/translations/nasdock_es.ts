@@ -441,5 +441,21 @@ Do you want to continue?</source>
         <source>%1 free of %2</source>
         <translation>%1 libres de %2</translation>
     </message>
+    <message id="copy.nothingcopied">
+        <source>Nothing was copied.</source>
+        <translation>No se ha copiado nada.</translation>
+    </message>
+    <message id="copy.amount">
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message id="copy.timeleft">
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message id="copy.nospace">
+        <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
+        <translation>No hay espacio suficiente en %1: los elementos necesitan %2 y hay %3 libres.</translation>
+    </message>
 </context>
 </TS>

@@ -441,5 +441,21 @@ Voulez-vous continuer&#x202f;?</translation>
         <source>%1 free of %2</source>
         <translation>%1 libres sur %2</translation>
     </message>
+    <message id="copy.nothingcopied">
+        <source>Nothing was copied.</source>
+        <translation>Rien n’a été copié.</translation>
+    </message>
+    <message id="copy.amount">
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message id="copy.timeleft">
+        <source>%1 left</source>
+        <translation>%1 restant</translation>
+    </message>
+    <message id="copy.nospace">
+        <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
+        <translation>Espace insuffisant sur %1&#xa0;: les éléments nécessitent %2 et seulement %3 est libre.</translation>
+    </message>
 </context>
 </TS>

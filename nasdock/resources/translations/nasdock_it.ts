@@ -441,5 +441,21 @@ Vuoi continuare?</translation>
         <source>%1 free of %2</source>
         <translation>%1 liberi su %2</translation>
     </message>
+    <message id="copy.nothingcopied">
+        <source>Nothing was copied.</source>
+        <translation>Non è stato copiato nulla.</translation>
+    </message>
+    <message id="copy.amount">
+        <source>%1 of %2</source>
+        <translation>%1 di %2</translation>
+    </message>
+    <message id="copy.timeleft">
+        <source>%1 left</source>
+        <translation>%1 rimanenti</translation>
+    </message>
+    <message id="copy.nospace">
+        <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
+        <translation>Spazio insufficiente su %1: gli elementi richiedono %2 e sono liberi %3.</translation>
+    </message>
 </context>
 </TS>

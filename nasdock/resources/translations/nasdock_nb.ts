@@ -441,5 +441,21 @@ Vil du fortsette?</translation>
         <source>%1 free of %2</source>
         <translation>%1 ledig av %2</translation>
     </message>
+    <message id="copy.nothingcopied">
+        <source>Nothing was copied.</source>
+        <translation>Ingenting ble kopiert.</translation>
+    </message>
+    <message id="copy.amount">
+        <source>%1 of %2</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message id="copy.timeleft">
+        <source>%1 left</source>
+        <translation>%1 igjen</translation>
+    </message>
+    <message id="copy.nospace">
+        <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
+        <translation>Det er ikke nok plass på %1: elementene trenger %2, og %3 er ledig.</translation>
+    </message>
 </context>
 </TS>

@@ -441,5 +441,21 @@ Wilt u doorgaan?</translation>
         <source>%1 free of %2</source>
         <translation>%1 vrij van %2</translation>
     </message>
+    <message id="copy.nothingcopied">
+        <source>Nothing was copied.</source>
+        <translation>Er is niets gekopieerd.</translation>
+    </message>
+    <message id="copy.amount">
+        <source>%1 of %2</source>
+        <translation>%1 van %2</translation>
+    </message>
+    <message id="copy.timeleft">
+        <source>%1 left</source>
+        <translation>nog %1</translation>
+    </message>
+    <message id="copy.nospace">
+        <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
+        <translation>Er is niet genoeg ruimte op %1: de items hebben %2 nodig en er is %3 vrij.</translation>
+    </message>
 </context>
 </TS>

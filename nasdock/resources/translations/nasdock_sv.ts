@@ -441,5 +441,21 @@ Vill du fortsätta?</translation>
         <source>%1 free of %2</source>
         <translation>%1 ledigt av %2</translation>
     </message>
+    <message id="copy.nothingcopied">
+        <source>Nothing was copied.</source>
+        <translation>Ingenting kopierades.</translation>
+    </message>
+    <message id="copy.amount">
+        <source>%1 of %2</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message id="copy.timeleft">
+        <source>%1 left</source>
+        <translation>%1 kvar</translation>
+    </message>
+    <message id="copy.nospace">
+        <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
+        <translation>Det finns inte tillräckligt med utrymme på %1: objekten behöver %2, och %3 är ledigt.</translation>
+    </message>
 </context>
 </TS>

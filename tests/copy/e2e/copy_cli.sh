@@ -48,9 +48,9 @@ check "Photo holds both" test "$(listing 'Shared Media' Photo)" = "Copy of photo
 check "Document holds both" test "$(listing 'Shared Data' Document)" = "Copy of notes.txt,notes.txt"
 check "the folder is reused, its files copied beside their twins" \
     test "$(listing 'Shared Data' 'Others/Trip')" = "Copy of beach.txt,Day 1,beach.txt"
-check "JSON gives the new names" test "$(jq -r '.[0].target' "$tmp/second.out")" = '\\Office\Shared Media\Music\Copy of song.mp3'
+check "JSON gives the new names" test "$(jq -rs '.[0].target' "$tmp/second.out")" = '\\Office\Shared Media\Music\Copy of song.mp3'
 check "JSON lists a folder's files" \
-    test "$(jq -r '.[3].files | map(.target) | sort | join(",")' "$tmp/second.out")" = \
+    test "$(jq -rs '.[3].renamed | map(.target) | sort | join(",")' "$tmp/second.out")" = \
     '\\Office\Shared Data\Others\Trip\Copy of beach.txt,\\Office\Shared Data\Others\Trip\Day 1\Copy of morning.txt'
 
 # A name that holds a terminal control sequence is shown escaped.
