@@ -150,7 +150,28 @@ bool BackgroundWork::StartDriveWork(std::function<void()> work, std::function<vo
 
 bool BackgroundWork::StartCopyThread(std::function<void()> copy)
 {
-    return TryStart(std::move(copy));
+    {
+        std::lock_guard lock(copiesMutex_);
+        ++copies_;
+    }
+    const auto ended = [this] {
+        std::lock_guard lock(copiesMutex_);
+        --copies_;
+        copiesEnded_.notify_all();
+    };
+    if (TryStart([copy = std::move(copy), ended] {
+            copy();
+            ended();
+        }))
+        return true;
+    ended();
+    return false;
+}
+
+bool BackgroundWork::WaitForCopies(std::chrono::milliseconds limit) const
+{
+    std::unique_lock lock(copiesMutex_);
+    return copiesEnded_.wait_for(lock, limit, [this] { return copies_ == 0; });
 }
 
 bool BackgroundWork::TryStart(std::function<void()> work)

@@ -17,6 +17,8 @@
 
 #include <QString>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -103,6 +105,9 @@ public:
     // The copy of one dropped item on a thread of its own, which holds the work until it ends.
     // False when no thread could be started.
     bool StartCopyThread(std::function<void()> copy);
+    // After RequestStop, as the program ends: waits up to limit for the copy threads, which
+    // stop at their next block and remove the file they were writing. True when none runs.
+    bool WaitForCopies(std::chrono::milliseconds limit) const;
     // The program is ending: work that can stop early does so at its next step.
     void RequestStop() { threads_.RequestStop(); }
     std::stop_token stopToken() const { return threads_.stopToken(); }
@@ -134,6 +139,10 @@ private:
     // The window's one slot for the share listing and the operations.
     WorkerSlot workerSlot_;
     WorkThreads threads_;
+    // Copy threads running, and their ends.
+    mutable std::mutex copiesMutex_;
+    mutable std::condition_variable copiesEnded_;
+    int copies_ = 0;
     // The restore waits for the first search to end.
     std::mutex restoreMutex_;
     bool restoreWanted_ = false;

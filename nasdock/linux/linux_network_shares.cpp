@@ -190,8 +190,9 @@ int LinuxNetworkShares::GetShareSpace(const QString &uncPath, Space &space)
         if (SmbClient()->getFunctionStatVFS(context)(context, url.data(), &sizes) != 0)
             return ErrorFromErrno(errno);
     }
-    // Samba gives its blocks in f_frsize (f_bsize may be the transfer size); some servers leave it 0.
-    const quint64 block = sizes.f_frsize != 0 ? sizes.f_frsize : sizes.f_bsize;
+    // The library fills in the server's allocation units as they come: f_bsize holds the bytes
+    // of a sector, f_frsize the sectors of a unit (f_blocks and f_bavail count units).
+    const quint64 block = quint64(sizes.f_bsize) * (sizes.f_frsize != 0 ? sizes.f_frsize : 1);
     space.free = quint64(sizes.f_bavail) * block;
     space.total = quint64(sizes.f_blocks) * block;
     return win_error::kSuccess;

@@ -38,6 +38,9 @@
 
 namespace {
 
+// How long the program's end waits for a copy under way to stop and clean up.
+constexpr std::chrono::seconds kCopyEndLimit{3};
+
 // Whether a window can be shown: a display to show it on, or a platform chosen by name
 // (QT_QPA_PLATFORM, such as offscreen). Without either, making the window's application ends the
 // process at once.
@@ -131,6 +134,11 @@ int main(int argc, char *argv[])
     if (companion.Start(commandLine))
         exitCode = QCoreApplication::exec();
     companion.End();
+    if (const std::shared_ptr<const BackgroundWork> running = work.lock()) {
+        // A copy under way stops at its next block and removes the file it was writing; an
+        // appliance that no longer answers is not waited for long.
+        running->WaitForCopies(kCopyEndLimit);
+    }
     if (!work.expired()) {
         // Background work that runs on is not waited for: it ends with the process, which ends
         // at once, before anything that work may still use is torn down.

@@ -103,6 +103,22 @@ check "the summary says it was copied" has stopped.out 'first.txt -> \\Office\Sh
 check "and which items were not" has stopped.err 'later.txt: not copied: the copy was stopped'
 check "later.txt is not on the appliance" test -z "$(listing 'Shared Data' Document | tr , '\n' | grep later.txt)"
 
+# The sizes are checked first: what does not fit into a shared folder is refused whole, with the
+# sizes; the folder's space is what the appliance's disk holds.
+run tinyshares shares Tiny
+check "the shares list a folder's free and total space" \
+    grep -qP '^  Shared Data\t[0-9.]+ [KM]iB free of 8.00 MiB$' "$tmp/tinyshares.out"
+head -c 6000000 /dev/zero >"$tmp/items/big.txt"
+head -c 3000000 /dev/zero >"$tmp/items/more.txt"
+run nospace copy Tiny notes.txt big.txt more.txt
+check "items too large for the folder fail the run" test "$(rc nospace)" = 1
+check "the message names the folder and the sizes" \
+    grep -qP '^There is not enough space on \\\\Tiny\\Shared Data: the items need 8\.58 MiB, and [0-9.]+ MiB is free\.$' \
+    "$tmp/nospace.err"
+check "nothing was copied" test -z "$(smbclient //192.0.2.21/'Shared Data' -N -c 'recurse; ls' 2>/dev/null | grep -e '\.txt')"
+run fits copy Tiny notes.txt big.txt
+check "what fits is copied" test "$(rc fits)" = 0
+
 run nodevice copy Nowhere song.mp3
 check "an unknown device fails" test "$(rc nodevice)" = 1
 run usage copy Office

@@ -4,6 +4,7 @@
 // Data/Document on the real Samba; the progress dialog shows while they are copied and closes
 // within a second of the last. With COPY_PROGRESS_SHOT set (on a real display), a larger file is
 // dropped as well and a screenshot of the screen with the dialog goes to that file.
+#include "app/background_work.h"
 #include "records/device_registry.h"
 #include "widgets/copy_animation.h"
 #include "widgets/copy_progress_window.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -161,6 +163,59 @@ private slots:
         // Every copy thread has let go of the window's work before the window goes, whose end
         // then joins them (a thread still ending as the process ends trips LeakSanitizer).
         QTRY_VERIFY_WITH_TIMEOUT(!wizard.work().lock()->Busy(), 20000);
+    }
+
+    // A large file and a small one dropped: the dialog tells how much is done; Cancel stops the
+    // large one's copy at once (nothing of it left, under its name or a temporary one) and the
+    // small one is never copied. Then the same drop with the window closing in the middle, as at
+    // the program's end: the copy stops and cleans up before the program would end.
+    void cancelAndQuitStopTheCopy()
+    {
+        QTemporaryDir items;
+        const QString tag = QString::number(QCoreApplication::applicationPid());
+        const QString large = items.filePath(u"stop-"_qs + tag + u".avi"_qs);
+        const QString small = items.filePath(u"stop-"_qs + tag + u".mpg"_qs);
+        QVERIFY(WriteFile(large, QByteArray(1 << 20, 's'), 768));
+        QVERIFY(WriteFile(small, "small"));
+        LinuxFileSystem files;
+        // The names in the video folder that are this run's: its files and any temporary file.
+        const auto leftovers = [&] {
+            std::vector<FileSystem::Entry> entries;
+            files.List(u"\\\\Office\\Shared Media\\Video"_qs, &entries);
+            QStringList names;
+            for (const FileSystem::Entry &entry : entries) {
+                if (entry.name.contains(tag) || entry.name.startsWith(u".~nasdock-"_qs))
+                    names << entry.name;
+            }
+            return names;
+        };
+
+        std::shared_ptr<const BackgroundWork> work;
+        {
+            EnglishWindow window;
+            QVERIFY(window.english);
+            MainWizard &wizard = window.wizard;
+            work = wizard.work().lock();
+            QTRY_VERIFY_WITH_TIMEOUT(FoundAppliances(wizard, 1), 20000);
+
+            QVERIFY(DropOn(wizard.DeviceList(), {large, small}));
+            QTRY_VERIFY_WITH_TIMEOUT(wizard.CopyProgress() && wizard.CopyProgress()->AmountLine()->text().contains(
+                                                                   u" of "_qs),
+                                     20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!leftovers().isEmpty(), 5000); // its temporary file
+            QElapsedTimer clock;
+            clock.start();
+            QTest::mouseClick(wizard.CopyProgress()->CancelButton(), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!work->Busy(), 5000);
+            QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("stopped after %1 ms").arg(clock.elapsed())));
+            QCOMPARE(leftovers(), QStringList());
+
+            QVERIFY(DropOn(wizard.DeviceList(), {large, small}));
+            QTRY_VERIFY_WITH_TIMEOUT(leftovers().size() == 1, 20000);
+        }
+        // The window is gone, its work asked to stop: what the program waits for before it ends.
+        QVERIFY(work->WaitForCopies(std::chrono::seconds(3)));
+        QCOMPARE(leftovers(), QStringList());
     }
 
     // For the benchmark (tests/copy/bench/window_frames.sh), with COPY_FRAME_BENCH=MiB: a file of
