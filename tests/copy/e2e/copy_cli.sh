@@ -119,6 +119,15 @@ check "nothing was copied" test -z "$(smbclient //192.0.2.21/'Shared Data' -N -c
 run fits copy Tiny notes.txt big.txt
 check "what fits is copied" test "$(rc fits)" = 0
 
+# On a terminal a line tells the item, how much is copied of how much, the rate and the time left,
+# rewritten in place; without a terminal there is none.
+head -c 300000000 /dev/zero >"$tmp/items/film.avi"
+(cd "$tmp/items" && script -qec "$(printf '%q' "$cli") copy Office film.avi" /dev/null >"$tmp/tty.out" 2>&1)
+check "a live line on a terminal tells how much is copied" \
+    grep -qaP '\r\e\[KCopying film\.avi to .*Video.*  [0-9.]+ [KMG]?i?B of 286\.10 MiB' "$tmp/tty.out"
+check "and the summary follows it" grep -qa 'film.avi -> ' "$tmp/tty.out"
+check "no such line without a terminal" test "$(grep -c $'\r' "$tmp/first.err")" = 0
+
 run nodevice copy Nowhere song.mp3
 check "an unknown device fails" test "$(rc nodevice)" = 1
 run usage copy Office
