@@ -12,6 +12,7 @@
 
 #include "sandbox_window.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -165,14 +166,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!wizard.work().lock()->Busy(), 20000);
     }
 
-    // A large file and a small one dropped: the dialog tells how much is done; Cancel stops the
-    // large one's copy at once (nothing of it left, under its name or a temporary one) and the
-    // small one is never copied. Then the same drop with the window closing in the middle, as at
-    // the program's end: the copy stops and cleans up before the program would end.
+    // A folder, a large file and a small one dropped: the dialog tells how much is done; Cancel
+    // stops the large one's copy at once (nothing of it left, under its name or a temporary one),
+    // the folder copied before it stays whole and the small one is never copied. Then the same
+    // drop with the window closing in the middle, as at the program's end: the copy stops and
+    // cleans up before the program would end.
     void cancelAndQuitStopTheCopy()
     {
         QTemporaryDir items;
         const QString tag = QString::number(QCoreApplication::applicationPid());
+        const QString folder = items.filePath(u"Album "_qs + tag);
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(WriteFile(folder + u"/photo%1.jpg"_qs.arg(i), QByteArray(100000, 'p')));
         const QString large = items.filePath(u"stop-"_qs + tag + u".avi"_qs);
         const QString small = items.filePath(u"stop-"_qs + tag + u".mpg"_qs);
         QVERIFY(WriteFile(large, QByteArray(1 << 20, 's'), 768));
@@ -189,6 +195,15 @@ private slots:
             }
             return names;
         };
+        const auto album = [&] {
+            std::vector<FileSystem::Entry> entries;
+            files.List(u"\\\\Office\\Shared Data\\Others\\Album "_qs + tag, &entries);
+            QStringList names;
+            for (const FileSystem::Entry &entry : entries)
+                names << entry.name;
+            names.sort();
+            return names;
+        };
 
         std::shared_ptr<const BackgroundWork> work;
         {
@@ -198,7 +213,7 @@ private slots:
             work = wizard.work().lock();
             QTRY_VERIFY_WITH_TIMEOUT(FoundAppliances(wizard, 1), 20000);
 
-            QVERIFY(DropOn(wizard.DeviceList(), {large, small}));
+            QVERIFY(DropOn(wizard.DeviceList(), {folder, large, small}));
             QTRY_VERIFY_WITH_TIMEOUT(wizard.CopyProgress() && wizard.CopyProgress()->AmountLine()->text().contains(
                                                                    u" of "_qs),
                                      20000);
@@ -209,6 +224,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!work->Busy(), 5000);
             QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("stopped after %1 ms").arg(clock.elapsed())));
             QCOMPARE(leftovers(), QStringList());
+            QCOMPARE(album(), (QStringList{u"photo0.jpg"_qs, u"photo1.jpg"_qs, u"photo2.jpg"_qs, u"photo3.jpg"_qs,
+                                           u"photo4.jpg"_qs}));
 
             QVERIFY(DropOn(wizard.DeviceList(), {large, small}));
             QTRY_VERIFY_WITH_TIMEOUT(leftovers().size() == 1, 20000);
