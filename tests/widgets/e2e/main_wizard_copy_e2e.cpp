@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -205,11 +206,14 @@ private slots:
             return names;
         };
 
+        // As in the program, the platform services outlive the window.
+        QTranslator translator;
+        QVERIFY(InstallEnglish(translator));
+        TestProfile profile;
+        LinuxWindowServices services(profile);
         std::shared_ptr<const BackgroundWork> work;
         {
-            EnglishWindow window;
-            QVERIFY(window.english);
-            MainWizard &wizard = window.wizard;
+            MainWizard wizard(services.Services(), true, u"en"_qs);
             work = wizard.work().lock();
             QTRY_VERIFY_WITH_TIMEOUT(FoundAppliances(wizard, 1), 20000);
 
