@@ -357,6 +357,114 @@ Wilt u doorgaan?</translation>
         <source>%s on %s (Corvantis) (%s)</source>
         <translation>%s op %s (Corvantis) (%s)</translation>
     </message>
+    <message id="error.0">
+        <source>The operation completed successfully.</source>
+        <translation>De bewerking is voltooid.</translation>
+    </message>
+    <message id="error.2">
+        <source>The file cannot be found.</source>
+        <translation>Het bestand kan niet worden gevonden.</translation>
+    </message>
+    <message id="error.3">
+        <source>The path cannot be found.</source>
+        <translation>Het pad kan niet worden gevonden.</translation>
+    </message>
+    <message id="error.5">
+        <source>Access is denied.</source>
+        <translation>Toegang geweigerd.</translation>
+    </message>
+    <message id="error.8">
+        <source>There is not enough memory for this operation.</source>
+        <translation>Er is onvoldoende geheugen voor deze bewerking.</translation>
+    </message>
+    <message id="error.19">
+        <source>The medium is write-protected.</source>
+        <translation>Het medium is tegen schrijven beveiligd.</translation>
+    </message>
+    <message id="error.31">
+        <source>The device does not work.</source>
+        <translation>Het apparaat werkt niet.</translation>
+    </message>
+    <message id="error.112">
+        <source>There is not enough space on the disk.</source>
+        <translation>Er is onvoldoende ruimte op de schijf.</translation>
+    </message>
+    <message id="error.53">
+        <source>The network path cannot be found.</source>
+        <translation>Het netwerkpad kan niet worden gevonden.</translation>
+    </message>
+    <message id="error.54">
+        <source>The network is busy.</source>
+        <translation>Het netwerk is bezet.</translation>
+    </message>
+    <message id="error.59">
+        <source>An unexpected network error occurred.</source>
+        <translation>Er is een onverwachte netwerkfout opgetreden.</translation>
+    </message>
+    <message id="error.64">
+        <source>The network name is no longer available.</source>
+        <translation>De netwerknaam is niet meer beschikbaar.</translation>
+    </message>
+    <message id="error.67">
+        <source>The network name cannot be found.</source>
+        <translation>De netwerknaam kan niet worden gevonden.</translation>
+    </message>
+    <message id="error.80">
+        <source>The file exists.</source>
+        <translation>Het bestand bestaat al.</translation>
+    </message>
+    <message id="error.85">
+        <source>The drive letter is already in use.</source>
+        <translation>De stationsletter is al in gebruik.</translation>
+    </message>
+    <message id="error.86">
+        <source>The network password is not correct.</source>
+        <translation>Het netwerkwachtwoord is onjuist.</translation>
+    </message>
+    <message id="error.87">
+        <source>The parameter is not correct.</source>
+        <translation>De parameter is onjuist.</translation>
+    </message>
+    <message id="error.123">
+        <source>The file name, folder name or volume label is not valid.</source>
+        <translation>De bestandsnaam, mapnaam of volumenaam is ongeldig.</translation>
+    </message>
+    <message id="error.183">
+        <source>The file or folder already exists.</source>
+        <translation>Het bestand of de map bestaat al.</translation>
+    </message>
+    <message id="error.206">
+        <source>The file name is too long.</source>
+        <translation>De bestandsnaam is te lang.</translation>
+    </message>
+    <message id="error.1200">
+        <source>The drive letter is not valid.</source>
+        <translation>De stationsletter is ongeldig.</translation>
+    </message>
+    <message id="error.1222">
+        <source>The network is not present or not started.</source>
+        <translation>Het netwerk is niet aanwezig of niet gestart.</translation>
+    </message>
+    <message id="error.1223">
+        <source>The operation was cancelled by the user.</source>
+        <translation>De bewerking is door de gebruiker geannuleerd.</translation>
+    </message>
+    <message id="error.2250">
+        <source>The drive letter is not connected.</source>
+        <translation>De stationsletter is niet gekoppeld.</translation>
+    </message>
+    <message id="error.2401">
+        <source>Files on the network drive are still open.</source>
+        <translation>Er zijn nog bestanden op het netwerkstation geopend.</translation>
+    </message>
+    <message id="error.1157">
+        <source>One of the library files needed to run this application cannot be found.</source>
+        <translation>Een van de bibliotheken die nodig zijn om deze toepassing uit te voeren, kan niet worden gevonden.</translation>
+    </message>
+    <message id="error.library">
+        <source>The library %1 cannot be loaded: %2.</source>
+        <translation>De bibliotheek %1 kan niet worden geladen: %2.</translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 
@@ -367,7 +475,7 @@ Wilt u doorgaan?</translation>
     </message>
     <message id="19">
         <source>Could not map the network shared folder</source>
-        <translation>Kan de gedeelde netwerkmap niet koppelen</translation>
+        <translation>Fout bij het koppelen van de gedeelde netwerkmap</translation>
     </message>
     <message id="16">
         <source>Connecting...</source>

@@ -357,6 +357,114 @@ Vil du halda fram?</translation>
         <source>%s on %s (Corvantis) (%s)</source>
         <translation>%s på %s (Corvantis) (%s)</translation>
     </message>
+    <message id="error.0">
+        <source>The operation completed successfully.</source>
+        <translation>Operasjonen er fullført.</translation>
+    </message>
+    <message id="error.2">
+        <source>The file cannot be found.</source>
+        <translation>Finn ikkje fila.</translation>
+    </message>
+    <message id="error.3">
+        <source>The path cannot be found.</source>
+        <translation>Finn ikkje stigen.</translation>
+    </message>
+    <message id="error.5">
+        <source>Access is denied.</source>
+        <translation>Tilgang nekta.</translation>
+    </message>
+    <message id="error.8">
+        <source>There is not enough memory for this operation.</source>
+        <translation>Det er ikkje nok minne til denne operasjonen.</translation>
+    </message>
+    <message id="error.19">
+        <source>The medium is write-protected.</source>
+        <translation>Mediet er skrivebeskytta.</translation>
+    </message>
+    <message id="error.31">
+        <source>The device does not work.</source>
+        <translation>Eininga verkar ikkje.</translation>
+    </message>
+    <message id="error.112">
+        <source>There is not enough space on the disk.</source>
+        <translation>Det er ikkje nok plass på disken.</translation>
+    </message>
+    <message id="error.53">
+        <source>The network path cannot be found.</source>
+        <translation>Finn ikkje nettverksstigen.</translation>
+    </message>
+    <message id="error.54">
+        <source>The network is busy.</source>
+        <translation>Nettverket er oppteke.</translation>
+    </message>
+    <message id="error.59">
+        <source>An unexpected network error occurred.</source>
+        <translation>Det oppstod ein uventa nettverksfeil.</translation>
+    </message>
+    <message id="error.64">
+        <source>The network name is no longer available.</source>
+        <translation>Nettverksnamnet er ikkje lenger tilgjengeleg.</translation>
+    </message>
+    <message id="error.67">
+        <source>The network name cannot be found.</source>
+        <translation>Finn ikkje nettverksnamnet.</translation>
+    </message>
+    <message id="error.80">
+        <source>The file exists.</source>
+        <translation>Fila finst allereie.</translation>
+    </message>
+    <message id="error.85">
+        <source>The drive letter is already in use.</source>
+        <translation>Stasjonsbokstaven er allereie i bruk.</translation>
+    </message>
+    <message id="error.86">
+        <source>The network password is not correct.</source>
+        <translation>Nettverkspassordet er feil.</translation>
+    </message>
+    <message id="error.87">
+        <source>The parameter is not correct.</source>
+        <translation>Parameteren er feil.</translation>
+    </message>
+    <message id="error.123">
+        <source>The file name, folder name or volume label is not valid.</source>
+        <translation>Fil-, mappe- eller volumnamnet er ugyldig.</translation>
+    </message>
+    <message id="error.183">
+        <source>The file or folder already exists.</source>
+        <translation>Fila eller mappa finst allereie.</translation>
+    </message>
+    <message id="error.206">
+        <source>The file name is too long.</source>
+        <translation>Filnamnet er for langt.</translation>
+    </message>
+    <message id="error.1200">
+        <source>The drive letter is not valid.</source>
+        <translation>Stasjonsbokstaven er ugyldig.</translation>
+    </message>
+    <message id="error.1222">
+        <source>The network is not present or not started.</source>
+        <translation>Nettverket finst ikkje eller er ikkje starta.</translation>
+    </message>
+    <message id="error.1223">
+        <source>The operation was cancelled by the user.</source>
+        <translation>Operasjonen vart avbroten av brukaren.</translation>
+    </message>
+    <message id="error.2250">
+        <source>The drive letter is not connected.</source>
+        <translation>Stasjonsbokstaven er ikkje kopla til.</translation>
+    </message>
+    <message id="error.2401">
+        <source>Files on the network drive are still open.</source>
+        <translation>Det er framleis opne filer på nettverksstasjonen.</translation>
+    </message>
+    <message id="error.1157">
+        <source>One of the library files needed to run this application cannot be found.</source>
+        <translation>Finn ikkje ei av bibliotekfilene som trengst for å køyra dette programmet.</translation>
+    </message>
+    <message id="error.library">
+        <source>The library %1 cannot be loaded: %2.</source>
+        <translation>Kan ikkje lasta inn biblioteket %1: %2.</translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 
