@@ -219,7 +219,7 @@
     </message>
     <message id="dlg182.name">
         <source>New Share Name:</source>
-        <translation>Name der neuen Freigabe:</translation>
+        <translation>Name des neuen Ordners:</translation>
     </message>
     <message id="dlg182.volume">
         <source>Select Volume:</source>
@@ -235,7 +235,7 @@
     </message>
     <message id="dlg182.password">
         <source>Share Password:</source>
-        <translation>Passwort der Freigabe:</translation>
+        <translation>Passwort des Ordners:</translation>
     </message>
     <message id="dlg182.confirm">
         <source>Confirm Pasword:</source>
@@ -267,7 +267,7 @@
     </message>
     <message id="57372">
         <source>Could not create the share.</source>
-        <translation>Die Freigabe konnte nicht angelegt werden.</translation>
+        <translation>Der freigegebene Ordner konnte nicht angelegt werden.</translation>
     </message>
     <message id="11">
         <source>Cannot map the drive letter now.</source>
@@ -295,7 +295,7 @@ Möchten Sie stattdessen den Datenträger sicher entfernen?</translation>
     </message>
     <message id="57379">
         <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
-        <translation>Der freigegebene Ordner wurde auf Ihrem Corvantis nicht gefunden. Eventuell müssen Sie das Corvantis aus- und wieder einschalten oder diesen Rechner neu starten, damit die zwischengespeicherten Freigabeinformationen verworfen werden.</translation>
+        <translation>Der freigegebene Ordner wurde auf Ihrem Corvantis nicht gefunden. Eventuell müssen Sie das Corvantis aus- und wieder einschalten oder diesen Rechner neu starten, damit die zwischengespeicherten Angaben zu den freigegebenen Ordnern verworfen werden.</translation>
     </message>
     <message id="57378">
         <source>Could not find the volume information for the shared folder.</source>
@@ -535,7 +535,7 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>%1 wird nach %2 kopiert…</translation>
+        <translation>%1 wird nach %2 kopiert …</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>

@@ -295,7 +295,7 @@ Do you want to safely remove the disk instead?</source>
     </message>
     <message id="57379">
         <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
-        <translation>No se encontró la carpeta compartida en su Corvantis. Es posible que tenga que apagar el Corvantis y volver a encenderlo, o reiniciar el ordenador, para borrar la información de carpetas compartidas guardada en la caché.</translation>
+        <translation>No se encontró la carpeta compartida en su Corvantis. Es posible que tenga que apagar el Corvantis y volver a encenderlo, o reiniciar este equipo, para borrar la información de carpetas compartidas guardada en la caché.</translation>
     </message>
     <message id="57378">
         <source>Could not find the volume information for the shared folder.</source>

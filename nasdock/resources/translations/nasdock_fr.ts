@@ -219,7 +219,7 @@
     </message>
     <message id="dlg182.name">
         <source>New Share Name:</source>
-        <translation>Nom du nouveau partage&#xa0;:</translation>
+        <translation>Nom du nouveau dossier&#xa0;:</translation>
     </message>
     <message id="dlg182.volume">
         <source>Select Volume:</source>
@@ -235,7 +235,7 @@
     </message>
     <message id="dlg182.password">
         <source>Share Password:</source>
-        <translation>Mot de passe du partage&#xa0;:</translation>
+        <translation>Mot de passe du dossier&#xa0;:</translation>
     </message>
     <message id="dlg182.confirm">
         <source>Confirm Pasword:</source>
@@ -267,7 +267,7 @@
     </message>
     <message id="57372">
         <source>Could not create the share.</source>
-        <translation>Impossible de créer le partage.</translation>
+        <translation>Impossible de créer le dossier partagé.</translation>
     </message>
     <message id="11">
         <source>Cannot map the drive letter now.</source>
@@ -295,7 +295,7 @@ Voulez-vous plutôt retirer le disque en toute sécurité&#x202f;?</translation>
     </message>
     <message id="57379">
         <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
-        <translation>Le dossier partagé est introuvable sur votre Corvantis. Il faudra peut-être éteindre puis rallumer votre Corvantis, ou redémarrer cet ordinateur, pour vider les informations de partage gardées en cache.</translation>
+        <translation>Le dossier partagé est introuvable sur votre Corvantis. Il faudra peut-être éteindre puis rallumer votre Corvantis, ou redémarrer cet ordinateur, pour vider le cache des informations sur les dossiers partagés.</translation>
     </message>
     <message id="57378">
         <source>Could not find the volume information for the shared folder.</source>

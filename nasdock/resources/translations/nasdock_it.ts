@@ -13,7 +13,7 @@
     </message>
     <message id="dlg118.line2">
         <source>Finds your Corvantis on the network and connects its shared folders.</source>
-        <translation>Trova il tuo Corvantis in rete e collega le sue cartelle condivise.</translation>
+        <translation>Trova il tuo Corvantis in rete e connette le sue cartelle condivise.</translation>
     </message>
     <message id="dlg118.ok">
         <source>OK</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="dlg175.title">
         <source>Corvantis Quorvale Help</source>
-        <translation>Guida di Corvantis Quorvale</translation>
+        <translation>Aiuto di Corvantis Quorvale</translation>
     </message>
     <message id="15">
         <source>Searching for Corvantis...</source>
@@ -113,7 +113,7 @@
     </message>
     <message id="22">
         <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
-        <translation>Collegati a Corvantis Manager per impostare data, ora, nome del dispositivo, password e altro.</translation>
+        <translation>Connettiti a Corvantis Manager per impostare data, ora, nome del dispositivo, password e altro.</translation>
     </message>
     <message id="57355">
         <source>Close</source>
@@ -303,7 +303,7 @@ Vuoi invece rimuovere il disco in modo sicuro?</translation>
     </message>
     <message id="57377">
         <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
-        <translation>Eliminando la cartella condivisa %1 verranno cancellati tutti i dati che contiene. Continuare?</translation>
+        <translation>Se elimini la cartella condivisa %1, verranno cancellati tutti i dati che contiene. Vuoi continuare?</translation>
     </message>
     <message id="57384">
         <source>Are you really sure you want to delete the shared folder now?</source>

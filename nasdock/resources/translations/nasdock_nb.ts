@@ -137,7 +137,7 @@
     </message>
     <message id="57354">
         <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
-        <translation>Oppsettet av Quorvale(tm) er fullført. Klikk på Lukk for å avslutte. Klikk på Innstillinger for mer oppsett, eller dobbeltklikk på en delt mappe for å åpne den.</translation>
+        <translation>Oppsettet av Quorvale(tm) er fullført. Klikk på Lukk for å avslutte. Klikk på Innstillinger for flere innstillinger, eller dobbeltklikk på en delt mappe for å åpne den.</translation>
     </message>
     <message id="57391">
         <source>Congratulations!</source>
@@ -259,7 +259,7 @@
     </message>
     <message id="57383">
         <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
-        <translation>Kunne ikke hente volum-informasjonen fra Corvantis-enheten. Hvis du nylig har endret enhetsnavnet, må du kanskje slå Corvantis-enheten av og på igjen.</translation>
+        <translation>Kunne ikke hente voluminformasjonen fra Corvantis-enheten. Hvis du nylig har endret enhetsnavnet, må du kanskje slå Corvantis-enheten av og på igjen.</translation>
     </message>
     <message id="57371">
         <source>Shared folder %1 successfully created.</source>
@@ -299,7 +299,7 @@ Vil du heller fjerne disken på en trygg måte?</translation>
     </message>
     <message id="57378">
         <source>Could not find the volume information for the shared folder.</source>
-        <translation>Fant ikke volum-informasjonen for den delte mappen.</translation>
+        <translation>Fant ikke voluminformasjonen for den delte mappen.</translation>
     </message>
     <message id="57377">
         <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
@@ -535,7 +535,7 @@ Vil du fortsette?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>Kopierer %1 til %2…</translation>
+        <translation>Kopierer %1 til %2 …</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>

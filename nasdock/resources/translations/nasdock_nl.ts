@@ -137,7 +137,7 @@
     </message>
     <message id="57354">
         <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
-        <translation>De installatie van Quorvale(tm) is voltooid. Klik op Sluiten om af te sluiten. Klik op Instellingen voor meer instellingen of dubbelklik op een gedeelde map om deze te openen.</translation>
+        <translation>Het instellen van Quorvale(tm) is voltooid. Klik op Sluiten om af te sluiten. Klik op Instellingen voor meer instellingen of dubbelklik op een gedeelde map om deze te openen.</translation>
     </message>
     <message id="57391">
         <source>Congratulations!</source>
@@ -203,7 +203,7 @@
     </message>
     <message id="57363">
         <source>Enter password to connect to the private shared folder:</source>
-        <translation>Voer het wachtwoord in om verbinding te maken met de privé gedeelde map:</translation>
+        <translation>Voer het wachtwoord in om verbinding te maken met de gedeelde privémap:</translation>
     </message>
     <message id="dlg182.public">
         <source>Public</source>
@@ -227,7 +227,7 @@
     </message>
     <message id="dlg182.letter">
         <source>Map Network Drive:</source>
-        <translation>Netwerkschijf koppelen:</translation>
+        <translation>Netwerkstation koppelen:</translation>
     </message>
     <message id="dlg182.security">
         <source>Set Security:</source>
@@ -325,7 +325,7 @@ Wilt u in plaats daarvan de schijf veilig verwijderen?</translation>
         <source>Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.
 
 Do you want to continue?</source>
-        <translation>Als u uw Corvantis een unieke apparaatnaam geeft, werken bestaande netwerkschijven mogelijk niet meer. Mogelijk moet u alle gedeelde mappen opnieuw koppelen op alle computers die met deze Corvantis verbonden zijn.
+        <translation>Als u uw Corvantis een unieke apparaatnaam geeft, werken bestaande netwerkstations mogelijk niet meer. Mogelijk moet u alle gedeelde mappen opnieuw koppelen op alle computers die met deze Corvantis verbonden zijn.
 
 Wilt u doorgaan?</translation>
     </message>
@@ -351,7 +351,7 @@ Wilt u doorgaan?</translation>
     </message>
     <message id="10">
         <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
-        <translation>Kan de stationsletter niet verwijderen. De netwerkschijf is mogelijk in gebruik of niet verbonden.</translation>
+        <translation>Kan de stationsletter niet verwijderen. Het netwerkstation is mogelijk in gebruik of de verbinding is verbroken.</translation>
     </message>
     <message id="57361">
         <source>%s on %s (Corvantis) (%s)</source>
@@ -483,7 +483,7 @@ Wilt u doorgaan?</translation>
     </message>
     <message id="8">
         <source>Map Network Drive...</source>
-        <translation>Netwerkschijf koppelen…</translation>
+        <translation>Netwerkstation koppelen…</translation>
     </message>
     <message id="9">
         <source>Remove Drive Letter</source>

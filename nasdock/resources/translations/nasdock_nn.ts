@@ -137,7 +137,7 @@
     </message>
     <message id="57354">
         <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
-        <translation>Oppsettet av Quorvale(tm) er fullført. Klikk på Lukk for å avslutta. Klikk på Innstillingar for meir oppsett, eller dobbeltklikk på ei delt mappe for å opna ho.</translation>
+        <translation>Oppsettet av Quorvale(tm) er fullført. Klikk på Lukk for å avslutta. Klikk på Innstillingar for fleire innstillingar, eller dobbeltklikk på ei delt mappe for å opna ho.</translation>
     </message>
     <message id="57391">
         <source>Congratulations!</source>
@@ -259,7 +259,7 @@
     </message>
     <message id="57383">
         <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
-        <translation>Kunne ikkje henta volum-informasjonen frå Corvantis-eininga. Viss du nyleg har endra einingsnamnet, må du kanskje slå Corvantis-eininga av og på att.</translation>
+        <translation>Kunne ikkje henta voluminformasjonen frå Corvantis-eininga. Viss du nyleg har endra einingsnamnet, må du kanskje slå Corvantis-eininga av og på att.</translation>
     </message>
     <message id="57371">
         <source>Shared folder %1 successfully created.</source>
@@ -295,11 +295,11 @@ Vil du heller fjerna disken på ein trygg måte?</translation>
     </message>
     <message id="57379">
         <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
-        <translation>Fann ikkje den delte mappa på Corvantis-eininga. Du må kanskje slå Corvantis-eininga av og på att, eller starta denne datamaskina på nytt, for å tømma den mellomlagra informasjonen om delte mapper.</translation>
+        <translation>Fann ikkje den delte mappa på Corvantis-eininga. Du må kanskje slå Corvantis-eininga av og på att, eller starta denne datamaskinen på nytt, for å tømma den mellomlagra informasjonen om delte mapper.</translation>
     </message>
     <message id="57378">
         <source>Could not find the volume information for the shared folder.</source>
-        <translation>Fann ikkje volum-informasjonen for den delte mappa.</translation>
+        <translation>Fann ikkje voluminformasjonen for den delte mappa.</translation>
     </message>
     <message id="57377">
         <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
@@ -535,7 +535,7 @@ Vil du halda fram?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>Kopierer %1 til %2…</translation>
+        <translation>Kopierer %1 til %2 …</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>

@@ -57,11 +57,11 @@
     </message>
     <message id="dlg102.back">
         <source>Back</source>
-        <translation>Bakåt</translation>
+        <translation>Tillbaka</translation>
     </message>
     <message id="30">
         <source>Back</source>
-        <translation>Bakåt</translation>
+        <translation>Tillbaka</translation>
     </message>
     <message id="dlg102.next">
         <source>Next</source>
@@ -137,7 +137,7 @@
     </message>
     <message id="57354">
         <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
-        <translation>Installationen av Quorvale(tm) är klar. Klicka på Stäng för att avsluta. Klicka på Inställningar för fler inställningar eller dubbelklicka på en delad mapp för att öppna den.</translation>
+        <translation>Konfigurationen av Quorvale(tm) är klar. Klicka på Stäng för att avsluta. Klicka på Inställningar för fler inställningar eller dubbelklicka på en delad mapp för att öppna den.</translation>
     </message>
     <message id="57391">
         <source>Congratulations!</source>
@@ -535,7 +535,7 @@ Vill du fortsätta?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>Kopierar %1 till %2…</translation>
+        <translation>Kopierar %1 till %2 …</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>
