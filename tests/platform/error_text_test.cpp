@@ -1,10 +1,9 @@
 // The reasons the program gives when an operation fails: its own table of the errors it can meet,
 // read in the user's language.
 
-#include "platform/file_system.h"
-#include "presentation/translations.h"
+#include "installed_language.h"
 
-#include <QCoreApplication>
+#include "platform/file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +38,11 @@ TEST(SystemErrorText, EveryReasonReadsInTheUsersLanguage)
 
     for (const char *language : {"de", "de_CH", "es", "es_MX", "fr", "fr_CA", "it", "nl", "nb", "nn", "sv"}) {
         SCOPED_TRACE(language);
-        const auto translators = LoadTranslations(QString::fromLatin1(language));
-        InstallTranslations(translators);
-        const std::map<int, QString> translated = Reasons();
-        for (const auto &translator : translators)
-            QCoreApplication::removeTranslator(translator.get());
+        std::map<int, QString> translated;
+        {
+            const test::InstalledLanguage installed(QString::fromLatin1(language));
+            translated = Reasons();
+        }
 
         ASSERT_EQ(translated.size(), english.size());
         for (const auto &[error, text] : english) {

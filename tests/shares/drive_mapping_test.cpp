@@ -1,13 +1,11 @@
 // Free drive letters, mapping the checked folders, the map and remove commands and the
 // desktop shortcuts, over fake drives and a fake network.
 
+#include "installed_language.h"
 #include "share_fakes.h"
 
-#include "presentation/translations.h"
 #include "records/device_registry.h"
 #include "shares/memory_tree_model.h"
-
-#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -308,18 +306,17 @@ TEST_F(DriveMappingTest, FailuresReadInTheUsersLanguage)
     Item *appliance = List();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.language);
-        const auto translators = LoadTranslations(QString::fromLatin1(c.language));
-        InstallTranslations(translators);
         view.warnings.clear();
         view.errors.clear();
-        Child(appliance, u"Shared Files"_qs)->checked = true;
-        drives.addResults = {win_error::kBadNetName};
-        mapping.MapCheckedShares();
-        model.SelectItem(Child(appliance, u"Music"_qs));
-        drives.addResults = {win_error::kNoNetwork};
-        mapping.MapSelectedShare(true);
-        for (const auto &translator : translators)
-            QCoreApplication::removeTranslator(translator.get());
+        {
+            const test::InstalledLanguage installed(QString::fromLatin1(c.language));
+            Child(appliance, u"Shared Files"_qs)->checked = true;
+            drives.addResults = {win_error::kBadNetName};
+            mapping.MapCheckedShares();
+            model.SelectItem(Child(appliance, u"Music"_qs));
+            drives.addResults = {win_error::kNoNetwork};
+            mapping.MapSelectedShare(true);
+        }
 
         EXPECT_EQ(view.warnings, QStringList{QString::fromUtf16(c.warning)});
         EXPECT_EQ(view.errors, QStringList{QString::fromUtf16(c.error)});

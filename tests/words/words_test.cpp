@@ -4,14 +4,14 @@
 // the help page of the finish step names the items of the share tree's menus as that language's
 // menus offer them, and the start menu names the guides by their titles.
 
+#include "installed_language.h"
+
 #include "presentation/help_page.h"
 #include "presentation/rtf_reader.h"
-#include "presentation/translations.h"
 #include "shares/share_tree.h"
 
 #include "core/texts.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -168,26 +168,10 @@ QStringList TextIds()
     return ids;
 }
 
-// Installs the set's tables for as long as it lives, as the program does at start-up.
-class Language {
-public:
-    explicit Language(const QString &set) : translators_(LoadTranslations(set)) { InstallTranslations(translators_); }
-    ~Language()
-    {
-        for (const auto &translator : translators_)
-            QCoreApplication::removeTranslator(translator.get());
-    }
-    Language(const Language &) = delete;
-    Language &operator=(const Language &) = delete;
-
-private:
-    std::vector<std::unique_ptr<QTranslator>> translators_;
-};
-
 // id -> text, as the set shows it.
 std::map<QString, QString> TableOf(const QString &set)
 {
-    const Language language(set);
+    const test::InstalledLanguage language(set);
     std::map<QString, QString> table;
     for (const QString &id : TextIds())
         table[id] = qtTrId(id.toUtf8().constData());
@@ -372,7 +356,7 @@ TEST(Words, TheFinishStepsHelpNamesTheMenuItemsTheLanguageOffers)
         std::set<std::string> offered;
         std::set<std::string> every;
         {
-            const Language language(name);
+            const test::InstalledLanguage language(name);
             offered = MenuItems(QLocale::languageToString(QLocale(name).language()));
             every = MenuItems(QStringLiteral("English"));
         }
