@@ -465,6 +465,10 @@ Möchten Sie fortfahren?</translation>
         <source>The library %1 cannot be loaded: %2.</source>
         <translation>Die Bibliothek %1 kann nicht geladen werden: %2.</translation>
     </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Die Art lässt sich nicht feststellen.</translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 

@@ -463,6 +463,10 @@ Do you want to continue?</source>
         <source>The library %1 cannot be loaded: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 

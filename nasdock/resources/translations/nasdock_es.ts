@@ -465,6 +465,10 @@ Do you want to continue?</source>
         <source>The library %1 cannot be loaded: %2.</source>
         <translation>No se puede cargar la biblioteca %1: %2.</translation>
     </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>No se puede determinar su tipo.</translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 

@@ -465,6 +465,10 @@ Voulez-vous continuer&#x202f;?</translation>
         <source>The library %1 cannot be loaded: %2.</source>
         <translation>Impossible de charger la bibliothèque %1&#xa0;: %2.</translation>
     </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Impossible de déterminer son type.</translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 

@@ -465,6 +465,10 @@ Vuoi continuare?</translation>
         <source>The library %1 cannot be loaded: %2.</source>
         <translation>Impossibile caricare la libreria %1: %2.</translation>
     </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Impossibile determinarne il tipo.</translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 

@@ -465,6 +465,10 @@ Vil du fortsette?</translation>
         <source>The library %1 cannot be loaded: %2.</source>
         <translation>Kan ikke laste inn biblioteket %1: %2.</translation>
     </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Kan ikke fastslå typen.</translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 

@@ -465,6 +465,10 @@ Wilt u doorgaan?</translation>
         <source>The library %1 cannot be loaded: %2.</source>
         <translation>De bibliotheek %1 kan niet worden geladen: %2.</translation>
     </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Het type kan niet worden bepaald.</translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 

@@ -465,6 +465,10 @@ Vill du fortsätta?</translation>
         <source>The library %1 cannot be loaded: %2.</source>
         <translation>Det går inte att läsa in biblioteket %1: %2.</translation>
     </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Det går inte att avgöra vilken typ det är.</translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 
