@@ -106,7 +106,8 @@ CFExeption Undetermined(const QString &path, int error)
 {
     QString text = SystemErrorText(error);
     if (text.isEmpty())
-        text = QStringLiteral("Its kind cannot be determined.");
+        //% "Its kind cannot be determined."
+        text = qtTrId("error.kind");
     return CFExeption{path + QStringLiteral(": ") + text, quint32(error)};
 }
 

@@ -36,7 +36,8 @@ void SharedLibrary::Fail(const char *reason)
     const QString prefix = QString::fromLocal8Bit(soname_) + QStringLiteral(": ");
     if (why.startsWith(prefix))
         why.remove(0, prefix.size());
-    error_ = QStringLiteral("The library %1 cannot be loaded: %2.").arg(QString::fromLocal8Bit(soname_), why);
+    //% "The library %1 cannot be loaded: %2."
+    error_ = qtTrId("error.library").arg(QString::fromLocal8Bit(soname_), why);
 }
 
 void ReportLibraryLoadFailure(const QString &error)

@@ -94,8 +94,9 @@ QChar PathSeparator(const QString &path);
 // The part of a path after its last separator: the name of the file or folder it ends in.
 QString LastPathPart(const QString &path);
 
-// The system's text for a win_error number, as the platform reports it ("Access is denied."), or
-// an empty text for a number it has no text for.
+// Why an operation failed, for a win_error number: the program's own text in the user's language
+// (in English as the system words it, "Access is denied."), or an empty text for a number without
+// one (kExtendedError among them).
 QString SystemErrorText(int error);
 
 // Makes text (which library, and why) the text of kDllNotFound, which a service reports when a

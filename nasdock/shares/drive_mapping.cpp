@@ -1,5 +1,6 @@
 #include "shares/drive_mapping.h"
 
+#include "platform/file_system.h"
 #include "platform/network_drives.h"
 #include "platform/shortcuts.h"
 #include "platform/smb_url.h"
@@ -163,6 +164,14 @@ QString PasswordPrompt(const NetResourceNode &folder)
     return FillText(QStringLiteral("%s %s"), {qtTrId("57363"), folder.remoteName});
 }
 
+// Why a letter could not be connected, as a paragraph of its own after the message; nothing when
+// the error has no text.
+QString Reason(int error)
+{
+    const QString text = SystemErrorText(error);
+    return text.isEmpty() ? QString() : QStringLiteral("\n\n") + text;
+}
+
 } // namespace
 
 MapCheckedOutcome MapFolders(const DriveWork &work, const std::vector<NetResourceNode> &folders,
@@ -214,6 +223,8 @@ MapCheckedOutcome MapFolders(const DriveWork &work, const std::vector<NetResourc
                 message = qtTrId("57392");
             //% "Could not map the network shared folder"
             message += qtTrId("19") + FillText(QStringLiteral(" %s (%s:)."), {node.remoteName, letter});
+            if (result != win_error::kInvalidPassword)
+                message += Reason(result);
             work.view.ShowWarning(message);
             work.view.SetBusyAnimation(true);
             retried = false;
@@ -240,7 +251,7 @@ MapFolderOutcome MapFolder(const DriveWork &work, const NetResourceNode &folder,
     }
     if (result != win_error::kSuccess) {
         //% "Cannot map the drive letter now."
-        work.view.ShowErrorText(qtTrId("11"));
+        work.view.ShowErrorText(qtTrId("11") + Reason(result));
         return outcome;
     }
     outcome.letter = letter;

@@ -102,7 +102,8 @@ TEST(StartMenuTest, LanguageFolderAndTextsFromTheLocale)
     EXPECT_EQ(TextsFor(QLocale(u"de_AT"_qs)).entries[4], u"Beenden"); // the language's set
     EXPECT_EQ(TextsFor(QLocale(u"nn_NO"_qs)).entries[2], u"Vis brukarhandbok");
     EXPECT_EQ(TextsFor(QLocale(u"nb_NO"_qs)).entries[2], u"Vis brukerhåndbok");
-    EXPECT_NE(TextsFor(QLocale(u"fr_CA"_qs)).entries[2], TextsFor(QLocale(u"fr_FR"_qs)).entries[2]);
+    // A regional set of its own; its entries name the guides as the French set does, by their titles.
+    EXPECT_NE(TextsFor(QLocale(u"fr_CA"_qs)).cannotLoad, TextsFor(QLocale(u"fr_FR"_qs)).cannotLoad);
 
     EXPECT_EQ(BackgroundPicture(QLocale(u"es_MX"_qs)), u":/discmenu/background_es.png");
     EXPECT_EQ(BackgroundPicture(QLocale(u"fr_CH"_qs)), u":/discmenu/background_fr.png");

@@ -1,6 +1,7 @@
 // Free drive letters, mapping the checked folders, the map and remove commands and the
 // desktop shortcuts, over fake drives and a fake network.
 
+#include "installed_language.h"
 #include "share_fakes.h"
 
 #include "records/device_registry.h"
@@ -201,9 +202,11 @@ TEST_F(DriveMappingTest, FailuresAreReportedAndTheOtherFoldersStillTried)
     mapping.MapCheckedShares();
 
     EXPECT_EQ(view.prompts.size(), 1);
+    // The reason follows the folder, unless the message has said it already.
     EXPECT_EQ(view.warnings,
               (QStringList{u"Invalid password.\n\nCould not map the network shared folder \\\\Office\\Private (Z:)."_qs,
-                           u"Could not map the network shared folder \\\\Office\\Shared Files (Z:)."_qs}));
+                           u"Could not map the network shared folder \\\\Office\\Shared Files (Z:).\n\n"
+                           "The network path cannot be found."_qs}));
     EXPECT_TRUE(mapping.mappingFailed());
     EXPECT_TRUE(shortcuts.links.isEmpty());
 
@@ -269,6 +272,55 @@ TEST_F(DriveMappingTest, MapAndRemoveTheSelectedFolder)
     ASSERT_TRUE(drives.attempts.back().password);
     EXPECT_TRUE(drives.attempts.back().password->SharesBufferWith(*view.password));
     EXPECT_EQ(Child(appliance, u"Private"_qs)->text, u"Private (Z:)");
+
+    // A letter that cannot be connected says why.
+    model.SelectItem(Child(appliance, u"Shared Files"_qs));
+    drives.addResults = {win_error::kAlreadyAssigned};
+    mapping.MapSelectedShare(true);
+    EXPECT_EQ(view.errors.last(), u"Cannot map the drive letter now.\n\nThe drive letter is already in use.");
+    drives.addResults = {win_error::kExtendedError};
+    mapping.MapSelectedShare(true);
+    EXPECT_EQ(view.errors.last(), u"Cannot map the drive letter now.") << "no reason the program has a text for";
+}
+
+// In another language the whole message reads in it, the reason from the program's own table
+// among it, and the folder's name follows the words that name it (in German and Dutch the verb
+// ends a clause: a name appended after it would dangle).
+TEST_F(DriveMappingTest, FailuresReadInTheUsersLanguage)
+{
+    const struct {
+        const char *language;
+        const char16_t *warning;
+        const char16_t *error;
+    } cases[] = {
+        {"de",
+         u"Fehler beim Verbinden des freigegebenen Netzwerkordners \\\\Office\\Shared Files (Z:).\n\n"
+         u"Der Netzwerkname wurde nicht gefunden.",
+         u"Der Laufwerksbuchstabe kann jetzt nicht verbunden werden.\n\n"
+         u"Das Netzwerk ist nicht vorhanden oder nicht gestartet."},
+        {"nl",
+         u"Fout bij het koppelen van de gedeelde netwerkmap \\\\Office\\Shared Files (Z:).\n\n"
+         u"De netwerknaam kan niet worden gevonden.",
+         u"Kan de stationsletter nu niet koppelen.\n\nHet netwerk is niet aanwezig of niet gestart."},
+    };
+    Item *appliance = List();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        view.warnings.clear();
+        view.errors.clear();
+        {
+            const test::InstalledLanguage installed(QString::fromLatin1(c.language));
+            Child(appliance, u"Shared Files"_qs)->checked = true;
+            drives.addResults = {win_error::kBadNetName};
+            mapping.MapCheckedShares();
+            model.SelectItem(Child(appliance, u"Music"_qs));
+            drives.addResults = {win_error::kNoNetwork};
+            mapping.MapSelectedShare(true);
+        }
+
+        EXPECT_EQ(view.warnings, QStringList{QString::fromUtf16(c.warning)});
+        EXPECT_EQ(view.errors, QStringList{QString::fromUtf16(c.error)});
+    }
 }
 
 TEST_F(DriveMappingTest, AFolderWhoseNameLooksLikeALabelHasNoLetter)

@@ -219,7 +219,7 @@
     </message>
     <message id="dlg182.name">
         <source>New Share Name:</source>
-        <translation>Name der neuen Freigabe:</translation>
+        <translation>Name des neuen Ordners:</translation>
     </message>
     <message id="dlg182.volume">
         <source>Select Volume:</source>
@@ -235,7 +235,7 @@
     </message>
     <message id="dlg182.password">
         <source>Share Password:</source>
-        <translation>Passwort der Freigabe:</translation>
+        <translation>Passwort des Ordners:</translation>
     </message>
     <message id="dlg182.confirm">
         <source>Confirm Pasword:</source>
@@ -267,7 +267,7 @@
     </message>
     <message id="57372">
         <source>Could not create the share.</source>
-        <translation>Die Freigabe konnte nicht angelegt werden.</translation>
+        <translation>Der freigegebene Ordner konnte nicht angelegt werden.</translation>
     </message>
     <message id="11">
         <source>Cannot map the drive letter now.</source>
@@ -295,7 +295,7 @@ Möchten Sie stattdessen den Datenträger sicher entfernen?</translation>
     </message>
     <message id="57379">
         <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
-        <translation>Der freigegebene Ordner wurde auf Ihrem Corvantis nicht gefunden. Eventuell müssen Sie das Corvantis aus- und wieder einschalten oder diesen Rechner neu starten, damit die zwischengespeicherten Freigabeinformationen verworfen werden.</translation>
+        <translation>Der freigegebene Ordner wurde auf Ihrem Corvantis nicht gefunden. Eventuell müssen Sie das Corvantis aus- und wieder einschalten oder diesen Rechner neu starten, damit die zwischengespeicherten Angaben zu den freigegebenen Ordnern verworfen werden.</translation>
     </message>
     <message id="57378">
         <source>Could not find the volume information for the shared folder.</source>
@@ -357,6 +357,118 @@ Möchten Sie fortfahren?</translation>
         <source>%s on %s (Corvantis) (%s)</source>
         <translation>%s auf %s (Corvantis) (%s)</translation>
     </message>
+    <message id="error.0">
+        <source>The operation completed successfully.</source>
+        <translation>Der Vorgang wurde erfolgreich abgeschlossen.</translation>
+    </message>
+    <message id="error.2">
+        <source>The file cannot be found.</source>
+        <translation>Die Datei wurde nicht gefunden.</translation>
+    </message>
+    <message id="error.3">
+        <source>The path cannot be found.</source>
+        <translation>Der Pfad wurde nicht gefunden.</translation>
+    </message>
+    <message id="error.5">
+        <source>Access is denied.</source>
+        <translation>Zugriff verweigert.</translation>
+    </message>
+    <message id="error.8">
+        <source>There is not enough memory for this operation.</source>
+        <translation>Für diesen Vorgang ist nicht genug Speicher vorhanden.</translation>
+    </message>
+    <message id="error.19">
+        <source>The medium is write-protected.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message id="error.31">
+        <source>The device does not work.</source>
+        <translation>Das Gerät funktioniert nicht.</translation>
+    </message>
+    <message id="error.112">
+        <source>There is not enough space on the disk.</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz.</translation>
+    </message>
+    <message id="error.53">
+        <source>The network path cannot be found.</source>
+        <translation>Der Netzwerkpfad wurde nicht gefunden.</translation>
+    </message>
+    <message id="error.54">
+        <source>The network is busy.</source>
+        <translation>Das Netzwerk ist ausgelastet.</translation>
+    </message>
+    <message id="error.59">
+        <source>An unexpected network error occurred.</source>
+        <translation>Ein unerwarteter Netzwerkfehler ist aufgetreten.</translation>
+    </message>
+    <message id="error.64">
+        <source>The network name is no longer available.</source>
+        <translation>Der Netzwerkname ist nicht mehr verfügbar.</translation>
+    </message>
+    <message id="error.67">
+        <source>The network name cannot be found.</source>
+        <translation>Der Netzwerkname wurde nicht gefunden.</translation>
+    </message>
+    <message id="error.80">
+        <source>The file exists.</source>
+        <translation>Die Datei existiert bereits.</translation>
+    </message>
+    <message id="error.85">
+        <source>The drive letter is already in use.</source>
+        <translation>Der Laufwerksbuchstabe wird bereits verwendet.</translation>
+    </message>
+    <message id="error.86">
+        <source>The network password is not correct.</source>
+        <translation>Das Netzwerkpasswort ist falsch.</translation>
+    </message>
+    <message id="error.87">
+        <source>The parameter is not correct.</source>
+        <translation>Der Parameter ist falsch.</translation>
+    </message>
+    <message id="error.123">
+        <source>The file name, folder name or volume label is not valid.</source>
+        <translation>Der Datei-, Ordner- oder Datenträgername ist ungültig.</translation>
+    </message>
+    <message id="error.183">
+        <source>The file or folder already exists.</source>
+        <translation>Die Datei oder der Ordner existiert bereits.</translation>
+    </message>
+    <message id="error.206">
+        <source>The file name is too long.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
+    </message>
+    <message id="error.1200">
+        <source>The drive letter is not valid.</source>
+        <translation>Der Laufwerksbuchstabe ist ungültig.</translation>
+    </message>
+    <message id="error.1222">
+        <source>The network is not present or not started.</source>
+        <translation>Das Netzwerk ist nicht vorhanden oder nicht gestartet.</translation>
+    </message>
+    <message id="error.1223">
+        <source>The operation was cancelled by the user.</source>
+        <translation>Der Vorgang wurde vom Benutzer abgebrochen.</translation>
+    </message>
+    <message id="error.2250">
+        <source>The drive letter is not connected.</source>
+        <translation>Der Laufwerksbuchstabe ist nicht verbunden.</translation>
+    </message>
+    <message id="error.2401">
+        <source>Files on the network drive are still open.</source>
+        <translation>Auf dem Netzlaufwerk sind noch Dateien geöffnet.</translation>
+    </message>
+    <message id="error.1157">
+        <source>One of the library files needed to run this application cannot be found.</source>
+        <translation>Eine zum Ausführen dieser Anwendung nötige Bibliothek wurde nicht gefunden.</translation>
+    </message>
+    <message id="error.library">
+        <source>The library %1 cannot be loaded: %2.</source>
+        <translation>Die Bibliothek %1 kann nicht geladen werden: %2.</translation>
+    </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Die Art lässt sich nicht feststellen.</translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 
@@ -367,7 +479,7 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message id="19">
         <source>Could not map the network shared folder</source>
-        <translation>Der freigegebene Netzwerkordner konnte nicht verbunden werden</translation>
+        <translation>Fehler beim Verbinden des freigegebenen Netzwerkordners</translation>
     </message>
     <message id="16">
         <source>Connecting...</source>
@@ -427,7 +539,7 @@ Möchten Sie fortfahren?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>%1 wird nach %2 kopiert…</translation>
+        <translation>%1 wird nach %2 kopiert …</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>

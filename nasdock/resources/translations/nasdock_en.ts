@@ -355,6 +355,118 @@ Do you want to continue?</source>
         <source>%s on %s (Corvantis) (%s)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="error.0">
+        <source>The operation completed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.2">
+        <source>The file cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.3">
+        <source>The path cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.5">
+        <source>Access is denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.8">
+        <source>There is not enough memory for this operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.19">
+        <source>The medium is write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.31">
+        <source>The device does not work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.112">
+        <source>There is not enough space on the disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.53">
+        <source>The network path cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.54">
+        <source>The network is busy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.59">
+        <source>An unexpected network error occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.64">
+        <source>The network name is no longer available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.67">
+        <source>The network name cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.80">
+        <source>The file exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.85">
+        <source>The drive letter is already in use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.86">
+        <source>The network password is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.87">
+        <source>The parameter is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.123">
+        <source>The file name, folder name or volume label is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.183">
+        <source>The file or folder already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.206">
+        <source>The file name is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.1200">
+        <source>The drive letter is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.1222">
+        <source>The network is not present or not started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.1223">
+        <source>The operation was cancelled by the user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.2250">
+        <source>The drive letter is not connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.2401">
+        <source>Files on the network drive are still open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.1157">
+        <source>One of the library files needed to run this application cannot be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.library">
+        <source>The library %1 cannot be loaded: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 

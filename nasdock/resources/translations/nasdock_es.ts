@@ -295,7 +295,7 @@ Do you want to safely remove the disk instead?</source>
     </message>
     <message id="57379">
         <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
-        <translation>No se encontró la carpeta compartida en su Corvantis. Es posible que tenga que apagar el Corvantis y volver a encenderlo, o reiniciar el ordenador, para borrar la información de carpetas compartidas guardada en la caché.</translation>
+        <translation>No se encontró la carpeta compartida en su Corvantis. Es posible que tenga que apagar el Corvantis y volver a encenderlo, o reiniciar este equipo, para borrar la información de carpetas compartidas guardada en la caché.</translation>
     </message>
     <message id="57378">
         <source>Could not find the volume information for the shared folder.</source>
@@ -356,6 +356,118 @@ Do you want to continue?</source>
     <message id="57361">
         <source>%s on %s (Corvantis) (%s)</source>
         <translation>%s en %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="error.0">
+        <source>The operation completed successfully.</source>
+        <translation>La operación se completó correctamente.</translation>
+    </message>
+    <message id="error.2">
+        <source>The file cannot be found.</source>
+        <translation>No se encuentra el archivo.</translation>
+    </message>
+    <message id="error.3">
+        <source>The path cannot be found.</source>
+        <translation>No se encuentra la ruta.</translation>
+    </message>
+    <message id="error.5">
+        <source>Access is denied.</source>
+        <translation>Acceso denegado.</translation>
+    </message>
+    <message id="error.8">
+        <source>There is not enough memory for this operation.</source>
+        <translation>No hay memoria suficiente para esta operación.</translation>
+    </message>
+    <message id="error.19">
+        <source>The medium is write-protected.</source>
+        <translation>El medio está protegido contra escritura.</translation>
+    </message>
+    <message id="error.31">
+        <source>The device does not work.</source>
+        <translation>El dispositivo no funciona.</translation>
+    </message>
+    <message id="error.112">
+        <source>There is not enough space on the disk.</source>
+        <translation>No hay espacio suficiente en el disco.</translation>
+    </message>
+    <message id="error.53">
+        <source>The network path cannot be found.</source>
+        <translation>No se encuentra la ruta de red.</translation>
+    </message>
+    <message id="error.54">
+        <source>The network is busy.</source>
+        <translation>La red está ocupada.</translation>
+    </message>
+    <message id="error.59">
+        <source>An unexpected network error occurred.</source>
+        <translation>Se produjo un error de red inesperado.</translation>
+    </message>
+    <message id="error.64">
+        <source>The network name is no longer available.</source>
+        <translation>El nombre de red ya no está disponible.</translation>
+    </message>
+    <message id="error.67">
+        <source>The network name cannot be found.</source>
+        <translation>No se encuentra el nombre de red.</translation>
+    </message>
+    <message id="error.80">
+        <source>The file exists.</source>
+        <translation>El archivo ya existe.</translation>
+    </message>
+    <message id="error.85">
+        <source>The drive letter is already in use.</source>
+        <translation>La letra de unidad ya está en uso.</translation>
+    </message>
+    <message id="error.86">
+        <source>The network password is not correct.</source>
+        <translation>La contraseña de red no es correcta.</translation>
+    </message>
+    <message id="error.87">
+        <source>The parameter is not correct.</source>
+        <translation>El parámetro no es correcto.</translation>
+    </message>
+    <message id="error.123">
+        <source>The file name, folder name or volume label is not valid.</source>
+        <translation>El nombre del archivo, de la carpeta o del volumen no es válido.</translation>
+    </message>
+    <message id="error.183">
+        <source>The file or folder already exists.</source>
+        <translation>El archivo o la carpeta ya existe.</translation>
+    </message>
+    <message id="error.206">
+        <source>The file name is too long.</source>
+        <translation>El nombre del archivo es demasiado largo.</translation>
+    </message>
+    <message id="error.1200">
+        <source>The drive letter is not valid.</source>
+        <translation>La letra de unidad no es válida.</translation>
+    </message>
+    <message id="error.1222">
+        <source>The network is not present or not started.</source>
+        <translation>La red no está presente o no se ha iniciado.</translation>
+    </message>
+    <message id="error.1223">
+        <source>The operation was cancelled by the user.</source>
+        <translation>El usuario canceló la operación.</translation>
+    </message>
+    <message id="error.2250">
+        <source>The drive letter is not connected.</source>
+        <translation>La letra de unidad no está conectada.</translation>
+    </message>
+    <message id="error.2401">
+        <source>Files on the network drive are still open.</source>
+        <translation>Aún hay archivos abiertos en la unidad de red.</translation>
+    </message>
+    <message id="error.1157">
+        <source>One of the library files needed to run this application cannot be found.</source>
+        <translation>No se encuentra uno de los archivos de biblioteca necesarios para ejecutar esta aplicación.</translation>
+    </message>
+    <message id="error.library">
+        <source>The library %1 cannot be loaded: %2.</source>
+        <translation>No se puede cargar la biblioteca %1: %2.</translation>
+    </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>No se puede determinar su tipo.</translation>
     </message>
     <message id="57392">
         <source>Invalid password.

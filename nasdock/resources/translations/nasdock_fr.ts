@@ -219,7 +219,7 @@
     </message>
     <message id="dlg182.name">
         <source>New Share Name:</source>
-        <translation>Nom du nouveau partage&#xa0;:</translation>
+        <translation>Nom du nouveau dossier&#xa0;:</translation>
     </message>
     <message id="dlg182.volume">
         <source>Select Volume:</source>
@@ -235,7 +235,7 @@
     </message>
     <message id="dlg182.password">
         <source>Share Password:</source>
-        <translation>Mot de passe du partage&#xa0;:</translation>
+        <translation>Mot de passe du dossier&#xa0;:</translation>
     </message>
     <message id="dlg182.confirm">
         <source>Confirm Pasword:</source>
@@ -267,7 +267,7 @@
     </message>
     <message id="57372">
         <source>Could not create the share.</source>
-        <translation>Impossible de créer le partage.</translation>
+        <translation>Impossible de créer le dossier partagé.</translation>
     </message>
     <message id="11">
         <source>Cannot map the drive letter now.</source>
@@ -295,7 +295,7 @@ Voulez-vous plutôt retirer le disque en toute sécurité&#x202f;?</translation>
     </message>
     <message id="57379">
         <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
-        <translation>Le dossier partagé est introuvable sur votre Corvantis. Il faudra peut-être éteindre puis rallumer votre Corvantis, ou redémarrer cet ordinateur, pour vider les informations de partage gardées en cache.</translation>
+        <translation>Le dossier partagé est introuvable sur votre Corvantis. Il faudra peut-être éteindre puis rallumer votre Corvantis, ou redémarrer cet ordinateur, pour vider le cache des informations sur les dossiers partagés.</translation>
     </message>
     <message id="57378">
         <source>Could not find the volume information for the shared folder.</source>
@@ -356,6 +356,118 @@ Voulez-vous continuer&#x202f;?</translation>
     <message id="57361">
         <source>%s on %s (Corvantis) (%s)</source>
         <translation>%s sur %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="error.0">
+        <source>The operation completed successfully.</source>
+        <translation>L’opération a réussi.</translation>
+    </message>
+    <message id="error.2">
+        <source>The file cannot be found.</source>
+        <translation>Le fichier est introuvable.</translation>
+    </message>
+    <message id="error.3">
+        <source>The path cannot be found.</source>
+        <translation>Le chemin d’accès est introuvable.</translation>
+    </message>
+    <message id="error.5">
+        <source>Access is denied.</source>
+        <translation>Accès refusé.</translation>
+    </message>
+    <message id="error.8">
+        <source>There is not enough memory for this operation.</source>
+        <translation>Mémoire insuffisante pour cette opération.</translation>
+    </message>
+    <message id="error.19">
+        <source>The medium is write-protected.</source>
+        <translation>Le support est protégé en écriture.</translation>
+    </message>
+    <message id="error.31">
+        <source>The device does not work.</source>
+        <translation>Le périphérique ne fonctionne pas.</translation>
+    </message>
+    <message id="error.112">
+        <source>There is not enough space on the disk.</source>
+        <translation>L’espace disque est insuffisant.</translation>
+    </message>
+    <message id="error.53">
+        <source>The network path cannot be found.</source>
+        <translation>Le chemin réseau est introuvable.</translation>
+    </message>
+    <message id="error.54">
+        <source>The network is busy.</source>
+        <translation>Le réseau est occupé.</translation>
+    </message>
+    <message id="error.59">
+        <source>An unexpected network error occurred.</source>
+        <translation>Une erreur réseau inattendue s’est produite.</translation>
+    </message>
+    <message id="error.64">
+        <source>The network name is no longer available.</source>
+        <translation>Le nom réseau n’est plus disponible.</translation>
+    </message>
+    <message id="error.67">
+        <source>The network name cannot be found.</source>
+        <translation>Le nom réseau est introuvable.</translation>
+    </message>
+    <message id="error.80">
+        <source>The file exists.</source>
+        <translation>Le fichier existe déjà.</translation>
+    </message>
+    <message id="error.85">
+        <source>The drive letter is already in use.</source>
+        <translation>La lettre de lecteur est déjà utilisée.</translation>
+    </message>
+    <message id="error.86">
+        <source>The network password is not correct.</source>
+        <translation>Le mot de passe réseau est incorrect.</translation>
+    </message>
+    <message id="error.87">
+        <source>The parameter is not correct.</source>
+        <translation>Le paramètre est incorrect.</translation>
+    </message>
+    <message id="error.123">
+        <source>The file name, folder name or volume label is not valid.</source>
+        <translation>Le nom de fichier, de dossier ou de volume n’est pas valide.</translation>
+    </message>
+    <message id="error.183">
+        <source>The file or folder already exists.</source>
+        <translation>Le fichier ou le dossier existe déjà.</translation>
+    </message>
+    <message id="error.206">
+        <source>The file name is too long.</source>
+        <translation>Le nom de fichier est trop long.</translation>
+    </message>
+    <message id="error.1200">
+        <source>The drive letter is not valid.</source>
+        <translation>La lettre de lecteur n’est pas valide.</translation>
+    </message>
+    <message id="error.1222">
+        <source>The network is not present or not started.</source>
+        <translation>Le réseau est absent ou n’est pas démarré.</translation>
+    </message>
+    <message id="error.1223">
+        <source>The operation was cancelled by the user.</source>
+        <translation>L’opération a été annulée par l’utilisateur.</translation>
+    </message>
+    <message id="error.2250">
+        <source>The drive letter is not connected.</source>
+        <translation>La lettre de lecteur n’est pas connectée.</translation>
+    </message>
+    <message id="error.2401">
+        <source>Files on the network drive are still open.</source>
+        <translation>Des fichiers du lecteur réseau sont encore ouverts.</translation>
+    </message>
+    <message id="error.1157">
+        <source>One of the library files needed to run this application cannot be found.</source>
+        <translation>Une des bibliothèques nécessaires à l’exécution de cette application est introuvable.</translation>
+    </message>
+    <message id="error.library">
+        <source>The library %1 cannot be loaded: %2.</source>
+        <translation>Impossible de charger la bibliothèque %1&#xa0;: %2.</translation>
+    </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Impossible de déterminer son type.</translation>
     </message>
     <message id="57392">
         <source>Invalid password.

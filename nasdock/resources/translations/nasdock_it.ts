@@ -13,7 +13,7 @@
     </message>
     <message id="dlg118.line2">
         <source>Finds your Corvantis on the network and connects its shared folders.</source>
-        <translation>Trova il tuo Corvantis in rete e collega le sue cartelle condivise.</translation>
+        <translation>Trova il tuo Corvantis in rete e connette le sue cartelle condivise.</translation>
     </message>
     <message id="dlg118.ok">
         <source>OK</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="dlg175.title">
         <source>Corvantis Quorvale Help</source>
-        <translation>Guida di Corvantis Quorvale</translation>
+        <translation>Aiuto di Corvantis Quorvale</translation>
     </message>
     <message id="15">
         <source>Searching for Corvantis...</source>
@@ -113,7 +113,7 @@
     </message>
     <message id="22">
         <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
-        <translation>Collegati a Corvantis Manager per impostare data, ora, nome del dispositivo, password e altro.</translation>
+        <translation>Connettiti a Corvantis Manager per impostare data, ora, nome del dispositivo, password e altro.</translation>
     </message>
     <message id="57355">
         <source>Close</source>
@@ -303,7 +303,7 @@ Vuoi invece rimuovere il disco in modo sicuro?</translation>
     </message>
     <message id="57377">
         <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
-        <translation>Eliminando la cartella condivisa %1 verranno cancellati tutti i dati che contiene. Continuare?</translation>
+        <translation>Se elimini la cartella condivisa %1, verranno cancellati tutti i dati che contiene. Vuoi continuare?</translation>
     </message>
     <message id="57384">
         <source>Are you really sure you want to delete the shared folder now?</source>
@@ -356,6 +356,118 @@ Vuoi continuare?</translation>
     <message id="57361">
         <source>%s on %s (Corvantis) (%s)</source>
         <translation>%s su %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="error.0">
+        <source>The operation completed successfully.</source>
+        <translation>Operazione completata correttamente.</translation>
+    </message>
+    <message id="error.2">
+        <source>The file cannot be found.</source>
+        <translation>Impossibile trovare il file.</translation>
+    </message>
+    <message id="error.3">
+        <source>The path cannot be found.</source>
+        <translation>Impossibile trovare il percorso.</translation>
+    </message>
+    <message id="error.5">
+        <source>Access is denied.</source>
+        <translation>Accesso negato.</translation>
+    </message>
+    <message id="error.8">
+        <source>There is not enough memory for this operation.</source>
+        <translation>Memoria insufficiente per questa operazione.</translation>
+    </message>
+    <message id="error.19">
+        <source>The medium is write-protected.</source>
+        <translation>Il supporto è protetto da scrittura.</translation>
+    </message>
+    <message id="error.31">
+        <source>The device does not work.</source>
+        <translation>Il dispositivo non funziona.</translation>
+    </message>
+    <message id="error.112">
+        <source>There is not enough space on the disk.</source>
+        <translation>Spazio insufficiente sul disco.</translation>
+    </message>
+    <message id="error.53">
+        <source>The network path cannot be found.</source>
+        <translation>Impossibile trovare il percorso di rete.</translation>
+    </message>
+    <message id="error.54">
+        <source>The network is busy.</source>
+        <translation>La rete è occupata.</translation>
+    </message>
+    <message id="error.59">
+        <source>An unexpected network error occurred.</source>
+        <translation>Si è verificato un errore di rete imprevisto.</translation>
+    </message>
+    <message id="error.64">
+        <source>The network name is no longer available.</source>
+        <translation>Il nome di rete non è più disponibile.</translation>
+    </message>
+    <message id="error.67">
+        <source>The network name cannot be found.</source>
+        <translation>Impossibile trovare il nome di rete.</translation>
+    </message>
+    <message id="error.80">
+        <source>The file exists.</source>
+        <translation>Il file esiste già.</translation>
+    </message>
+    <message id="error.85">
+        <source>The drive letter is already in use.</source>
+        <translation>La lettera di unità è già in uso.</translation>
+    </message>
+    <message id="error.86">
+        <source>The network password is not correct.</source>
+        <translation>La password di rete non è corretta.</translation>
+    </message>
+    <message id="error.87">
+        <source>The parameter is not correct.</source>
+        <translation>Il parametro non è corretto.</translation>
+    </message>
+    <message id="error.123">
+        <source>The file name, folder name or volume label is not valid.</source>
+        <translation>Il nome del file, della cartella o del volume non è valido.</translation>
+    </message>
+    <message id="error.183">
+        <source>The file or folder already exists.</source>
+        <translation>Il file o la cartella esiste già.</translation>
+    </message>
+    <message id="error.206">
+        <source>The file name is too long.</source>
+        <translation>Il nome del file è troppo lungo.</translation>
+    </message>
+    <message id="error.1200">
+        <source>The drive letter is not valid.</source>
+        <translation>La lettera di unità non è valida.</translation>
+    </message>
+    <message id="error.1222">
+        <source>The network is not present or not started.</source>
+        <translation>La rete non è presente o non è avviata.</translation>
+    </message>
+    <message id="error.1223">
+        <source>The operation was cancelled by the user.</source>
+        <translation>L&apos;operazione è stata annullata dall&apos;utente.</translation>
+    </message>
+    <message id="error.2250">
+        <source>The drive letter is not connected.</source>
+        <translation>La lettera di unità non è connessa.</translation>
+    </message>
+    <message id="error.2401">
+        <source>Files on the network drive are still open.</source>
+        <translation>Alcuni file dell&apos;unità di rete sono ancora aperti.</translation>
+    </message>
+    <message id="error.1157">
+        <source>One of the library files needed to run this application cannot be found.</source>
+        <translation>Impossibile trovare uno dei file di libreria necessari per eseguire questa applicazione.</translation>
+    </message>
+    <message id="error.library">
+        <source>The library %1 cannot be loaded: %2.</source>
+        <translation>Impossibile caricare la libreria %1: %2.</translation>
+    </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Impossibile determinarne il tipo.</translation>
     </message>
     <message id="57392">
         <source>Invalid password.

@@ -137,7 +137,7 @@
     </message>
     <message id="57354">
         <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
-        <translation>Oppsettet av Quorvale(tm) er fullført. Klikk på Lukk for å avslutte. Klikk på Innstillinger for mer oppsett, eller dobbeltklikk på en delt mappe for å åpne den.</translation>
+        <translation>Oppsettet av Quorvale(tm) er fullført. Klikk på Lukk for å avslutte. Klikk på Innstillinger for flere innstillinger, eller dobbeltklikk på en delt mappe for å åpne den.</translation>
     </message>
     <message id="57391">
         <source>Congratulations!</source>
@@ -259,7 +259,7 @@
     </message>
     <message id="57383">
         <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
-        <translation>Kunne ikke hente volum-informasjonen fra Corvantis-enheten. Hvis du nylig har endret enhetsnavnet, må du kanskje slå Corvantis-enheten av og på igjen.</translation>
+        <translation>Kunne ikke hente voluminformasjonen fra Corvantis-enheten. Hvis du nylig har endret enhetsnavnet, må du kanskje slå Corvantis-enheten av og på igjen.</translation>
     </message>
     <message id="57371">
         <source>Shared folder %1 successfully created.</source>
@@ -299,7 +299,7 @@ Vil du heller fjerne disken på en trygg måte?</translation>
     </message>
     <message id="57378">
         <source>Could not find the volume information for the shared folder.</source>
-        <translation>Fant ikke volum-informasjonen for den delte mappen.</translation>
+        <translation>Fant ikke voluminformasjonen for den delte mappen.</translation>
     </message>
     <message id="57377">
         <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
@@ -356,6 +356,118 @@ Vil du fortsette?</translation>
     <message id="57361">
         <source>%s on %s (Corvantis) (%s)</source>
         <translation>%s på %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="error.0">
+        <source>The operation completed successfully.</source>
+        <translation>Operasjonen er fullført.</translation>
+    </message>
+    <message id="error.2">
+        <source>The file cannot be found.</source>
+        <translation>Finner ikke filen.</translation>
+    </message>
+    <message id="error.3">
+        <source>The path cannot be found.</source>
+        <translation>Finner ikke stien.</translation>
+    </message>
+    <message id="error.5">
+        <source>Access is denied.</source>
+        <translation>Tilgang nektet.</translation>
+    </message>
+    <message id="error.8">
+        <source>There is not enough memory for this operation.</source>
+        <translation>Det er ikke nok minne til denne operasjonen.</translation>
+    </message>
+    <message id="error.19">
+        <source>The medium is write-protected.</source>
+        <translation>Mediet er skrivebeskyttet.</translation>
+    </message>
+    <message id="error.31">
+        <source>The device does not work.</source>
+        <translation>Enheten virker ikke.</translation>
+    </message>
+    <message id="error.112">
+        <source>There is not enough space on the disk.</source>
+        <translation>Det er ikke nok plass på disken.</translation>
+    </message>
+    <message id="error.53">
+        <source>The network path cannot be found.</source>
+        <translation>Finner ikke nettverksstien.</translation>
+    </message>
+    <message id="error.54">
+        <source>The network is busy.</source>
+        <translation>Nettverket er opptatt.</translation>
+    </message>
+    <message id="error.59">
+        <source>An unexpected network error occurred.</source>
+        <translation>Det oppstod en uventet nettverksfeil.</translation>
+    </message>
+    <message id="error.64">
+        <source>The network name is no longer available.</source>
+        <translation>Nettverksnavnet er ikke lenger tilgjengelig.</translation>
+    </message>
+    <message id="error.67">
+        <source>The network name cannot be found.</source>
+        <translation>Finner ikke nettverksnavnet.</translation>
+    </message>
+    <message id="error.80">
+        <source>The file exists.</source>
+        <translation>Filen finnes allerede.</translation>
+    </message>
+    <message id="error.85">
+        <source>The drive letter is already in use.</source>
+        <translation>Stasjonsbokstaven er allerede i bruk.</translation>
+    </message>
+    <message id="error.86">
+        <source>The network password is not correct.</source>
+        <translation>Nettverkspassordet er feil.</translation>
+    </message>
+    <message id="error.87">
+        <source>The parameter is not correct.</source>
+        <translation>Parameteren er feil.</translation>
+    </message>
+    <message id="error.123">
+        <source>The file name, folder name or volume label is not valid.</source>
+        <translation>Fil-, mappe- eller volumnavnet er ugyldig.</translation>
+    </message>
+    <message id="error.183">
+        <source>The file or folder already exists.</source>
+        <translation>Filen eller mappen finnes allerede.</translation>
+    </message>
+    <message id="error.206">
+        <source>The file name is too long.</source>
+        <translation>Filnavnet er for langt.</translation>
+    </message>
+    <message id="error.1200">
+        <source>The drive letter is not valid.</source>
+        <translation>Stasjonsbokstaven er ugyldig.</translation>
+    </message>
+    <message id="error.1222">
+        <source>The network is not present or not started.</source>
+        <translation>Nettverket finnes ikke eller er ikke startet.</translation>
+    </message>
+    <message id="error.1223">
+        <source>The operation was cancelled by the user.</source>
+        <translation>Operasjonen ble avbrutt av brukeren.</translation>
+    </message>
+    <message id="error.2250">
+        <source>The drive letter is not connected.</source>
+        <translation>Stasjonsbokstaven er ikke koblet til.</translation>
+    </message>
+    <message id="error.2401">
+        <source>Files on the network drive are still open.</source>
+        <translation>Det er fortsatt åpne filer på nettverksstasjonen.</translation>
+    </message>
+    <message id="error.1157">
+        <source>One of the library files needed to run this application cannot be found.</source>
+        <translation>Finner ikke en av bibliotekfilene som trengs for å kjøre dette programmet.</translation>
+    </message>
+    <message id="error.library">
+        <source>The library %1 cannot be loaded: %2.</source>
+        <translation>Kan ikke laste inn biblioteket %1: %2.</translation>
+    </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Kan ikke fastslå typen.</translation>
     </message>
     <message id="57392">
         <source>Invalid password.
@@ -427,7 +539,7 @@ Vil du fortsette?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>Kopierer %1 til %2…</translation>
+        <translation>Kopierer %1 til %2 …</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>

@@ -137,7 +137,7 @@
     </message>
     <message id="57354">
         <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
-        <translation>De installatie van Quorvale(tm) is voltooid. Klik op Sluiten om af te sluiten. Klik op Instellingen voor meer instellingen of dubbelklik op een gedeelde map om deze te openen.</translation>
+        <translation>Het instellen van Quorvale(tm) is voltooid. Klik op Sluiten om af te sluiten. Klik op Instellingen voor meer instellingen of dubbelklik op een gedeelde map om deze te openen.</translation>
     </message>
     <message id="57391">
         <source>Congratulations!</source>
@@ -203,7 +203,7 @@
     </message>
     <message id="57363">
         <source>Enter password to connect to the private shared folder:</source>
-        <translation>Voer het wachtwoord in om verbinding te maken met de privé gedeelde map:</translation>
+        <translation>Voer het wachtwoord in om verbinding te maken met de gedeelde privémap:</translation>
     </message>
     <message id="dlg182.public">
         <source>Public</source>
@@ -227,7 +227,7 @@
     </message>
     <message id="dlg182.letter">
         <source>Map Network Drive:</source>
-        <translation>Netwerkschijf koppelen:</translation>
+        <translation>Netwerkstation koppelen:</translation>
     </message>
     <message id="dlg182.security">
         <source>Set Security:</source>
@@ -325,7 +325,7 @@ Wilt u in plaats daarvan de schijf veilig verwijderen?</translation>
         <source>Setting a unique device name for your Corvantis may disable existing drive mappings. You may need to remap all the shared folders on all the client systems connected to this Corvantis.
 
 Do you want to continue?</source>
-        <translation>Als u uw Corvantis een unieke apparaatnaam geeft, werken bestaande netwerkschijven mogelijk niet meer. Mogelijk moet u alle gedeelde mappen opnieuw koppelen op alle computers die met deze Corvantis verbonden zijn.
+        <translation>Als u uw Corvantis een unieke apparaatnaam geeft, werken bestaande netwerkstations mogelijk niet meer. Mogelijk moet u alle gedeelde mappen opnieuw koppelen op alle computers die met deze Corvantis verbonden zijn.
 
 Wilt u doorgaan?</translation>
     </message>
@@ -351,11 +351,123 @@ Wilt u doorgaan?</translation>
     </message>
     <message id="10">
         <source>Cannot remove the drive letter. The network drive might be in use or disconnected.</source>
-        <translation>Kan de stationsletter niet verwijderen. De netwerkschijf is mogelijk in gebruik of niet verbonden.</translation>
+        <translation>Kan de stationsletter niet verwijderen. Het netwerkstation is mogelijk in gebruik of de verbinding is verbroken.</translation>
     </message>
     <message id="57361">
         <source>%s on %s (Corvantis) (%s)</source>
         <translation>%s op %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="error.0">
+        <source>The operation completed successfully.</source>
+        <translation>De bewerking is voltooid.</translation>
+    </message>
+    <message id="error.2">
+        <source>The file cannot be found.</source>
+        <translation>Het bestand kan niet worden gevonden.</translation>
+    </message>
+    <message id="error.3">
+        <source>The path cannot be found.</source>
+        <translation>Het pad kan niet worden gevonden.</translation>
+    </message>
+    <message id="error.5">
+        <source>Access is denied.</source>
+        <translation>Toegang geweigerd.</translation>
+    </message>
+    <message id="error.8">
+        <source>There is not enough memory for this operation.</source>
+        <translation>Er is onvoldoende geheugen voor deze bewerking.</translation>
+    </message>
+    <message id="error.19">
+        <source>The medium is write-protected.</source>
+        <translation>Het medium is tegen schrijven beveiligd.</translation>
+    </message>
+    <message id="error.31">
+        <source>The device does not work.</source>
+        <translation>Het apparaat werkt niet.</translation>
+    </message>
+    <message id="error.112">
+        <source>There is not enough space on the disk.</source>
+        <translation>Er is onvoldoende ruimte op de schijf.</translation>
+    </message>
+    <message id="error.53">
+        <source>The network path cannot be found.</source>
+        <translation>Het netwerkpad kan niet worden gevonden.</translation>
+    </message>
+    <message id="error.54">
+        <source>The network is busy.</source>
+        <translation>Het netwerk is bezet.</translation>
+    </message>
+    <message id="error.59">
+        <source>An unexpected network error occurred.</source>
+        <translation>Er is een onverwachte netwerkfout opgetreden.</translation>
+    </message>
+    <message id="error.64">
+        <source>The network name is no longer available.</source>
+        <translation>De netwerknaam is niet meer beschikbaar.</translation>
+    </message>
+    <message id="error.67">
+        <source>The network name cannot be found.</source>
+        <translation>De netwerknaam kan niet worden gevonden.</translation>
+    </message>
+    <message id="error.80">
+        <source>The file exists.</source>
+        <translation>Het bestand bestaat al.</translation>
+    </message>
+    <message id="error.85">
+        <source>The drive letter is already in use.</source>
+        <translation>De stationsletter is al in gebruik.</translation>
+    </message>
+    <message id="error.86">
+        <source>The network password is not correct.</source>
+        <translation>Het netwerkwachtwoord is onjuist.</translation>
+    </message>
+    <message id="error.87">
+        <source>The parameter is not correct.</source>
+        <translation>De parameter is onjuist.</translation>
+    </message>
+    <message id="error.123">
+        <source>The file name, folder name or volume label is not valid.</source>
+        <translation>De bestandsnaam, mapnaam of volumenaam is ongeldig.</translation>
+    </message>
+    <message id="error.183">
+        <source>The file or folder already exists.</source>
+        <translation>Het bestand of de map bestaat al.</translation>
+    </message>
+    <message id="error.206">
+        <source>The file name is too long.</source>
+        <translation>De bestandsnaam is te lang.</translation>
+    </message>
+    <message id="error.1200">
+        <source>The drive letter is not valid.</source>
+        <translation>De stationsletter is ongeldig.</translation>
+    </message>
+    <message id="error.1222">
+        <source>The network is not present or not started.</source>
+        <translation>Het netwerk is niet aanwezig of niet gestart.</translation>
+    </message>
+    <message id="error.1223">
+        <source>The operation was cancelled by the user.</source>
+        <translation>De bewerking is door de gebruiker geannuleerd.</translation>
+    </message>
+    <message id="error.2250">
+        <source>The drive letter is not connected.</source>
+        <translation>De stationsletter is niet gekoppeld.</translation>
+    </message>
+    <message id="error.2401">
+        <source>Files on the network drive are still open.</source>
+        <translation>Er zijn nog bestanden op het netwerkstation geopend.</translation>
+    </message>
+    <message id="error.1157">
+        <source>One of the library files needed to run this application cannot be found.</source>
+        <translation>Een van de bibliotheken die nodig zijn om deze toepassing uit te voeren, kan niet worden gevonden.</translation>
+    </message>
+    <message id="error.library">
+        <source>The library %1 cannot be loaded: %2.</source>
+        <translation>De bibliotheek %1 kan niet worden geladen: %2.</translation>
+    </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Het type kan niet worden bepaald.</translation>
     </message>
     <message id="57392">
         <source>Invalid password.
@@ -367,7 +479,7 @@ Wilt u doorgaan?</translation>
     </message>
     <message id="19">
         <source>Could not map the network shared folder</source>
-        <translation>Kan de gedeelde netwerkmap niet koppelen</translation>
+        <translation>Fout bij het koppelen van de gedeelde netwerkmap</translation>
     </message>
     <message id="16">
         <source>Connecting...</source>
@@ -375,7 +487,7 @@ Wilt u doorgaan?</translation>
     </message>
     <message id="8">
         <source>Map Network Drive...</source>
-        <translation>Netwerkschijf koppelen…</translation>
+        <translation>Netwerkstation koppelen…</translation>
     </message>
     <message id="9">
         <source>Remove Drive Letter</source>

@@ -137,7 +137,7 @@
     </message>
     <message id="57354">
         <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
-        <translation>Oppsettet av Quorvale(tm) er fullført. Klikk på Lukk for å avslutta. Klikk på Innstillingar for meir oppsett, eller dobbeltklikk på ei delt mappe for å opna ho.</translation>
+        <translation>Oppsettet av Quorvale(tm) er fullført. Klikk på Lukk for å avslutta. Klikk på Innstillingar for fleire innstillingar, eller dobbeltklikk på ei delt mappe for å opna ho.</translation>
     </message>
     <message id="57391">
         <source>Congratulations!</source>
@@ -259,7 +259,7 @@
     </message>
     <message id="57383">
         <source>Could not get the volume information from your Corvantis. If you recently changed the Corvantis&apos;s device name, you may need to turn off your Corvantis and back on.</source>
-        <translation>Kunne ikkje henta volum-informasjonen frå Corvantis-eininga. Viss du nyleg har endra einingsnamnet, må du kanskje slå Corvantis-eininga av og på att.</translation>
+        <translation>Kunne ikkje henta voluminformasjonen frå Corvantis-eininga. Viss du nyleg har endra einingsnamnet, må du kanskje slå Corvantis-eininga av og på att.</translation>
     </message>
     <message id="57371">
         <source>Shared folder %1 successfully created.</source>
@@ -295,11 +295,11 @@ Vil du heller fjerna disken på ein trygg måte?</translation>
     </message>
     <message id="57379">
         <source>The shared folder was not found in your Corvantis. You may need to turn off your Corvantis and back on or restart this computer to flush out the shared information from the cache buffer.</source>
-        <translation>Fann ikkje den delte mappa på Corvantis-eininga. Du må kanskje slå Corvantis-eininga av og på att, eller starta denne datamaskina på nytt, for å tømma den mellomlagra informasjonen om delte mapper.</translation>
+        <translation>Fann ikkje den delte mappa på Corvantis-eininga. Du må kanskje slå Corvantis-eininga av og på att, eller starta denne datamaskinen på nytt, for å tømma den mellomlagra informasjonen om delte mapper.</translation>
     </message>
     <message id="57378">
         <source>Could not find the volume information for the shared folder.</source>
-        <translation>Fann ikkje volum-informasjonen for den delte mappa.</translation>
+        <translation>Fann ikkje voluminformasjonen for den delte mappa.</translation>
     </message>
     <message id="57377">
         <source>Deleting shared folder %1 will erase all data in that folder. Are you sure?</source>
@@ -356,6 +356,118 @@ Vil du halda fram?</translation>
     <message id="57361">
         <source>%s on %s (Corvantis) (%s)</source>
         <translation>%s på %s (Corvantis) (%s)</translation>
+    </message>
+    <message id="error.0">
+        <source>The operation completed successfully.</source>
+        <translation>Operasjonen er fullført.</translation>
+    </message>
+    <message id="error.2">
+        <source>The file cannot be found.</source>
+        <translation>Finn ikkje fila.</translation>
+    </message>
+    <message id="error.3">
+        <source>The path cannot be found.</source>
+        <translation>Finn ikkje stigen.</translation>
+    </message>
+    <message id="error.5">
+        <source>Access is denied.</source>
+        <translation>Tilgang nekta.</translation>
+    </message>
+    <message id="error.8">
+        <source>There is not enough memory for this operation.</source>
+        <translation>Det er ikkje nok minne til denne operasjonen.</translation>
+    </message>
+    <message id="error.19">
+        <source>The medium is write-protected.</source>
+        <translation>Mediet er skrivebeskytta.</translation>
+    </message>
+    <message id="error.31">
+        <source>The device does not work.</source>
+        <translation>Eininga verkar ikkje.</translation>
+    </message>
+    <message id="error.112">
+        <source>There is not enough space on the disk.</source>
+        <translation>Det er ikkje nok plass på disken.</translation>
+    </message>
+    <message id="error.53">
+        <source>The network path cannot be found.</source>
+        <translation>Finn ikkje nettverksstigen.</translation>
+    </message>
+    <message id="error.54">
+        <source>The network is busy.</source>
+        <translation>Nettverket er oppteke.</translation>
+    </message>
+    <message id="error.59">
+        <source>An unexpected network error occurred.</source>
+        <translation>Det oppstod ein uventa nettverksfeil.</translation>
+    </message>
+    <message id="error.64">
+        <source>The network name is no longer available.</source>
+        <translation>Nettverksnamnet er ikkje lenger tilgjengeleg.</translation>
+    </message>
+    <message id="error.67">
+        <source>The network name cannot be found.</source>
+        <translation>Finn ikkje nettverksnamnet.</translation>
+    </message>
+    <message id="error.80">
+        <source>The file exists.</source>
+        <translation>Fila finst allereie.</translation>
+    </message>
+    <message id="error.85">
+        <source>The drive letter is already in use.</source>
+        <translation>Stasjonsbokstaven er allereie i bruk.</translation>
+    </message>
+    <message id="error.86">
+        <source>The network password is not correct.</source>
+        <translation>Nettverkspassordet er feil.</translation>
+    </message>
+    <message id="error.87">
+        <source>The parameter is not correct.</source>
+        <translation>Parameteren er feil.</translation>
+    </message>
+    <message id="error.123">
+        <source>The file name, folder name or volume label is not valid.</source>
+        <translation>Fil-, mappe- eller volumnamnet er ugyldig.</translation>
+    </message>
+    <message id="error.183">
+        <source>The file or folder already exists.</source>
+        <translation>Fila eller mappa finst allereie.</translation>
+    </message>
+    <message id="error.206">
+        <source>The file name is too long.</source>
+        <translation>Filnamnet er for langt.</translation>
+    </message>
+    <message id="error.1200">
+        <source>The drive letter is not valid.</source>
+        <translation>Stasjonsbokstaven er ugyldig.</translation>
+    </message>
+    <message id="error.1222">
+        <source>The network is not present or not started.</source>
+        <translation>Nettverket finst ikkje eller er ikkje starta.</translation>
+    </message>
+    <message id="error.1223">
+        <source>The operation was cancelled by the user.</source>
+        <translation>Operasjonen vart avbroten av brukaren.</translation>
+    </message>
+    <message id="error.2250">
+        <source>The drive letter is not connected.</source>
+        <translation>Stasjonsbokstaven er ikkje kopla til.</translation>
+    </message>
+    <message id="error.2401">
+        <source>Files on the network drive are still open.</source>
+        <translation>Det er framleis opne filer på nettverksstasjonen.</translation>
+    </message>
+    <message id="error.1157">
+        <source>One of the library files needed to run this application cannot be found.</source>
+        <translation>Finn ikkje ei av bibliotekfilene som trengst for å køyra dette programmet.</translation>
+    </message>
+    <message id="error.library">
+        <source>The library %1 cannot be loaded: %2.</source>
+        <translation>Kan ikkje lasta inn biblioteket %1: %2.</translation>
+    </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Kan ikkje fastslå typen.</translation>
     </message>
     <message id="57392">
         <source>Invalid password.
@@ -427,7 +539,7 @@ Vil du halda fram?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>Kopierer %1 til %2…</translation>
+        <translation>Kopierer %1 til %2 …</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>

@@ -57,11 +57,11 @@
     </message>
     <message id="dlg102.back">
         <source>Back</source>
-        <translation>Bakåt</translation>
+        <translation>Tillbaka</translation>
     </message>
     <message id="30">
         <source>Back</source>
-        <translation>Bakåt</translation>
+        <translation>Tillbaka</translation>
     </message>
     <message id="dlg102.next">
         <source>Next</source>
@@ -137,7 +137,7 @@
     </message>
     <message id="57354">
         <source>You have finished Quorvale(tm) setup. Click Close to exit. Click Settings for additional setup or double-click a shared folder to open it.</source>
-        <translation>Installationen av Quorvale(tm) är klar. Klicka på Stäng för att avsluta. Klicka på Inställningar för fler inställningar eller dubbelklicka på en delad mapp för att öppna den.</translation>
+        <translation>Konfigurationen av Quorvale(tm) är klar. Klicka på Stäng för att avsluta. Klicka på Inställningar för fler inställningar eller dubbelklicka på en delad mapp för att öppna den.</translation>
     </message>
     <message id="57391">
         <source>Congratulations!</source>
@@ -357,6 +357,118 @@ Vill du fortsätta?</translation>
         <source>%s on %s (Corvantis) (%s)</source>
         <translation>%s på %s (Corvantis) (%s)</translation>
     </message>
+    <message id="error.0">
+        <source>The operation completed successfully.</source>
+        <translation>Åtgärden har slutförts.</translation>
+    </message>
+    <message id="error.2">
+        <source>The file cannot be found.</source>
+        <translation>Det går inte att hitta filen.</translation>
+    </message>
+    <message id="error.3">
+        <source>The path cannot be found.</source>
+        <translation>Det går inte att hitta sökvägen.</translation>
+    </message>
+    <message id="error.5">
+        <source>Access is denied.</source>
+        <translation>Åtkomst nekad.</translation>
+    </message>
+    <message id="error.8">
+        <source>There is not enough memory for this operation.</source>
+        <translation>Det finns inte tillräckligt med minne för den här åtgärden.</translation>
+    </message>
+    <message id="error.19">
+        <source>The medium is write-protected.</source>
+        <translation>Mediet är skrivskyddat.</translation>
+    </message>
+    <message id="error.31">
+        <source>The device does not work.</source>
+        <translation>Enheten fungerar inte.</translation>
+    </message>
+    <message id="error.112">
+        <source>There is not enough space on the disk.</source>
+        <translation>Det finns inte tillräckligt med utrymme på disken.</translation>
+    </message>
+    <message id="error.53">
+        <source>The network path cannot be found.</source>
+        <translation>Det går inte att hitta nätverkssökvägen.</translation>
+    </message>
+    <message id="error.54">
+        <source>The network is busy.</source>
+        <translation>Nätverket är upptaget.</translation>
+    </message>
+    <message id="error.59">
+        <source>An unexpected network error occurred.</source>
+        <translation>Ett oväntat nätverksfel inträffade.</translation>
+    </message>
+    <message id="error.64">
+        <source>The network name is no longer available.</source>
+        <translation>Nätverksnamnet är inte längre tillgängligt.</translation>
+    </message>
+    <message id="error.67">
+        <source>The network name cannot be found.</source>
+        <translation>Det går inte att hitta nätverksnamnet.</translation>
+    </message>
+    <message id="error.80">
+        <source>The file exists.</source>
+        <translation>Filen finns redan.</translation>
+    </message>
+    <message id="error.85">
+        <source>The drive letter is already in use.</source>
+        <translation>Enhetsbeteckningen används redan.</translation>
+    </message>
+    <message id="error.86">
+        <source>The network password is not correct.</source>
+        <translation>Nätverkslösenordet är felaktigt.</translation>
+    </message>
+    <message id="error.87">
+        <source>The parameter is not correct.</source>
+        <translation>Parametern är felaktig.</translation>
+    </message>
+    <message id="error.123">
+        <source>The file name, folder name or volume label is not valid.</source>
+        <translation>Fil-, mapp- eller volymnamnet är ogiltigt.</translation>
+    </message>
+    <message id="error.183">
+        <source>The file or folder already exists.</source>
+        <translation>Filen eller mappen finns redan.</translation>
+    </message>
+    <message id="error.206">
+        <source>The file name is too long.</source>
+        <translation>Filnamnet är för långt.</translation>
+    </message>
+    <message id="error.1200">
+        <source>The drive letter is not valid.</source>
+        <translation>Enhetsbeteckningen är ogiltig.</translation>
+    </message>
+    <message id="error.1222">
+        <source>The network is not present or not started.</source>
+        <translation>Nätverket finns inte eller har inte startats.</translation>
+    </message>
+    <message id="error.1223">
+        <source>The operation was cancelled by the user.</source>
+        <translation>Åtgärden avbröts av användaren.</translation>
+    </message>
+    <message id="error.2250">
+        <source>The drive letter is not connected.</source>
+        <translation>Enhetsbeteckningen är inte ansluten.</translation>
+    </message>
+    <message id="error.2401">
+        <source>Files on the network drive are still open.</source>
+        <translation>Det finns fortfarande öppna filer på nätverksenheten.</translation>
+    </message>
+    <message id="error.1157">
+        <source>One of the library files needed to run this application cannot be found.</source>
+        <translation>Det går inte att hitta ett av de bibliotek som behövs för att köra programmet.</translation>
+    </message>
+    <message id="error.library">
+        <source>The library %1 cannot be loaded: %2.</source>
+        <translation>Det går inte att läsa in biblioteket %1: %2.</translation>
+    </message>
+    <message id="error.kind">
+        <source>Its kind cannot be determined.</source>
+        <translation>Det går inte att avgöra vilken typ det är.</translation>
+    </message>
     <message id="57392">
         <source>Invalid password.
 
@@ -427,7 +539,7 @@ Vill du fortsätta?</translation>
     </message>
     <message id="copy.status">
         <source>Copying %1 to %2...</source>
-        <translation>Kopierar %1 till %2…</translation>
+        <translation>Kopierar %1 till %2 …</translation>
     </message>
     <message id="dlg1024.cancel">
         <source>Cancel</source>
