@@ -30,7 +30,8 @@ constexpr qsizetype kPartDigits = 16;
 // An entry of a copied folder that cannot be copied, for a reason of its own: it is listed, the
 // folder goes on. For the item itself it is the copy's failure.
 struct EntryRefused {
-    int code;
+    int code; // 0 for the engine's own reason
+    QString reason = SystemErrorText(code);
 };
 
 // The stop was requested.
@@ -189,6 +190,12 @@ QString LinkLeadsOutsideText()
     return qtTrId("copy.linkoutside");
 }
 
+QString SourceChangedText()
+{
+    //% "The file changed while it was copied."
+    return qtTrId("copy.sourcechanged");
+}
+
 QString NotCopiedLine(const QString &folder, const NotCopied &item)
 {
     const QString name = item.path.startsWith(folder) ? LastPathPart(folder) + item.path.mid(folder.size()) : item.path;
@@ -317,7 +324,7 @@ void FileOperation::CopyAny(const QString &source, QString destination)
     try {
         CopyOneFile(source, target, &sweep);
     } catch (const EntryRefused &refused) {
-        Raise(CFExeption::FromCode(refused.code));
+        Raise(CFExeption{refused.reason, quint32(refused.code)});
     }
 }
 
@@ -363,7 +370,7 @@ void FileOperation::CopyTree(const QString &folder, std::vector<FileSystem::Entr
                 CopyTree(subfolder, std::move(children), newFolder, existed);
             }
         } catch (const EntryRefused &refused) {
-            notCopied_.push_back({path, SystemErrorText(refused.code)});
+            notCopied_.push_back({path, refused.reason});
         }
     }
 }
@@ -436,8 +443,10 @@ void FileOperation::WriteBlocks(FileSystem::Reader &reader, FileSystem::Writer &
         const qint64 read = reader.Read(buffer_.data(), block, &error);
         if (read < 0)
             RaiseUnreadable(error);
-        if (read == 0)
+        if (read == 0) {
+            CheckWholeSource(progress);
             return;
+        }
         if (const int written = writer.Write(buffer_.data(), read))
             Raise(CFExeption::FromCode(written));
         const auto took = std::chrono::steady_clock::now() - started;
@@ -450,6 +459,17 @@ void FileOperation::WriteBlocks(FileSystem::Reader &reader, FileSystem::Writer &
         if (progress_)
             progress_(progress);
     }
+}
+
+void FileOperation::CheckWholeSource(const CopyProgress &progress)
+{
+    // A file cut shorter than what was read ends early: that is not the file, nor a whole one. (Cut
+    // beyond it, the rest was read: the copy is the file as it is now.)
+    FileKind kind = FileKind::Other;
+    qint64 size = 0;
+    if (files_.Kind(progress.source, &kind, &size) == win_error::kSuccess && kind == FileKind::File &&
+        size != progress.fileBytes)
+        throw EntryRefused{0, SourceChangedText()};
 }
 
 QString FileOperation::GiveName(const QString &part, QString target)

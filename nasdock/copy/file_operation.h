@@ -40,6 +40,8 @@ struct NotCopied {
 
 // The reason for a link inside a copied folder whose target lies outside that folder.
 QString LinkLeadsOutsideText();
+// The reason for a file whose size at the end of reading is not what was read.
+QString SourceChangedText();
 
 // The line that reports an item left inside the copied folder: its path from that folder's own
 // name on, then the reason ("Photos/2005/key: The link leads outside the copied folder.").
@@ -60,7 +62,8 @@ QString NotCopiedLine(const QString &folder, const NotCopied &item);
 // Inside a copied folder one entry does not stop the rest: an entry that cannot be read, or
 // whose name cannot be given at the destination (on an appliance: a control character or one of
 // \ / : * ? " < > |), is left and listed in notCopied() with the reason, and so is a symbolic link
-// of this computer unless the end of its chain lies inside that folder. What fails for every
+// of this computer unless the end of its chain lies inside that folder, and a file whose size at
+// the end of reading is not what was read (cut shorter while it was copied). What fails for every
 // entry alike (the appliance gone, its disk full, access denied at the destination) ends the copy.
 // One object serves one Copy at a time on its caller's thread.
 class FileOperation {
@@ -102,6 +105,8 @@ private:
                   bool sweep);
     void CopyOneFile(const QString &source, QString target, bool *sweep);
     void WriteBlocks(FileSystem::Reader &reader, FileSystem::Writer &writer, CopyProgress &progress);
+    // At the end of the source: refuses the file when what was read is not its size now.
+    void CheckWholeSource(const CopyProgress &progress);
     QString GiveName(const QString &part, QString target);
     void RemoveStaleParts(const QString &folder, const QString &ownPart);
     void CheckStop() const;

@@ -259,6 +259,59 @@ TEST_F(FileOperationTest, FileCutShortIsRemoved)
     EXPECT_EQ(ReadFile(Path(u"T/2.bin"_qs)), Contents(3 * 1024 * 1024));
 }
 
+// A source cut shorter while it is read ends early: what was read is no longer the file, and under
+// the file's name it would look whole. It is not copied (inside a folder it is listed and the rest
+// is copied); cut beyond what was read, the rest is read and the copy is the file as it is now.
+TEST_F(FileOperationTest, SourceCutShorterWhileCopied)
+{
+    const QString changed = SourceChangedText();
+    struct Case {
+        const char *what;
+        qint64 cutTo; // after the first block (1 MiB) of 2.bin
+        QStringList tree;
+        QStringList notCopied;
+    };
+    for (const Case &c : std::vector<Case>{
+             {"below what was read", 512 * 1024, {u"T/"_qs, u"T/1.bin"_qs, u"T/3.bin"_qs}, {u"T/2.bin: "_qs + changed}},
+             {"beyond what was read", 2 * 1024 * 1024, {u"T/"_qs, u"T/1.bin"_qs, u"T/2.bin"_qs, u"T/3.bin"_qs}, {}},
+         }) {
+        SCOPED_TRACE(c.what);
+        WriteFile(Path(u"T/1.bin"_qs), "first");
+        WriteFile(Path(u"T/2.bin"_qs), Contents(3 * 1024 * 1024));
+        WriteFile(Path(u"T/3.bin"_qs), "third");
+        QDir(Path(u"to"_qs)).removeRecursively();
+        QDir().mkpath(Path(u"to"_qs));
+        operation.SetProgress([&](const CopyProgress &p) {
+            if (p.source.endsWith(u"2.bin") && p.fileBytes == 1024 * 1024) {
+                ASSERT_TRUE(QFile::resize(p.source, c.cutTo));
+            }
+        });
+        ASSERT_EQ(operation.Copy(Path(u"T"_qs), Path(u"to"_qs)), kCopied) << operation.lastError().toStdString();
+        EXPECT_EQ(Tree(Path(u"to"_qs)), c.tree);
+        QStringList lines;
+        for (const NotCopied &item : operation.notCopied())
+            lines << NotCopiedLine(Path(u"T"_qs), item);
+        EXPECT_EQ(lines, c.notCopied);
+        if (c.tree.contains(u"T/2.bin"_qs)) {
+            EXPECT_EQ(ReadFile(Path(u"to/T/2.bin"_qs)), Contents(3 * 1024 * 1024).left(c.cutTo));
+        }
+    }
+
+    // The file as the item itself: the copy fails with the reason.
+    WriteFile(Path(u"T/2.bin"_qs), Contents(3 * 1024 * 1024));
+    QDir(Path(u"to"_qs)).removeRecursively();
+    QDir().mkpath(Path(u"to"_qs));
+    operation.SetProgress([&](const CopyProgress &p) {
+        if (p.fileBytes == 1024 * 1024) {
+            ASSERT_TRUE(QFile::resize(p.source, 0));
+        }
+    });
+    EXPECT_EQ(operation.Copy(Path(u"T/2.bin"_qs), Path(u"to"_qs)), kFailed);
+    EXPECT_EQ(operation.lastError(), changed);
+    EXPECT_EQ(operation.lastErrorCode(), 0u);
+    EXPECT_EQ(Tree(Path(u"to"_qs)), QStringList());
+}
+
 // On a slow link the blocks shrink, so that a stop waits a quarter of a second at most, not for a
 // whole block of a megabyte.
 TEST_F(FileOperationTest, SlowLinkShrinksTheBlocks)

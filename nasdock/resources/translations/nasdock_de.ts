@@ -569,5 +569,9 @@ Möchten Sie fortfahren?</translation>
         <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
         <translation>Auf %1 ist nicht genug Platz: Die Objekte benötigen %2, frei sind %3.</translation>
     </message>
+    <message id="copy.sourcechanged">
+        <source>The file changed while it was copied.</source>
+        <translation>Die Datei wurde während des Kopierens geändert.</translation>
+    </message>
 </context>
 </TS>

@@ -565,5 +565,9 @@ Do you want to continue?</source>
         <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="copy.sourcechanged">
+        <source>The file changed while it was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,9 @@ Do you want to continue?</source>
         <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
         <translation>No hay espacio suficiente en %1: los elementos necesitan %2 y hay %3 libres.</translation>
     </message>
+    <message id="copy.sourcechanged">
+        <source>The file changed while it was copied.</source>
+        <translation>El archivo cambió mientras se copiaba.</translation>
+    </message>
 </context>
 </TS>

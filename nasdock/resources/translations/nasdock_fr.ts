@@ -569,5 +569,9 @@ Voulez-vous continuer&#x202f;?</translation>
         <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
         <translation>Espace insuffisant sur %1&#xa0;: les éléments nécessitent %2 et seulement %3 est libre.</translation>
     </message>
+    <message id="copy.sourcechanged">
+        <source>The file changed while it was copied.</source>
+        <translation>Le fichier a été modifié pendant la copie.</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,9 @@ Vuoi continuare?</translation>
         <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
         <translation>Spazio insufficiente su %1: gli elementi richiedono %2 e sono liberi %3.</translation>
     </message>
+    <message id="copy.sourcechanged">
+        <source>The file changed while it was copied.</source>
+        <translation>Il file è stato modificato durante la copia.</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,9 @@ Vil du fortsette?</translation>
         <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
         <translation>Det er ikke nok plass på %1: elementene trenger %2, og %3 er ledig.</translation>
     </message>
+    <message id="copy.sourcechanged">
+        <source>The file changed while it was copied.</source>
+        <translation>Filen ble endret mens den ble kopiert.</translation>
+    </message>
 </context>
 </TS>

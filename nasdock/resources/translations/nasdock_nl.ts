@@ -569,5 +569,9 @@ Wilt u doorgaan?</translation>
         <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
         <translation>Er is niet genoeg ruimte op %1: de items hebben %2 nodig en er is %3 vrij.</translation>
     </message>
+    <message id="copy.sourcechanged">
+        <source>The file changed while it was copied.</source>
+        <translation>Het bestand is gewijzigd tijdens het kopiëren.</translation>
+    </message>
 </context>
 </TS>

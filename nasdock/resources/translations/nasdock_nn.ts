@@ -569,5 +569,9 @@ Vil du halda fram?</translation>
         <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
         <translation>Det er ikkje nok plass på %1: elementa treng %2, og %3 er ledig.</translation>
     </message>
+    <message id="copy.sourcechanged">
+        <source>The file changed while it was copied.</source>
+        <translation>Fila vart endra medan ho vart kopiert.</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,9 @@ Vill du fortsätta?</translation>
         <source>There is not enough space on %1: the items need %2, and %3 is free.</source>
         <translation>Det finns inte tillräckligt med utrymme på %1: objekten behöver %2, och %3 är ledigt.</translation>
     </message>
+    <message id="copy.sourcechanged">
+        <source>The file changed while it was copied.</source>
+        <translation>Filen ändrades medan den kopierades.</translation>
+    </message>
 </context>
 </TS>
