@@ -380,6 +380,7 @@ int LinuxFileSystem::ErrorFromErrno(int error)
     case EHOSTDOWN: return win_error::kBadNetPath;
     case ECONNRESET:
     case ECONNABORTED:
+    case ENETRESET:
     case ENOTCONN:
     case EPIPE: return win_error::kNetNameDeleted;
     default: return win_error::kGenFailure;

@@ -2,6 +2,7 @@
 // GIO runs on its local file system only, so every share counts as not mounted.
 
 #include "linux/file_manager_bookmarks.h"
+#include "linux/linux_file_system.h"
 #include "linux/linux_network_drives.h"
 #include "linux/linux_shell.h"
 #include "linux/linux_shortcuts.h"
@@ -14,6 +15,8 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace nasdock {
 namespace {
@@ -179,6 +182,17 @@ TEST(DriveLetterTable, LinuxDrivesReadTheTableInTheConfigFolder)
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", saved);
+}
+
+// A connection that breaks off in the middle of a transfer (the appliance's Samba killed: the
+// library reports ENETRESET, ECONNRESET or EPIPE, depending on where the write stood) is the
+// network's failure, as is a server that cannot be reached; neither is a fault of the device.
+TEST(LinuxFileSystem, ConnectionFailuresAreTheNetworks)
+{
+    for (const int error : {ECONNRESET, ECONNABORTED, ENOTCONN, EPIPE, ENETRESET})
+        EXPECT_EQ(LinuxFileSystem::ErrorFromErrno(error), win_error::kNetNameDeleted) << error;
+    for (const int error : {ECONNREFUSED, EHOSTUNREACH, ENETUNREACH, ETIMEDOUT, EHOSTDOWN})
+        EXPECT_EQ(LinuxFileSystem::ErrorFromErrno(error), win_error::kBadNetPath) << error;
 }
 
 } // namespace
