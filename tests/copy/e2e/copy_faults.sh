@@ -140,8 +140,9 @@ many-files)
     check "the summary counts them" has many.out 'Many/ -> \\Office\Shared Data\Others\Many\ (100000 files)'
     check "all of them are on the share" test "$(smbclient "//192.0.2.20/Shared Data" -N \
         -c 'cd Others/Many; recurse; ls' 2>/dev/null | grep -cE '^  f[0-9]{3}\.txt ')" = 100000
-    # Known to fail while the CLI's summary keeps a record (source and target path) of every copied
-    # file: about 34 MiB more for 100,000 files (CopyItem's ItemResult::files, nasdock/cli/copy_command.cpp).
+    # KNOWN TO FAIL while the CLI's summary keeps a record (source and target path) of every copied
+    # file, ItemResult::files in nasdock/cli/copy_command.cpp: about 35 MiB more for 100,000 files.
+    # Without that record the copy of 100,000 files peaks within 0.2 MiB of the copy of ten.
     check "peak memory is within 10 MiB of the copy of ten files" test $((many - ten)) -le 10240
     ;;
 
