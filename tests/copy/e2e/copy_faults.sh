@@ -40,8 +40,8 @@ files() {
                  print name, (rest[2] ~ /^[0-9]+$/ ? rest[2] : rest[3]) }' | sort
 }
 names() { files "$@" | sed 's/ [0-9]*$//'; }
-# part_size ADDRESS SHARE FOLDER: the size of the part being written there (empty: none yet)
-part_size() { files "$@" | awk '$1 ~ /^\.~nasdock-/ { print $2 }'; }
+# part_size ADDRESS SHARE FOLDER: the size of the largest part there (empty: none yet)
+part_size() { files "$@" | awk '$1 ~ /^\.~nasdock-/ { print $2 }' | sort -n | tail -1; }
 # wait_for_part ADDRESS SHARE FOLDER BYTES: until the part being written holds that much (30 s at most)
 wait_for_part() {
     for _ in $(seq 300); do
