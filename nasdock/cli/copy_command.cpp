@@ -85,6 +85,7 @@ QJsonObject ToJson(const QString &path, const CopyItemResult &result)
         renamed.append(
             QJsonObject{{QStringLiteral("source"), file.source}, {QStringLiteral("target"), file.target}});
     object.insert(QStringLiteral("renamed"), renamed);
+    object.insert(QStringLiteral("renamedCount"), result.renamedCount);
     QJsonArray notCopied;
     for (const NotCopied &left : result.notCopied)
         notCopied.append(QJsonObject{{QStringLiteral("path"), left.path}, {QStringLiteral("reason"), left.reason}});
@@ -111,6 +112,8 @@ void PrintResult(const QString &path, const CopyItemResult &result, QTextStream 
     // Inside a folder, the files that landed under another name than their own.
     for (const RenamedFile &file : result.renamed)
         out << "  " << EscapeForTerminal(file.target.mid(result.target.size())) << '\n';
+    if (result.renamedCount > int(result.renamed.size()))
+        out << "  ... and " << result.renamedCount - int(result.renamed.size()) << " more under new names\n";
 }
 
 // What the job reports, written as it comes: the live line on the terminal (at most ten times a

@@ -242,8 +242,11 @@ void CopyJob::CopyItem(std::size_t index)
             const QString target = ByDeviceName(progress.target, appliance_);
             if (!result.item.folder)
                 result.target = target;
-            else if (LastPathPart(progress.source) != target.mid(target.lastIndexOf(u'\\') + 1))
-                result.renamed.push_back({progress.source, target});
+            else if (LastPathPart(progress.source) != target.mid(target.lastIndexOf(u'\\') + 1)) {
+                if (result.renamed.size() < CopyItemResult::kRenamedKept)
+                    result.renamed.push_back({progress.source, target});
+                ++result.renamedCount;
+            }
         }
         Report(progress, index);
     });

@@ -56,7 +56,11 @@ struct CopyItemResult {
     QString target;
     int filesCopied = 0;
     qint64 bytesCopied = 0;
+    // The first kRenamedKept of the files renamed, and how many there were: a folder copied a
+    // second time renames every file, and a result stays small however large the folder.
     std::vector<RenamedFile> renamed;
+    int renamedCount = 0;
+    static constexpr std::size_t kRenamedKept = 1000;
     std::vector<NotCopied> notCopied;
 };
 
