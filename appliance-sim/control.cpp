@@ -31,8 +31,18 @@ ControlRequest parseControlRequest(const std::string &line)
         words.push_back(w);
     ControlRequest r;
     uint32_t ip = 0;
+    if (!words.empty() && words[0] == "power") {
+        std::optional<Power> power = words.size() == 3 ? parsePower(words[1]) : std::nullopt;
+        if (!power || !parseIp(words[2], ip))
+            throw std::invalid_argument("expected \"power on|sleep|off ADDRESS\"");
+        r.action = ControlRequest::Action::SetPower;
+        r.power = *power;
+        r.address = words[2];
+        return r;
+    }
     if (words.size() < 2 || !parseIp(words[1], ip))
-        throw std::invalid_argument("expected \"kill-smbd ADDRESS [restart-after MS]\" or \"start-smbd ADDRESS\"");
+        throw std::invalid_argument(
+            "expected \"kill-smbd ADDRESS [restart-after MS]\", \"start-smbd ADDRESS\" or \"power on|sleep|off ADDRESS\"");
     r.address = words[1];
     if (words[0] == "start-smbd" && words.size() == 2) {
         r.action = ControlRequest::Action::StartSmbd;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "world.h"
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -12,14 +14,15 @@
 namespace sim {
 
 struct ControlRequest {
-    enum class Action { KillSmbd, StartSmbd };
+    enum class Action { KillSmbd, StartSmbd, SetPower };
     Action action = Action::KillSmbd;
     std::string address;
     std::optional<std::chrono::milliseconds> restartAfter; // KillSmbd only
+    Power power = Power::On;                               // SetPower only
 };
 
-// "kill-smbd ADDRESS [restart-after MS]" or "start-smbd ADDRESS"; throws std::invalid_argument
-// naming what is wrong.
+// "kill-smbd ADDRESS [restart-after MS]", "start-smbd ADDRESS" or "power on|sleep|off ADDRESS";
+// throws std::invalid_argument naming what is wrong.
 ControlRequest parseControlRequest(const std::string &line);
 
 // Answers every request waiting in DIR (names ending in ".tmp" or ".reply" are not requests), in

@@ -39,6 +39,22 @@ Query classifyQuery(const uint8_t *data, size_t size)
     return Query::None;
 }
 
+std::optional<std::array<uint8_t, 6>> magicPacketMac(const uint8_t *data, size_t size)
+{
+    const size_t packet = 6 + 16 * 6;
+    if (size != packet && size != packet + 4 && size != packet + 6)
+        return std::nullopt;
+    for (size_t i = 0; i < 6; ++i)
+        if (data[i] != 0xFF)
+            return std::nullopt;
+    std::array<uint8_t, 6> mac;
+    std::memcpy(mac.data(), data + 6, mac.size());
+    for (size_t copy = 1; copy < 16; ++copy)
+        if (std::memcmp(data + 6 + 6 * copy, mac.data(), mac.size()) != 0)
+            return std::nullopt;
+    return mac;
+}
+
 Datagram discoveryReply(const Appliance &a)
 {
     const DiscoveryFaults &f = a.discoveryFaults;

@@ -1,6 +1,7 @@
 #include "discovery_service.h"
 
 #include "datagrams.h"
+#include "udp.h"
 
 #include <arpa/inet.h>
 #include <poll.h>
@@ -31,20 +32,10 @@ DiscoveryService::~DiscoveryService()
 
 void DiscoveryService::bind()
 {
-    sock_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (sock_ < 0 || wake_ < 0)
-        throw std::runtime_error(std::string("cannot make the UDP socket: ") + std::strerror(errno));
-    int on = 1;
-    ::setsockopt(sock_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
-    ::setsockopt(sock_, IPPROTO_IP, IP_PKTINFO, &on, sizeof on);
-    sockaddr_in sa{};
-    sa.sin_family = AF_INET;
-    sa.sin_port = htons(kDiscoveryPort);
-    sa.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (::bind(sock_, reinterpret_cast<sockaddr *>(&sa), sizeof sa) != 0)
-        throw std::runtime_error("cannot bind UDP port " + std::to_string(kDiscoveryPort) + ": " +
-                                 std::strerror(errno));
+    if (wake_ < 0)
+        throw std::runtime_error(std::string("cannot make an eventfd: ") + std::strerror(errno));
+    sock_ = bindUdp(kDiscoveryPort, "discovery");
 }
 
 void DiscoveryService::start()
@@ -87,43 +78,19 @@ void DiscoveryService::run()
 
 void DiscoveryService::receive()
 {
-    for (;;) {
-        uint8_t buf[2048];
-        char control[CMSG_SPACE(sizeof(in_pktinfo))];
-        sockaddr_in from{};
-        iovec iov{buf, sizeof buf};
-        msghdr msg{};
-        msg.msg_name = &from;
-        msg.msg_namelen = sizeof from;
-        msg.msg_iov = &iov;
-        msg.msg_iovlen = 1;
-        msg.msg_control = control;
-        msg.msg_controllen = sizeof control;
-        ssize_t n = ::recvmsg(sock_, &msg, 0);
-        if (n < 0)
-            return; // drained (or an error the next poll reports again)
-        if (msg.msg_flags & (MSG_TRUNC | MSG_CTRUNC))
+    uint8_t buf[2048];
+    Incoming in;
+    while (receiveDatagram(sock_, buf, sizeof buf, in)) {
+        Query query = classifyQuery(buf, in.size);
+        if (query == Query::None || !in.to)
             continue;
-        Query query = classifyQuery(buf, static_cast<size_t>(n));
-        if (query == Query::None)
-            continue;
-        uint32_t to = 0;
-        bool known = false;
-        for (cmsghdr *c = CMSG_FIRSTHDR(&msg); c; c = CMSG_NXTHDR(&msg, c)) {
-            if (c->cmsg_level == IPPROTO_IP && c->cmsg_type == IP_PKTINFO) {
-                in_pktinfo info;
-                std::memcpy(&info, CMSG_DATA(c), sizeof info);
-                to = ntohl(info.ipi_addr.s_addr);
-                known = true;
-            }
-        }
-        if (!known)
-            continue;
+        const uint32_t to = *in.to;
+        const sockaddr_in &from = in.from;
 
         auto now = std::chrono::steady_clock::now();
         std::lock_guard lock(shared_.mutex);
         for (const Appliance &a : shared_.world.appliances) {
-            if (a.discoveryFaults.noReply)
+            if (a.discoveryFaults.noReply || a.power != Power::On)
                 continue;
             bool unicast = to == a.ip;
             bool broadcast = to == 0xFFFFFFFFu || to == a.broadcast();

@@ -3,7 +3,9 @@
 
 #include "control.h"
 #include "discovery_service.h"
+#include "power_switch.h"
 #include "samba_host.h"
+#include "wake_service.h"
 #include "web_service.h"
 #include "world.h"
 
@@ -28,9 +30,9 @@ namespace {
 const char *const kUsage = "usage:\n"
                            "  appliance-sim --world FILE --state-dir DIR [--no-smb]\n"
                            "      Serve every appliance of the world (discovery on UDP 15582, web pages on port 80,\n"
-                           "      shares through smbd on port 445) until SIGTERM or SIGINT. Everything it makes lives\n"
-                           "      under DIR; DIR/ready appears once every service listens. Requests in DIR/control\n"
-                           "      (kill-smbd, start-smbd) are served on SIGUSR1.\n"
+                           "      shares through smbd on port 445, Wake-on-LAN on UDP 9 and 7) until SIGTERM or\n"
+                           "      SIGINT. Everything it makes lives under DIR; DIR/ready appears once every service\n"
+                           "      listens. Requests in DIR/control (kill-smbd, start-smbd, power) are served on SIGUSR1.\n"
                            "  appliance-sim --world FILE --print addresses|computer|hosts\n"
                            "      addresses: the appliance-side addresses with prefix, one a line\n"
                            "      computer:  the computer-side addresses with prefix, one a line\n"
@@ -135,7 +137,8 @@ int main(int argc, char **argv)
     // Signals are taken synchronously by this thread; every later thread inherits the mask.
     sigset_t signals;
     sigemptyset(&signals);
-    for (int s : {SIGTERM, SIGINT, SIGCHLD, SIGHUP, SIGUSR1})
+    // SIGUSR2: a magic packet scheduled a wake (sent by the Wake-on-LAN thread).
+    for (int s : {SIGTERM, SIGINT, SIGCHLD, SIGHUP, SIGUSR1, SIGUSR2})
         sigaddset(&signals, s);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     signal(SIGPIPE, SIG_IGN);
@@ -148,10 +151,15 @@ int main(int argc, char **argv)
             samba->apply(a);
     });
 
+    sim::PowerSwitch power(shared, samba, [] { ::kill(::getpid(), SIGUSR2); });
+    sim::WakeService wake([&power](uint32_t to, const std::array<uint8_t, 6> &mac) { power.magicPacket(to, mac); });
+
     const std::string controlDir = stateDir + "/control";
     fs::remove_all(controlDir, ec); // requests to an earlier run
     fs::create_directories(controlDir, ec);
-    auto perform = [&samba](const sim::ControlRequest &r) {
+    auto perform = [&samba, &power](const sim::ControlRequest &r) {
+        if (r.action == sim::ControlRequest::Action::SetPower)
+            return power.set(r.address, r.power);
         if (!samba)
             throw std::runtime_error("this simulator runs without smbd");
         if (r.action == sim::ControlRequest::Action::KillSmbd)
@@ -166,31 +174,37 @@ int main(int argc, char **argv)
             samba = std::make_unique<sim::SambaHost>(stateDir);
             samba->isolate();
         }
+        power.start(); // appliances that start asleep or off are silent before anything answers
         discovery.bind();
         web.bind();
+        wake.bind();
         if (smb) {
             samba->start(shared.world);
             samba->waitListening(std::chrono::seconds(30));
         }
         discovery.start();
         web.start();
+        wake.start();
         writeReady(stateDir);
     } catch (const std::exception &e) {
         std::cerr << "appliance-sim: " << e.what() << "\n";
+        wake.stop();
         web.stop();
         discovery.stop();
         if (samba)
             samba->stop();
+        power.stop();
         return 1;
     }
 
     for (;;) {
-        // A second, or until a restart of an smbd is due.
+        // A second, or until a restart of an smbd or a wake is due.
         auto wait = std::chrono::milliseconds(1000);
-        if (auto next = samba ? samba->nextRestart() : std::nullopt)
-            wait = std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  *next - std::chrono::steady_clock::now() + std::chrono::milliseconds(1)),
-                              std::chrono::milliseconds(0), wait);
+        for (auto next : {samba ? samba->nextRestart() : std::nullopt, power.nextWake()})
+            if (next)
+                wait = std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      *next - std::chrono::steady_clock::now() + std::chrono::milliseconds(1)),
+                                  std::chrono::milliseconds(0), wait);
         timespec timeout{wait.count() / 1000, (wait.count() % 1000) * 1000000};
         int sig = sigtimedwait(&signals, nullptr, &timeout);
         if (sig == SIGTERM || sig == SIGINT)
@@ -205,12 +219,15 @@ int main(int argc, char **argv)
                 std::cerr << "appliance-sim: " << e.what() << "\n";
             }
         }
+        power.wakeDue();
     }
 
+    wake.stop();
     web.stop();
     discovery.stop();
     if (samba)
         samba->stop();
+    power.stop();
     fs::remove(stateDir + "/ready", ec);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "samba_host.h"
 
+#include "programs.h"
+
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -81,18 +83,6 @@ std::set<uint32_t> idsInColumn(const std::string &table)
             }
     }
     return ids;
-}
-
-std::string findProgram(const std::string &name)
-{
-    std::string path = getenv("PATH") ? getenv("PATH") : "";
-    path += ":/usr/sbin:/sbin:/usr/bin:/bin";
-    std::istringstream dirs(path);
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        if (!dir.empty() && ::access((dir + "/" + name).c_str(), X_OK) == 0)
-            return dir + "/" + name;
-    throw std::runtime_error(name + " not found (is samba installed?)");
 }
 
 std::vector<char *> cArgv(std::vector<std::string> &argv)
@@ -251,8 +241,8 @@ void SambaHost::isolate()
     if (setgroups >> policy && policy == "deny")
         throw std::runtime_error("smbd cannot run in a user namespace that denies setgroups (as made by unshare -r); "
                                  "run as root, or use --no-smb");
-    smbd_ = findProgram("smbd");
-    smbpasswd_ = findProgram("smbpasswd");
+    smbd_ = findProgram("smbd", "samba");
+    smbpasswd_ = findProgram("smbpasswd", "samba");
     hostPasswd_ = readFile("/etc/passwd");
     hostGroup_ = readFile("/etc/group");
     if (!hostPasswd_.empty() && hostPasswd_.back() != '\n')
@@ -478,7 +468,8 @@ void SambaHost::start(const World &world)
         ::chmod(inst.paths.sharesRoot.c_str(), 0755);
         writeConfig(a, inst); // smbpasswd reads it
         syncShares(a, inst);
-        inst.pid = spawnSmbd(inst);
+        if (a.power != Power::Off) // one that is off starts with "power on"
+            inst.pid = spawnSmbd(inst);
         instances_.emplace(a.address, std::move(inst));
     }
 }
@@ -489,7 +480,8 @@ void SambaHost::waitListening(std::chrono::milliseconds timeout)
     {
         std::lock_guard lock(mutex_);
         for (const auto &[address, inst] : instances_)
-            addresses.push_back(address);
+            if (inst.pid > 0)
+                addresses.push_back(address);
     }
     waitListening(std::move(addresses), timeout);
 }

@@ -33,9 +33,10 @@ public:
     // Makes the private mount namespace with the share accounts and a local-only
     // name resolution. Must run before the process starts threads.
     void isolate();
-    // Writes every appliance's configuration, directories and accounts, starts the smbds.
+    // Writes every appliance's configuration, directories and accounts, starts the smbds (not
+    // those of appliances that are off).
     void start(const World &world);
-    // Waits until every smbd accepts connections on its address, port 445.
+    // Waits until every smbd started accepts connections on its address, port 445.
     void waitListening(std::chrono::milliseconds timeout);
     // An appliance's reboot: ends its smbd and every process samba started for it at once
     // (SIGKILL), returning when they have gone; starts it again after `restartAfter`, if given

@@ -289,7 +289,7 @@ std::vector<Appliance> parseApplianceEntry(const QJsonValue &v, const std::strin
     Obj o(v, where);
     o.allowOnly({"address", "deviceName", "mac", "flags", "answersBroadcast", "answersUnicast", "languageSet",
                  "language", "statusItems", "admin", "volumes", "standardShares", "shares", "hostAliases",
-                 "extraHttpPorts", "faults", "count"});
+                 "extraHttpPorts", "faults", "power", "wakeDelayMs", "count"});
     Appliance a;
     a.address = o.str("address", {}, true);
     if (!parseIp(a.address, a.ip))
@@ -360,6 +360,12 @@ std::vector<Appliance> parseApplianceEntry(const QJsonValue &v, const std::strin
             a.httpFaults.push_back(parseHttpFault(http[i], faults.at("http") + "[" + std::to_string(i) + "]"));
     }
 
+    std::optional<Power> power = parsePower(o.str("power", "on"));
+    if (!power)
+        throw WorldError(o.at("power") + ": expected \"on\", \"sleep\" or \"off\"");
+    a.power = *power;
+    a.wakeDelayMs = static_cast<int>(o.integer("wakeDelayMs", 3000, 0, 600000));
+
     // "count": N declares N appliances at consecutive addresses and MACs,
     // named after the device name with a numeric suffix ("Bench-001" ...).
     long long count = o.integer("count", 1, 1, 1000);
@@ -395,6 +401,11 @@ uint32_t Appliance::broadcast() const
 {
     uint32_t mask = prefix == 0 ? 0 : 0xFFFFFFFFu << (32 - prefix);
     return ip | ~mask;
+}
+
+bool Appliance::reachedBy(uint32_t to) const
+{
+    return to == ip || to == broadcast() || to == 0xFFFFFFFFu;
 }
 
 Share *Appliance::findShare(const std::string &name)
@@ -560,6 +571,27 @@ uint64_t parseSize(const std::string &text)
     if (shift < 0 || n > (UINT64_MAX >> shift))
         return 0;
     return n << shift;
+}
+
+const char *powerName(Power power)
+{
+    switch (power) {
+    case Power::On:
+        return "on";
+    case Power::Sleep:
+        return "sleep";
+    case Power::Off:
+        return "off";
+    }
+    return "?";
+}
+
+std::optional<Power> parsePower(const std::string &text)
+{
+    for (Power p : {Power::On, Power::Sleep, Power::Off})
+        if (text == powerName(p))
+            return p;
+    return std::nullopt;
 }
 
 std::string macToText(const std::array<uint8_t, 6> &mac)

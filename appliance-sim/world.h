@@ -66,6 +66,10 @@ struct HttpFault {
     std::optional<std::string> cutBody;
 };
 
+// An appliance's power: on answers as usual; asleep and off it answers nothing at all (see
+// README.md, "Power and Wake-on-LAN"); a magic packet wakes a sleeping one, never one that is off.
+enum class Power { On, Sleep, Off };
+
 struct Appliance {
     std::string address; // dotted IPv4
     uint32_t ip = 0;     // host byte order
@@ -86,8 +90,12 @@ struct Appliance {
     std::vector<int> extraHttpPorts;
     DiscoveryFaults discoveryFaults;
     std::vector<HttpFault> httpFaults;
+    Power power = Power::On;
+    int wakeDelayMs = 3000; // from a magic packet to answering again
 
     uint32_t broadcast() const;
+    // Does a datagram to TO reach it: its address, its subnet's broadcast or 255.255.255.255?
+    bool reachedBy(uint32_t to) const;
     Share *findShare(const std::string &name);
     bool hasVolume(const std::string &name) const;
 };
@@ -126,6 +134,9 @@ bool sameName(const std::string &a, const std::string &b); // case-insensitive, 
 std::string ipToText(uint32_t ip);
 bool parseIp(const std::string &text, uint32_t &ip);
 std::string macToText(const std::array<uint8_t, 6> &mac);
+// "on", "sleep", "off"
+const char *powerName(Power power);
+std::optional<Power> parsePower(const std::string &text);
 // "64M", "512K", "1G" (units of 1024) or a number of bytes; 0 when it is none of these.
 uint64_t parseSize(const std::string &text);
 

@@ -1,5 +1,5 @@
 // Reply layouts checked against byte vectors written out by hand from the
-// protocol tables, and recognition of the two queries.
+// protocol tables, recognition of the two queries, and of Wake-on-LAN magic packets.
 
 #include "datagrams.h"
 
@@ -110,6 +110,45 @@ TEST(QueryRecognition, OnlyTheExactQueriesCount)
         ignored.push_back(Datagram(status.begin(), status.begin() + n));
     for (const Datagram &d : ignored)
         EXPECT_EQ(sim::classifyQuery(d.data(), d.size()), sim::Query::None) << "datagram of " << d.size() << " bytes";
+}
+
+TEST(MagicPacket, OnlyTheExactPatternNamesAMac)
+{
+    const std::array<uint8_t, 6> office = {0x02, 0x00, 0x00, 0x12, 0x34, 0xAB};
+    auto packet = [](const std::array<uint8_t, 6> &mac) {
+        Datagram d(6, 0xFF);
+        for (int i = 0; i < 16; ++i)
+            d.insert(d.end(), mac.begin(), mac.end());
+        return d;
+    };
+    const Datagram valid = packet(office);
+    ASSERT_EQ(valid.size(), 102u);
+    auto with = [&](auto change) {
+        Datagram d = valid;
+        change(d);
+        return d;
+    };
+    const struct {
+        const char *what;
+        Datagram bytes;
+        std::optional<std::array<uint8_t, 6>> mac;
+    } cases[] = {
+        {"valid", valid, office},
+        {"another MAC", packet({0x02, 0x00, 0x00, 0x56, 0x78, 0xCD}), std::array<uint8_t, 6>{0x02, 0x00, 0x00, 0x56, 0x78, 0xCD}},
+        {"a 4-byte password", with([](Datagram &d) { d.insert(d.end(), {1, 2, 3, 4}); }), office},
+        {"a 6-byte password", with([](Datagram &d) { d.insert(d.end(), {1, 2, 3, 4, 5, 6}); }), office},
+        {"empty", {}, std::nullopt},
+        {"short by a byte", with([](Datagram &d) { d.pop_back(); }), std::nullopt},
+        {"fifteen copies", with([](Datagram &d) { d.resize(96); }), std::nullopt},
+        {"one byte after it", with([](Datagram &d) { d.push_back(0); }), std::nullopt},
+        {"a 5-byte password", with([](Datagram &d) { d.insert(d.end(), {1, 2, 3, 4, 5}); }), std::nullopt},
+        {"wrong sync byte", with([](Datagram &d) { d[5] = 0xFE; }), std::nullopt},
+        {"no sync bytes", Datagram(valid.begin() + 6, valid.end()), std::nullopt},
+        {"last copy differs", with([](Datagram &d) { d[101] ^= 1; }), std::nullopt},
+        {"second copy differs", with([](Datagram &d) { d[12] ^= 1; }), std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(sim::magicPacketMac(c.bytes.data(), c.bytes.size()), c.mac) << c.what;
 }
 
 } // namespace

@@ -121,6 +121,23 @@ TEST(World, SharesMayHaveASizeOfTheirOwnAndReportAnotherFreeSpace)
     EXPECT_EQ(sim::freeSpaceScript(shares[0]), "#!/bin/sh\necho 1048576 1048576 1024\n");
 }
 
+TEST(World, PowerAndWakeDelayPerAppliance)
+{
+    sim::World w = sim::parseWorld(worldOf(appliance("") + "," +
+                                           R"({"address": "192.0.2.30", "deviceName": "Den", "mac": "02-00-00-00-00-FE",
+        "admin": {"user": "a", "password": "b"}, "power": "sleep", "wakeDelayMs": 0, "count": 2},
+        {"address": "192.0.2.40", "deviceName": "Attic", "mac": "02-00-00-00-01-FE",
+        "admin": {"user": "a", "password": "b"}, "power": "off"})"));
+    ASSERT_EQ(w.appliances.size(), 4u);
+    EXPECT_EQ(w.appliances[0].power, sim::Power::On);
+    EXPECT_EQ(w.appliances[0].wakeDelayMs, 3000);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(w.appliances[i].power, sim::Power::Sleep);
+        EXPECT_EQ(w.appliances[i].wakeDelayMs, 0);
+    }
+    EXPECT_EQ(w.appliances[3].power, sim::Power::Off);
+}
+
 TEST(World, BrokenWorldsAreRefusedWithTheReason)
 {
     const std::pair<std::string, std::string> cases[] = {
@@ -147,6 +164,9 @@ TEST(World, BrokenWorldsAreRefusedWithTheReason)
         {worldOf(appliance(R"(, "shares": [{"name": "A", "sizeLimit": "M"}])")), "sizeLimit: expected a size"},
         {worldOf(appliance(R"(, "shares": [{"name": "A", "sizeLimit": 0}])")), "sizeLimit: out of range"},
         {worldOf(appliance(R"(, "shares": [{"name": "A", "reportedFree": "-1G"}])")), "reportedFree: expected a size"},
+        {worldOf(appliance(R"(, "power": "standby")")), "power: expected \"on\", \"sleep\" or \"off\""},
+        {worldOf(appliance(R"(, "power": true)")), "power: expected a string"},
+        {worldOf(appliance(R"(, "wakeDelayMs": -1)")), "wakeDelayMs: out of range"},
     };
     for (const auto &[json, reason] : cases) {
         try {
@@ -171,6 +191,12 @@ TEST(Control, RequestsAreReadOrRefusedWithTheReason)
     r = sim::parseControlRequest("start-smbd 192.0.2.21");
     EXPECT_EQ(r.action, Action::StartSmbd);
     EXPECT_EQ(r.address, "192.0.2.21");
+    for (auto [word, power] : {std::pair{"on", sim::Power::On}, {"sleep", sim::Power::Sleep}, {"off", sim::Power::Off}}) {
+        r = sim::parseControlRequest(std::string("power ") + word + " 192.0.2.21");
+        EXPECT_EQ(r.action, Action::SetPower);
+        EXPECT_EQ(r.power, power);
+        EXPECT_EQ(r.address, "192.0.2.21");
+    }
 
     const std::pair<std::string, std::string> refused[] = {
         {"", "expected"},
@@ -180,6 +206,10 @@ TEST(Control, RequestsAreReadOrRefusedWithTheReason)
         {"kill-smbd 192.0.2.20 restart-after", "unknown request"},
         {"kill-smbd 192.0.2.20 restart-after -5", "milliseconds"},
         {"kill-smbd 192.0.2.20 restart-after 99999999", "milliseconds"},
+        {"power 192.0.2.20", "expected \"power on|sleep|off ADDRESS\""},
+        {"power standby 192.0.2.20", "expected \"power"},
+        {"power on Office", "expected \"power"},
+        {"power on 192.0.2.20 now", "expected \"power"},
     };
     for (const auto &[line, reason] : refused) {
         try {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <netinet/in.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// UDP sockets of the simulator's services (discovery, Wake-on-LAN): bound to 0.0.0.0, so that
+// they receive broadcasts, and told the destination of each datagram, which says which appliances
+// it reached.
+
+namespace sim {
+
+// A non-blocking socket on 0.0.0.0:PORT that may send to broadcast addresses and reports each
+// datagram's destination. Throws std::runtime_error naming WHAT the port is for.
+int bindUdp(uint16_t port, const std::string &what);
+
+struct Incoming {
+    size_t size = 0;
+    sockaddr_in from{};
+    std::optional<uint32_t> to; // host byte order; none for a datagram cut short or of unknown destination
+};
+
+// Reads one datagram into BUF; false once there is none waiting.
+bool receiveDatagram(int sock, uint8_t *buf, size_t capacity, Incoming &in);
+
+} // namespace sim
