@@ -59,12 +59,14 @@ if [[ ${1:-} == smb ]]; then
   exit 0
 fi
 
-# Called inside a sandbox without Samba: after `record`, the appliances are
-# found (with CLI, if given) and answer HTTP; nothing listens for SMB.
+# Called inside a sandbox without Samba (nosmb SANDBOX_DIR [CLI]): after
+# `record`, the appliances are found (with CLI, if given) and answer HTTP;
+# nothing listens for SMB; one put to sleep goes silent (the simulator's
+# nftables rules work in this user namespace) and answers again once woken.
 if [[ ${1:-} == nosmb ]]; then
   "$0" record
-  if [[ -n ${2:-} ]]; then
-    found=$("$2" search --json) || fail "nasdock-cli search failed"
+  if [[ -n ${3:-} ]]; then
+    found=$("$3" search --json) || fail "nasdock-cli search failed"
     for name in Office KX-Corvantis; do
       grep -q "\"deviceName\": \"$name\"" <<<"$found" || fail "the search does not list $name: $found"
     done
@@ -72,6 +74,13 @@ if [[ ${1:-} == nosmb ]]; then
   code=$(curl -s -m 5 -o /dev/null -w '%{http_code}' http://192.0.2.20/) || true
   [[ $code == 200 || $code == 401 ]] || fail "192.0.2.20 does not answer HTTP ($code)"
   if (exec 3<>/dev/tcp/192.0.2.20/445) 2>/dev/null; then fail "something listens on 192.0.2.20 port 445"; fi
+  "$2/power" "$SANDBOX_STATE" sleep 192.0.2.20 || fail "192.0.2.20 cannot be put to sleep"
+  rc=0
+  curl -s -m 2 -o /dev/null http://192.0.2.20/ || rc=$?
+  ((rc == 28)) || fail "asleep, 192.0.2.20 does not leave HTTP unanswered (curl exit status $rc, not a time-out)"
+  "$2/power" "$SANDBOX_STATE" on 192.0.2.20 || fail "192.0.2.20 cannot be woken"
+  code=$(curl -s -m 5 -o /dev/null -w '%{http_code}' http://192.0.2.20/) || true
+  [[ $code == 200 ]] || fail "woken, 192.0.2.20 does not answer HTTP ($code)"
   exit 0
 fi
 
@@ -296,7 +305,7 @@ case $case in
       export SANDBOX_NO_SUBIDS=1
     fi
     cd "$work"
-    expect_status 0 "${as_user[@]}" "$sandbox/run" --gvfs --sim "$sim" --world "$world" -- "$self" nosmb "$cli"
+    expect_status 0 "${as_user[@]}" "$sandbox/run" --gvfs --sim "$sim" --world "$world" -- "$self" nosmb "$sandbox" "$cli"
     [[ $(wc -l <"$work/err") == 1 ]] && grep -q '^sandbox: without Samba' "$work/err" \
       || { cat "$work/err" >&2; fail "$case: expected one line saying the sandbox is without Samba"; }
     if [[ -n $account ]]; then
