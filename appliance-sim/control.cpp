@@ -41,8 +41,8 @@ ControlRequest parseControlRequest(const std::string &line)
         return r;
     }
     if (words.size() < 2 || !parseIp(words[1], ip))
-        throw std::invalid_argument(
-            "expected \"kill-smbd ADDRESS [restart-after MS]\", \"start-smbd ADDRESS\" or \"power on|sleep|off ADDRESS\"");
+        throw std::invalid_argument("expected \"kill-smbd ADDRESS [restart-after MS]\", \"start-smbd ADDRESS\" or "
+                                    "\"power on|sleep|off ADDRESS\"");
     r.address = words[1];
     if (words[0] == "start-smbd" && words.size() == 2) {
         r.action = ControlRequest::Action::StartSmbd;

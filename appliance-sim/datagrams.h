@@ -2,8 +2,8 @@
 
 #include "world.h"
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -27,17 +27,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char *const kUsage = "usage:\n"
-                           "  appliance-sim --world FILE --state-dir DIR [--no-smb]\n"
-                           "      Serve every appliance of the world (discovery on UDP 15582, web pages on port 80,\n"
-                           "      shares through smbd on port 445, Wake-on-LAN on UDP 9 and 7) until SIGTERM or\n"
-                           "      SIGINT. Everything it makes lives under DIR; DIR/ready appears once every service\n"
-                           "      listens. Requests in DIR/control (kill-smbd, start-smbd, power) are served on SIGUSR1.\n"
-                           "  appliance-sim --world FILE --print addresses|computer|hosts\n"
-                           "      addresses: the appliance-side addresses with prefix, one a line\n"
-                           "      computer:  the computer-side addresses with prefix, one a line\n"
-                           "      hosts:     /etc/hosts lines for the computer side\n"
-                           "  appliance-sim --help\n";
+const char *const kUsage =
+    "usage:\n"
+    "  appliance-sim --world FILE --state-dir DIR [--no-smb]\n"
+    "      Serve every appliance of the world (discovery on UDP 15582, web pages on port 80,\n"
+    "      shares through smbd on port 445, Wake-on-LAN on UDP 9 and 7) until SIGTERM or\n"
+    "      SIGINT. Everything it makes lives under DIR; DIR/ready appears once every service\n"
+    "      listens. Requests in DIR/control (kill-smbd, start-smbd, power) are served on SIGUSR1.\n"
+    "  appliance-sim --world FILE --print addresses|computer|hosts\n"
+    "      addresses: the appliance-side addresses with prefix, one a line\n"
+    "      computer:  the computer-side addresses with prefix, one a line\n"
+    "      hosts:     /etc/hosts lines for the computer side\n"
+    "  appliance-sim --help\n";
 
 int usageError(const std::string &what)
 {

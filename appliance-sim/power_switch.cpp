@@ -135,8 +135,7 @@ void PowerSwitch::magicPacket(uint32_t to, const std::array<uint8_t, 6> &mac)
                 continue;
             std::lock_guard wakes(wakesMutex_);
             if (wakes_.emplace(a.address, Clock::now() + std::chrono::milliseconds(a.wakeDelayMs)).second) {
-                std::cerr << "appliance-sim: " << a.address << ": magic packet, awake in " << a.wakeDelayMs
-                          << " ms\n";
+                std::cerr << "appliance-sim: " << a.address << ": magic packet, awake in " << a.wakeDelayMs << " ms\n";
                 scheduled = true;
             }
         }

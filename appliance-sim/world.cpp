@@ -576,12 +576,9 @@ uint64_t parseSize(const std::string &text)
 const char *powerName(Power power)
 {
     switch (power) {
-    case Power::On:
-        return "on";
-    case Power::Sleep:
-        return "sleep";
-    case Power::Off:
-        return "off";
+    case Power::On: return "on";
+    case Power::Sleep: return "sleep";
+    case Power::Off: return "off";
     }
     return "?";
 }

@@ -115,6 +115,7 @@ TEST(QueryRecognition, OnlyTheExactQueriesCount)
 TEST(MagicPacket, OnlyTheExactPatternNamesAMac)
 {
     const std::array<uint8_t, 6> office = {0x02, 0x00, 0x00, 0x12, 0x34, 0xAB};
+    const std::array<uint8_t, 6> den = {0x02, 0x00, 0x00, 0x56, 0x78, 0xCD};
     auto packet = [](const std::array<uint8_t, 6> &mac) {
         Datagram d(6, 0xFF);
         for (int i = 0; i < 16; ++i)
@@ -128,20 +129,25 @@ TEST(MagicPacket, OnlyTheExactPatternNamesAMac)
         change(d);
         return d;
     };
+    auto plus = [&](std::initializer_list<uint8_t> tail) {
+        Datagram d = valid;
+        d.insert(d.end(), tail);
+        return d;
+    };
     const struct {
         const char *what;
         Datagram bytes;
         std::optional<std::array<uint8_t, 6>> mac;
     } cases[] = {
         {"valid", valid, office},
-        {"another MAC", packet({0x02, 0x00, 0x00, 0x56, 0x78, 0xCD}), std::array<uint8_t, 6>{0x02, 0x00, 0x00, 0x56, 0x78, 0xCD}},
-        {"a 4-byte password", with([](Datagram &d) { d.insert(d.end(), {1, 2, 3, 4}); }), office},
-        {"a 6-byte password", with([](Datagram &d) { d.insert(d.end(), {1, 2, 3, 4, 5, 6}); }), office},
+        {"another MAC", packet(den), den},
+        {"a 4-byte password", plus({1, 2, 3, 4}), office},
+        {"a 6-byte password", plus({1, 2, 3, 4, 5, 6}), office},
         {"empty", {}, std::nullopt},
         {"short by a byte", with([](Datagram &d) { d.pop_back(); }), std::nullopt},
         {"fifteen copies", with([](Datagram &d) { d.resize(96); }), std::nullopt},
-        {"one byte after it", with([](Datagram &d) { d.push_back(0); }), std::nullopt},
-        {"a 5-byte password", with([](Datagram &d) { d.insert(d.end(), {1, 2, 3, 4, 5}); }), std::nullopt},
+        {"one byte after it", plus({0}), std::nullopt},
+        {"a 5-byte password", plus({1, 2, 3, 4, 5}), std::nullopt},
         {"wrong sync byte", with([](Datagram &d) { d[5] = 0xFE; }), std::nullopt},
         {"no sync bytes", Datagram(valid.begin() + 6, valid.end()), std::nullopt},
         {"last copy differs", with([](Datagram &d) { d[101] ^= 1; }), std::nullopt},

@@ -191,7 +191,8 @@ TEST(Control, RequestsAreReadOrRefusedWithTheReason)
     r = sim::parseControlRequest("start-smbd 192.0.2.21");
     EXPECT_EQ(r.action, Action::StartSmbd);
     EXPECT_EQ(r.address, "192.0.2.21");
-    for (auto [word, power] : {std::pair{"on", sim::Power::On}, {"sleep", sim::Power::Sleep}, {"off", sim::Power::Off}}) {
+    for (auto [word, power] :
+         {std::pair{"on", sim::Power::On}, {"sleep", sim::Power::Sleep}, {"off", sim::Power::Off}}) {
         r = sim::parseControlRequest(std::string("power ") + word + " 192.0.2.21");
         EXPECT_EQ(r.action, Action::SetPower);
         EXPECT_EQ(r.power, power);
