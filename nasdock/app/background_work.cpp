@@ -5,6 +5,8 @@
 #include "platform/network_drives.h"
 #include "shares/drive_mapping.h"
 
+#include <QDateTime>
+
 #include <system_error>
 
 namespace nasdock {
@@ -39,6 +41,31 @@ private:
     WorkViews &views_;
 };
 
+// Between the watcher and the window: letters the watcher connected again are read into the mapped
+// drives before the window hears of the change.
+class BackgroundWork::WatchRelay final : public WatchView {
+public:
+    WatchRelay(NetworkDrives &drives, DeviceRegistry &registry, WorkViews &views)
+        : drives_(drives),
+          registry_(registry),
+          views_(views)
+    {
+    }
+    void PresenceChanged(const PresenceEvent &event, const QStringList &letters, const QStringList &reconnected) override
+    {
+        if (!reconnected.isEmpty()) {
+            RefreshMappedDrives(drives_, registry_.driveTable());
+            views_.DriveLettersRestored();
+        }
+        views_.PresenceChanged(event, letters, reconnected);
+    }
+
+private:
+    NetworkDrives &drives_;
+    DeviceRegistry &registry_;
+    WorkViews &views_;
+};
+
 bool StartWorker(WorkThreads &threads, WorkerSlot &slot, AdminOperations &operations, OperationCode code,
                  std::function<void()> finished)
 {
@@ -65,7 +92,17 @@ BackgroundWork::BackgroundWork(Private, const BackgroundServices &services, std:
       drives_(services.drives),
       shares_(services.shares),
       files_(services.files),
+      udp_(services.udp),
+      localAddresses_(services.localAddresses),
+      memory_(services.memory ? *services.memory : ownMemory_),
+      wakeTiming_(services.wakeTiming),
       search_(services.udp, services.resolver, services.localAddresses),
+      watchSearch_(services.udp, services.resolver, services.localAddresses),
+      wakeSearch_(services.udp, services.resolver, services.localAddresses),
+      watchRelay_(std::make_unique<WatchRelay>(services.drives, registry_, *views_)),
+      watcher_({watchSearch_, memory_, services.drives, [] { return QDateTime::currentSecsSinceEpoch(); },
+                services.watchPeriod},
+               *watchRelay_),
       browserPath_(services.shell),
       fetcher_(services.http, TempFilePath(), *views_),
       adminDrives_(std::make_unique<AdminDrives>(services.drives, services.shortcuts, registry_.driveTable(), *views_)),
@@ -74,7 +111,10 @@ BackgroundWork::BackgroundWork(Private, const BackgroundServices &services, std:
 {
 }
 
-BackgroundWork::~BackgroundWork() = default;
+BackgroundWork::~BackgroundWork()
+{
+    watchThread_.RequestStop();
+}
 
 bool BackgroundWork::StartSearch(bool showSearchingIcon)
 {
@@ -124,10 +164,47 @@ void BackgroundWork::StartDriveRestore()
 
 void BackgroundWork::SearchEnded()
 {
+    const std::vector<ApplianceInfo> found = registry_.lastSearch().result()->deviceList;
+    memory_.Update([&](std::vector<RememberedAppliance> &remembered) {
+        return RememberFound(remembered, found, QDateTime::currentSecsSinceEpoch());
+    });
     std::lock_guard lock(restoreMutex_);
     searched_ = true;
     if (std::exchange(restoreWanted_, false))
         RestoreDrives();
+    if (!std::exchange(watching_, true))
+        StartWatcher(found);
+}
+
+void BackgroundWork::StartWatcher(const std::vector<ApplianceInfo> &found)
+{
+    try {
+        // It never ends by itself, so it does not hold this object: the end of this object stops
+        // it and waits for it (watchThread_ goes before what the watcher uses).
+        watchThread_.Start([this, found] { watcher_.Run(found, watchThread_.stopToken()); });
+    } catch (const std::system_error &) {
+        // No thread: the program goes on without the watcher.
+    }
+}
+
+std::vector<RememberedAppliance> BackgroundWork::AwayAppliances()
+{
+    return AbsentAppliances(memory_.Read(), registry_.lastSearch().result()->deviceList);
+}
+
+bool BackgroundWork::StartWake(const RememberedAppliance &appliance, std::function<void(WakeResult)> ended)
+{
+    return TryStart([this, appliance, ended = std::move(ended)] {
+        const WakeOutcome outcome =
+            WakeAppliance(udp_, localAddresses_, wakeSearch_, appliance, wakeTiming_, threads_.stopToken());
+        if (outcome.result == WakeResult::Awake) {
+            memory_.Update([&](std::vector<RememberedAppliance> &remembered) {
+                return RememberFound(remembered, outcome.found, QDateTime::currentSecsSinceEpoch());
+            });
+            watcher_.CheckSoon();
+        }
+        ended(outcome.result);
+    });
 }
 
 void BackgroundWork::RestoreDrives()

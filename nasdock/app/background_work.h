@@ -6,7 +6,9 @@
 
 #include "admin/admin_view.h"
 #include "admin/operations_worker.h"
+#include "app/appliance_watcher.h"
 #include "app/background_search.h"
+#include "discovery/wake_up.h"
 #include "platform/work_threads.h"
 #include "app/worker_slot.h"
 #include "discovery/browser_path.h"
@@ -25,11 +27,13 @@
 
 namespace nasdock {
 
+class DesktopNotifications;
 class FileSystem;
 class HttpClient;
 class LocalAddresses;
 class NetworkDrives;
 class NetworkShares;
+class Preferences;
 class Resolver;
 class Shell;
 class Shortcuts;
@@ -46,11 +50,20 @@ struct BackgroundServices {
     Shortcuts &shortcuts;
     HttpClient &http;
     FileSystem &files;
+    // The remembered appliances; null: kept for this run only.
+    ApplianceMemory *memory = nullptr;
+    // The user's choices (the notifications' setting), and the desktop's notifications; null
+    // for none.
+    Preferences *preferences = nullptr;
+    DesktopNotifications *notifications = nullptr;
+    // How often the watcher asks, and how long a wake-up waits.
+    std::chrono::milliseconds watchPeriod = kWatchPeriod;
+    WakeTiming wakeTiming = {};
 };
 
 // Everything the background threads show, ask and change on the window: the search's, the share
 // listing's and the operations' views, and the selected folder's drive letter.
-class WorkViews : public SearchView, public ShareListingHost, public AdminView {
+class WorkViews : public SearchView, public ShareListingHost, public AdminView, public WatchView {
 public:
     // The selected folder's drive letter and desktop shortcut are taken away (the folder is
     // about to go); no share list refresh.
@@ -109,10 +122,20 @@ public:
     // stop at their next block and remove the file they were writing. True when none runs.
     bool WaitForCopies(std::chrono::milliseconds limit) const;
     // The program is ending: work that can stop early does so at its next step.
-    void RequestStop() { threads_.RequestStop(); }
+    void RequestStop()
+    {
+        threads_.RequestStop();
+        watchThread_.RequestStop();
+    }
     std::stop_token stopToken() const { return threads_.stopToken(); }
     FileSystem &files() { return files_; }
     NetworkShares &shares() { return shares_; }
+
+    // The remembered appliances that the last search did not find, as the list shows them.
+    std::vector<RememberedAppliance> AwayAppliances();
+    // Wakes an appliance on a thread of its own, then ended (there) with the result. False when
+    // no thread could be started.
+    bool StartWake(const RememberedAppliance &appliance, std::function<void(WakeResult)> ended);
 
     // Whether a search, a share listing, an operation, a language push or a copy still runs.
     bool Busy() const;
@@ -124,14 +147,27 @@ private:
     bool TryStart(std::function<void()> work);
     void SearchEnded();
     void RestoreDrives();
+    // After the first search: the watcher on a thread of its own until the program ends.
+    void StartWatcher(const std::vector<ApplianceInfo> &found);
+    class WatchRelay;
 
     // Declared first: it outlives everything that calls it.
     std::shared_ptr<WorkViews> views_;
     NetworkDrives &drives_;
     NetworkShares &shares_;
     FileSystem &files_;
+    Udp &udp_;
+    LocalAddresses &localAddresses_;
+    ApplianceMemoryInProcess ownMemory_;
+    ApplianceMemory &memory_;
+    WakeTiming wakeTiming_;
     DeviceRegistry registry_;
     ApplianceSearch search_;
+    // The watcher's and the wake-ups' searches, beside the program's own.
+    ApplianceSearch watchSearch_;
+    ApplianceSearch wakeSearch_;
+    std::unique_ptr<WatchRelay> watchRelay_;
+    ApplianceWatcher watcher_;
     BrowserPath browserPath_;
     HttpFetcher fetcher_;
     std::unique_ptr<AdminDrives> adminDrives_;
@@ -147,6 +183,9 @@ private:
     std::mutex restoreMutex_;
     bool restoreWanted_ = false;
     bool searched_ = false;
+    bool watching_ = false;
+    // The watcher's thread: apart from threads_, whose count tells whether work runs.
+    WorkThreads watchThread_;
     // Declared last: everything its search thread uses is there until it ends.
     BackgroundSearch background_;
 };

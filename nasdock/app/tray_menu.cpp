@@ -48,9 +48,24 @@ TrayMenuItem DeviceSubmenu(const ApplianceInfo &record, int deviceIndex)
     return submenu;
 }
 
+// An away appliance's submenu: "Wake Up".
+TrayMenuItem AwaySubmenu(const RememberedAppliance &appliance)
+{
+    TrayMenuItem submenu;
+    submenu.kind = TrayMenuItem::Kind::Submenu;
+    submenu.text = appliance.deviceName;
+    submenu.bitmap = kBitmapNotFound;
+    //% "Wake Up"
+    TrayMenuItem wake = Action(qtTrId("device.wakeup"), 0, TrayAction::WakeUp);
+    wake.away = appliance;
+    submenu.items = {wake};
+    return submenu;
+}
+
 } // namespace
 
-TrayMenu TrayMenuFor(const std::vector<ApplianceInfo> &deviceList)
+TrayMenu TrayMenuFor(const std::vector<ApplianceInfo> &deviceList, const std::vector<RememberedAppliance> &away,
+                     bool showNotifications)
 {
     TrayMenu menu;
     //% "About Corvantis Quorvale"
@@ -62,7 +77,14 @@ TrayMenu TrayMenuFor(const std::vector<ApplianceInfo> &deviceList)
         //% "Corvantis not found."
         menu.push_back(Action(qtTrId("3"), kBitmapNotFound, TrayAction::None));
     }
+    for (const RememberedAppliance &appliance : away)
+        menu.push_back(AwaySubmenu(appliance));
     menu.push_back(Separator());
+    //% "Show Notifications"
+    TrayMenuItem notifications = Action(qtTrId("tray.notifications"), 0, TrayAction::ShowNotifications);
+    notifications.checkable = true;
+    notifications.checked = showNotifications;
+    menu.push_back(notifications);
     //% "Exit"
     menu.push_back(Action(qtTrId("5"), 0, TrayAction::Exit));
     return menu;
@@ -90,7 +112,9 @@ void TrayMenuController::RightClick()
 void TrayMenuController::ShowMenu()
 {
     const LastSearch::Snapshot result = services_.lastSearch.result();
-    const TrayMenu menu = TrayMenuFor(result->deviceList);
+    const TrayMenu menu = TrayMenuFor(
+        result->deviceList, services_.awayAppliances ? services_.awayAppliances() : std::vector<RememberedAppliance>{},
+        !services_.showNotifications || services_.showNotifications());
     view_.SetTrayIcon(result->deviceList.empty() ? kTrayIconNotFound : kTrayIconNormal);
     const std::optional<TrayMenuItem> chosen = view_.ShowTrayMenu(menu);
     menuOpen_ = false;
@@ -113,6 +137,14 @@ void TrayMenuController::Choose(const TrayMenuItem &item)
         break;
     }
     case TrayAction::Exit: view_.PostCommand(CommandId::ID_EXIT_PROGRAM); break;
+    case TrayAction::WakeUp:
+        if (item.away && services_.wakeUp)
+            services_.wakeUp(*item.away);
+        break;
+    case TrayAction::ShowNotifications:
+        if (services_.setShowNotifications)
+            services_.setShowNotifications(!item.checked);
+        break;
     case TrayAction::None: break;
     }
 }

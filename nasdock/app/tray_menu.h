@@ -4,6 +4,7 @@
 // items built from the device list, and what each item does.
 
 #include "app/commands.h"
+#include "platform/appliance_memory.h"
 
 #include <QString>
 
@@ -18,7 +19,6 @@ class LastSearch;
 class SearchGuard;
 class Shell;
 class WorkerSlot;
-struct ApplianceInfo;
 
 // Pictures beside the menu's items.
 inline constexpr int kBitmapManage = 120;
@@ -31,6 +31,8 @@ enum class TrayAction {
     Manage, // the appliance's web manager in the default browser
     Open,   // the appliance's shared folders in the file manager
     Exit,
+    WakeUp,            // an appliance that is away: wakes it
+    ShowNotifications, // the check item: turns the notifications of comings and goings on or off
 };
 
 struct TrayMenuItem {
@@ -46,6 +48,11 @@ struct TrayMenuItem {
     // from and its address then.
     int deviceIndex = -1;
     QString ipText;
+    // WakeUp: the appliance that is away.
+    std::optional<RememberedAppliance> away;
+    // A check item (ShowNotifications) and whether it is checked.
+    bool checkable = false;
+    bool checked = false;
     // A submenu's items.
     std::vector<TrayMenuItem> items;
 
@@ -55,8 +62,11 @@ struct TrayMenuItem {
 using TrayMenu = std::vector<TrayMenuItem>;
 
 // The menu for a device list: "About Corvantis Quorvale", a separator, one submenu per appliance
-// in list order ("Manage", "Open") or the inactive "Corvantis not found.", a separator, "Exit".
-TrayMenu TrayMenuFor(const std::vector<ApplianceInfo> &deviceList);
+// in list order ("Manage", "Open") or the inactive "Corvantis not found.", then one submenu per
+// remembered appliance that is away ("Wake Up"), a separator, the check item "Show
+// Notifications", "Exit".
+TrayMenu TrayMenuFor(const std::vector<ApplianceInfo> &deviceList, const std::vector<RememberedAppliance> &away = {},
+                     bool showNotifications = true);
 
 // The notification icon's side of the main window, user-interface thread only.
 class TrayMenuView {
@@ -85,6 +95,13 @@ struct TrayMenuServices {
     std::function<bool(std::function<void()> ended)> startMenuSearch;
     // Seconds since the epoch.
     std::function<qint64()> now;
+    // The remembered appliances the last search did not find; may be empty.
+    std::function<std::vector<RememberedAppliance>()> awayAppliances = {};
+    // Wakes one of them (the window shows it); may be empty.
+    std::function<void(const RememberedAppliance &)> wakeUp = {};
+    // The notifications' setting, read and changed; may be empty (no check item then).
+    std::function<bool()> showNotifications = {};
+    std::function<void(bool on)> setShowNotifications = {};
 };
 
 // A right click on the notification icon: the searching picture, a fresh search when the last

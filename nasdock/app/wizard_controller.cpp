@@ -188,7 +188,15 @@ void WizardController::Command(CommandId command)
 
 void WizardController::Command(DeviceMenuCommand command)
 {
+    if (command == DeviceMenuCommand::ID_DEVICE_WAKE_UP) {
+        if (awaySelected_)
+            WakeUp(*awaySelected_);
+        return;
+    }
+    if (SayIfAway())
+        return;
     switch (command) {
+    case DeviceMenuCommand::ID_DEVICE_WAKE_UP: break;
     case DeviceMenuCommand::ID_DEVICE_MANAGE: OpenManager(); break;
     case DeviceMenuCommand::ID_DEVICE_OPEN: OpenDevice(); break;
     case DeviceMenuCommand::ID_DEVICE_UNIQUE_NAME: break; // an operation the window starts
@@ -231,8 +239,54 @@ void WizardController::Timer(WizardTimer timer)
     }
 }
 
+std::optional<RememberedAppliance> WizardController::AwayAt(int row) const
+{
+    if (row < 0 || size_t(row) < awayBase_ || size_t(row) - awayBase_ >= away_.size())
+        return std::nullopt;
+    return away_[size_t(row) - awayBase_];
+}
+
+bool WizardController::SayIfAway()
+{
+    if (!awaySelected_)
+        return false;
+    view_.ShowMessage(AwayText(*awaySelected_), MessageIcon::Information);
+    return true;
+}
+
+void WizardController::WakeUp(const RememberedAppliance &appliance)
+{
+    if (waking_ || !services_.wakeUp)
+        return;
+    waking_ = true;
+    SetBusyAnimation(true);
+    //% "Waking up %1..."
+    screen_.statusText = qtTrId("wake.waking").arg(appliance.deviceName);
+    Render();
+    if (!services_.wakeUp(appliance))
+        WakeEnded(appliance, WakeResult::NotSent);
+}
+
+void WizardController::WakeEnded(const RememberedAppliance &appliance, WakeResult result)
+{
+    waking_ = false;
+    SetBusyAnimation(false);
+    switch (result) {
+    case WakeResult::Awake: services_.startSearch(true); return;
+    case WakeResult::Stopped: return;
+    case WakeResult::NotSent: ShowErrorText(WakeNotSentText()); break;
+    case WakeResult::NoAnswer: ShowErrorText(WakeFailedText(appliance.deviceName)); break;
+    }
+    RefreshDeviceView();
+}
+
 void WizardController::DeviceClicked(int row)
 {
+    awaySelected_ = AwayAt(row);
+    if (awaySelected_) {
+        services_.registry.selection().SetSelectedIndex(-1);
+        return;
+    }
     const LastSearch::Snapshot result = services_.registry.lastSearch().result();
     if (!ValidDeviceRow(row, result->deviceList))
         return;
@@ -244,6 +298,12 @@ void WizardController::DeviceClicked(int row)
 
 void WizardController::DeviceDoubleClicked(int row)
 {
+    awaySelected_ = AwayAt(row);
+    if (awaySelected_) {
+        services_.registry.selection().SetSelectedIndex(-1);
+        SayIfAway();
+        return;
+    }
     const LastSearch::Snapshot result = services_.registry.lastSearch().result();
     if (!ValidDeviceRow(row, result->deviceList))
         return;
@@ -257,6 +317,11 @@ void WizardController::DeviceDoubleClicked(int row)
 
 bool WizardController::DeviceRightClicked(int row)
 {
+    awaySelected_ = AwayAt(row);
+    if (awaySelected_) {
+        services_.registry.selection().SetSelectedIndex(-1);
+        return true;
+    }
     const LastSearch::Snapshot result = services_.registry.lastSearch().result();
     if (result->deviceCount <= 0 || !ValidDeviceRow(row, result->deviceList))
         return false;
@@ -283,7 +348,7 @@ void WizardController::ShowErrorText(const QString &text)
 
 void WizardController::ShowSharesStep()
 {
-    if (services_.registry.searchGuard().searching() || !EnsureSelected())
+    if (services_.registry.searchGuard().searching() || SayIfAway() || !EnsureSelected())
         return;
     SetBusyAnimation(true);
     shareStep_ = true;
@@ -411,15 +476,21 @@ void WizardController::RefreshDeviceView()
 {
     const LastSearch::Snapshot result = services_.registry.lastSearch().result();
     const DeviceViewState state = DeviceViewFor(result->deviceList, result->deviceCount);
+    away_ = services_.awayAppliances ? services_.awayAppliances() : std::vector<RememberedAppliance>{};
+    awayBase_ = state.rows.size();
+    awaySelected_.reset();
+    std::vector<DeviceRow> rows = state.rows;
+    for (DeviceRow &row : AwayRows(away_))
+        rows.push_back(std::move(row));
     view_.SetWaitCursor(false);
     screen_.statusText = state.statusText;
     Render();
     if (state.notFound) {
-        view_.ShowDeviceRows(state.rows, -1);
+        view_.ShowDeviceRows(rows, -1);
         SetTrayIcon(state.trayIcon);
         return;
     }
-    view_.ShowDeviceRows(state.rows, 0);
+    view_.ShowDeviceRows(rows, 0);
     services_.registry.selection().SetSelectedIndex(0);
     SetBusyAnimation(false);
     SetTrayIcon(state.trayIcon);

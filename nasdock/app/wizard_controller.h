@@ -2,10 +2,14 @@
 
 #include "app/wizard_view.h"
 #include "app/worker_slot.h"
+#include "discovery/wake_up.h"
+#include "platform/appliance_memory.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace nasdock {
 
@@ -39,6 +43,11 @@ struct WizardServices {
     WorkerSlot *workerSlot = nullptr;
     // ID_SHOW_COPY_PROGRESS: starts the copy progress dialog unless one runs; may be empty.
     std::function<void()> showCopyProgress = {};
+    // The remembered appliances the last search did not find; may be empty.
+    std::function<std::vector<RememberedAppliance>()> awayAppliances = {};
+    // Starts waking an appliance off the user-interface thread; its end comes back as WakeEnded.
+    // False when it could not start. May be empty.
+    std::function<bool(const RememberedAppliance &)> wakeUp = {};
 };
 
 // The main window's page flow, buttons, timers, busy animation with its watchdog, worker slot and
@@ -89,6 +98,17 @@ public:
     void ListSharesAgain() { view_.StartTimer(WizardTimer::TIMER_LIST_SHARES, kListSharesDelayMs); }
     void OpenDevice();
     void SetTrayIcon(int iconId);
+
+    // Remembered appliances that are away, listed greyed after the ones found.
+    // The away appliance selected in the list, if one is.
+    const std::optional<RememberedAppliance> &awaySelected() const { return awaySelected_; }
+    // When an away appliance is selected: says that it is away (true); false otherwise.
+    bool SayIfAway();
+    // Wakes the appliance: the busy animation until it answers or the wake-up gives up.
+    void WakeUp(const RememberedAppliance &appliance);
+    // The wake-up ended: a found appliance is listed by a new search, else the user hears why.
+    void WakeEnded(const RememberedAppliance &appliance, WakeResult result);
+    bool waking() const { return waking_; }
 
     // What the search shows.
     void ShowSearchingIcon();
@@ -145,6 +165,13 @@ private:
     int animationTicks_ = 0;
     // Drive letters came back while a share listing ran: it lists again when it ends.
     bool listAgain_ = false;
+    // The away rows follow the first awayBase_ rows.
+    std::vector<RememberedAppliance> away_;
+    size_t awayBase_ = 0;
+    std::optional<RememberedAppliance> awaySelected_;
+    bool waking_ = false;
+    // The away appliance at a row of the list, if the row is one.
+    std::optional<RememberedAppliance> AwayAt(int row) const;
     WorkerSlot ownWorkerSlot_;
     WorkerSlot &worker_;
 };

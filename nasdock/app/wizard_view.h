@@ -23,6 +23,8 @@ enum class DeviceMenuCommand : int {
     ID_DEVICE_OPEN = 32788,
     ID_DEVICE_MANAGE = 32791,
     ID_DEVICE_UNIQUE_NAME = 32794,
+    // An appliance that is away: the magic packet, then searches until it answers.
+    ID_DEVICE_WAKE_UP = 32795,
 };
 
 // Picture ids of the wizard's buttons.

@@ -1,8 +1,10 @@
 // nasdock-cli: the companion program's core without a window, for scripts and headless machines.
 
+#include "app/appliance_watcher.h"
 #include "app/companion_app.h"
 #include "app/ui_language.h"
 #include "cli/admin_commands.h"
+#include "cli/appliance_commands.h"
 #include "cli/copy_command.h"
 #include "cli/interrupt_stop.h"
 #include "cli/search_command.h"
@@ -18,10 +20,12 @@
 #include "linux/linux_shortcuts.h"
 #include "linux/linux_system_locale.h"
 #include "linux/linux_udp.h"
+#include "linux/profile_files.h"
 #include "presentation/translations.h"
 #include "records/secret_text.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTextStream>
 #include <QTranslator>
 
@@ -51,6 +55,11 @@ const char kUsage[] = "Usage: nasdock-cli COMMAND [options]\n"
                       "                    list the drive letters\n"
                       "  copy DEVICE PATH... [--json]\n"
                       "                    copy files and folders into the appliance's folders for their kind\n"
+                      "  appliances [--json]\n"
+                      "                    list the remembered appliances and when each was last seen\n"
+                      "  forget NAME|MAC   forget a remembered appliance\n"
+                      "  wake NAME|MAC     wake a sleeping appliance (Wake-on-LAN) and wait until it answers\n"
+                      "  watch [--json]    print a line whenever an appliance goes away or comes back\n"
                       "\n"
                       "Options:\n"
                       "  -h, --help        show this help\n"
@@ -91,7 +100,14 @@ int main(int argc, char *argv[])
         nasdock::LinuxResolver resolver;
         nasdock::LinuxLocalAddresses localAddresses;
         nasdock::ApplianceSearch search(udp, resolver, localAddresses);
-        return nasdock::RunSearchCommand(arguments.mid(1), search, out, err);
+        nasdock::ApplianceMemoryFile memory;
+        return nasdock::RunSearchCommand(arguments.mid(1), search, out, err,
+                                         [&](const std::vector<nasdock::ApplianceInfo> &found) {
+                                             memory.Update([&](std::vector<nasdock::RememberedAppliance> &r) {
+                                                 return nasdock::RememberFound(r, found,
+                                                                               QDateTime::currentSecsSinceEpoch());
+                                             });
+                                         });
     }
     if (nasdock::IsAdminCommand(command)) {
         nasdock::LinuxUdp udp;
@@ -150,6 +166,37 @@ int main(int argc, char *argv[])
                                               interrupt.token(),
                                               [&interrupt] { return interrupt.signal(); }};
         return nasdock::RunCopyCommand(arguments.mid(1), services, out, err);
+    }
+    if (command == QLatin1String("appliances") || command == QLatin1String("forget") ||
+        command == QLatin1String("wake") || command == QLatin1String("watch")) {
+        // Before any thread starts: Ctrl-C then ends a wait or a watch cleanly.
+        nasdock::InterruptStop interrupt;
+        nasdock::LinuxUdp udp;
+        nasdock::LinuxResolver resolver;
+        nasdock::LinuxLocalAddresses localAddresses;
+        nasdock::ApplianceSearch search(udp, resolver, localAddresses);
+        nasdock::LinuxNetworkDrives drives;
+        nasdock::ApplianceMemoryFile memory;
+        nasdock::WakeTiming wakeTiming;
+        wakeTiming.limit = nasdock::MillisecondsFromEnvironment("NASDOCK_WAKE_LIMIT_MS", wakeTiming.limit);
+        nasdock::ApplianceCommandServices services{memory,
+                                                   udp,
+                                                   localAddresses,
+                                                   search,
+                                                   drives,
+                                                   interrupt.token(),
+                                                   [&interrupt] { return interrupt.signal(); },
+                                                   [] { return QDateTime::currentSecsSinceEpoch(); },
+                                                   wakeTiming,
+                                                   nasdock::MillisecondsFromEnvironment("NASDOCK_WATCH_PERIOD_MS", nasdock::kWatchPeriod)};
+        const QStringList rest = arguments.mid(1);
+        if (command == QLatin1String("appliances"))
+            return nasdock::RunAppliancesCommand(rest, services, out, err);
+        if (command == QLatin1String("forget"))
+            return nasdock::RunForgetCommand(rest, services, out, err);
+        if (command == QLatin1String("wake"))
+            return nasdock::RunWakeCommand(rest, services, out, err);
+        return nasdock::RunWatchCommand(rest, services, out, err);
     }
     if (command.isEmpty())
         err << "nasdock-cli: a command is missing\n\n" << kUsage;

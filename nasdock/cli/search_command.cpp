@@ -77,7 +77,8 @@ QByteArray FormatDeviceJson(const std::vector<ApplianceInfo> &deviceList)
     return EscapeJsonForTerminal(QJsonDocument(array).toJson(QJsonDocument::Indented));
 }
 
-int RunSearchCommand(const QStringList &arguments, ApplianceSearch &search, QTextStream &out, QTextStream &err)
+int RunSearchCommand(const QStringList &arguments, ApplianceSearch &search, QTextStream &out, QTextStream &err,
+                     const std::function<void(const std::vector<ApplianceInfo> &)> &listed)
 {
     QCommandLineParser parser;
     const QCommandLineOption json(QStringLiteral("json"));
@@ -101,6 +102,8 @@ int RunSearchCommand(const QStringList &arguments, ApplianceSearch &search, QTex
     DeviceRegistry registry;
     search.SearchAppliances(registry.lastSearch(), registry.credentials());
     const std::vector<ApplianceInfo> deviceList = registry.lastSearch().result()->deviceList;
+    if (listed)
+        listed(deviceList);
     if (search.capReached())
         err << "nasdock-cli search: more than " << kMaxAppliances << " appliances answered; only the first "
             << kMaxAppliances << " to answer are listed\n";

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QTextStream;
@@ -20,7 +21,9 @@ inline constexpr int kExitUsage = 2;
 
 // "search [--json]": one complete search, then the device list as a table or as JSON.
 // arguments[0] is the command name.
-int RunSearchCommand(const QStringList &arguments, ApplianceSearch &search, QTextStream &out, QTextStream &err);
+// listed (if any) gets the appliances found, to remember them.
+int RunSearchCommand(const QStringList &arguments, ApplianceSearch &search, QTextStream &out, QTextStream &err,
+                     const std::function<void(const std::vector<ApplianceInfo> &)> &listed = {});
 
 // The device list as the window would show it: name, address, MAC address, name conflict.
 QString FormatDeviceTable(const std::vector<ApplianceInfo> &deviceList);

@@ -147,21 +147,5 @@ QByteArray BuildStatusReply(const StatusReply &reply)
     return Header(MessageType::StatusReply, static_cast<quint16>(body.size())) + body + Trailer();
 }
 
-QString FormatIpv4(quint32 networkOrderAddress)
-{
-    const auto *octets = reinterpret_cast<const quint8 *>(&networkOrderAddress);
-    return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
-}
-
-quint32 Ipv4(quint8 a, quint8 b, quint8 c, quint8 d)
-{
-    quint32 address;
-    auto *octets = reinterpret_cast<quint8 *>(&address);
-    octets[0] = a;
-    octets[1] = b;
-    octets[2] = c;
-    octets[3] = d;
-    return address;
-}
 
 } // namespace nasdock

@@ -70,9 +70,4 @@ void ApplyStatusReply(const StatusReply &reply, ApplianceInfo &record);
 QByteArray BuildDiscoveryReply(const ApplianceInfo &record);
 QByteArray BuildStatusReply(const StatusReply &reply);
 
-// "%d.%d.%d.%d", first octet first, of an address in network byte order.
-QString FormatIpv4(quint32 networkOrderAddress);
-// An address in network byte order from its four octets, first octet first.
-quint32 Ipv4(quint8 a, quint8 b, quint8 c, quint8 d);
-
 } // namespace nasdock

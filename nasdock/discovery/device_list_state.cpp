@@ -4,6 +4,8 @@
 #include "records/last_search.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 
 #include <set>
 
@@ -50,6 +52,32 @@ std::array<int, 3> DeviceColumnWidths(int clientWidth)
     const int name = static_cast<int>(clientWidth * 0.5);
     const int rest = (clientWidth - name) / 2;
     return {name, rest, rest};
+}
+
+namespace {
+
+QString SeenText(qint64 lastSeen)
+{
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(lastSeen), QLocale::ShortFormat);
+}
+
+} // namespace
+
+std::vector<DeviceRow> AwayRows(const std::vector<RememberedAppliance> &away)
+{
+    std::vector<DeviceRow> rows;
+    for (const RememberedAppliance &appliance : away) {
+        //% "Not found since %1"
+        rows.push_back({appliance.deviceName, FormatIpv4(appliance.ipAddress), FormatMacAddress(appliance.macAddress),
+                        kImageAppliance, true, qtTrId("device.awaysince").arg(SeenText(appliance.lastSeen))});
+    }
+    return rows;
+}
+
+QString AwayText(const RememberedAppliance &appliance)
+{
+    //% "%1 is not answering: it has not been found since %2.\n\nSwitch it on, or, if it is asleep, wake it with Wake Up in its menu."
+    return qtTrId("device.away").arg(appliance.deviceName, SeenText(appliance.lastSeen));
 }
 
 QString TrayTipForIcon(int iconId)

@@ -2,6 +2,7 @@
 
 #include "records/image_strip.h"
 
+#include "platform/appliance_memory.h"
 #include "records/appliance_info.h"
 
 #include <QString>
@@ -26,6 +27,9 @@ struct DeviceRow {
     QString ip;
     QString mac;
     int image = kImageAppliance;
+    // A remembered appliance that did not answer: shown greyed, after the appliances found.
+    bool away = false;
+    QString tip; // the row's tooltip; empty for none
 
     bool operator==(const DeviceRow &) const = default;
 };
@@ -46,6 +50,14 @@ DeviceRow SearchingRow(const QString &text);
 // name another listed record has too (names compared without regard to case; the list is sorted
 // by name so equal names are neighbours). With deviceCount below 1 the not-found state.
 DeviceViewState DeviceViewFor(const std::vector<ApplianceInfo> &deviceList, int deviceCount);
+
+// The rows of remembered appliances that did not answer, greyed, each with "Not found since …"
+// (its last sighting in the user's format) as its tooltip, in the order given.
+std::vector<DeviceRow> AwayRows(const std::vector<RememberedAppliance> &away);
+
+// "Office is away: not found since …" with what the user can do, for every action on an
+// appliance that is away.
+QString AwayText(const RememberedAppliance &appliance);
 
 // Column widths for a list whose client area is `clientWidth` pixels wide: half of it for the
 // name, the rest shared by address and MAC address.

@@ -9,6 +9,7 @@ namespace nasdock {
 class LinuxLocalAddresses final : public LocalAddresses {
 public:
     std::vector<quint32> BroadcastAddresses() override;
+    std::vector<LocalNetwork> Networks() override;
 };
 
 } // namespace nasdock

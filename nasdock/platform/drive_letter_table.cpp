@@ -1,5 +1,7 @@
 #include "platform/drive_letter_table.h"
 
+#include "platform/profile_field.h"
+
 #include "platform/smb_url.h"
 
 #include <QSet>
@@ -47,25 +49,6 @@ bool IsMacAddress(QStringView mac)
     return true;
 }
 
-// A device name comes from the network: '%' and control characters (tab and line breaks among
-// them) are written as %XX so that no name can end its field or its line.
-QString EscapeName(const QString &name)
-{
-    QString escaped;
-    for (QChar c : name) {
-        if (c == u'%' || c.unicode() < 0x20 || c.unicode() == 0x7f)
-            escaped += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QChar(u'0')).toUpper();
-        else
-            escaped += c;
-    }
-    return escaped;
-}
-
-QString UnescapeName(QStringView field)
-{
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(field.toUtf8()));
-}
-
 } // namespace
 
 std::optional<DriveLetterEntry> ParseDriveLetterLine(QStringView line)
@@ -96,7 +79,7 @@ std::optional<DriveLetterEntry> ParseDriveLetterLine(QStringView line)
         if (!IsMacAddress(fields.at(3)))
             return std::nullopt;
         entry.appliance.macAddress = fields.at(3).toString().toUpper();
-        entry.appliance.deviceName = UnescapeName(fields.at(4));
+        entry.appliance.deviceName = UnescapeProfileField(fields.at(4));
     }
     return entry;
 }
@@ -114,7 +97,7 @@ std::optional<QString> FormatDriveLetterLine(const DriveLetterEntry &entry)
         return line;
     if (!IsMacAddress(entry.appliance.macAddress))
         return std::nullopt;
-    return line + u'\t' + entry.appliance.macAddress + u'\t' + EscapeName(entry.appliance.deviceName);
+    return line + u'\t' + entry.appliance.macAddress + u'\t' + EscapeProfileField(entry.appliance.deviceName);
 }
 
 ApplianceIdentity IdentityOf(const ApplianceInfo &record)

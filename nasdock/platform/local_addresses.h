@@ -6,7 +6,17 @@
 
 namespace nasdock {
 
-// The IPv4 broadcast addresses of this computer's own networks.
+// One IPv4 network of this computer's: its own address, the mask and the broadcast address, all
+// in network byte order.
+struct LocalNetwork {
+    quint32 address = 0;
+    quint32 netmask = 0;
+    quint32 broadcast = 0;
+
+    bool operator==(const LocalNetwork &) const = default;
+};
+
+// The IPv4 networks of this computer.
 class LocalAddresses {
 public:
     virtual ~LocalAddresses() = default;
@@ -14,6 +24,9 @@ public:
     // One broadcast address (network byte order) per IPv4 address of an interface
     // that is up and is not a loopback, in interface order.
     virtual std::vector<quint32> BroadcastAddresses() = 0;
+
+    // The same networks with their own addresses and masks; none where the platform cannot say.
+    virtual std::vector<LocalNetwork> Networks() { return {}; }
 };
 
 } // namespace nasdock

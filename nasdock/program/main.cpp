@@ -8,9 +8,11 @@
 
 #include "app/command_line.h"
 #include "app/commands.h"
+#include "app/appliance_watcher.h"
 #include "app/companion_app.h"
 #include "app/ui_language.h"
 #include "linux/desktop_hot_key.h"
+#include "linux/desktop_notifications.h"
 #include "linux/linux_autostart.h"
 #include "linux/linux_file_system.h"
 #include "linux/linux_http_client.h"
@@ -23,6 +25,7 @@
 #include "linux/linux_single_instance.h"
 #include "linux/linux_system_locale.h"
 #include "linux/linux_udp.h"
+#include "linux/profile_files.h"
 #include "presentation/translations.h"
 #include "widgets/main_wizard.h"
 
@@ -62,10 +65,28 @@ struct WindowServices {
     nasdock::LinuxHttpClient http;
     nasdock::LinuxFileSystem files;
     std::unique_ptr<nasdock::GlobalHotKey> hotKey = nasdock::MakeDesktopHotKey();
+    nasdock::ApplianceMemoryFile memory;
+    nasdock::PreferencesFile preferences;
+    nasdock::LinuxDesktopNotifications notifications;
 
     nasdock::MainWizardServices Services()
     {
-        return {udp, resolver, localAddresses, drives, shell, shares, shortcuts, http, files};
+        nasdock::WakeTiming wakeTiming;
+        wakeTiming.limit = nasdock::MillisecondsFromEnvironment("NASDOCK_WAKE_LIMIT_MS", wakeTiming.limit);
+        return {udp,
+                resolver,
+                localAddresses,
+                drives,
+                shell,
+                shares,
+                shortcuts,
+                http,
+                files,
+                &memory,
+                &preferences,
+                &notifications,
+                nasdock::MillisecondsFromEnvironment("NASDOCK_WATCH_PERIOD_MS", nasdock::kWatchPeriod),
+                wakeTiming};
     }
 };
 

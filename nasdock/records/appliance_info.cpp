@@ -54,6 +54,59 @@ QString FormatMacAddress(const std::array<quint8, 6> &macAddress)
     return text;
 }
 
+QString FormatIpv4(quint32 networkOrderAddress)
+{
+    const auto *octets = reinterpret_cast<const quint8 *>(&networkOrderAddress);
+    return QStringLiteral("%1.%2.%3.%4").arg(octets[0]).arg(octets[1]).arg(octets[2]).arg(octets[3]);
+}
+
+quint32 Ipv4(quint8 a, quint8 b, quint8 c, quint8 d)
+{
+    quint32 address;
+    auto *octets = reinterpret_cast<quint8 *>(&address);
+    octets[0] = a;
+    octets[1] = b;
+    octets[2] = c;
+    octets[3] = d;
+    return address;
+}
+
+namespace {
+
+int HexValue(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::optional<std::array<quint8, 6>> ParseMacAddress(QStringView text)
+{
+    if (text.size() != 17)
+        return std::nullopt;
+    const QChar separator = text.at(2);
+    if (separator != u'-' && separator != u':')
+        return std::nullopt;
+    std::array<quint8, 6> mac{};
+    for (size_t i = 0; i < mac.size(); ++i) {
+        const QStringView byte = text.mid(qsizetype(i) * 3, 2);
+        if (i > 0 && text.at(qsizetype(i) * 3 - 1) != separator)
+            return std::nullopt;
+        const int high = HexValue(byte.at(0));
+        const int low = HexValue(byte.at(1));
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        mac[i] = quint8(high * 16 + low);
+    }
+    return mac;
+}
+
 bool SameText(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;

@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace nasdock {
@@ -56,6 +57,13 @@ QString UniqueDeviceName(const ApplianceInfo &record);
 
 // "%02X-%02X-%02X-%02X-%02X-%02X".
 QString FormatMacAddress(const std::array<quint8, 6> &macAddress);
+// "%d.%d.%d.%d", first octet first, of an address in network byte order.
+QString FormatIpv4(quint32 networkOrderAddress);
+// An address in network byte order from its four octets, first octet first.
+quint32 Ipv4(quint8 a, quint8 b, quint8 c, quint8 d);
+// Six two-digit hexadecimal bytes separated by '-' or ':' (one separator throughout); nothing for
+// anything else.
+std::optional<std::array<quint8, 6>> ParseMacAddress(QStringView text);
 
 // Names (and address texts) are compared without regard to case, Unicode-aware.
 bool SameText(QStringView a, QStringView b);

@@ -2,7 +2,9 @@
 
 #include "app/commands.h"
 #include "app/diagnostics_hot_key.h"
+#include "platform/desktop_notifications.h"
 #include "platform/global_hot_key.h"
+#include "platform/preferences.h"
 #include "records/device_registry.h"
 #include "shares/check_propagation.h"
 #include "widgets/about_box.h"
@@ -23,6 +25,8 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QSystemTrayIcon>
 #include <QShortcut>
 #include <QTimer>
 
@@ -50,7 +54,17 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                              [] { return QDateTime::currentSecsSinceEpoch(); },
                              &work_->workerSlot(),
                              [this] { copy_->ShowCopyProgress(); },
-                         })
+                             [this] { return work_->AwayAppliances(); },
+                             [this](const RememberedAppliance &appliance) {
+                                 return work_->StartWake(appliance, [bridge = bridge_, appliance](WakeResult result) {
+                                     bridge->Post([appliance, result](MainWizard &w) {
+                                         w.controller().WakeEnded(appliance, result);
+                                     });
+                                 });
+                             },
+                         }),
+      preferences_(services.preferences),
+      notifications_(services.notifications)
 {
     setWindowTitle(WindowCaption());
     setWindowIcon(ProgramIcon(112));
@@ -71,6 +85,10 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                                           });
                                       },
                                       [] { return QDateTime::currentSecsSinceEpoch(); },
+                                      [this] { return work_->AwayAppliances(); },
+                                      [this](const RememberedAppliance &appliance) { controller_.WakeUp(appliance); },
+                                      [this] { return ShowNotifications(); },
+                                      [this](bool on) { SetShowNotifications(on); },
                                   },
                                   [this](CommandId command) { PostCommand(command); }, this);
     commands_ = new ShareCommands({*this, *pages_->shareTree, controller_, *work_, bridge_, services.drives,
@@ -104,6 +122,39 @@ MainWizard::~MainWizard()
         timer->stop();
 }
 
+bool MainWizard::ShowNotifications() const
+{
+    return preferences_ ? preferences_->ShowNotifications() : showNotifications_;
+}
+
+void MainWizard::SetShowNotifications(bool on)
+{
+    showNotifications_ = on;
+    if (preferences_)
+        preferences_->SetShowNotifications(on);
+}
+
+void MainWizard::ShowPresenceChange(const PresenceEvent &event, const QStringList &letters,
+                                    const QStringList &reconnected)
+{
+    if (!ShowNotifications())
+        return;
+    const PresenceNotice notice = NoticeFor(event, letters, reconnected);
+    // The balloon's title may be read as markup: the name goes into its message, which is not.
+    const auto balloon = [tray = QPointer<QSystemTrayIcon>(tray_->icon()), notice] {
+        if (tray)
+            tray->showMessage(WindowCaption(), notice.title + u'\n' + notice.body, QSystemTrayIcon::Information);
+    };
+    if (!notifications_) {
+        balloon();
+        return;
+    }
+    notifications_->Notify(notice.title, notice.body, [balloon](bool shown) {
+        if (!shown)
+            balloon();
+    });
+}
+
 void MainWizard::WireControls()
 {
     // There is no system menu to extend here: the about item sits in the window's own menu, on
@@ -117,7 +168,10 @@ void MainWizard::WireControls()
     connect(windowMenuKey, &QShortcut::activated, this, [this] { ShowWindowMenu(mapToGlobal(QPoint(0, 0))); });
 
     DropListCtrl *list = pages_->deviceList;
-    list->SetDropHandler([this](const QStringList &paths) { copy_->Drop(paths); });
+    list->SetDropHandler([this](const QStringList &paths) {
+        if (!controller_.SayIfAway())
+            copy_->Drop(paths);
+    });
     connect(list, &QTreeWidget::itemClicked, this,
             [this, list](QTreeWidgetItem *item) { controller_.DeviceClicked(list->indexOfTopLevelItem(item)); });
     connect(list, &QTreeWidget::itemDoubleClicked, this,

@@ -84,6 +84,14 @@ public:
     // Whether a drive-letter change is connecting on another thread.
     bool DriveWorkRunning() const;
 
+    // An appliance went away or came back: a desktop notification (the notification icon's
+    // balloon where the desktop has no notification service), unless the user turned them off;
+    // the device list follows at its next search.
+    void ShowPresenceChange(const PresenceEvent &event, const QStringList &letters, const QStringList &reconnected);
+    // The setting of the notification icon's check item.
+    bool ShowNotifications() const;
+    void SetShowNotifications(bool on);
+
     // Moves the pointer by a pixel, so that the cursor shape follows a change at once.
     void NudgeCursor();
 
@@ -147,6 +155,11 @@ private:
     nasdock::TrayIcon *tray_ = nullptr;
     ShareCommands *commands_ = nullptr;
     std::unique_ptr<DropCopy> copy_;
+
+    Preferences *preferences_ = nullptr;
+    DesktopNotifications *notifications_ = nullptr;
+    // Without a file to keep it in: for this run.
+    bool showNotifications_ = true;
 
     std::map<WizardTimer, QTimer *> timers_;
     std::unique_ptr<HelpWindow> helpWindow_;

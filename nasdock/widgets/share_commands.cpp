@@ -128,6 +128,14 @@ void ShareCommands::ShowDeviceMenu()
     menu.addSeparator();
     //% "Set a Unique Device Name"
     QAction *uniqueName = menu.addAction(qtTrId("57385"));
+    // An appliance that is away: the actions say so; Wake Up wakes it.
+    QAction *wakeUp = nullptr;
+    if (parts_.controller.awaySelected()) {
+        menu.addSeparator();
+        wakeUp = menu.addAction(qtTrId("device.wakeup"));
+        menu.setDefaultAction(wakeUp);
+        wakeUp->setEnabled(!parts_.controller.waking());
+    }
     parts_.window.activateWindow();
     QAction *chosen = menu.exec(QCursor::pos());
     if (chosen == manage)
@@ -136,12 +144,16 @@ void ShareCommands::ShowDeviceMenu()
         DeviceCommand(DeviceMenuCommand::ID_DEVICE_OPEN);
     else if (chosen == uniqueName)
         DeviceCommand(DeviceMenuCommand::ID_DEVICE_UNIQUE_NAME);
+    else if (chosen && chosen == wakeUp)
+        DeviceCommand(DeviceMenuCommand::ID_DEVICE_WAKE_UP);
 }
 
 void ShareCommands::DeviceCommand(DeviceMenuCommand command)
 {
-    if (command == DeviceMenuCommand::ID_DEVICE_UNIQUE_NAME)
+    if (command == DeviceMenuCommand::ID_DEVICE_UNIQUE_NAME && !parts_.controller.SayIfAway())
         StartOperation(OperationCode::SetUniqueDeviceName);
+    else if (command == DeviceMenuCommand::ID_DEVICE_UNIQUE_NAME)
+        return;
     else
         parts_.controller.Command(command);
 }

@@ -30,7 +30,13 @@ std::map<QAction *, const TrayMenuItem *> FillTrayMenu(QMenu &menu, const TrayMe
             case TrayMenuItem::Kind::Submenu:
                 self(self, *target.addMenu(icon, PlainMenuText(item.text)), item.items);
                 break;
-            case TrayMenuItem::Kind::Action: actions[target.addAction(icon, PlainMenuText(item.text))] = &item; break;
+            case TrayMenuItem::Kind::Action: {
+                QAction *action = target.addAction(icon, PlainMenuText(item.text));
+                action->setCheckable(item.checkable);
+                action->setChecked(item.checked);
+                actions[action] = &item;
+                break;
+            }
             }
         }
     };

@@ -219,4 +219,10 @@ void WindowBridge::DriveLettersRestored()
     Post([](MainWizard &w) { w.controller().DriveLettersRestored(); });
 }
 
+void WindowBridge::PresenceChanged(const PresenceEvent &event, const QStringList &letters,
+                                   const QStringList &reconnected)
+{
+    Post([event, letters, reconnected](MainWizard &w) { w.ShowPresenceChange(event, letters, reconnected); });
+}
+
 } // namespace nasdock

@@ -89,6 +89,9 @@ public:
     // WorkViews
     void RemoveSelectedFolderLetter() override;
     void DriveLettersRestored() override;
+    // WatchView
+    void PresenceChanged(const PresenceEvent &event, const QStringList &letters,
+                         const QStringList &reconnected) override;
 
 private:
     explicit WindowBridge(MainWizard &window) : window_(&window) {}

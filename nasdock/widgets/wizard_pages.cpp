@@ -150,7 +150,16 @@ void WizardPages::ShowDeviceRows(const std::vector<DeviceRow> &rows, int selecte
     deviceList->clear();
     for (const DeviceRow &row : rows) {
         auto *item = new QTreeWidgetItem(deviceList, {row.name, row.ip, row.mac});
-        item->setIcon(0, DeviceImage(row.image));
+        const QPixmap image = DeviceImage(row.image);
+        item->setIcon(0, row.away ? QIcon(QIcon(image).pixmap(image.size(), QIcon::Disabled)) : QIcon(image));
+        if (row.away) {
+            // Greyed, but still selectable: its menu offers Wake Up.
+            const QBrush grey = deviceList->palette().brush(QPalette::Disabled, QPalette::Text);
+            for (int column = 0; column < 3; ++column) {
+                item->setForeground(column, grey);
+                item->setToolTip(column, row.tip);
+            }
+        }
     }
     if (QTreeWidgetItem *item = selectedRow >= 0 ? deviceList->topLevelItem(selectedRow) : nullptr)
         deviceList->setCurrentItem(item);

@@ -42,6 +42,8 @@ QString Outline(const TrayMenu &menu)
             line += QStringLiteral("[%1]").arg(item.bitmap);
         if (item.kind == TrayMenuItem::Kind::Action && item.action == TrayAction::None)
             line += u'*';
+        if (item.checkable)
+            line += item.checked ? QStringLiteral("[x]") : QStringLiteral("[ ]");
         if (item.kind == TrayMenuItem::Kind::Submenu)
             line += u'{' + Outline(item.items).replace(u'\n', u',') + u'}';
         lines << line;
@@ -86,7 +88,11 @@ protected:
                                                 searchEnded = std::move(ended);
                                                 return true;
                                             },
-                                            [this] { return now; }})
+                                            [this] { return now; },
+                                            [this] { return away; },
+                                            [this](const RememberedAppliance &a) { woken.push_back(a); },
+                                            [this] { return notifications; },
+                                            [this](bool on) { notifications = on; }})
     {
         registry.lastSearch().SetLastSearchTime(now);
     }
@@ -108,6 +114,9 @@ protected:
     WorkerSlot slot;
     qint64 now = 100000;
     std::function<void()> searchEnded;
+    std::vector<RememberedAppliance> away;
+    std::vector<RememberedAppliance> woken;
+    bool notifications = true;
     TrayMenuController controller;
 };
 
@@ -118,6 +127,7 @@ TEST(TrayMenuFor, ItemsForTheDeviceList)
         for (const ApplianceInfo &record : Numbered(20))
             lines << record.deviceName + "[121]{Manage[120],Open[121]}";
         lines << "-"
+              << "Show Notifications[x]"
               << "Exit";
         return lines.join(u'\n');
     }();
@@ -126,19 +136,27 @@ TEST(TrayMenuFor, ItemsForTheDeviceList)
         std::vector<ApplianceInfo> devices;
         QString outline;
     } cases[] = {
-        {"none", {}, "About Corvantis Quorvale\n-\nCorvantis not found.[142]*\n-\nExit"},
+        {"none", {}, "About Corvantis Quorvale\n-\nCorvantis not found.[142]*\n-\nShow Notifications[x]\nExit"},
         {"two",
          {NamedRecord("KX-Corvantis", "192.0.2.21"), NamedRecord("Office", "192.0.2.20")},
          "About Corvantis Quorvale\n-\nKX-Corvantis[121]{Manage[120],Open[121]}\nOffice[121]{Manage[120],Open[121]}\n-"
-         "\nExit"},
+         "\nShow Notifications[x]\nExit"},
         // A name from the network stays as it came, markup and accelerator marks included.
         {"name as given",
          {NamedRecord("<b>R&D</b>", "192.0.2.30")},
-         "About Corvantis Quorvale\n-\n<b>R&D</b>[121]{Manage[120],Open[121]}\n-\nExit"},
+         "About Corvantis Quorvale\n-\n<b>R&D</b>[121]{Manage[120],Open[121]}\n-\nShow Notifications[x]\nExit"},
         {"twenty", Numbered(20), devices20},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Outline(TrayMenuFor(c.devices)), c.outline) << c.name;
+    // Remembered appliances that are away follow, with "Wake Up"; the check item shows the setting.
+    const RememberedAppliance garage{QStringLiteral("Garage"), {2, 0, 0, 0, 0, 9}, Ipv4(192, 0, 2, 40), 5};
+    EXPECT_EQ(Outline(TrayMenuFor({NamedRecord("Office", "192.0.2.20")}, {garage}, false)),
+              "About Corvantis Quorvale\n-\nOffice[121]{Manage[120],Open[121]}\nGarage[142]{Wake Up}\n-\n"
+              "Show Notifications[ ]\nExit");
+    EXPECT_EQ(Outline(TrayMenuFor({}, {garage})),
+              "About Corvantis Quorvale\n-\nCorvantis not found.[142]*\nGarage[142]{Wake Up}\n-\n"
+              "Show Notifications[x]\nExit");
 
     const TrayMenu menu = TrayMenuFor(Numbered(20));
     EXPECT_EQ(menu.front().action, TrayAction::About);
@@ -241,6 +259,20 @@ TEST_F(TrayMenuTest, TheItemsActOnTheirOwnAppliance)
     view.pick = [](const TrayMenu &menu) { return menu.back(); };
     controller.RightClick();
     EXPECT_EQ(view.posted, std::vector<CommandId>{CommandId::ID_EXIT_PROGRAM});
+
+    // The check item turns the notifications off, and on again.
+    for (bool expected : {false, true}) {
+        view.pick = [](const TrayMenu &menu) { return menu[menu.size() - 2]; };
+        controller.RightClick();
+        EXPECT_EQ(notifications, expected);
+    }
+    // "Wake Up" of an appliance that is away wakes that one.
+    away = {{QStringLiteral("Garage"), {2, 0, 0, 0, 0, 9}, Ipv4(192, 0, 2, 40), 5}};
+    view.pick = [](const TrayMenu &menu) { return menu[2 + 20].items.at(0); };
+    controller.RightClick();
+    ASSERT_EQ(woken.size(), 1u);
+    EXPECT_EQ(woken[0].deviceName, QStringLiteral("Garage"));
+    away.clear();
 
     // "Corvantis not found." does nothing.
     registry.lastSearch().PublishSearchResult({});

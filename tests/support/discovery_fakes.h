@@ -145,10 +145,18 @@ public:
     }
     int CancelConnection(QChar, bool, bool) override { return win_error::kNotConnected; }
     QString LocalPath(QChar) override { return {}; }
+    std::vector<QChar> RestoreConnections(const std::vector<ApplianceInfo> &found) override
+    {
+        restoredFor.insert(restoredFor.end(), found.begin(), found.end());
+        return restores;
+    }
     std::vector<DriveLetterEntry> entries;
     // The letters of entries that are connected now; the others are only remembered.
     QString connected;
     int calls = 0;
+    // What RestoreConnections was asked for, and the letters it says it connected.
+    std::vector<ApplianceInfo> restoredFor;
+    std::vector<QChar> restores;
 };
 
 // A simulated appliance for the fake network.

@@ -856,7 +856,7 @@ private slots:
         emit wizard.TrayIcon()->activated(QSystemTrayIcon::Context);
         QTRY_VERIFY(!texts.isEmpty() && !wizard.trayMenu().menuOpen());
         QCOMPARE(texts, (QStringList{"About Corvantis Quorvale", "Office[icon]{Manage[icon],Open[icon]}",
-                                     "R&&D Lab[icon]{Manage[icon],Open[icon]}", "Exit"}));
+                                     "R&&D Lab[icon]{Manage[icon],Open[icon]}", "Show Notifications", "Exit"}));
         QCOMPARE(shell.opened, QStringList{"smb://192.0.2.20/"});
         QCOMPARE(wizard.TrayIconId(), 186);
     }

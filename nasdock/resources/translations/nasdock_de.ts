@@ -573,5 +573,65 @@ Möchten Sie fortfahren?</translation>
         <source>The file changed while it was copied.</source>
         <translation>Die Datei wurde während des Kopierens geändert.</translation>
     </message>
+    <message id="watch.away">
+        <source>%1 went away</source>
+        <translation>%1 ist nicht mehr erreichbar</translation>
+    </message>
+    <message id="watch.away.body">
+        <source>It no longer answers on the network.</source>
+        <translation>Es antwortet im Netzwerk nicht mehr.</translation>
+    </message>
+    <message id="watch.letters">
+        <source>Drive letters affected: %1</source>
+        <translation>Betroffene Laufwerksbuchstaben: %1</translation>
+    </message>
+    <message id="watch.back">
+        <source>%1 is back</source>
+        <translation>%1 ist wieder erreichbar</translation>
+    </message>
+    <message id="watch.back.body">
+        <source>It answers on the network again.</source>
+        <translation>Es antwortet wieder im Netzwerk.</translation>
+    </message>
+    <message id="watch.reconnected">
+        <source>Drive letters connected again: %1</source>
+        <translation>Wieder verbundene Laufwerksbuchstaben: %1</translation>
+    </message>
+    <message id="device.wakeup">
+        <source>Wake Up</source>
+        <translation>Aufwecken</translation>
+    </message>
+    <message id="tray.notifications">
+        <source>Show Notifications</source>
+        <translation>Benachrichtigungen anzeigen</translation>
+    </message>
+    <message id="wake.waking">
+        <source>Waking up %1...</source>
+        <translation>%1 wird aufgeweckt …</translation>
+    </message>
+    <message id="device.awaysince">
+        <source>Not found since %1</source>
+        <translation>Nicht gefunden seit %1</translation>
+    </message>
+    <message id="device.away">
+        <source>%1 is not answering: it has not been found since %2.
+
+Switch it on, or, if it is asleep, wake it with Wake Up in its menu.</source>
+        <translation>%1 antwortet nicht: Es wurde seit %2 nicht mehr gefunden.
+
+Schalten Sie es ein oder wecken Sie es mit „Aufwecken“ in seinem Menü, falls es schläft.</translation>
+    </message>
+    <message id="wake.failed">
+        <source>%1 did not wake up within two minutes.
+
+Check that waking over the network (Wake-on-LAN) is turned on in its settings, that its network cable is plugged in and that it has power.</source>
+        <translation>%1 ist innerhalb von zwei Minuten nicht aufgewacht.
+
+Prüfen Sie, ob das Aufwecken über das Netzwerk (Wake-on-LAN) in seinen Einstellungen eingeschaltet ist, ob das Netzwerkkabel eingesteckt ist und ob es Strom hat.</translation>
+    </message>
+    <message id="wake.notsent">
+        <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
+        <translation>Die Weckmeldung konnte nicht gesendet werden: Dieser Rechner ist mit keinem Netzwerk verbunden.</translation>
+    </message>
 </context>
 </TS>

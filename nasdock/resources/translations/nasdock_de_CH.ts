@@ -35,5 +35,13 @@
         <source>Quorvale(tm) can&apos;t find a Corvantis drives on your local network. Click Refresh to search again or Help for troubleshooting tips.</source>
         <translation>Quorvale(tm) findet kein Corvantis in Ihrem lokalen Netzwerk. Klicken Sie auf «Aktualisieren», um erneut zu suchen, oder auf «Hilfe» für Tipps zur Fehlerbehebung.</translation>
     </message>
+    <message id="device.away">
+        <source>%1 is not answering: it has not been found since %2.
+
+Switch it on, or, if it is asleep, wake it with Wake Up in its menu.</source>
+        <translation>%1 antwortet nicht: Es wurde seit %2 nicht mehr gefunden.
+
+Schalten Sie es ein oder wecken Sie es mit «Aufwecken» in seinem Menü, falls es schläft.</translation>
+    </message>
 </context>
 </TS>

@@ -569,5 +569,61 @@ Do you want to continue?</source>
         <source>The file changed while it was copied.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="watch.away">
+        <source>%1 went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="watch.away.body">
+        <source>It no longer answers on the network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="watch.letters">
+        <source>Drive letters affected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="watch.back">
+        <source>%1 is back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="watch.back.body">
+        <source>It answers on the network again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="watch.reconnected">
+        <source>Drive letters connected again: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="device.wakeup">
+        <source>Wake Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="tray.notifications">
+        <source>Show Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="wake.waking">
+        <source>Waking up %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="device.awaysince">
+        <source>Not found since %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="device.away">
+        <source>%1 is not answering: it has not been found since %2.
+
+Switch it on, or, if it is asleep, wake it with Wake Up in its menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="wake.failed">
+        <source>%1 did not wake up within two minutes.
+
+Check that waking over the network (Wake-on-LAN) is turned on in its settings, that its network cable is plugged in and that it has power.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="wake.notsent">
+        <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

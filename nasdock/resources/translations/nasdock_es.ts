@@ -573,5 +573,65 @@ Do you want to continue?</source>
         <source>The file changed while it was copied.</source>
         <translation>El archivo cambió mientras se copiaba.</translation>
     </message>
+    <message id="watch.away">
+        <source>%1 went away</source>
+        <translation>%1 ya no está disponible</translation>
+    </message>
+    <message id="watch.away.body">
+        <source>It no longer answers on the network.</source>
+        <translation>Ya no responde en la red.</translation>
+    </message>
+    <message id="watch.letters">
+        <source>Drive letters affected: %1</source>
+        <translation>Letras de unidad afectadas: %1</translation>
+    </message>
+    <message id="watch.back">
+        <source>%1 is back</source>
+        <translation>%1 vuelve a estar disponible</translation>
+    </message>
+    <message id="watch.back.body">
+        <source>It answers on the network again.</source>
+        <translation>Vuelve a responder en la red.</translation>
+    </message>
+    <message id="watch.reconnected">
+        <source>Drive letters connected again: %1</source>
+        <translation>Letras de unidad conectadas de nuevo: %1</translation>
+    </message>
+    <message id="device.wakeup">
+        <source>Wake Up</source>
+        <translation>Despertar</translation>
+    </message>
+    <message id="tray.notifications">
+        <source>Show Notifications</source>
+        <translation>Mostrar notificaciones</translation>
+    </message>
+    <message id="wake.waking">
+        <source>Waking up %1...</source>
+        <translation>Despertando %1…</translation>
+    </message>
+    <message id="device.awaysince">
+        <source>Not found since %1</source>
+        <translation>No encontrado desde %1</translation>
+    </message>
+    <message id="device.away">
+        <source>%1 is not answering: it has not been found since %2.
+
+Switch it on, or, if it is asleep, wake it with Wake Up in its menu.</source>
+        <translation>%1 no responde: no se encuentra desde %2.
+
+Enciéndalo o, si está en reposo, despiértelo con «Despertar» en su menú.</translation>
+    </message>
+    <message id="wake.failed">
+        <source>%1 did not wake up within two minutes.
+
+Check that waking over the network (Wake-on-LAN) is turned on in its settings, that its network cable is plugged in and that it has power.</source>
+        <translation>%1 no se ha despertado en dos minutos.
+
+Compruebe que el encendido por red (Wake-on-LAN) esté activado en su configuración, que el cable de red esté conectado y que tenga corriente.</translation>
+    </message>
+    <message id="wake.notsent">
+        <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
+        <translation>No se ha podido enviar el mensaje de activación: este equipo no está conectado a ninguna red.</translation>
+    </message>
 </context>
 </TS>

@@ -27,5 +27,9 @@ Do you want to continue?</source>
         <source>Add a Shared Folder</source>
         <translation>Agregar una carpeta compartida</translation>
     </message>
+    <message id="wake.notsent">
+        <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
+        <translation>No se pudo enviar el mensaje de activación: esta computadora no está conectada a ninguna red.</translation>
+    </message>
 </context>
 </TS>

@@ -573,5 +573,65 @@ Voulez-vous continuer&#x202f;?</translation>
         <source>The file changed while it was copied.</source>
         <translation>Le fichier a été modifié pendant la copie.</translation>
     </message>
+    <message id="watch.away">
+        <source>%1 went away</source>
+        <translation>%1 n’est plus joignable</translation>
+    </message>
+    <message id="watch.away.body">
+        <source>It no longer answers on the network.</source>
+        <translation>Il ne répond plus sur le réseau.</translation>
+    </message>
+    <message id="watch.letters">
+        <source>Drive letters affected: %1</source>
+        <translation>Lettres de lecteur concernées&#xa0;: %1</translation>
+    </message>
+    <message id="watch.back">
+        <source>%1 is back</source>
+        <translation>%1 est de nouveau joignable</translation>
+    </message>
+    <message id="watch.back.body">
+        <source>It answers on the network again.</source>
+        <translation>Il répond de nouveau sur le réseau.</translation>
+    </message>
+    <message id="watch.reconnected">
+        <source>Drive letters connected again: %1</source>
+        <translation>Lettres de lecteur reconnectées&#xa0;: %1</translation>
+    </message>
+    <message id="device.wakeup">
+        <source>Wake Up</source>
+        <translation>Réveiller</translation>
+    </message>
+    <message id="tray.notifications">
+        <source>Show Notifications</source>
+        <translation>Afficher les notifications</translation>
+    </message>
+    <message id="wake.waking">
+        <source>Waking up %1...</source>
+        <translation>Réveil de %1…</translation>
+    </message>
+    <message id="device.awaysince">
+        <source>Not found since %1</source>
+        <translation>Introuvable depuis %1</translation>
+    </message>
+    <message id="device.away">
+        <source>%1 is not answering: it has not been found since %2.
+
+Switch it on, or, if it is asleep, wake it with Wake Up in its menu.</source>
+        <translation>%1 ne répond pas&#xa0;: il est introuvable depuis %2.
+
+Allumez-le ou, s’il est en veille, réveillez-le avec «&#xa0;Réveiller&#xa0;» dans son menu.</translation>
+    </message>
+    <message id="wake.failed">
+        <source>%1 did not wake up within two minutes.
+
+Check that waking over the network (Wake-on-LAN) is turned on in its settings, that its network cable is plugged in and that it has power.</source>
+        <translation>%1 ne s’est pas réveillé en deux minutes.
+
+Vérifiez que le réveil par le réseau (Wake-on-LAN) est activé dans ses paramètres, que son câble réseau est branché et qu’il est sous tension.</translation>
+    </message>
+    <message id="wake.notsent">
+        <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
+        <translation>Le message de réveil n’a pas pu être envoyé&#xa0;: cet ordinateur n’est connecté à aucun réseau.</translation>
+    </message>
 </context>
 </TS>

@@ -573,5 +573,65 @@ Vuoi continuare?</translation>
         <source>The file changed while it was copied.</source>
         <translation>Il file è stato modificato durante la copia.</translation>
     </message>
+    <message id="watch.away">
+        <source>%1 went away</source>
+        <translation>%1 non è più raggiungibile</translation>
+    </message>
+    <message id="watch.away.body">
+        <source>It no longer answers on the network.</source>
+        <translation>Non risponde più sulla rete.</translation>
+    </message>
+    <message id="watch.letters">
+        <source>Drive letters affected: %1</source>
+        <translation>Lettere di unità interessate: %1</translation>
+    </message>
+    <message id="watch.back">
+        <source>%1 is back</source>
+        <translation>%1 è di nuovo raggiungibile</translation>
+    </message>
+    <message id="watch.back.body">
+        <source>It answers on the network again.</source>
+        <translation>Risponde di nuovo sulla rete.</translation>
+    </message>
+    <message id="watch.reconnected">
+        <source>Drive letters connected again: %1</source>
+        <translation>Lettere di unità connesse di nuovo: %1</translation>
+    </message>
+    <message id="device.wakeup">
+        <source>Wake Up</source>
+        <translation>Risveglia</translation>
+    </message>
+    <message id="tray.notifications">
+        <source>Show Notifications</source>
+        <translation>Mostra notifiche</translation>
+    </message>
+    <message id="wake.waking">
+        <source>Waking up %1...</source>
+        <translation>Risveglio di %1…</translation>
+    </message>
+    <message id="device.awaysince">
+        <source>Not found since %1</source>
+        <translation>Non trovato dal %1</translation>
+    </message>
+    <message id="device.away">
+        <source>%1 is not answering: it has not been found since %2.
+
+Switch it on, or, if it is asleep, wake it with Wake Up in its menu.</source>
+        <translation>%1 non risponde: non viene trovato dal %2.
+
+Accendilo o, se è in sospensione, risveglialo con «Risveglia» nel suo menu.</translation>
+    </message>
+    <message id="wake.failed">
+        <source>%1 did not wake up within two minutes.
+
+Check that waking over the network (Wake-on-LAN) is turned on in its settings, that its network cable is plugged in and that it has power.</source>
+        <translation>%1 non si è risvegliato entro due minuti.
+
+Controlla che il risveglio tramite rete (Wake-on-LAN) sia attivo nelle sue impostazioni, che il cavo di rete sia collegato e che sia alimentato.</translation>
+    </message>
+    <message id="wake.notsent">
+        <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
+        <translation>Impossibile inviare il messaggio di risveglio: questo computer non è connesso a nessuna rete.</translation>
+    </message>
 </context>
 </TS>

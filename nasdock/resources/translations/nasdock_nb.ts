@@ -573,5 +573,65 @@ Vil du fortsette?</translation>
         <source>The file changed while it was copied.</source>
         <translation>Filen ble endret mens den ble kopiert.</translation>
     </message>
+    <message id="watch.away">
+        <source>%1 went away</source>
+        <translation>%1 er ikke lenger tilgjengelig</translation>
+    </message>
+    <message id="watch.away.body">
+        <source>It no longer answers on the network.</source>
+        <translation>Svarer ikke lenger på nettverket.</translation>
+    </message>
+    <message id="watch.letters">
+        <source>Drive letters affected: %1</source>
+        <translation>Berørte stasjonsbokstaver: %1</translation>
+    </message>
+    <message id="watch.back">
+        <source>%1 is back</source>
+        <translation>%1 er tilgjengelig igjen</translation>
+    </message>
+    <message id="watch.back.body">
+        <source>It answers on the network again.</source>
+        <translation>Svarer på nettverket igjen.</translation>
+    </message>
+    <message id="watch.reconnected">
+        <source>Drive letters connected again: %1</source>
+        <translation>Stasjonsbokstaver koblet til igjen: %1</translation>
+    </message>
+    <message id="device.wakeup">
+        <source>Wake Up</source>
+        <translation>Vekk</translation>
+    </message>
+    <message id="tray.notifications">
+        <source>Show Notifications</source>
+        <translation>Vis varsler</translation>
+    </message>
+    <message id="wake.waking">
+        <source>Waking up %1...</source>
+        <translation>Vekker %1 …</translation>
+    </message>
+    <message id="device.awaysince">
+        <source>Not found since %1</source>
+        <translation>Ikke funnet siden %1</translation>
+    </message>
+    <message id="device.away">
+        <source>%1 is not answering: it has not been found since %2.
+
+Switch it on, or, if it is asleep, wake it with Wake Up in its menu.</source>
+        <translation>%1 svarer ikke: ikke funnet siden %2.
+
+Slå den på, eller vekk den med «Vekk» i menyen hvis den sover.</translation>
+    </message>
+    <message id="wake.failed">
+        <source>%1 did not wake up within two minutes.
+
+Check that waking over the network (Wake-on-LAN) is turned on in its settings, that its network cable is plugged in and that it has power.</source>
+        <translation>%1 våknet ikke innen to minutter.
+
+Kontroller at oppvåkning via nettverket (Wake-on-LAN) er slått på i innstillingene, at nettverkskabelen er koblet til, og at strømmen er på.</translation>
+    </message>
+    <message id="wake.notsent">
+        <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
+        <translation>Vekkemeldingen kunne ikke sendes: denne datamaskinen er ikke koblet til et nettverk.</translation>
+    </message>
 </context>
 </TS>

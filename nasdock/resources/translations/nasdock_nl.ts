@@ -573,5 +573,65 @@ Wilt u doorgaan?</translation>
         <source>The file changed while it was copied.</source>
         <translation>Het bestand is gewijzigd tijdens het kopiëren.</translation>
     </message>
+    <message id="watch.away">
+        <source>%1 went away</source>
+        <translation>%1 is niet meer bereikbaar</translation>
+    </message>
+    <message id="watch.away.body">
+        <source>It no longer answers on the network.</source>
+        <translation>Hij reageert niet meer op het netwerk.</translation>
+    </message>
+    <message id="watch.letters">
+        <source>Drive letters affected: %1</source>
+        <translation>Betrokken stationsletters: %1</translation>
+    </message>
+    <message id="watch.back">
+        <source>%1 is back</source>
+        <translation>%1 is weer bereikbaar</translation>
+    </message>
+    <message id="watch.back.body">
+        <source>It answers on the network again.</source>
+        <translation>Hij reageert weer op het netwerk.</translation>
+    </message>
+    <message id="watch.reconnected">
+        <source>Drive letters connected again: %1</source>
+        <translation>Opnieuw gekoppelde stationsletters: %1</translation>
+    </message>
+    <message id="device.wakeup">
+        <source>Wake Up</source>
+        <translation>Wekken</translation>
+    </message>
+    <message id="tray.notifications">
+        <source>Show Notifications</source>
+        <translation>Meldingen tonen</translation>
+    </message>
+    <message id="wake.waking">
+        <source>Waking up %1...</source>
+        <translation>%1 wordt gewekt…</translation>
+    </message>
+    <message id="device.awaysince">
+        <source>Not found since %1</source>
+        <translation>Niet gevonden sinds %1</translation>
+    </message>
+    <message id="device.away">
+        <source>%1 is not answering: it has not been found since %2.
+
+Switch it on, or, if it is asleep, wake it with Wake Up in its menu.</source>
+        <translation>%1 reageert niet: hij is sinds %2 niet meer gevonden.
+
+Zet hem aan of, als hij slaapt, wek hem met ‘Wekken’ in zijn menu.</translation>
+    </message>
+    <message id="wake.failed">
+        <source>%1 did not wake up within two minutes.
+
+Check that waking over the network (Wake-on-LAN) is turned on in its settings, that its network cable is plugged in and that it has power.</source>
+        <translation>%1 is niet binnen twee minuten ontwaakt.
+
+Controleer of wekken via het netwerk (Wake-on-LAN) is ingeschakeld in de instellingen, of de netwerkkabel is aangesloten en of er stroom is.</translation>
+    </message>
+    <message id="wake.notsent">
+        <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
+        <translation>Het wekbericht kon niet worden verzonden: deze computer is niet met een netwerk verbonden.</translation>
+    </message>
 </context>
 </TS>

@@ -573,5 +573,65 @@ Vil du halda fram?</translation>
         <source>The file changed while it was copied.</source>
         <translation>Fila vart endra medan ho vart kopiert.</translation>
     </message>
+    <message id="watch.away">
+        <source>%1 went away</source>
+        <translation>%1 er ikkje lenger tilgjengeleg</translation>
+    </message>
+    <message id="watch.away.body">
+        <source>It no longer answers on the network.</source>
+        <translation>Svarar ikkje lenger på nettverket.</translation>
+    </message>
+    <message id="watch.letters">
+        <source>Drive letters affected: %1</source>
+        <translation>Stasjonsbokstavar det gjeld: %1</translation>
+    </message>
+    <message id="watch.back">
+        <source>%1 is back</source>
+        <translation>%1 er tilgjengeleg igjen</translation>
+    </message>
+    <message id="watch.back.body">
+        <source>It answers on the network again.</source>
+        <translation>Svarar på nettverket igjen.</translation>
+    </message>
+    <message id="watch.reconnected">
+        <source>Drive letters connected again: %1</source>
+        <translation>Stasjonsbokstavar kopla til igjen: %1</translation>
+    </message>
+    <message id="device.wakeup">
+        <source>Wake Up</source>
+        <translation>Vekk</translation>
+    </message>
+    <message id="tray.notifications">
+        <source>Show Notifications</source>
+        <translation>Vis varsel</translation>
+    </message>
+    <message id="wake.waking">
+        <source>Waking up %1...</source>
+        <translation>Vekkjer %1 …</translation>
+    </message>
+    <message id="device.awaysince">
+        <source>Not found since %1</source>
+        <translation>Ikkje funne sidan %1</translation>
+    </message>
+    <message id="device.away">
+        <source>%1 is not answering: it has not been found since %2.
+
+Switch it on, or, if it is asleep, wake it with Wake Up in its menu.</source>
+        <translation>%1 svarar ikkje: ikkje funne sidan %2.
+
+Slå han på, eller vekk han med «Vekk» i menyen dersom han søv.</translation>
+    </message>
+    <message id="wake.failed">
+        <source>%1 did not wake up within two minutes.
+
+Check that waking over the network (Wake-on-LAN) is turned on in its settings, that its network cable is plugged in and that it has power.</source>
+        <translation>%1 vakna ikkje innan to minutt.
+
+Kontroller at oppvakning via nettverket (Wake-on-LAN) er slått på i innstillingane, at nettverkskabelen er kopla til, og at straumen er på.</translation>
+    </message>
+    <message id="wake.notsent">
+        <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
+        <translation>Vekkjemeldinga kunne ikkje sendast: denne datamaskinen er ikkje kopla til eit nettverk.</translation>
+    </message>
 </context>
 </TS>

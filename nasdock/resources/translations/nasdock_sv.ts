@@ -573,5 +573,65 @@ Vill du fortsätta?</translation>
         <source>The file changed while it was copied.</source>
         <translation>Filen ändrades medan den kopierades.</translation>
     </message>
+    <message id="watch.away">
+        <source>%1 went away</source>
+        <translation>%1 går inte längre att nå</translation>
+    </message>
+    <message id="watch.away.body">
+        <source>It no longer answers on the network.</source>
+        <translation>Den svarar inte längre i nätverket.</translation>
+    </message>
+    <message id="watch.letters">
+        <source>Drive letters affected: %1</source>
+        <translation>Berörda enhetsbeteckningar: %1</translation>
+    </message>
+    <message id="watch.back">
+        <source>%1 is back</source>
+        <translation>%1 går att nå igen</translation>
+    </message>
+    <message id="watch.back.body">
+        <source>It answers on the network again.</source>
+        <translation>Den svarar i nätverket igen.</translation>
+    </message>
+    <message id="watch.reconnected">
+        <source>Drive letters connected again: %1</source>
+        <translation>Enhetsbeteckningar som anslutits igen: %1</translation>
+    </message>
+    <message id="device.wakeup">
+        <source>Wake Up</source>
+        <translation>Väck</translation>
+    </message>
+    <message id="tray.notifications">
+        <source>Show Notifications</source>
+        <translation>Visa aviseringar</translation>
+    </message>
+    <message id="wake.waking">
+        <source>Waking up %1...</source>
+        <translation>Väcker %1 …</translation>
+    </message>
+    <message id="device.awaysince">
+        <source>Not found since %1</source>
+        <translation>Inte hittad sedan %1</translation>
+    </message>
+    <message id="device.away">
+        <source>%1 is not answering: it has not been found since %2.
+
+Switch it on, or, if it is asleep, wake it with Wake Up in its menu.</source>
+        <translation>%1 svarar inte: den har inte hittats sedan %2.
+
+Slå på den, eller väck den med ”Väck” i dess meny om den sover.</translation>
+    </message>
+    <message id="wake.failed">
+        <source>%1 did not wake up within two minutes.
+
+Check that waking over the network (Wake-on-LAN) is turned on in its settings, that its network cable is plugged in and that it has power.</source>
+        <translation>%1 vaknade inte inom två minuter.
+
+Kontrollera att väckning via nätverket (Wake-on-LAN) är påslagen i dess inställningar, att nätverkskabeln är ansluten och att den har ström.</translation>
+    </message>
+    <message id="wake.notsent">
+        <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
+        <translation>Väckningsmeddelandet kunde inte skickas: den här datorn är inte ansluten till något nätverk.</translation>
+    </message>
 </context>
 </TS>

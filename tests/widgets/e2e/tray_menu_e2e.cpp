@@ -79,7 +79,7 @@ private slots:
         QEventLoop loop;
         QTimer::singleShot(20000, &loop, [&loop] { loop.exit(1); });
         QCOMPARE(loop.exec(), 0);
-        QCOMPARE(texts, (QStringList{"About Corvantis Quorvale", "KX-Corvantis", "Office", "Exit"}));
+        QCOMPARE(texts, (QStringList{"About Corvantis Quorvale", "KX-Corvantis", "Office", "Show Notifications", "Exit"}));
         QVERIFY(!wizard.TrayIcon()->isVisible());
     }
 };
