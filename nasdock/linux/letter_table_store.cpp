@@ -16,14 +16,18 @@ constexpr qint64 kMaxTableBytes = 1024 * 1024;
 
 } // namespace
 
-bool WriteFileAtomically(const QString &path, const QByteArray &contents)
+bool WriteFileAtomically(const QString &path, const QByteArray &contents, FileAccess access)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(contents) != contents.size())
+    if (access == FileAccess::OwnerOnly)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The contents must have reached the new file before it takes the name: a write the disk cut
+    // short fails here (QSaveFile's commit would not see an error of its last flush and would put
+    // the cut file in place), and the new file is dropped.
+    if (file.write(contents) != contents.size() || !file.flush())
         return false;
     return file.commit();
 }

@@ -38,8 +38,14 @@ private:
     std::atomic<bool> corruptReported_{false};
 };
 
-// Writes a file of the user's whole, atomically, readable by the user alone; its folder is made
-// when missing.
-bool WriteFileAtomically(const QString &path, const QByteArray &contents);
+enum class FileAccess {
+    OwnerOnly, // readable and writable by the user alone
+    AsUsual,   // the permissions the file has, or the usual ones for a new file
+};
+
+// Writes a file of the user's whole and atomically: the new contents take the file's name only
+// when all of them were written, else the file stays as it was. Its folder is made when missing.
+bool WriteFileAtomically(const QString &path, const QByteArray &contents,
+                         FileAccess access = FileAccess::OwnerOnly);
 
 } // namespace nasdock

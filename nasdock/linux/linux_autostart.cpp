@@ -1,9 +1,10 @@
 #include "linux/linux_autostart.h"
 
+#include "linux/letter_table_store.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace nasdock {
@@ -47,18 +48,12 @@ void LinuxAutostart::Write()
 {
     if (entryPath_.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(entryPath_).absolutePath());
-
-    QSaveFile file(entryPath_);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Corvantis Quorvale\n"
                                          "Exec=%1\n")
                               .arg(ExecValue(programPath_));
-    file.write(entry.toUtf8());
-    file.commit();
+    WriteFileAtomically(entryPath_, entry.toUtf8(), FileAccess::AsUsual);
 }
 
 void LinuxAutostart::Remove()

@@ -1,8 +1,9 @@
 #include "linux/linux_shortcuts.h"
 
+#include "linux/letter_table_store.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace nasdock {
@@ -65,14 +66,7 @@ bool LinuxShortcuts::Create(const QString &name, const QUrl &target)
 {
     if (!target.isValid() || desktopFolder_.isEmpty())
         return false;
-    QDir().mkpath(desktopFolder_);
-    QSaveFile file(LinkPath(name));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray contents = LinkFile(name, target);
-    if (file.write(contents) != contents.size())
-        return false;
-    return file.commit();
+    return WriteFileAtomically(LinkPath(name), LinkFile(name, target), FileAccess::AsUsual);
 }
 
 bool LinuxShortcuts::Remove(const QString &name)

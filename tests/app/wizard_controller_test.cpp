@@ -66,6 +66,13 @@ protected:
                                        openManager();
                                },
                                [] { return qint64(1234); },
+                               nullptr,
+                               {},
+                               [this] { return away; },
+                               [this](const RememberedAppliance &appliance) {
+                                   woken.push_back(appliance);
+                                   return wakeStarts;
+                               },
                            })
     {
     }
@@ -105,6 +112,9 @@ protected:
     int mappings = 0;
     bool holdLanguagePush = false;
     std::function<void()> pendingManager;
+    std::vector<RememberedAppliance> away;
+    std::vector<RememberedAppliance> woken;
+    bool wakeStarts = true;
     WizardController controller;
 };
 
@@ -633,3 +643,72 @@ TEST_F(WizardControllerTest, AltWOpensTheDiagnosticPageWithTheSystemsHandler)
 }
 
 } // namespace
+
+// Remembered appliances that did not answer follow the found ones, greyed; every action that needs
+// the appliance there says that it is away; Wake Up wakes it with the busy animation.
+TEST_F(WizardControllerTest, AwayAppliancesAreListedGreyedAndSayTheyAreAway)
+{
+    const RememberedAppliance garage{QStringLiteral("Garage"), {2, 0, 0, 0, 0, 9}, Ipv4(192, 0, 2, 40), 0};
+    away = {garage};
+    Found({Record("Office", "192.0.2.20")});
+    ASSERT_EQ(view.rows.size(), 2u);
+    EXPECT_FALSE(view.rows[0].away);
+    EXPECT_TRUE(view.rows[1].away);
+    EXPECT_EQ(view.rows[1].name, QStringLiteral("Garage"));
+    EXPECT_EQ(view.rows[1].ip, QStringLiteral("192.0.2.40"));
+    EXPECT_TRUE(view.rows[1].tip.startsWith(QStringLiteral("Not found since ")));
+
+    // Selected, it is what the actions act on: each says it is away, and nothing starts.
+    controller.DeviceClicked(1);
+    EXPECT_EQ(registry.selection().selectedIndex(), -1);
+    controller.Next();
+    EXPECT_TRUE(controller.DeviceListStep());
+    controller.Command(ID_DEVICE_OPEN);
+    controller.Command(ID_DEVICE_MANAGE);
+    controller.DeviceDoubleClicked(1);
+    ASSERT_EQ(view.messages.size(), 4u);
+    for (const auto &[text, icon] : view.messages)
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Garage is not answering: it has not been found since "))) << text.toStdString();
+    EXPECT_TRUE(shell.opened.isEmpty());
+    EXPECT_TRUE(listings.empty());
+
+    // Wake Up: the busy animation and the status until the wake-up ends.
+    EXPECT_TRUE(controller.DeviceRightClicked(1));
+    controller.Command(ID_DEVICE_WAKE_UP);
+    ASSERT_EQ(woken.size(), 1u);
+    EXPECT_EQ(woken[0], garage);
+    EXPECT_TRUE(controller.waking());
+    EXPECT_TRUE(view.Running(TIMER_ANIMATION));
+    EXPECT_EQ(view.screen.statusText, QStringLiteral("Waking up Garage..."));
+    controller.Command(ID_DEVICE_WAKE_UP); // one at a time
+    EXPECT_EQ(woken.size(), 1u);
+
+    // It did not answer: the reasons, and the list as it was.
+    controller.WakeEnded(garage, WakeResult::NoAnswer);
+    EXPECT_FALSE(controller.waking());
+    EXPECT_FALSE(view.Running(TIMER_ANIMATION));
+    EXPECT_TRUE(view.messages.back().first.startsWith(QStringLiteral("Garage did not wake up within two minutes.")));
+    EXPECT_TRUE(searches.empty());
+
+    // It answered: a search lists it.
+    controller.WakeUp(garage);
+    controller.WakeEnded(garage, WakeResult::Awake);
+    EXPECT_EQ(searches, std::vector<bool>{true});
+
+    // A click on a found row selects it again.
+    controller.DeviceClicked(0);
+    EXPECT_FALSE(controller.awaySelected());
+    EXPECT_EQ(registry.selection().selectedIndex(), 0);
+}
+
+// With nothing found, the away appliances follow the "Corvantis not found." row.
+TEST_F(WizardControllerTest, AwayRowsFollowTheNotFoundRow)
+{
+    away = {{QStringLiteral("Garage"), {2, 0, 0, 0, 0, 9}, Ipv4(192, 0, 2, 40), 0}};
+    Found({});
+    ASSERT_EQ(view.rows.size(), 2u);
+    EXPECT_FALSE(view.rows[0].away);
+    EXPECT_TRUE(view.rows[1].away);
+    EXPECT_TRUE(controller.DeviceRightClicked(1));
+    EXPECT_FALSE(controller.DeviceRightClicked(0));
+}
