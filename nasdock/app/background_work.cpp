@@ -109,6 +109,8 @@ BackgroundWork::BackgroundWork(Private, const BackgroundServices &services, std:
       operations_(registry_, fetcher_, *views_, *adminDrives_),
       background_(search_, registry_, services.drives, *views_, [this] { SearchEnded(); })
 {
+    nasdock::AskRemembered(search_, memory_);
+    nasdock::AskRemembered(wakeSearch_, memory_);
 }
 
 BackgroundWork::~BackgroundWork()

@@ -101,19 +101,23 @@ int main(int argc, char *argv[])
         nasdock::LinuxLocalAddresses localAddresses;
         nasdock::ApplianceSearch search(udp, resolver, localAddresses);
         nasdock::ApplianceMemoryFile memory;
+        nasdock::AskRemembered(search, memory);
         return nasdock::RunSearchCommand(arguments.mid(1), search, out, err,
                                          [&](const std::vector<nasdock::ApplianceInfo> &found) {
                                              memory.Update([&](std::vector<nasdock::RememberedAppliance> &r) {
                                                  return nasdock::RememberFound(r, found,
                                                                                QDateTime::currentSecsSinceEpoch());
                                              });
-                                         });
+                                         },
+                                         [&](const QString &host) { return resolver.LookupIpv4(host); });
     }
     if (nasdock::IsAdminCommand(command)) {
         nasdock::LinuxUdp udp;
         nasdock::LinuxResolver resolver;
         nasdock::LinuxLocalAddresses localAddresses;
         nasdock::ApplianceSearch search(udp, resolver, localAddresses);
+        nasdock::ApplianceMemoryFile memory;
+        nasdock::AskRemembered(search, memory);
         nasdock::LinuxHttpClient httpClient;
         nasdock::LinuxNetworkDrives networkDrives;
         nasdock::TerminalInput input;
@@ -132,6 +136,8 @@ int main(int argc, char *argv[])
         nasdock::LinuxResolver resolver;
         nasdock::LinuxLocalAddresses localAddresses;
         nasdock::ApplianceSearch search(udp, resolver, localAddresses);
+        nasdock::ApplianceMemoryFile memory;
+        nasdock::AskRemembered(search, memory);
         nasdock::LinuxNetworkShares shares;
         nasdock::LinuxNetworkDrives drives;
         nasdock::LinuxShortcuts shortcuts;
@@ -155,6 +161,8 @@ int main(int argc, char *argv[])
         nasdock::LinuxResolver resolver;
         nasdock::LinuxLocalAddresses localAddresses;
         nasdock::ApplianceSearch search(udp, resolver, localAddresses);
+        nasdock::ApplianceMemoryFile memory;
+        nasdock::AskRemembered(search, memory);
         nasdock::LinuxFileSystem files;
         nasdock::LinuxNetworkShares shares;
         // Before any thread starts: Ctrl-C then stops the copy instead of ending the process.
@@ -177,6 +185,7 @@ int main(int argc, char *argv[])
         nasdock::ApplianceSearch search(udp, resolver, localAddresses);
         nasdock::LinuxNetworkDrives drives;
         nasdock::ApplianceMemoryFile memory;
+        nasdock::AskRemembered(search, memory);
         nasdock::WakeTiming wakeTiming;
         wakeTiming.limit = nasdock::MillisecondsFromEnvironment("NASDOCK_WAKE_LIMIT_MS", wakeTiming.limit);
         nasdock::ApplianceCommandServices services{memory,

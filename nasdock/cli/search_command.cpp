@@ -18,15 +18,19 @@ namespace nasdock {
 namespace {
 
 const QString kSearchHelp =
-    QStringLiteral("Usage: nasdock-cli search [--json]\n"
+    QStringLiteral("Usage: nasdock-cli search [--json] [--address HOST]...\n"
                    "\n"
                    "Searches the local networks for Corvantis appliances, the way the device list does,\n"
                    "and prints what it found: device name, IP address, MAC address and whether another\n"
-                   "appliance has the same name.\n"
+                   "appliance has the same name. The appliances it finds are remembered, and later\n"
+                   "searches ask them by unicast too, wherever they are.\n"
                    "\n"
                    "Options:\n"
                    "  --json      print a JSON array of objects with the keys deviceName, ipText,\n"
                    "              macAddress and conflict\n"
+                   "  --address HOST\n"
+                   "              also ask this host name or IPv4 address by unicast: an appliance\n"
+                   "              the broadcast does not reach (behind a router, over a VPN)\n"
                    "  -h, --help  show this help\n"
                    "\n"
                    "At most 1024 appliances are listed; when more answer, a note on standard error says so.\n"
@@ -78,13 +82,16 @@ QByteArray FormatDeviceJson(const std::vector<ApplianceInfo> &deviceList)
 }
 
 int RunSearchCommand(const QStringList &arguments, ApplianceSearch &search, QTextStream &out, QTextStream &err,
-                     const std::function<void(const std::vector<ApplianceInfo> &)> &listed)
+                     const std::function<void(const std::vector<ApplianceInfo> &)> &listed,
+                     const std::function<std::optional<quint32>(const QString &)> &resolveHost)
 {
     QCommandLineParser parser;
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption address(QStringLiteral("address"), QString(), QStringLiteral("HOST"));
     parser.addOption(json);
     parser.addOption(help);
+    parser.addOption(address);
     if (!parser.parse(arguments)) {
         err << "nasdock-cli search: " << parser.errorText() << "\n\n" << kSearchHelp;
         return kExitUsage;
@@ -97,6 +104,23 @@ int RunSearchCommand(const QStringList &arguments, ApplianceSearch &search, QTex
         err << "nasdock-cli search: unexpected argument '" << parser.positionalArguments().first() << "'\n\n"
             << kSearchHelp;
         return kExitUsage;
+    }
+
+    std::vector<quint32> asked;
+    for (const QString &host : parser.values(address)) {
+        const std::optional<quint32> ip = resolveHost ? resolveHost(host) : std::nullopt;
+        if (!ip) {
+            err << "nasdock-cli search: '" << EscapeForTerminal(host) << "' is neither an IPv4 address nor a known host name\n";
+            return kExitUsage;
+        }
+        asked.push_back(*ip);
+    }
+    if (!asked.empty()) {
+        search.SetUnicastAddresses([previous = search.unicastAddresses(), asked] {
+            std::vector<quint32> all = previous ? previous() : std::vector<quint32>{};
+            all.insert(all.end(), asked.begin(), asked.end());
+            return all;
+        });
     }
 
     DeviceRegistry registry;

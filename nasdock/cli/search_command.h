@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QTextStream;
@@ -21,9 +22,11 @@ inline constexpr int kExitUsage = 2;
 
 // "search [--json]": one complete search, then the device list as a table or as JSON.
 // arguments[0] is the command name.
-// listed (if any) gets the appliances found, to remember them.
+// listed (if any) gets the appliances found, to remember them; resolveHost (if any) turns the
+// hosts of --address into addresses, which the search also asks by unicast.
 int RunSearchCommand(const QStringList &arguments, ApplianceSearch &search, QTextStream &out, QTextStream &err,
-                     const std::function<void(const std::vector<ApplianceInfo> &)> &listed = {});
+                     const std::function<void(const std::vector<ApplianceInfo> &)> &listed = {},
+                     const std::function<std::optional<quint32>(const QString &)> &resolveHost = {});
 
 // The device list as the window would show it: name, address, MAC address, name conflict.
 QString FormatDeviceTable(const std::vector<ApplianceInfo> &deviceList);

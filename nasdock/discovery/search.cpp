@@ -159,9 +159,21 @@ std::vector<ApplianceInfo> ApplianceSearch::CollectAppliances()
     std::vector<ApplianceInfo> deviceList;
     capReached_ = false;
 
-    // Every local network in one shared receive window.
-    QueryAppliances(LocalBroadcastAddresses(), query, deviceList);
-    if (deviceList.empty())
+    // Every local network and every address asked by unicast in one shared receive window.
+    std::vector<quint32> addresses = LocalBroadcastAddresses();
+    std::set<quint32> unicast;
+    if (unicastAddresses_) {
+        for (quint32 address : unicastAddresses_()) {
+            if (address != 0 && std::find(addresses.begin(), addresses.end(), address) == addresses.end()) {
+                addresses.push_back(address);
+                unicast.insert(address);
+            }
+        }
+    }
+    QueryAppliances(addresses, query, deviceList);
+    // No answer to a broadcast (those asked by unicast aside): the limited broadcast as well.
+    if (std::all_of(deviceList.begin(), deviceList.end(),
+                    [&](const ApplianceInfo &r) { return unicast.contains(r.ipAddress); }))
         QueryAppliances({kLimitedBroadcast}, query, deviceList);
 
     NameUnnamedRecords(deviceList, 0);
@@ -196,6 +208,11 @@ void ApplianceSearch::SearchAppliances(LastSearch &lastSearch, AdminCredentialSt
     lastSearch.BeginSearch(QDateTime::currentSecsSinceEpoch());
     credentials.Clear();
     lastSearch.PublishSearchResult(CollectAppliances());
+}
+
+void AskRemembered(ApplianceSearch &search, ApplianceMemory &memory)
+{
+    search.SetUnicastAddresses([&memory] { return AddressesOf(memory.Read()); });
 }
 
 } // namespace nasdock

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/appliance_memory.h"
 #include "platform/udp.h"
 #include "records/appliance_info.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -80,8 +82,18 @@ public:
     // The broadcast address of each local network, at most kMaxLocalAddresses.
     std::vector<quint32> LocalBroadcastAddresses();
 
-    // Finds the appliances: broadcasts, the fallbacks, names, sort and de-duplication.
+    // Finds the appliances: broadcasts (with the unicast addresses, in the same receive window),
+    // the fallbacks, names, sort and de-duplication.
     std::vector<ApplianceInfo> CollectAppliances();
+
+    // Addresses (network byte order) that every search also asks by unicast, beside its
+    // broadcasts: the remembered appliances, which may sit where no broadcast reaches (behind a
+    // router, over a VPN). Read at the start of each search; may be empty.
+    void SetUnicastAddresses(std::function<std::vector<quint32>()> addresses)
+    {
+        unicastAddresses_ = std::move(addresses);
+    }
+    const std::function<std::vector<quint32>()> &unicastAddresses() const { return unicastAddresses_; }
 
     // Whether the last CollectAppliances (or SearchAppliances) on this object left appliances
     // out because kMaxAppliances were listed. Read it on the thread that searched.
@@ -98,7 +110,12 @@ private:
     Resolver &resolver_;
     LocalAddresses &localAddresses_;
     std::chrono::milliseconds receiveWindow_;
+    std::function<std::vector<quint32>()> unicastAddresses_;
     bool capReached_ = false;
 };
+
+// The search asks the remembered appliances by unicast too (at the addresses they last answered
+// from): they may sit where no broadcast goes. memory must outlive the search.
+void AskRemembered(ApplianceSearch &search, ApplianceMemory &memory);
 
 } // namespace nasdock

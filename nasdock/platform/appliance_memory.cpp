@@ -122,6 +122,14 @@ std::vector<RememberedAppliance> AbsentAppliances(const std::vector<RememberedAp
     return absent;
 }
 
+std::vector<quint32> AddressesOf(const std::vector<RememberedAppliance> &appliances)
+{
+    std::vector<quint32> addresses;
+    for (const RememberedAppliance &appliance : appliances)
+        addresses.push_back(appliance.ipAddress);
+    return addresses;
+}
+
 ApplianceInfo RecordOf(const RememberedAppliance &appliance)
 {
     ApplianceInfo record;

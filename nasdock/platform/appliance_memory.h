@@ -47,6 +47,9 @@ std::vector<size_t> MatchRemembered(const std::vector<RememberedAppliance> &reme
 std::vector<RememberedAppliance> AbsentAppliances(const std::vector<RememberedAppliance> &remembered,
                                                   const std::vector<ApplianceInfo> &found);
 
+// The addresses the remembered appliances last answered from, for the search to ask by unicast.
+std::vector<quint32> AddressesOf(const std::vector<RememberedAppliance> &appliances);
+
 // The record an appliance had when it was last seen (its name, MAC address and address), for the
 // parts that act on a record.
 ApplianceInfo RecordOf(const RememberedAppliance &appliance);

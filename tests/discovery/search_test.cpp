@@ -92,6 +92,30 @@ TEST_F(SearchFixture, LimitedBroadcastOnlyWhenTheLocalNetworksListedNothing)
     }
 }
 
+// Addresses asked by unicast (the remembered appliances) share the broadcasts' window: one behind a
+// router, which no broadcast reaches, is listed; its answer alone does not spare the limited
+// broadcast that looks for local appliances.
+TEST_F(SearchFixture, UnicastAddressesShareTheWindowOfTheBroadcasts)
+{
+    const quint32 routed = Ipv4(203, 0, 113, 9);
+    FakeAppliance behindRouter{routed, "Cellar", Mac(3)};
+    behindRouter.answersBroadcast = false;
+    Network({{Ipv4(192, 0, 2, 20), "Office", Mac(1)}, behindRouter});
+    ApplianceSearch search = Search();
+    search.SetUnicastAddresses([&] { return std::vector<quint32>{routed, kSubnet2, 0}; });
+    EXPECT_EQ(Listed(search.CollectAppliances()), QStringList({"Cellar@203.0.113.9", "Office@192.0.2.20"}));
+    ASSERT_EQ(udp->exchanges().size(), 1u);
+    EXPECT_EQ(udp->exchanges()[0].addresses, (std::vector<quint32>{kSubnet2, routed}));
+
+    local.addresses = {kSubnet3}; // the local broadcast finds nothing: the limited broadcast follows
+    Network({{Ipv4(192, 0, 2, 20), "Office", Mac(1)}, behindRouter});
+    ApplianceSearch second = Search();
+    second.SetUnicastAddresses([&] { return std::vector<quint32>{routed}; });
+    EXPECT_EQ(Listed(second.CollectAppliances()), QStringList({"Cellar@203.0.113.9", "Office@192.0.2.20"}));
+    ASSERT_EQ(udp->exchanges().size(), 2u);
+    EXPECT_EQ(udp->exchanges()[1].addresses, std::vector<quint32>{kLimitedBroadcast});
+}
+
 TEST_F(SearchFixture, FactoryNameFallback)
 {
     const quint32 office = Ipv4(192, 0, 2, 20);
