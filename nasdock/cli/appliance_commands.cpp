@@ -4,6 +4,7 @@
 #include "cli/copy_command.h"
 #include "cli/search_command.h"
 #include "cli/terminal_text.h"
+#include "discovery/diagnosis.h"
 #include "discovery/search.h"
 #include "platform/appliance_memory.h"
 
@@ -40,6 +41,15 @@ const QString kWakeHelp = QStringLiteral(
     "every few seconds until it answers, for two minutes at most.\n"
     "\n"
     "Exit status: 0 when it answered, 1 when it did not, 2 on a usage error, 130 when interrupted.\n");
+const QString kDoctorHelp = QStringLiteral(
+    "Usage: nasdock-cli doctor\n"
+    "\n"
+    "Checks why a search finds nothing, or what does not work of what it finds, and prints one line\n"
+    "per finding with what to do: this computer's networks, the answers to the broadcast and to the\n"
+    "remembered appliances asked directly, each appliance's file sharing (port 445) and web\n"
+    "administration (port 80), and where its name leads.\n"
+    "\n"
+    "Exit status: 0 when an appliance answers and works, 1 otherwise, 2 on a usage error.\n");
 const QString kWatchHelp = QStringLiteral(
     "Usage: nasdock-cli watch [--json]\n"
     "\n"
@@ -282,6 +292,27 @@ int RunWatchCommand(const QStringList &arguments, ApplianceCommandServices &serv
                              view);
     watcher.Run(found, services.stop);
     return InterruptedStatus(services);
+}
+
+int RunDoctorCommand(const QStringList &arguments, ApplianceCommandServices &services, QTextStream &out,
+                     QTextStream &err)
+{
+    QCommandLineParser parser;
+    int status = kExitFound;
+    if (!Parse(parser, arguments, kDoctorHelp, 0, false, out, err, &status))
+        return status;
+    const DiagnosisFacts facts = GatherFacts(services.search, services.localAddresses, *services.resolver,
+                                             services.memory.Read(), services.accepts);
+    const std::vector<DiagnosisLine> lines = Diagnose(facts);
+    QStringList names;
+    for (const ApplianceCheck &check : facts.appliances)
+        names << check.record.deviceName;
+    bool works = false;
+    for (const DiagnosisLine &line : lines) {
+        out << EscapeMessageForTerminal(line.text, names) << '\n';
+        works = works || line.finding == Finding::AllWell;
+    }
+    return works ? kExitFound : kExitNotFound;
 }
 
 } // namespace nasdock

@@ -18,6 +18,7 @@ class ApplianceMemory;
 class ApplianceSearch;
 class LocalAddresses;
 class NetworkDrives;
+class Resolver;
 class Udp;
 
 struct ApplianceCommandServices {
@@ -32,6 +33,9 @@ struct ApplianceCommandServices {
     std::function<qint64()> now;
     WakeTiming wakeTiming;
     std::chrono::milliseconds watchPeriod;
+    // doctor: names looked up, and whether an address takes a TCP connection on a port.
+    Resolver *resolver = nullptr;
+    std::function<bool(quint32 address, quint16 port)> accepts = {};
 };
 
 // "appliances [--json]": the remembered appliances, with where and when each was last seen.
@@ -46,5 +50,9 @@ int RunWakeCommand(const QStringList &arguments, ApplianceCommandServices &servi
 // "watch [--json]": a line per appliance that goes away or comes back, until interrupted.
 int RunWatchCommand(const QStringList &arguments, ApplianceCommandServices &services, QTextStream &out,
                     QTextStream &err);
+
+// "doctor": why a search finds nothing, or what does not work of what it finds; a line each.
+int RunDoctorCommand(const QStringList &arguments, ApplianceCommandServices &services, QTextStream &out,
+                     QTextStream &err);
 
 } // namespace nasdock

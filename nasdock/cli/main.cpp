@@ -21,6 +21,7 @@
 #include "linux/linux_system_locale.h"
 #include "linux/linux_udp.h"
 #include "linux/profile_files.h"
+#include "linux/server_probe.h"
 #include "presentation/translations.h"
 #include "records/secret_text.h"
 
@@ -60,6 +61,7 @@ const char kUsage[] = "Usage: nasdock-cli COMMAND [options]\n"
                       "  forget NAME|MAC   forget a remembered appliance\n"
                       "  wake NAME|MAC     wake a sleeping appliance (Wake-on-LAN) and wait until it answers\n"
                       "  watch [--json]    print a line whenever an appliance goes away or comes back\n"
+                      "  doctor            say why no appliance is found, or what does not work\n"
                       "\n"
                       "Options:\n"
                       "  -h, --help        show this help\n"
@@ -176,7 +178,7 @@ int main(int argc, char *argv[])
         return nasdock::RunCopyCommand(arguments.mid(1), services, out, err);
     }
     if (command == QLatin1String("appliances") || command == QLatin1String("forget") ||
-        command == QLatin1String("wake") || command == QLatin1String("watch")) {
+        command == QLatin1String("wake") || command == QLatin1String("watch") || command == QLatin1String("doctor")) {
         // Before any thread starts: Ctrl-C then ends a wait or a watch cleanly.
         nasdock::InterruptStop interrupt;
         nasdock::LinuxUdp udp;
@@ -197,7 +199,12 @@ int main(int argc, char *argv[])
                                                    [&interrupt] { return interrupt.signal(); },
                                                    [] { return QDateTime::currentSecsSinceEpoch(); },
                                                    wakeTiming,
-                                                   nasdock::MillisecondsFromEnvironment("NASDOCK_WATCH_PERIOD_MS", nasdock::kWatchPeriod)};
+                                                   nasdock::MillisecondsFromEnvironment("NASDOCK_WATCH_PERIOD_MS", nasdock::kWatchPeriod),
+                                                   &resolver,
+                                                   [](quint32 address, quint16 port) {
+                                                       return nasdock::AcceptsConnection(nasdock::FormatIpv4(address), port,
+                                                                                         std::chrono::seconds(2));
+                                                   }};
         const QStringList rest = arguments.mid(1);
         if (command == QLatin1String("appliances"))
             return nasdock::RunAppliancesCommand(rest, services, out, err);
@@ -205,6 +212,8 @@ int main(int argc, char *argv[])
             return nasdock::RunForgetCommand(rest, services, out, err);
         if (command == QLatin1String("wake"))
             return nasdock::RunWakeCommand(rest, services, out, err);
+        if (command == QLatin1String("doctor"))
+            return nasdock::RunDoctorCommand(rest, services, out, err);
         return nasdock::RunWatchCommand(rest, services, out, err);
     }
     if (command.isEmpty())

@@ -46,7 +46,8 @@ std::vector<LocalNetwork> LinuxLocalAddresses::Networks()
             entry->ifa_netmask->sa_family == AF_INET) {
             broadcast = ntohl(mask) < 0xfffffffeu ? (own | ~mask) : 0;
         }
-        networks.push_back({own, mask, broadcast});
+        networks.push_back({own, mask, broadcast, QString::fromLocal8Bit(entry->ifa_name),
+                            (entry->ifa_flags & IFF_POINTOPOINT) != 0});
     }
     ::freeifaddrs(interfaces);
     return networks;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <vector>
@@ -12,6 +13,9 @@ struct LocalNetwork {
     quint32 address = 0;
     quint32 netmask = 0;
     quint32 broadcast = 0;
+    // The interface, and whether it is a point-to-point link (a VPN tunnel, say).
+    QString interfaceName = {};
+    bool pointToPoint = false;
 
     bool operator==(const LocalNetwork &) const = default;
 };

@@ -112,7 +112,9 @@ class FakeLocalAddresses final : public LocalAddresses {
 public:
     explicit FakeLocalAddresses(std::vector<quint32> addresses = {}) : addresses(std::move(addresses)) {}
     std::vector<quint32> BroadcastAddresses() override { return addresses; }
+    std::vector<LocalNetwork> Networks() override { return networks; }
     std::vector<quint32> addresses;
+    std::vector<LocalNetwork> networks;
 };
 
 class FakeNetworkDrives final : public NetworkDrives {

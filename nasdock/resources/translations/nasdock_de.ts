@@ -633,5 +633,37 @@ Prüfen Sie, ob das Aufwecken über das Netzwerk (Wake-on-LAN) in seinen Einstel
         <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
         <translation>Die Weckmeldung konnte nicht gesendet werden: Dieser Rechner ist mit keinem Netzwerk verbunden.</translation>
     </message>
+    <message id="doctor.nonetwork">
+        <source>This computer has no network connection with an IPv4 address. Connect it to the network of the Corvantis (cable or Wi-Fi) and search again.</source>
+        <translation>Dieser Rechner hat keine Netzwerkverbindung mit einer IPv4-Adresse. Verbinden Sie ihn mit dem Netzwerk des Corvantis (Kabel oder WLAN) und suchen Sie erneut.</translation>
+    </message>
+    <message id="doctor.onlytunnels">
+        <source>This computer is connected only through a VPN tunnel (%1), where the search does not reach. Connect it to the network of the Corvantis, or add the Corvantis by its address.</source>
+        <translation>Dieser Rechner ist nur über einen VPN-Tunnel verbunden (%1), den die Suche nicht erreicht. Verbinden Sie ihn mit dem Netzwerk des Corvantis, oder fügen Sie das Corvantis über seine Adresse hinzu.</translation>
+    </message>
+    <message id="doctor.nothing">
+        <source>The search went out on %1 and nothing answered within a second. The Corvantis may be switched off, a firewall on this computer may block its answers (UDP port 15582), or it is on another network: add it by its address.</source>
+        <translation>Die Suche ging über %1 hinaus, und innerhalb einer Sekunde hat nichts geantwortet. Das Corvantis ist vielleicht ausgeschaltet, eine Firewall auf diesem Rechner blockiert seine Antworten (UDP-Port 15582), oder es befindet sich in einem anderen Netzwerk: Fügen Sie es über seine Adresse hinzu.</translation>
+    </message>
+    <message id="doctor.unicastonly">
+        <source>%1 answers at %2 when asked directly, but not to the search&apos;s broadcast: it is on another network, or the broadcast is filtered on the way. It is asked directly at every search.</source>
+        <translation>%1 antwortet unter %2, wenn es direkt gefragt wird, aber nicht auf den Rundruf der Suche: Es befindet sich in einem anderen Netzwerk, oder der Rundruf wird unterwegs gefiltert. Es wird bei jeder Suche direkt gefragt.</translation>
+    </message>
+    <message id="doctor.nosmb">
+        <source>%1 (%2) answers the search, but its file sharing (port 445) does not: its shared folders cannot be opened. Restart the Corvantis, or check a firewall between it and this computer.</source>
+        <translation>%1 (%2) antwortet auf die Suche, aber sein Dienst für freigegebene Ordner (Port 445) nicht: Seine freigegebenen Ordner lassen sich nicht öffnen. Starten Sie das Corvantis neu, oder prüfen Sie eine Firewall zwischen ihm und diesem Rechner.</translation>
+    </message>
+    <message id="doctor.noweb">
+        <source>%1 (%2) answers the search, but its web administration (port 80) does not: Corvantis Manager cannot be opened. Restart the Corvantis.</source>
+        <translation>%1 (%2) antwortet auf die Suche, aber seine Web-Verwaltung (Port 80) nicht: Der Corvantis Manager lässt sich nicht öffnen. Starten Sie das Corvantis neu.</translation>
+    </message>
+    <message id="doctor.elsewhere">
+        <source>The name %1 leads to %2, but the Corvantis of that name answers from %3: the name points elsewhere (an old entry of the hosts file or the router). Quorvale uses the address %3.</source>
+        <translation>Der Name %1 führt zu %2, aber das Corvantis dieses Namens antwortet von %3: Der Name zeigt woandershin (ein alter Eintrag in der hosts-Datei oder im Router). Quorvale verwendet die Adresse %3.</translation>
+    </message>
+    <message id="doctor.allwell">
+        <source>%1 (%2) answers; its file sharing and its web administration work.</source>
+        <translation>%1 (%2) antwortet; sein Dienst für freigegebene Ordner und seine Web-Verwaltung funktionieren.</translation>
+    </message>
 </context>
 </TS>

@@ -625,5 +625,37 @@ Check that waking over the network (Wake-on-LAN) is turned on in its settings, t
         <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="doctor.nonetwork">
+        <source>This computer has no network connection with an IPv4 address. Connect it to the network of the Corvantis (cable or Wi-Fi) and search again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor.onlytunnels">
+        <source>This computer is connected only through a VPN tunnel (%1), where the search does not reach. Connect it to the network of the Corvantis, or add the Corvantis by its address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor.nothing">
+        <source>The search went out on %1 and nothing answered within a second. The Corvantis may be switched off, a firewall on this computer may block its answers (UDP port 15582), or it is on another network: add it by its address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor.unicastonly">
+        <source>%1 answers at %2 when asked directly, but not to the search&apos;s broadcast: it is on another network, or the broadcast is filtered on the way. It is asked directly at every search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor.nosmb">
+        <source>%1 (%2) answers the search, but its file sharing (port 445) does not: its shared folders cannot be opened. Restart the Corvantis, or check a firewall between it and this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor.noweb">
+        <source>%1 (%2) answers the search, but its web administration (port 80) does not: Corvantis Manager cannot be opened. Restart the Corvantis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor.elsewhere">
+        <source>The name %1 leads to %2, but the Corvantis of that name answers from %3: the name points elsewhere (an old entry of the hosts file or the router). Quorvale uses the address %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="doctor.allwell">
+        <source>%1 (%2) answers; its file sharing and its web administration work.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -633,5 +633,37 @@ Compruebe que el encendido por red (Wake-on-LAN) esté activado en su configurac
         <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
         <translation>No se ha podido enviar el mensaje de activación: este equipo no está conectado a ninguna red.</translation>
     </message>
+    <message id="doctor.nonetwork">
+        <source>This computer has no network connection with an IPv4 address. Connect it to the network of the Corvantis (cable or Wi-Fi) and search again.</source>
+        <translation>Este equipo no tiene ninguna conexión de red con una dirección IPv4. Conéctelo a la red del Corvantis (cable o wifi) y vuelva a buscar.</translation>
+    </message>
+    <message id="doctor.onlytunnels">
+        <source>This computer is connected only through a VPN tunnel (%1), where the search does not reach. Connect it to the network of the Corvantis, or add the Corvantis by its address.</source>
+        <translation>Este equipo solo está conectado a través de un túnel VPN (%1), al que no llega la búsqueda. Conéctelo a la red del Corvantis o agregue el Corvantis por su dirección.</translation>
+    </message>
+    <message id="doctor.nothing">
+        <source>The search went out on %1 and nothing answered within a second. The Corvantis may be switched off, a firewall on this computer may block its answers (UDP port 15582), or it is on another network: add it by its address.</source>
+        <translation>La búsqueda salió por %1 y nada respondió en un segundo. Puede que el Corvantis esté apagado, que un cortafuegos de este equipo bloquee sus respuestas (puerto UDP 15582) o que esté en otra red: agréguelo por su dirección.</translation>
+    </message>
+    <message id="doctor.unicastonly">
+        <source>%1 answers at %2 when asked directly, but not to the search&apos;s broadcast: it is on another network, or the broadcast is filtered on the way. It is asked directly at every search.</source>
+        <translation>%1 responde en %2 cuando se le pregunta directamente, pero no a la difusión de la búsqueda: está en otra red o la difusión se filtra por el camino. Se le pregunta directamente en cada búsqueda.</translation>
+    </message>
+    <message id="doctor.nosmb">
+        <source>%1 (%2) answers the search, but its file sharing (port 445) does not: its shared folders cannot be opened. Restart the Corvantis, or check a firewall between it and this computer.</source>
+        <translation>%1 (%2) responde a la búsqueda, pero su uso compartido de archivos (puerto 445) no: sus carpetas compartidas no se pueden abrir. Reinicie el Corvantis o compruebe si hay un cortafuegos entre él y este equipo.</translation>
+    </message>
+    <message id="doctor.noweb">
+        <source>%1 (%2) answers the search, but its web administration (port 80) does not: Corvantis Manager cannot be opened. Restart the Corvantis.</source>
+        <translation>%1 (%2) responde a la búsqueda, pero su administración web (puerto 80) no: Corvantis Manager no se puede abrir. Reinicie el Corvantis.</translation>
+    </message>
+    <message id="doctor.elsewhere">
+        <source>The name %1 leads to %2, but the Corvantis of that name answers from %3: the name points elsewhere (an old entry of the hosts file or the router). Quorvale uses the address %3.</source>
+        <translation>El nombre %1 lleva a %2, pero el Corvantis con ese nombre responde desde %3: el nombre apunta a otro sitio (una entrada antigua del archivo hosts o del router). Quorvale usa la dirección %3.</translation>
+    </message>
+    <message id="doctor.allwell">
+        <source>%1 (%2) answers; its file sharing and its web administration work.</source>
+        <translation>%1 (%2) responde; su uso compartido de archivos y su administración web funcionan.</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,21 @@ Do you want to continue?</source>
         <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
         <translation>No se pudo enviar el mensaje de activación: esta computadora no está conectada a ninguna red.</translation>
     </message>
+    <message id="doctor.nonetwork">
+        <source>This computer has no network connection with an IPv4 address. Connect it to the network of the Corvantis (cable or Wi-Fi) and search again.</source>
+        <translation>Esta computadora no tiene ninguna conexión de red con una dirección IPv4. Conéctela a la red del Corvantis (cable o wifi) y vuelva a buscar.</translation>
+    </message>
+    <message id="doctor.onlytunnels">
+        <source>This computer is connected only through a VPN tunnel (%1), where the search does not reach. Connect it to the network of the Corvantis, or add the Corvantis by its address.</source>
+        <translation>Esta computadora solo está conectada a través de un túnel VPN (%1), al que no llega la búsqueda. Conéctela a la red del Corvantis o agregue el Corvantis por su dirección.</translation>
+    </message>
+    <message id="doctor.nothing">
+        <source>The search went out on %1 and nothing answered within a second. The Corvantis may be switched off, a firewall on this computer may block its answers (UDP port 15582), or it is on another network: add it by its address.</source>
+        <translation>La búsqueda salió por %1 y nada respondió en un segundo. Puede que el Corvantis esté apagado, que un cortafuegos de esta computadora bloquee sus respuestas (puerto UDP 15582) o que esté en otra red: agréguelo por su dirección.</translation>
+    </message>
+    <message id="doctor.nosmb">
+        <source>%1 (%2) answers the search, but its file sharing (port 445) does not: its shared folders cannot be opened. Restart the Corvantis, or check a firewall between it and this computer.</source>
+        <translation>%1 (%2) responde a la búsqueda, pero su uso compartido de archivos (puerto 445) no: sus carpetas compartidas no se pueden abrir. Reinicie el Corvantis o compruebe si hay un cortafuegos entre él y esta computadora.</translation>
+    </message>
 </context>
 </TS>

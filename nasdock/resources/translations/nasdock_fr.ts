@@ -633,5 +633,37 @@ Vérifiez que le réveil par le réseau (Wake-on-LAN) est activé dans ses param
         <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
         <translation>Le message de réveil n’a pas pu être envoyé&#xa0;: cet ordinateur n’est connecté à aucun réseau.</translation>
     </message>
+    <message id="doctor.nonetwork">
+        <source>This computer has no network connection with an IPv4 address. Connect it to the network of the Corvantis (cable or Wi-Fi) and search again.</source>
+        <translation>Cet ordinateur n’a aucune connexion réseau avec une adresse IPv4. Connectez-le au réseau du Corvantis (câble ou Wi-Fi) et relancez la recherche.</translation>
+    </message>
+    <message id="doctor.onlytunnels">
+        <source>This computer is connected only through a VPN tunnel (%1), where the search does not reach. Connect it to the network of the Corvantis, or add the Corvantis by its address.</source>
+        <translation>Cet ordinateur n’est connecté que par un tunnel VPN (%1), que la recherche n’atteint pas. Connectez-le au réseau du Corvantis, ou ajoutez le Corvantis par son adresse.</translation>
+    </message>
+    <message id="doctor.nothing">
+        <source>The search went out on %1 and nothing answered within a second. The Corvantis may be switched off, a firewall on this computer may block its answers (UDP port 15582), or it is on another network: add it by its address.</source>
+        <translation>La recherche est partie par %1 et rien n’a répondu en une seconde. Le Corvantis est peut-être éteint, un pare-feu de cet ordinateur bloque peut-être ses réponses (port UDP 15582), ou il se trouve sur un autre réseau&#xa0;: ajoutez-le par son adresse.</translation>
+    </message>
+    <message id="doctor.unicastonly">
+        <source>%1 answers at %2 when asked directly, but not to the search&apos;s broadcast: it is on another network, or the broadcast is filtered on the way. It is asked directly at every search.</source>
+        <translation>%1 répond à l’adresse %2 quand on l’interroge directement, mais pas à la diffusion de la recherche&#xa0;: il se trouve sur un autre réseau, ou la diffusion est filtrée en chemin. Il est interrogé directement à chaque recherche.</translation>
+    </message>
+    <message id="doctor.nosmb">
+        <source>%1 (%2) answers the search, but its file sharing (port 445) does not: its shared folders cannot be opened. Restart the Corvantis, or check a firewall between it and this computer.</source>
+        <translation>%1 (%2) répond à la recherche, mais pas son service de dossiers partagés (port 445)&#xa0;: ses dossiers partagés ne peuvent pas être ouverts. Redémarrez le Corvantis, ou vérifiez le pare-feu entre lui et cet ordinateur.</translation>
+    </message>
+    <message id="doctor.noweb">
+        <source>%1 (%2) answers the search, but its web administration (port 80) does not: Corvantis Manager cannot be opened. Restart the Corvantis.</source>
+        <translation>%1 (%2) répond à la recherche, mais pas son administration web (port 80)&#xa0;: Corvantis Manager ne peut pas être ouvert. Redémarrez le Corvantis.</translation>
+    </message>
+    <message id="doctor.elsewhere">
+        <source>The name %1 leads to %2, but the Corvantis of that name answers from %3: the name points elsewhere (an old entry of the hosts file or the router). Quorvale uses the address %3.</source>
+        <translation>Le nom %1 mène à %2, mais le Corvantis de ce nom répond depuis %3&#xa0;: le nom pointe ailleurs (une ancienne entrée du fichier hosts ou du routeur). Quorvale utilise l’adresse %3.</translation>
+    </message>
+    <message id="doctor.allwell">
+        <source>%1 (%2) answers; its file sharing and its web administration work.</source>
+        <translation>%1 (%2) répond&#xa0;; son service de dossiers partagés et son administration web fonctionnent.</translation>
+    </message>
 </context>
 </TS>

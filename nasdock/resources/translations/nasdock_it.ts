@@ -633,5 +633,37 @@ Controlla che il risveglio tramite rete (Wake-on-LAN) sia attivo nelle sue impos
         <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
         <translation>Impossibile inviare il messaggio di risveglio: questo computer non è connesso a nessuna rete.</translation>
     </message>
+    <message id="doctor.nonetwork">
+        <source>This computer has no network connection with an IPv4 address. Connect it to the network of the Corvantis (cable or Wi-Fi) and search again.</source>
+        <translation>Questo computer non ha nessuna connessione di rete con un indirizzo IPv4. Collegalo alla rete del Corvantis (cavo o Wi-Fi) e cerca di nuovo.</translation>
+    </message>
+    <message id="doctor.onlytunnels">
+        <source>This computer is connected only through a VPN tunnel (%1), where the search does not reach. Connect it to the network of the Corvantis, or add the Corvantis by its address.</source>
+        <translation>Questo computer è connesso solo tramite un tunnel VPN (%1), che la ricerca non raggiunge. Collegalo alla rete del Corvantis oppure aggiungi il Corvantis tramite il suo indirizzo.</translation>
+    </message>
+    <message id="doctor.nothing">
+        <source>The search went out on %1 and nothing answered within a second. The Corvantis may be switched off, a firewall on this computer may block its answers (UDP port 15582), or it is on another network: add it by its address.</source>
+        <translation>La ricerca è partita da %1 e nulla ha risposto entro un secondo. Il Corvantis potrebbe essere spento, un firewall su questo computer potrebbe bloccarne le risposte (porta UDP 15582) oppure si trova in un’altra rete: aggiungilo tramite il suo indirizzo.</translation>
+    </message>
+    <message id="doctor.unicastonly">
+        <source>%1 answers at %2 when asked directly, but not to the search&apos;s broadcast: it is on another network, or the broadcast is filtered on the way. It is asked directly at every search.</source>
+        <translation>%1 risponde all’indirizzo %2 quando viene interrogato direttamente, ma non alla trasmissione della ricerca: si trova in un’altra rete oppure la trasmissione viene filtrata lungo il percorso. Viene interrogato direttamente a ogni ricerca.</translation>
+    </message>
+    <message id="doctor.nosmb">
+        <source>%1 (%2) answers the search, but its file sharing (port 445) does not: its shared folders cannot be opened. Restart the Corvantis, or check a firewall between it and this computer.</source>
+        <translation>%1 (%2) risponde alla ricerca, ma il suo servizio per le cartelle condivise (porta 445) no: le sue cartelle condivise non si possono aprire. Riavvia il Corvantis oppure controlla un firewall tra esso e questo computer.</translation>
+    </message>
+    <message id="doctor.noweb">
+        <source>%1 (%2) answers the search, but its web administration (port 80) does not: Corvantis Manager cannot be opened. Restart the Corvantis.</source>
+        <translation>%1 (%2) risponde alla ricerca, ma la sua amministrazione web (porta 80) no: Corvantis Manager non si può aprire. Riavvia il Corvantis.</translation>
+    </message>
+    <message id="doctor.elsewhere">
+        <source>The name %1 leads to %2, but the Corvantis of that name answers from %3: the name points elsewhere (an old entry of the hosts file or the router). Quorvale uses the address %3.</source>
+        <translation>Il nome %1 porta a %2, ma il Corvantis con quel nome risponde da %3: il nome punta altrove (una vecchia voce del file hosts o del router). Quorvale usa l’indirizzo %3.</translation>
+    </message>
+    <message id="doctor.allwell">
+        <source>%1 (%2) answers; its file sharing and its web administration work.</source>
+        <translation>%1 (%2) risponde; il suo servizio per le cartelle condivise e la sua amministrazione web funzionano.</translation>
+    </message>
 </context>
 </TS>

@@ -633,5 +633,37 @@ Kontroller at oppvåkning via nettverket (Wake-on-LAN) er slått på i innstilli
         <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
         <translation>Vekkemeldingen kunne ikke sendes: denne datamaskinen er ikke koblet til et nettverk.</translation>
     </message>
+    <message id="doctor.nonetwork">
+        <source>This computer has no network connection with an IPv4 address. Connect it to the network of the Corvantis (cable or Wi-Fi) and search again.</source>
+        <translation>Denne datamaskinen har ingen nettverkstilkobling med en IPv4-adresse. Koble den til nettverket til Corvantis (kabel eller Wi-Fi), og søk på nytt.</translation>
+    </message>
+    <message id="doctor.onlytunnels">
+        <source>This computer is connected only through a VPN tunnel (%1), where the search does not reach. Connect it to the network of the Corvantis, or add the Corvantis by its address.</source>
+        <translation>Denne datamaskinen er bare tilkoblet via en VPN-tunnel (%1), som søket ikke når. Koble den til nettverket til Corvantis, eller legg til Corvantis med adressen.</translation>
+    </message>
+    <message id="doctor.nothing">
+        <source>The search went out on %1 and nothing answered within a second. The Corvantis may be switched off, a firewall on this computer may block its answers (UDP port 15582), or it is on another network: add it by its address.</source>
+        <translation>Søket gikk ut på %1, og ingenting svarte innen ett sekund. Corvantis kan være slått av, en brannmur på denne datamaskinen kan blokkere svarene (UDP-port 15582), eller den er på et annet nettverk: legg den til med adressen.</translation>
+    </message>
+    <message id="doctor.unicastonly">
+        <source>%1 answers at %2 when asked directly, but not to the search&apos;s broadcast: it is on another network, or the broadcast is filtered on the way. It is asked directly at every search.</source>
+        <translation>%1 svarer på %2 når den spørres direkte, men ikke på søkets kringkasting: den er på et annet nettverk, eller kringkastingen blir filtrert underveis. Den spørres direkte ved hvert søk.</translation>
+    </message>
+    <message id="doctor.nosmb">
+        <source>%1 (%2) answers the search, but its file sharing (port 445) does not: its shared folders cannot be opened. Restart the Corvantis, or check a firewall between it and this computer.</source>
+        <translation>%1 (%2) svarer på søket, men fildelingen (port 445) svarer ikke: de delte mappene kan ikke åpnes. Start Corvantis på nytt, eller kontroller en brannmur mellom den og denne datamaskinen.</translation>
+    </message>
+    <message id="doctor.noweb">
+        <source>%1 (%2) answers the search, but its web administration (port 80) does not: Corvantis Manager cannot be opened. Restart the Corvantis.</source>
+        <translation>%1 (%2) svarer på søket, men nettadministrasjonen (port 80) svarer ikke: Corvantis Manager kan ikke åpnes. Start Corvantis på nytt.</translation>
+    </message>
+    <message id="doctor.elsewhere">
+        <source>The name %1 leads to %2, but the Corvantis of that name answers from %3: the name points elsewhere (an old entry of the hosts file or the router). Quorvale uses the address %3.</source>
+        <translation>Navnet %1 fører til %2, men Corvantis med dette navnet svarer fra %3: navnet peker et annet sted (en gammel oppføring i hosts-filen eller ruteren). Quorvale bruker adressen %3.</translation>
+    </message>
+    <message id="doctor.allwell">
+        <source>%1 (%2) answers; its file sharing and its web administration work.</source>
+        <translation>%1 (%2) svarer; fildelingen og nettadministrasjonen virker.</translation>
+    </message>
 </context>
 </TS>

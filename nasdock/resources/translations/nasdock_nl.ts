@@ -633,5 +633,37 @@ Controleer of wekken via het netwerk (Wake-on-LAN) is ingeschakeld in de instell
         <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
         <translation>Het wekbericht kon niet worden verzonden: deze computer is niet met een netwerk verbonden.</translation>
     </message>
+    <message id="doctor.nonetwork">
+        <source>This computer has no network connection with an IPv4 address. Connect it to the network of the Corvantis (cable or Wi-Fi) and search again.</source>
+        <translation>Deze computer heeft geen netwerkverbinding met een IPv4-adres. Verbind hem met het netwerk van de Corvantis (kabel of wifi) en zoek opnieuw.</translation>
+    </message>
+    <message id="doctor.onlytunnels">
+        <source>This computer is connected only through a VPN tunnel (%1), where the search does not reach. Connect it to the network of the Corvantis, or add the Corvantis by its address.</source>
+        <translation>Deze computer is alleen verbonden via een VPN-tunnel (%1), waar het zoeken niet komt. Verbind hem met het netwerk van de Corvantis, of voeg de Corvantis toe via zijn adres.</translation>
+    </message>
+    <message id="doctor.nothing">
+        <source>The search went out on %1 and nothing answered within a second. The Corvantis may be switched off, a firewall on this computer may block its answers (UDP port 15582), or it is on another network: add it by its address.</source>
+        <translation>De zoekopdracht is verstuurd via %1 en binnen een seconde reageerde niets. De Corvantis staat misschien uit, een firewall op deze computer blokkeert misschien zijn antwoorden (UDP-poort 15582), of hij staat in een ander netwerk: voeg hem toe via zijn adres.</translation>
+    </message>
+    <message id="doctor.unicastonly">
+        <source>%1 answers at %2 when asked directly, but not to the search&apos;s broadcast: it is on another network, or the broadcast is filtered on the way. It is asked directly at every search.</source>
+        <translation>%1 reageert op %2 als hij rechtstreeks wordt gevraagd, maar niet op de broadcast van de zoekopdracht: hij staat in een ander netwerk, of de broadcast wordt onderweg gefilterd. Hij wordt bij elke zoekopdracht rechtstreeks gevraagd.</translation>
+    </message>
+    <message id="doctor.nosmb">
+        <source>%1 (%2) answers the search, but its file sharing (port 445) does not: its shared folders cannot be opened. Restart the Corvantis, or check a firewall between it and this computer.</source>
+        <translation>%1 (%2) reageert op de zoekopdracht, maar zijn bestandsdeling (poort 445) niet: zijn gedeelde mappen kunnen niet worden geopend. Start de Corvantis opnieuw, of controleer een firewall tussen hem en deze computer.</translation>
+    </message>
+    <message id="doctor.noweb">
+        <source>%1 (%2) answers the search, but its web administration (port 80) does not: Corvantis Manager cannot be opened. Restart the Corvantis.</source>
+        <translation>%1 (%2) reageert op de zoekopdracht, maar zijn webbeheer (poort 80) niet: Corvantis Manager kan niet worden geopend. Start de Corvantis opnieuw.</translation>
+    </message>
+    <message id="doctor.elsewhere">
+        <source>The name %1 leads to %2, but the Corvantis of that name answers from %3: the name points elsewhere (an old entry of the hosts file or the router). Quorvale uses the address %3.</source>
+        <translation>De naam %1 leidt naar %2, maar de Corvantis met die naam reageert vanaf %3: de naam wijst ergens anders heen (een oude regel in het hosts-bestand of de router). Quorvale gebruikt het adres %3.</translation>
+    </message>
+    <message id="doctor.allwell">
+        <source>%1 (%2) answers; its file sharing and its web administration work.</source>
+        <translation>%1 (%2) reageert; zijn bestandsdeling en zijn webbeheer werken.</translation>
+    </message>
 </context>
 </TS>

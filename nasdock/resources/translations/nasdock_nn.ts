@@ -633,5 +633,37 @@ Kontroller at oppvakning via nettverket (Wake-on-LAN) er slått på i innstillin
         <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
         <translation>Vekkjemeldinga kunne ikkje sendast: denne datamaskinen er ikkje kopla til eit nettverk.</translation>
     </message>
+    <message id="doctor.nonetwork">
+        <source>This computer has no network connection with an IPv4 address. Connect it to the network of the Corvantis (cable or Wi-Fi) and search again.</source>
+        <translation>Denne datamaskinen har inga nettverkstilkopling med ei IPv4-adresse. Kopla han til nettverket til Corvantis (kabel eller Wi-Fi), og søk på nytt.</translation>
+    </message>
+    <message id="doctor.onlytunnels">
+        <source>This computer is connected only through a VPN tunnel (%1), where the search does not reach. Connect it to the network of the Corvantis, or add the Corvantis by its address.</source>
+        <translation>Denne datamaskinen er berre tilkopla via ein VPN-tunnel (%1), som søket ikkje når. Kopla han til nettverket til Corvantis, eller legg til Corvantis med adressa.</translation>
+    </message>
+    <message id="doctor.nothing">
+        <source>The search went out on %1 and nothing answered within a second. The Corvantis may be switched off, a firewall on this computer may block its answers (UDP port 15582), or it is on another network: add it by its address.</source>
+        <translation>Søket gjekk ut på %1, og ingenting svarte innan eitt sekund. Corvantis kan vere slått av, ein brannmur på denne datamaskinen kan blokkere svara (UDP-port 15582), eller han er på eit anna nettverk: legg han til med adressa.</translation>
+    </message>
+    <message id="doctor.unicastonly">
+        <source>%1 answers at %2 when asked directly, but not to the search&apos;s broadcast: it is on another network, or the broadcast is filtered on the way. It is asked directly at every search.</source>
+        <translation>%1 svarar på %2 når han vert spurd direkte, men ikkje på kringkastinga til søket: han er på eit anna nettverk, eller kringkastinga vert filtrert undervegs. Han vert spurd direkte ved kvart søk.</translation>
+    </message>
+    <message id="doctor.nosmb">
+        <source>%1 (%2) answers the search, but its file sharing (port 445) does not: its shared folders cannot be opened. Restart the Corvantis, or check a firewall between it and this computer.</source>
+        <translation>%1 (%2) svarar på søket, men fildelinga (port 445) svarar ikkje: dei delte mappene kan ikkje opnast. Start Corvantis på nytt, eller kontroller ein brannmur mellom han og denne datamaskinen.</translation>
+    </message>
+    <message id="doctor.noweb">
+        <source>%1 (%2) answers the search, but its web administration (port 80) does not: Corvantis Manager cannot be opened. Restart the Corvantis.</source>
+        <translation>%1 (%2) svarar på søket, men nettadministrasjonen (port 80) svarar ikkje: Corvantis Manager kan ikkje opnast. Start Corvantis på nytt.</translation>
+    </message>
+    <message id="doctor.elsewhere">
+        <source>The name %1 leads to %2, but the Corvantis of that name answers from %3: the name points elsewhere (an old entry of the hosts file or the router). Quorvale uses the address %3.</source>
+        <translation>Namnet %1 fører til %2, men Corvantis med dette namnet svarar frå %3: namnet peikar ein annan stad (ei gammal oppføring i hosts-fila eller ruteren). Quorvale bruker adressa %3.</translation>
+    </message>
+    <message id="doctor.allwell">
+        <source>%1 (%2) answers; its file sharing and its web administration work.</source>
+        <translation>%1 (%2) svarar; fildelinga og nettadministrasjonen verkar.</translation>
+    </message>
 </context>
 </TS>

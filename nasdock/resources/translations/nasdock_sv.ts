@@ -633,5 +633,37 @@ Kontrollera att väckning via nätverket (Wake-on-LAN) är påslagen i dess inst
         <source>The wake-up message could not be sent: this computer is not connected to a network.</source>
         <translation>Väckningsmeddelandet kunde inte skickas: den här datorn är inte ansluten till något nätverk.</translation>
     </message>
+    <message id="doctor.nonetwork">
+        <source>This computer has no network connection with an IPv4 address. Connect it to the network of the Corvantis (cable or Wi-Fi) and search again.</source>
+        <translation>Den här datorn har ingen nätverksanslutning med en IPv4-adress. Anslut den till nätverket där din Corvantis finns (kabel eller wifi) och sök igen.</translation>
+    </message>
+    <message id="doctor.onlytunnels">
+        <source>This computer is connected only through a VPN tunnel (%1), where the search does not reach. Connect it to the network of the Corvantis, or add the Corvantis by its address.</source>
+        <translation>Den här datorn är bara ansluten via en VPN-tunnel (%1), dit sökningen inte når. Anslut den till nätverket där din Corvantis finns, eller lägg till din Corvantis med dess adress.</translation>
+    </message>
+    <message id="doctor.nothing">
+        <source>The search went out on %1 and nothing answered within a second. The Corvantis may be switched off, a firewall on this computer may block its answers (UDP port 15582), or it is on another network: add it by its address.</source>
+        <translation>Sökningen gick ut på %1 och inget svarade inom en sekund. Din Corvantis kan vara avstängd, en brandvägg på den här datorn kan blockera svaren (UDP-port 15582) eller så finns den på ett annat nätverk: lägg till den med dess adress.</translation>
+    </message>
+    <message id="doctor.unicastonly">
+        <source>%1 answers at %2 when asked directly, but not to the search&apos;s broadcast: it is on another network, or the broadcast is filtered on the way. It is asked directly at every search.</source>
+        <translation>%1 svarar på %2 när den tillfrågas direkt, men inte på sökningens utsändning: den finns på ett annat nätverk, eller så filtreras utsändningen på vägen. Den tillfrågas direkt vid varje sökning.</translation>
+    </message>
+    <message id="doctor.nosmb">
+        <source>%1 (%2) answers the search, but its file sharing (port 445) does not: its shared folders cannot be opened. Restart the Corvantis, or check a firewall between it and this computer.</source>
+        <translation>%1 (%2) svarar på sökningen, men inte dess fildelning (port 445): de delade mapparna kan inte öppnas. Starta om din Corvantis, eller kontrollera en brandvägg mellan den och den här datorn.</translation>
+    </message>
+    <message id="doctor.noweb">
+        <source>%1 (%2) answers the search, but its web administration (port 80) does not: Corvantis Manager cannot be opened. Restart the Corvantis.</source>
+        <translation>%1 (%2) svarar på sökningen, men inte dess webbadministration (port 80): Corvantis Manager kan inte öppnas. Starta om din Corvantis.</translation>
+    </message>
+    <message id="doctor.elsewhere">
+        <source>The name %1 leads to %2, but the Corvantis of that name answers from %3: the name points elsewhere (an old entry of the hosts file or the router). Quorvale uses the address %3.</source>
+        <translation>Namnet %1 leder till %2, men din Corvantis med det namnet svarar från %3: namnet pekar någon annanstans (en gammal post i hosts-filen eller routern). Quorvale använder adressen %3.</translation>
+    </message>
+    <message id="doctor.allwell">
+        <source>%1 (%2) answers; its file sharing and its web administration work.</source>
+        <translation>%1 (%2) svarar; dess fildelning och webbadministration fungerar.</translation>
+    </message>
 </context>
 </TS>
