@@ -100,12 +100,15 @@ sb_is_holder() {
 sb_holder_tag() { printf 'corvantis-sandbox:%s:%s' "$1" "$SB_STATE"; }
 
 # nsenter into the namespaces of PID; a normal user also enters the user
-# namespace and becomes its root. With subordinate ids the host's supplementary
-# groups are dropped there; without them uid/gid 0 are taken without
-# setgroups, which such a namespace refuses.
+# namespace and becomes its root (unless already there: a command inside the
+# sandbox). With subordinate ids the host's supplementary groups are dropped
+# there; without them uid/gid 0 are taken without setgroups, which such a
+# namespace refuses.
 sb_nsenter_argv() {
   SB_NS=(nsenter -t "$1")
-  if ((SB_SUBIDS)); then
+  if [[ $(readlink /proc/self/ns/user) == "$(readlink "/proc/$1/ns/user" 2>/dev/null)" ]]; then
+    return 0
+  elif ((SB_SUBIDS)); then
     SB_NS+=(-U -S 0 -G 0)
   elif ((SB_USERNS)); then
     SB_NS+=(-U --preserve-credentials -S 0 -G 0)
@@ -314,7 +317,7 @@ sb_sysctl() {
 # ends of one veth pair. With one (SB_ROUTER, from appliance-sim --print router): corv0 and corv1
 # are ports of the router's bridge, and corv2 leads to the router's side on the routed subnet.
 sb_setup_network() {
-  local computer addresses cmds a kind local_addresses=() routed_addresses=()
+  local computer addresses cmds routes a kind local_addresses=() routed_addresses=()
   computer=$("$SB_SIM_PATH" --world "$SB_WORLD_PATH" --print computer) \
     || sb_die "appliance-sim --print computer failed"
   addresses=$("$SB_SIM_PATH" --world "$SB_WORLD_PATH" --print addresses) \
@@ -352,9 +355,11 @@ sb_setup_network() {
   fi
   cmds=$'link set lo up\nlink set corv0 up\n'
   for a in $computer; do cmds+="address add $a dev corv0"$'\n'; done
-  cmds+=$'route add default dev corv0\n'
-  [[ -z $SB_ROUTER ]] || cmds+="route add $routed_net via $gateway dev corv0"$'\n'
-  "${SB_NS[@]}" -n -- ip -batch - <<<"$cmds" || sb_die "cannot configure the computer side"
+  # The routes, kept for sandbox/link (a link that goes down loses them).
+  routes=$'route replace default dev corv0\n'
+  [[ -z $SB_ROUTER ]] || routes+="route replace $routed_net via $gateway dev corv0"$'\n'
+  printf '%s' "$routes" >"$SB_STATE/computer-routes"
+  "${SB_NS[@]}" -n -- ip -batch - <<<"$cmds$routes" || sb_die "cannot configure the computer side"
 
   sb_nsenter_argv "$SB_APID"
   cmds=$'link set lo up\nlink set corv1 up\n'
@@ -382,8 +387,12 @@ sb_setup_network() {
     || sb_die "cannot turn on forwarding in the router"
   sb_sysctl "$SB_APID" ipv4/conf/all/forwarding=0 ipv4/conf/all/arp_ignore=1 ipv4/conf/all/arp_announce=2 \
     || sb_die "cannot set the appliance side's ARP rules"
-  # A bridge port forwards once the kernel has taken note that its link is up, which it does
-  # about once a second: until then nothing would pass between the computer and corv1.
+  sb_wait_bridge
+}
+
+# A bridge port forwards once the kernel has taken note that its link is up, which it does
+# about once a second: until then nothing would pass between the computer and corv1.
+sb_wait_bridge() {
   sb_nsenter_argv "$SB_RPID"
   sb_wait_for 10 '' sb_bridge_forwards || sb_die "the router's bridge does not forward:
 $("${SB_NS[@]}" -n -- ip -d link show master lan 2>&1)"
@@ -549,6 +558,25 @@ sb_exec_argv() {
     SB_CMD+=(XDG_RUNTIME_DIR="$SB_RUNTIME" DBUS_SESSION_BUS_ADDRESS="unix:path=$SB_RUNTIME/bus")
   fi
   SB_CMD+=("$@")
+}
+
+# --- the computer's link --------------------------------------------------
+
+# sb_link STATE down|up : takes the computer side's corv0 down (as a cable pulled), or brings it up
+# again with the routes start gave it (its addresses stay while it is down), and then returns
+# once traffic passes again. From the host or from inside the sandbox.
+sb_link() {
+  local state=$1 how=$2
+  sb_load "$state" || sb_die "no sandbox in $state"
+  sb_is_holder "$SB_CPID" "$(sb_holder_tag computer)" || sb_die "the sandbox in $state is not running"
+  sb_nsenter_argv "$SB_CPID"
+  if [[ $how == down ]]; then
+    "${SB_NS[@]}" -n -- ip link set corv0 down || sb_die "cannot take corv0 down"
+    return 0
+  fi
+  { echo "link set corv0 up" && cat "$SB_STATE/computer-routes"; } | "${SB_NS[@]}" -n -- ip -batch - \
+    || sb_die "cannot bring corv0 up with its routes"
+  [[ -z $SB_RPID ]] || sb_wait_bridge
 }
 
 # --- requests to the simulator --------------------------------------------

@@ -5,7 +5,9 @@
 # router; unicast crosses it both ways (discovery and its reply, HTTP, SMB), through the router (a
 # hop more than Office's replies), and the computer side still owns only lo and corv0.
 # Wake-on-LAN: a broadcast magic packet wakes Office, never Branch; one to Branch's own address
-# does. nosmb: the sandbox runs without Samba (a normal user without subordinate ids).
+# does. sandbox/link takes the computer's link down (no route but loopback's is left) and brings
+# it back with its routes. nosmb: the sandbox runs without Samba (a normal user without
+# subordinate ids).
 set -u
 sandbox=$1 smb=${2:-smb}
 here=$(dirname "$0")
@@ -51,4 +53,10 @@ check "a broadcast magic packet wakes Office" eval '[ "$("$peer" awake $office 8
 check "no broadcast magic packet reaches Branch" test "$("$peer" awake $branch 80 1.5)" = silent
 "$peer" wake $branch_mac $branch
 check "one to Branch's own address crosses the router and wakes it" eval '[ "$("$peer" awake $branch 80 5)" != silent ]'
+
+"$sandbox/link" "$SANDBOX_STATE" down
+check "with the link down, the computer has no IPv4 route" test -z "$(ip -4 route show)"
+check "and nothing answers" test -z "$(replies $branch 2>/dev/null)$(replies $office 2>/dev/null)"
+"$sandbox/link" "$SANDBOX_STATE" up
+check "back up, both answer at once again" eval '[ "$(replies $branch)" = $branch ] && [ "$(replies 255.255.255.255)" = $office ]'
 exit $fail
