@@ -169,9 +169,8 @@ int main(int argc, char **argv)
     });
 
     sim::PowerSwitch power(shared, samba, [] { ::kill(::getpid(), SIGUSR2); });
-    sim::WakeService wake([&power](uint32_t to, int link, const std::array<uint8_t, 6> &mac) {
-        power.magicPacket(to, link, mac);
-    });
+    sim::WakeService wake(
+        [&power](uint32_t to, int link, const std::array<uint8_t, 6> &mac) { power.magicPacket(to, link, mac); });
 
     const std::string controlDir = stateDir + "/control";
     fs::remove_all(controlDir, ec); // requests to an earlier run

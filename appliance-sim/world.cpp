@@ -425,8 +425,9 @@ Router makeRouter(const std::vector<ComputerAddress> &computer, std::set<uint32_
     Router r;
     for (const auto &ca : computer) {
         if ((ca.ip & 0xFFFFFF00u) == kRoutedNet)
-            throw WorldError("world.computer: \"" + ca.text +
-                             "\" lies in 198.51.100.0/24, where the router puts appliances outside the computer's subnets");
+            throw WorldError(
+                "world.computer: \"" + ca.text +
+                "\" lies in 198.51.100.0/24, where the router puts appliances outside the computer's subnets");
         uint32_t last = (ca.ip | ~maskOf(ca.prefix)) - 1;
         bool known = std::any_of(r.lan.begin(), r.lan.end(), [&](const ComputerAddress &l) { return l.ip == last; });
         if (!known)

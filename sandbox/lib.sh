@@ -365,8 +365,9 @@ sb_setup_network() {
   cmds=$'link set lo up\nlink set corv1 up\n'
   if [[ -n $SB_ROUTER ]]; then
     "${SB_NS[@]}" -n -- ip link add corv1 type veth peer name lan1 netns "$SB_RPID" \
-      && "${SB_NS[@]}" -n -- ip link add corv2 type veth peer name far netns "$SB_RPID" \
-      || sb_die "cannot create the veth pairs to the router"
+      || sb_die "cannot create the veth pair to the router's bridge"
+    "${SB_NS[@]}" -n -- ip link add corv2 type veth peer name far netns "$SB_RPID" \
+      || sb_die "cannot create the veth pair to the router's routed side"
     cmds+=$'link set corv2 up\n'
     for a in "${routed_addresses[@]}"; do cmds+="address add $a dev corv2"$'\n'; done
     # What the routed appliances send goes back through the router, not straight over corv1.
@@ -566,11 +567,11 @@ sb_exec_argv() {
 # again with the routes start gave it (its addresses stay while it is down), and then returns
 # once traffic passes again. From the host or from inside the sandbox.
 sb_link() {
-  local state=$1 how=$2
+  local state=$1 change=$2
   sb_load "$state" || sb_die "no sandbox in $state"
   sb_is_holder "$SB_CPID" "$(sb_holder_tag computer)" || sb_die "the sandbox in $state is not running"
   sb_nsenter_argv "$SB_CPID"
-  if [[ $how == down ]]; then
+  if [[ $change == down ]]; then
     "${SB_NS[@]}" -n -- ip link set corv0 down || sb_die "cannot take corv0 down"
     return 0
   fi

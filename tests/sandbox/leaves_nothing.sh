@@ -3,7 +3,7 @@
 #
 # Runs one way of using or ending a sandbox, then checks that nothing of it is
 # left: no process in its namespaces, no process naming its temp dirs, no temp
-# file, no mount or named network namespace on this side. The namespaces are
+# file, no mount, network link or named network namespace on this side. The namespaces are
 # recorded from inside while the sandbox lives and held open by this test until
 # it ends, so their numbers cannot pass to namespaces that other sandboxes make
 # meanwhile: the check is about exactly this sandbox even while others run.
@@ -140,6 +140,7 @@ hold_namespaces </dev/null >/dev/null 2>&1 &
 holder=$!
 
 netns_before=$(ip netns list)
+links_before=$(ip -o link show | awk -F': ' '{ print $2 }')
 mounts_before=$(findmnt -rn -o TARGET,SOURCE,FSTYPE)
 
 # Makes the throwaway account $account, with a range of subordinate ids (with)
@@ -371,5 +372,6 @@ while read -r dir ns; do
   done
 done < <(find /proc -mindepth 3 -maxdepth 3 -path '/proc/[0-9]*/ns/net' -printf '%h %l\n' 2>/dev/null)
 [[ $(ip netns list) == "$netns_before" ]] || fail "$case: named network namespaces changed"
+[[ $(ip -o link show | awk -F': ' '{ print $2 }') == "$links_before" ]] || fail "$case: this side's network links changed"
 [[ $(findmnt -rn -o TARGET,SOURCE,FSTYPE) == "$mounts_before" ]] || fail "$case: mounts changed"
 echo "ok: $case"

@@ -112,9 +112,9 @@ TEST(World, ABroadcastReachesOnlyTheAppliancesOnTheLinkItArrivedOn)
         int arrivedOn;
         bool reached;
     } cases[] = {
-        {self, 3, true},  {subnet, 3, true},  {all, 3, true},  {other, 3, false},
-        {self, 4, true},  {subnet, 4, false}, {all, 4, false}, // over another link: unicast only
-        {subnet, 0, true}, {all, 0, true},                    // the link not known
+        {self, 3, true},   {subnet, 3, true},  {all, 3, true},  {other, 3, false},
+        {self, 4, true},   {subnet, 4, false}, {all, 4, false}, // over another link: unicast only
+        {subnet, 0, true}, {all, 0, true},                      // the link not known
     };
     for (const auto &c : cases)
         EXPECT_EQ(a.reachedBy(c.to, c.arrivedOn), c.reached) << sim::ipToText(c.to) << " on " << c.arrivedOn;
@@ -197,15 +197,19 @@ TEST(World, BrokenWorldsAreRefusedWithTheReason)
         {worldOf(appliance(R"(, "power": "standby")")), "power: expected \"on\", \"sleep\" or \"off\""},
         {worldOf(appliance(R"(, "power": true)")), "power: expected a string"},
         {worldOf(appliance(R"(, "wakeDelayMs": -1)")), "wakeDelayMs: out of range"},
-        {worldOf(R"({"address": "203.0.113.5", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}})"),
+        {worldOf(
+             R"({"address": "203.0.113.5", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}})"),
          "only 198.51.100.0/24 lies behind the router"},
-        {worldOf(R"({"address": "198.51.100.1", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}})"),
+        {worldOf(
+             R"({"address": "198.51.100.1", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}})"),
          "198.51.100.1 is used, but the router takes it"},
-        {worldOf(R"({"address": "198.51.100.7", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}},
+        {worldOf(
+             R"({"address": "198.51.100.7", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}},
                  {"address": "192.0.2.254", "deviceName": "B", "mac": "02-00-00-00-00-02", "admin": {"user": "a", "password": "b"}})"),
          "192.0.2.254 is used, but the router takes it"},
-        {worldOf(R"({"address": "198.51.100.100", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}})",
-                 R"("computer": {"addresses": ["198.51.100.1/26"]}, )"),
+        {worldOf(
+             R"({"address": "198.51.100.100", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}})",
+             R"("computer": {"addresses": ["198.51.100.1/26"]}, )"),
          "lies in 198.51.100.0/24"},
     };
     for (const auto &[json, reason] : cases) {
