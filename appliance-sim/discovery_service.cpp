@@ -93,7 +93,7 @@ void DiscoveryService::receive()
             if (a.discoveryFaults.noReply || a.power != Power::On)
                 continue;
             bool unicast = to == a.ip;
-            bool broadcast = to == 0xFFFFFFFFu || to == a.broadcast();
+            bool broadcast = !unicast && a.reachedBy(to, in.link);
             std::vector<Datagram> replies;
             if (query == Query::Discovery && ((unicast && a.answersUnicast) || (broadcast && a.answersBroadcast)))
                 replies.push_back(discoveryReply(a));

@@ -9,8 +9,8 @@
 #include <vector>
 
 // The discovery service of every appliance: one UDP socket on 0.0.0.0:15582.
-// The destination of each query (IP_PKTINFO) tells which appliances it reached;
-// each of them replies from its own address.
+// The destination of each query and the interface it arrived on (IP_PKTINFO) tell which
+// appliances it reached; each of them replies from its own address.
 
 namespace sim {
 

@@ -5,6 +5,7 @@
 #include "discovery_service.h"
 #include "power_switch.h"
 #include "samba_host.h"
+#include "udp.h"
 #include "wake_service.h"
 #include "web_service.h"
 #include "world.h"
@@ -34,9 +35,12 @@ const char *const kUsage =
     "      shares through smbd on port 445, Wake-on-LAN on UDP 9 and 7) until SIGTERM or\n"
     "      SIGINT. Everything it makes lives under DIR; DIR/ready appears once every service\n"
     "      listens. Requests in DIR/control (kill-smbd, start-smbd, power) are served on SIGUSR1.\n"
-    "  appliance-sim --world FILE --print addresses|computer|hosts\n"
-    "      addresses: the appliance-side addresses with prefix, one a line\n"
+    "  appliance-sim --world FILE --print addresses|computer|router|hosts\n"
+    "      addresses: the appliance-side addresses with prefix, one a line; \"routed\" after\n"
+    "                 those behind the router (198.51.100.0/24, outside the computer's subnets)\n"
     "      computer:  the computer-side addresses with prefix, one a line\n"
+    "      router:    the router's addresses with prefix, one a line, \"routed\" after the one\n"
+    "                 on 198.51.100.0/24; nothing when no appliance lies behind it\n"
     "      hosts:     /etc/hosts lines for the computer side\n"
     "  appliance-sim --help\n";
 
@@ -50,10 +54,16 @@ void print(const sim::World &world, const std::string &what)
 {
     if (what == "addresses") {
         for (const auto &a : world.appliances)
-            std::cout << a.address << "/" << a.prefix << "\n";
+            std::cout << a.address << "/" << a.prefix << (a.routed ? " routed" : "") << "\n";
     } else if (what == "computer") {
         for (const auto &c : world.computer)
             std::cout << c.text << "\n";
+    } else if (what == "router") {
+        if (world.router) {
+            for (const auto &l : world.router->lan)
+                std::cout << l.text << "\n";
+            std::cout << world.router->routed.text << " routed\n";
+        }
     } else {
         for (const auto &a : world.appliances) {
             std::string line;
@@ -109,8 +119,9 @@ int main(int argc, char **argv)
     }
     if (worldPath.empty())
         return usageError("--world is required");
-    if (!printWhat.empty() && printWhat != "addresses" && printWhat != "computer" && printWhat != "hosts")
-        return usageError("--print takes addresses, computer or hosts");
+    if (!printWhat.empty() && printWhat != "addresses" && printWhat != "computer" && printWhat != "router" &&
+        printWhat != "hosts")
+        return usageError("--print takes addresses, computer, router or hosts");
     if (printWhat.empty() && stateDir.empty())
         return usageError("--state-dir is required");
 
@@ -144,6 +155,11 @@ int main(int argc, char **argv)
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     signal(SIGPIPE, SIG_IGN);
 
+    // A broadcast reaches only the appliances on the link it arrived on (those behind the sandbox's
+    // router have a link of their own).
+    for (auto &a : shared.world.appliances)
+        a.link = sim::linkOf(a.ip);
+
     const bool smb = shared.world.smb && !noSmb;
     std::unique_ptr<sim::SambaHost> samba;
     sim::DiscoveryService discovery(shared);
@@ -153,7 +169,8 @@ int main(int argc, char **argv)
     });
 
     sim::PowerSwitch power(shared, samba, [] { ::kill(::getpid(), SIGUSR2); });
-    sim::WakeService wake([&power](uint32_t to, const std::array<uint8_t, 6> &mac) { power.magicPacket(to, mac); });
+    sim::WakeService wake(
+        [&power](uint32_t to, int link, const std::array<uint8_t, 6> &mac) { power.magicPacket(to, link, mac); });
 
     const std::string controlDir = stateDir + "/control";
     fs::remove_all(controlDir, ec); // requests to an earlier run

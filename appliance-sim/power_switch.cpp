@@ -125,13 +125,13 @@ void PowerSwitch::set(const std::string &address, Power power)
         samba_->killSmbd(address, std::nullopt);
 }
 
-void PowerSwitch::magicPacket(uint32_t to, const std::array<uint8_t, 6> &mac)
+void PowerSwitch::magicPacket(uint32_t to, int link, const std::array<uint8_t, 6> &mac)
 {
     bool scheduled = false;
     {
         std::lock_guard lock(shared_.mutex);
         for (const Appliance &a : shared_.world.appliances) {
-            if (a.mac != mac || !a.reachedBy(to) || a.power != Power::Sleep)
+            if (a.mac != mac || !a.reachedBy(to, link) || a.power != Power::Sleep)
                 continue;
             std::lock_guard wakes(wakesMutex_);
             if (wakes_.emplace(a.address, Clock::now() + std::chrono::milliseconds(a.wakeDelayMs)).second) {

@@ -36,9 +36,9 @@ public:
     // Takes the appliance at ADDRESS to POWER and returns once that is in effect (for on: once it
     // answers again, its smbd included). Throws std::runtime_error with the reason.
     void set(const std::string &address, Power power);
-    // A magic packet for MAC that reached TO (from the Wake-on-LAN thread): the sleeping appliance
-    // it is for, if it reached it, is woken after its delay (by wakeDue()).
-    void magicPacket(uint32_t to, const std::array<uint8_t, 6> &mac);
+    // A magic packet for MAC to TO that arrived on the interface LINK (from the Wake-on-LAN thread):
+    // the sleeping appliance it is for, if it reached it, is woken after its delay (by wakeDue()).
+    void magicPacket(uint32_t to, int link, const std::array<uint8_t, 6> &mac);
     // When the next wake is due; wakeDue() carries out those due.
     std::optional<Clock::time_point> nextWake();
     void wakeDue();

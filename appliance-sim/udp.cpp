@@ -1,6 +1,8 @@
 #include "udp.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -54,9 +56,26 @@ bool receiveDatagram(int sock, uint8_t *buf, size_t capacity, Incoming &in)
             in_pktinfo info;
             std::memcpy(&info, CMSG_DATA(c), sizeof info);
             in.to = ntohl(info.ipi_addr.s_addr);
+            in.link = info.ipi_ifindex;
         }
     }
     return true;
+}
+
+int linkOf(uint32_t ip)
+{
+    ifaddrs *list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return 0;
+    int link = 0;
+    for (ifaddrs *i = list; i && link == 0; i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET)
+            continue;
+        if (ntohl(reinterpret_cast<const sockaddr_in *>(i->ifa_addr)->sin_addr.s_addr) == ip)
+            link = static_cast<int>(::if_nametoindex(i->ifa_name));
+    }
+    ::freeifaddrs(list);
+    return link;
 }
 
 } // namespace sim

@@ -8,8 +8,8 @@
 #include <string>
 
 // UDP sockets of the simulator's services (discovery, Wake-on-LAN): bound to 0.0.0.0, so that
-// they receive broadcasts, and told the destination of each datagram, which says which appliances
-// it reached.
+// they receive broadcasts, and told the destination and the arriving interface of each datagram,
+// which say which appliances it reached.
 
 namespace sim {
 
@@ -21,9 +21,13 @@ struct Incoming {
     size_t size = 0;
     sockaddr_in from{};
     std::optional<uint32_t> to; // host byte order; none for a datagram cut short or of unknown destination
+    int link = 0;               // the index of the interface it arrived on (0: not known)
 };
 
 // Reads one datagram into BUF; false once there is none waiting.
 bool receiveDatagram(int sock, uint8_t *buf, size_t capacity, Incoming &in);
+
+// The index of the network interface that holds the address IP (host byte order); 0 if none does.
+int linkOf(uint32_t ip);
 
 } // namespace sim

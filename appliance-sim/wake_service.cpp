@@ -72,7 +72,7 @@ void WakeService::receive(int sock)
     while (receiveDatagram(sock, buf, sizeof buf, in)) {
         auto mac = magicPacketMac(buf, in.size);
         if (mac && in.to)
-            magicPacket_(*in.to, *mac);
+            magicPacket_(*in.to, in.link, *mac);
     }
 }
 

@@ -7,15 +7,16 @@
 #include <vector>
 
 // Wake-on-LAN for every appliance: one UDP socket on 0.0.0.0 for each of ports 9 and 7. Each
-// magic packet goes to the callback with its destination address (IP_PKTINFO), which says which
-// appliances it reached; anything else is dropped.
+// magic packet goes to the callback with its destination address and the interface it arrived on
+// (IP_PKTINFO), which say which appliances it reached; anything else is dropped.
 
 namespace sim {
 
 class WakeService {
 public:
-    // Called on the service's thread with the destination (host byte order) and the MAC.
-    using MagicPacket = std::function<void(uint32_t to, const std::array<uint8_t, 6> &mac)>;
+    // Called on the service's thread with the destination (host byte order), the index of the
+    // interface it arrived on (0: not known) and the MAC.
+    using MagicPacket = std::function<void(uint32_t to, int link, const std::array<uint8_t, 6> &mac)>;
 
     explicit WakeService(MagicPacket magicPacket);
     ~WakeService();

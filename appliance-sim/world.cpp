@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <set>
@@ -395,17 +396,57 @@ std::vector<Appliance> parseApplianceEntry(const QJsonValue &v, const std::strin
     return out;
 }
 
+const uint32_t kRoutedNet = 0xC6336400u; // 198.51.100.0/24, behind the sandbox's router
+
+uint32_t maskOf(int prefix)
+{
+    return prefix == 0 ? 0 : 0xFFFFFFFFu << (32 - prefix);
+}
+
+const ComputerAddress *subnetHolding(const std::vector<ComputerAddress> &computer, uint32_t ip)
+{
+    for (const auto &ca : computer)
+        if ((ca.ip & maskOf(ca.prefix)) == (ip & maskOf(ca.prefix)))
+            return &ca;
+    return nullptr;
+}
+
+ComputerAddress routerAddress(uint32_t ip, int prefix, std::set<uint32_t> &taken)
+{
+    if (!taken.insert(ip).second)
+        throw WorldError("world: " + ipToText(ip) + " is used, but the router takes it (an appliance lies behind it)");
+    return {ip, prefix, ipToText(ip) + "/" + std::to_string(prefix)};
+}
+
+// The router's address in each computer subnet is the subnet's last host; on 198.51.100.0/24 it is
+// 198.51.100.1. None of them may be taken, nor may the computer sit on 198.51.100.0/24 itself.
+Router makeRouter(const std::vector<ComputerAddress> &computer, std::set<uint32_t> &taken)
+{
+    Router r;
+    for (const auto &ca : computer) {
+        if ((ca.ip & 0xFFFFFF00u) == kRoutedNet)
+            throw WorldError(
+                "world.computer: \"" + ca.text +
+                "\" lies in 198.51.100.0/24, where the router puts appliances outside the computer's subnets");
+        uint32_t last = (ca.ip | ~maskOf(ca.prefix)) - 1;
+        bool known = std::any_of(r.lan.begin(), r.lan.end(), [&](const ComputerAddress &l) { return l.ip == last; });
+        if (!known)
+            r.lan.push_back(routerAddress(last, ca.prefix, taken));
+    }
+    r.routed = routerAddress(kRoutedNet | 1, 24, taken);
+    return r;
+}
+
 } // namespace
 
 uint32_t Appliance::broadcast() const
 {
-    uint32_t mask = prefix == 0 ? 0 : 0xFFFFFFFFu << (32 - prefix);
-    return ip | ~mask;
+    return ip | ~maskOf(prefix);
 }
 
-bool Appliance::reachedBy(uint32_t to) const
+bool Appliance::reachedBy(uint32_t to, int arrivedOn) const
 {
-    return to == ip || to == broadcast() || to == 0xFFFFFFFFu;
+    return to == ip || ((to == broadcast() || to == 0xFFFFFFFFu) && onLinkOf(arrivedOn));
 }
 
 Share *Appliance::findShare(const std::string &name)
@@ -478,18 +519,20 @@ World parseWorld(const std::string &json)
                                  ": only 192.0.2.0/24, 198.51.100.0/24 and 203.0.113.0/24 are allowed");
             if (!seen.insert(a.ip).second)
                 throw WorldError("appliance " + a.address + ": address used twice");
-            for (const auto &ca : w.computer) {
-                uint32_t mask = 0xFFFFFFFFu << (32 - ca.prefix);
-                if ((ca.ip & mask) == (a.ip & mask)) {
-                    a.prefix = ca.prefix;
-                    break;
-                }
-            }
+            if (const ComputerAddress *ca = subnetHolding(w.computer, a.ip))
+                a.prefix = ca->prefix;
+            else
+                a.routed = true;
+            if (a.routed && (a.ip & 0xFFFFFF00u) != kRoutedNet)
+                throw WorldError("appliance " + a.address +
+                                 ": in none of the computer's subnets; only 198.51.100.0/24 lies behind the router");
             for (auto &s : a.shares)
                 s.id = w.nextShareId++;
             w.appliances.push_back(std::move(a));
         }
     }
+    if (std::any_of(w.appliances.begin(), w.appliances.end(), [](const Appliance &a) { return a.routed; }))
+        w.router = makeRouter(w.computer, seen);
     return w;
 }
 

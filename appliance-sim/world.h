@@ -74,6 +74,10 @@ struct Appliance {
     std::string address; // dotted IPv4
     uint32_t ip = 0;     // host byte order
     int prefix = 24;     // from the computer subnet that contains the address
+    bool routed = false; // in no computer subnet: on 198.51.100.0/24, behind the sandbox's router
+    // The index of the network interface its address is on, found when the simulator starts (0:
+    // not known). A broadcast reaches it only when it arrives there: broadcasts do not cross routers.
+    int link = 0;
     std::string deviceName;
     std::array<uint8_t, 6> mac{};
     uint32_t flags = 0x40020000;
@@ -94,8 +98,11 @@ struct Appliance {
     int wakeDelayMs = 3000; // from a magic packet to answering again
 
     uint32_t broadcast() const;
-    // Does a datagram to TO reach it: its address, its subnet's broadcast or 255.255.255.255?
-    bool reachedBy(uint32_t to) const;
+    // Does a datagram to TO, arrived on the interface ARRIVED_ON (0: not known), reach it: its
+    // address, or its subnet's broadcast or 255.255.255.255 on its own link?
+    bool reachedBy(uint32_t to, int arrivedOn) const;
+    // Did a datagram that arrived on ARRIVED_ON come over its link (either one not known: yes)?
+    bool onLinkOf(int arrivedOn) const { return link == 0 || arrivedOn == 0 || link == arrivedOn; }
     Share *findShare(const std::string &name);
     bool hasVolume(const std::string &name) const;
 };
@@ -106,8 +113,16 @@ struct ComputerAddress {
     std::string text; // "192.0.2.1/24"
 };
 
+// The router between the computer's subnets and 198.51.100.0/24 that the sandbox makes when a world
+// places an appliance there (outside the computer's subnets). It forwards unicast, never broadcasts.
+struct Router {
+    std::vector<ComputerAddress> lan; // one in each computer subnet: its last host ("192.0.2.254/24")
+    ComputerAddress routed;           // "198.51.100.1/24"
+};
+
 struct World {
     std::vector<ComputerAddress> computer;
+    std::optional<Router> router; // none: every appliance is in a computer subnet
     bool smb = true;
     std::vector<Appliance> appliances;
     int nextShareId = 1;

@@ -7,6 +7,11 @@
 #                   optionally a session bus with gvfsd and gvfsd-fuse
 #   appliance side  net + mount namespace: lo, corv1 with every appliance address,
 #                   appliance-sim (which runs smbd itself)
+# When the world places appliances behind a router (198.51.100.0/24), a third:
+#   router          net + mount namespace: the bridge lan joining corv0 and corv1 (the
+#                   computer's subnet, where it has an address), and far, its address on
+#                   198.51.100.0/24, whose peer corv2 on the appliance side holds the
+#                   appliances there; it forwards unicast between the two, never broadcasts
 # Each side is held open by a "holder" process (sleep) whose argv[0] names the
 # state directory. Everything a sandbox runs is found again through the
 # namespaces of its holders, so stop removes it even if it was started by a
@@ -95,12 +100,15 @@ sb_is_holder() {
 sb_holder_tag() { printf 'corvantis-sandbox:%s:%s' "$1" "$SB_STATE"; }
 
 # nsenter into the namespaces of PID; a normal user also enters the user
-# namespace and becomes its root. With subordinate ids the host's supplementary
-# groups are dropped there; without them uid/gid 0 are taken without
-# setgroups, which such a namespace refuses.
+# namespace and becomes its root (unless already there: a command inside the
+# sandbox). With subordinate ids the host's supplementary groups are dropped
+# there; without them uid/gid 0 are taken without setgroups, which such a
+# namespace refuses.
 sb_nsenter_argv() {
   SB_NS=(nsenter -t "$1")
-  if ((SB_SUBIDS)); then
+  if [[ $(readlink /proc/self/ns/user) == "$(readlink "/proc/$1/ns/user" 2>/dev/null)" ]]; then
+    return 0
+  elif ((SB_SUBIDS)); then
     SB_NS+=(-U -S 0 -G 0)
   elif ((SB_USERNS)); then
     SB_NS+=(-U --preserve-credentials -S 0 -G 0)
@@ -124,7 +132,7 @@ sb_set() {
 sb_load() {
   SB_STATE=$(realpath -- "$1" 2>/dev/null) || return 1
   [[ -f $SB_STATE/sandbox.env ]] || return 1
-  SB_CPID='' SB_APID='' SB_RUNTIME='' SB_USERNS=0 SB_SUBIDS=0
+  SB_CPID='' SB_APID='' SB_RPID='' SB_RUNTIME='' SB_USERNS=0 SB_SUBIDS=0
   # shellcheck disable=SC1091
   source "$SB_STATE/sandbox.env"
 }
@@ -260,8 +268,8 @@ sb_prepare_state() {
   : >"$SB_STATE/sandbox.env"
 }
 
-# Starts a holder for SIDE (computer|appliance) with the given unshare/nsenter
-# prefix; sets SB_CPID or SB_APID.
+# Starts a holder for SIDE (computer|appliance|router) with the given
+# unshare/nsenter prefix; sets VAR (SB_CPID, SB_APID or SB_RPID) to its pid.
 sb_spawn_holder() {
   local side=$1 var=$2 tag pid err rc=0
   shift 2
@@ -288,28 +296,112 @@ sb_spawn_holder() {
   fi
 }
 
+# sb_network CIDR : prints the subnet of CIDR ("198.51.100.1/24" -> "198.51.100.0/24").
+sb_network() {
+  local a b c d n prefix=${1#*/}
+  IFS=. read -r a b c d <<<"${1%/*}"
+  n=$((((a << 24) | (b << 16) | (c << 8) | d) & (0xFFFFFFFF << (32 - prefix))))
+  printf '%d.%d.%d.%d/%d\n' $((n >> 24 & 255)) $((n >> 16 & 255)) $((n >> 8 & 255)) $((n & 255)) "$prefix"
+}
+
+# sb_sysctl PID NAME=VALUE... : sets net sysctls (NAME below /proc/sys/net/) in the network
+# namespace of PID.
+sb_sysctl() {
+  local pid=$1
+  shift
+  sb_nsenter_argv "$pid"
+  "${SB_NS[@]}" -n -- sh -c 'for s; do echo "${s#*=}" >"/proc/sys/net/${s%%=*}" || exit 1; done' sh "$@"
+}
+
+# The links, addresses and routes of each side. Without a router: corv0 and corv1 are the two
+# ends of one veth pair. With one (SB_ROUTER, from appliance-sim --print router): corv0 and corv1
+# are ports of the router's bridge, and corv2 leads to the router's side on the routed subnet.
 sb_setup_network() {
-  local computer addresses cmds a
+  local computer addresses cmds routes a kind local_addresses=() routed_addresses=()
   computer=$("$SB_SIM_PATH" --world "$SB_WORLD_PATH" --print computer) \
     || sb_die "appliance-sim --print computer failed"
   addresses=$("$SB_SIM_PATH" --world "$SB_WORLD_PATH" --print addresses) \
     || sb_die "appliance-sim --print addresses failed"
   [[ -n $computer ]] || computer=192.0.2.1/24
   [[ -n $addresses ]] || sb_die "the world $SB_WORLD_PATH has no appliance addresses"
+  while read -r a kind; do
+    if [[ $kind == routed ]]; then routed_addresses+=("$a"); else local_addresses+=("$a"); fi
+  done <<<"$addresses"
+
+  local gateway='' far='' routed_net='' router_cmds
+  if [[ -n $SB_ROUTER ]]; then
+    router_cmds=$'link set lo up\nlink add lan type bridge forward_delay 0\n'
+    while read -r a kind; do
+      if [[ $kind == routed ]]; then
+        far=$a
+        router_cmds+="address add $a dev far"$'\n'
+      else
+        [[ -n $gateway ]] || gateway=${a%/*}
+        router_cmds+="address add $a dev lan"$'\n'
+      fi
+    done <<<"$SB_ROUTER"
+    routed_net=$(sb_network "$far")
+    router_cmds+=$'link set lan0 master lan\nlink set lan1 master lan\n'
+    router_cmds+=$'link set lan0 up\nlink set lan1 up\nlink set lan up\nlink set far up\n'
+  fi
 
   sb_nsenter_argv "$SB_CPID"
-  "${SB_NS[@]}" -n -- ip link add corv0 type veth peer name corv1 netns "$SB_APID" \
-    || sb_die "cannot create the veth pair"
+  if [[ -n $SB_ROUTER ]]; then
+    "${SB_NS[@]}" -n -- ip link add corv0 type veth peer name lan0 netns "$SB_RPID" \
+      || sb_die "cannot create the veth pair to the router"
+  else
+    "${SB_NS[@]}" -n -- ip link add corv0 type veth peer name corv1 netns "$SB_APID" \
+      || sb_die "cannot create the veth pair"
+  fi
   cmds=$'link set lo up\nlink set corv0 up\n'
   for a in $computer; do cmds+="address add $a dev corv0"$'\n'; done
-  cmds+=$'route add default dev corv0\n'
-  "${SB_NS[@]}" -n -- ip -batch - <<<"$cmds" || sb_die "cannot configure the computer side"
+  # The routes, kept for sandbox/link (a link that goes down loses them).
+  routes=$'route replace default dev corv0\n'
+  [[ -z $SB_ROUTER ]] || routes+="route replace $routed_net via $gateway dev corv0"$'\n'
+  printf '%s' "$routes" >"$SB_STATE/computer-routes"
+  "${SB_NS[@]}" -n -- ip -batch - <<<"$cmds$routes" || sb_die "cannot configure the computer side"
 
   sb_nsenter_argv "$SB_APID"
   cmds=$'link set lo up\nlink set corv1 up\n'
-  for a in $addresses; do cmds+="address add $a dev corv1"$'\n'; done
+  if [[ -n $SB_ROUTER ]]; then
+    "${SB_NS[@]}" -n -- ip link add corv1 type veth peer name lan1 netns "$SB_RPID" \
+      || sb_die "cannot create the veth pair to the router's bridge"
+    "${SB_NS[@]}" -n -- ip link add corv2 type veth peer name far netns "$SB_RPID" \
+      || sb_die "cannot create the veth pair to the router's routed side"
+    cmds+=$'link set corv2 up\n'
+    for a in "${routed_addresses[@]}"; do cmds+="address add $a dev corv2"$'\n'; done
+    # What the routed appliances send goes back through the router, not straight over corv1.
+    cmds+="rule add from $routed_net table 100"$'\n'
+    cmds+="route add default via ${far%/*} dev corv2 table 100"$'\n'
+  fi
+  for a in "${local_addresses[@]}"; do cmds+="address add $a dev corv1"$'\n'; done
   cmds+=$'route add default dev corv1\n'
   "${SB_NS[@]}" -n -- ip -batch - <<<"$cmds" || sb_die "cannot configure the appliance side"
+
+  [[ -n $SB_ROUTER ]] || return 0
+  sb_nsenter_argv "$SB_RPID"
+  "${SB_NS[@]}" -n -- ip -batch - <<<"$router_cmds" \
+    || sb_die "cannot configure the router (it needs a kernel with bridges: modprobe bridge)"
+  # Forwarding in the router only. ARP is answered only on the link that holds the address, so
+  # an appliance behind the router is never reached around it, straight over the computer's link.
+  sb_sysctl "$SB_RPID" ipv4/ip_forward=1 ipv4/conf/all/arp_ignore=1 ipv4/conf/all/arp_announce=2 \
+    || sb_die "cannot turn on forwarding in the router"
+  sb_sysctl "$SB_APID" ipv4/conf/all/forwarding=0 ipv4/conf/all/arp_ignore=1 ipv4/conf/all/arp_announce=2 \
+    || sb_die "cannot set the appliance side's ARP rules"
+  sb_wait_bridge
+}
+
+# A bridge port forwards once the kernel has taken note that its link is up, which it does
+# about once a second: until then nothing would pass between the computer and corv1.
+sb_wait_bridge() {
+  sb_nsenter_argv "$SB_RPID"
+  sb_wait_for 10 '' sb_bridge_forwards || sb_die "the router's bridge does not forward:
+$("${SB_NS[@]}" -n -- ip -d link show master lan 2>&1)"
+}
+
+# Do both ports of the router's bridge forward (SB_NS: the router's nsenter)?
+sb_bridge_forwards() {
+  [[ $("${SB_NS[@]}" -n -- ip -d link show master lan 2>/dev/null | grep -c 'state forwarding') == 2 ]]
 }
 
 # /etc/hosts and /etc/resolv.conf of the computer side. DNS goes to loopback,
@@ -426,18 +518,24 @@ sb_start() {
   sb_set SB_SUBIDS "$SB_SUBIDS"
   sb_set SB_SIM_PATH "$sim"
   sb_set SB_WORLD_PATH "$world"
+  SB_ROUTER=$("$sim" --world "$world" --print router) || sb_die "appliance-sim --print router failed"
 
+  # The computer side first; a normal user's appliance side and router are made inside its user
+  # namespace.
+  local user=() inner=()
   if ((SB_SUBIDS)); then
-    sb_spawn_holder computer SB_CPID unshare --map-auto --map-root-user -n -m --propagation private
-    sb_nsenter_argv "$SB_CPID"
-    sb_spawn_holder appliance SB_APID "${SB_NS[@]}" -- unshare -n -m --propagation private
+    user=(--map-auto --map-root-user)
   elif ((SB_USERNS)); then
-    sb_spawn_holder computer SB_CPID unshare -r -n -m --propagation private
+    user=(-r)
+  fi
+  sb_spawn_holder computer SB_CPID unshare "${user[@]}" -n -m --propagation private
+  if ((SB_USERNS)); then
     sb_nsenter_argv "$SB_CPID"
-    sb_spawn_holder appliance SB_APID "${SB_NS[@]}" -- unshare -n -m --propagation private
-  else
-    sb_spawn_holder computer SB_CPID unshare -n -m --propagation private
-    sb_spawn_holder appliance SB_APID unshare -n -m --propagation private
+    inner=("${SB_NS[@]}" --)
+  fi
+  sb_spawn_holder appliance SB_APID "${inner[@]}" unshare -n -m --propagation private
+  if [[ -n $SB_ROUTER ]]; then
+    sb_spawn_holder router SB_RPID "${inner[@]}" unshare -n -m --propagation private
   fi
   sb_setup_network
   sb_setup_names
@@ -461,6 +559,25 @@ sb_exec_argv() {
     SB_CMD+=(XDG_RUNTIME_DIR="$SB_RUNTIME" DBUS_SESSION_BUS_ADDRESS="unix:path=$SB_RUNTIME/bus")
   fi
   SB_CMD+=("$@")
+}
+
+# --- the computer's link --------------------------------------------------
+
+# sb_link STATE down|up : takes the computer side's corv0 down (as a cable pulled), or brings it up
+# again with the routes start gave it (its addresses stay while it is down), and then returns
+# once traffic passes again. From the host or from inside the sandbox.
+sb_link() {
+  local state=$1 change=$2
+  sb_load "$state" || sb_die "no sandbox in $state"
+  sb_is_holder "$SB_CPID" "$(sb_holder_tag computer)" || sb_die "the sandbox in $state is not running"
+  sb_nsenter_argv "$SB_CPID"
+  if [[ $change == down ]]; then
+    "${SB_NS[@]}" -n -- ip link set corv0 down || sb_die "cannot take corv0 down"
+    return 0
+  fi
+  { echo "link set corv0 up" && cat "$SB_STATE/computer-routes"; } | "${SB_NS[@]}" -n -- ip -batch - \
+    || sb_die "cannot bring corv0 up with its routes"
+  [[ -z $SB_RPID ]] || sb_wait_bridge
 }
 
 # --- requests to the simulator --------------------------------------------
@@ -562,8 +679,12 @@ sb_stop() {
   local state=$1 ns=() holders=() pids roots left side pid
   (
     sb_load "$state" || exit 0
-    for side in computer appliance; do
-      [[ $side == computer ]] && pid=$SB_CPID || pid=$SB_APID
+    for side in computer appliance router; do
+      case $side in
+        computer) pid=$SB_CPID ;;
+        appliance) pid=$SB_APID ;;
+        router) pid=$SB_RPID ;;
+      esac
       if sb_is_holder "$pid" "$(sb_holder_tag "$side")"; then
         holders+=("$pid")
         ns+=("$(readlink "/proc/$pid/ns/net" || true)" "$(readlink "/proc/$pid/ns/mnt" || true)")

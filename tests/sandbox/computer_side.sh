@@ -31,7 +31,7 @@ elapsed_ms=$((($(date +%s%N) - start) / 1000000))
 [[ $(grep -E '^[[:space:]]*nameserver' /etc/resolv.conf) == "nameserver 127.0.0.1" ]] || fail "resolv.conf: $(cat /etc/resolv.conf)"
 
 # The appliances answer over the sandbox link (smbd on 445).
-while read -r cidr; do
+while read -r cidr _; do
   timeout 5 bash -c "</dev/tcp/${cidr%/*}/445" || fail "no answer from ${cidr%/*}:445"
 done < <("$sim" --world "$world" --print addresses)
 echo ok

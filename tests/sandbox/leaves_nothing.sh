@@ -3,7 +3,7 @@
 #
 # Runs one way of using or ending a sandbox, then checks that nothing of it is
 # left: no process in its namespaces, no process naming its temp dirs, no temp
-# file, no mount or named network namespace on this side. The namespaces are
+# file, no mount, network link or named network namespace on this side. The namespaces are
 # recorded from inside while the sandbox lives and held open by this test until
 # it ends, so their numbers cannot pass to namespaces that other sandboxes make
 # meanwhile: the check is about exactly this sandbox even while others run.
@@ -13,13 +13,15 @@
 # Cases: true false bad_world sim_exits sim_stuck sigint sigterm gvfs
 #        start_exec_stop nonroot nonroot_smb nonroot_smb_sim_killed
 #        nonroot_no_subids
+#        routed nonroot_routed nonroot_routed_no_subids (WORLD with an appliance
+#        behind the router: tests/sandbox/worlds/routed.json, checked by routed.sh)
 # The nonroot_* cases run the sandbox as a normal user. Run as root (as in CI),
 # all but nonroot make a throwaway account for it, with or without
 # subordinate ids, and remove it at the end; it runs copies of the
-# sandbox scripts, the simulator, the world, CLI (nasdock-cli, for a search)
-# and this script from the test's own temp folder, since the source and build
-# trees may lie in a folder it cannot enter (a clone under /root). Run as a
-# normal user, they run as that user.
+# sandbox scripts, the simulator, the world, CLI (nasdock-cli, for a search),
+# routed.sh with its helpers and this script from the test's own temp folder,
+# since the source and build trees may lie in a folder it cannot enter (a clone
+# under /root). Run as a normal user, they run as that user.
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -29,7 +31,7 @@ skip() { echo "skipped: $*"; exit 77; }
 # of every sandbox under $SANDBOX_TEST_TMP with their network namespaces
 # ("PID net:[N]"), then waits until the test holds those namespaces open.
 if [[ ${1:-} == record ]]; then
-  pids=$(pgrep -f "^corvantis-sandbox:(computer|appliance):$SANDBOX_TEST_TMP/") || true
+  pids=$(pgrep -f "^corvantis-sandbox:(computer|appliance|router):$SANDBOX_TEST_TMP/") || true
   lines=''
   for p in $pids; do lines+="$p $(readlink "/proc/$p/ns/net")"$'\n'; done
   printf '%s' "$lines" >>"$SANDBOX_TEST_REC"
@@ -87,6 +89,7 @@ fi
 sandbox=$1 sim=$2 world=$3 case=$4 cli=${5:-}
 self=$(realpath "$0")
 here=$(dirname "$self")
+routed=$here/routed.sh
 
 work=$(mktemp -d)
 holder=
@@ -137,6 +140,7 @@ hold_namespaces </dev/null >/dev/null 2>&1 &
 holder=$!
 
 netns_before=$(ip netns list)
+links_before=$(ip -o link show | awk -F': ' '{ print $2 }')
 mounts_before=$(findmnt -rn -o TARGET,SOURCE,FSTYPE)
 
 # Makes the throwaway account $account, with a range of subordinate ids (with)
@@ -165,7 +169,12 @@ throwaway_account() {
   cp "$sim" "$work/bin/appliance-sim"
   cp "$world" "$work/bin/world.json"
   cp "$self" "$work/bin/leaves_nothing.sh"
+  mkdir -p "$work/bin/tests/sandbox" "$work/bin/tests/sim" "$work/bin/tests/support"
+  cp "$routed" "$work/bin/tests/sandbox/"
+  cp "$here/../sim/peer.py" "$work/bin/tests/sim/"
+  cp "$here/../support/check.sh" "$work/bin/tests/support/"
   sandbox=$work/bin/sandbox sim=$work/bin/appliance-sim world=$work/bin/world.json self=$work/bin/leaves_nothing.sh
+  routed=$work/bin/tests/sandbox/routed.sh
   if [[ -n $cli ]]; then
     cp "$cli" "$work/bin/nasdock-cli"
     cli=$work/bin/nasdock-cli
@@ -188,6 +197,18 @@ user_with_subids() {
     throwaway_account with
   else
     why=$("$sandbox/probe" 2>&1 >/dev/null) || skip "this user's sandbox runs without Samba: $why"
+  fi
+  cd "$work"
+}
+
+# For the cases without Samba as a normal user: as root, a throwaway account
+# without subordinate ids; else this user, told to do without them.
+user_without_subids() {
+  as_user=()
+  if (($(id -u) == 0)); then
+    throwaway_account without
+  else
+    export SANDBOX_NO_SUBIDS=1
   fi
   cd "$work"
 }
@@ -298,13 +319,7 @@ case $case in
   nonroot_no_subids)
     # A normal user without subordinate ids: no Samba, one line that says what
     # is missing and how to get it, the rest as usual.
-    as_user=()
-    if (($(id -u) == 0)); then
-      throwaway_account without
-    else
-      export SANDBOX_NO_SUBIDS=1
-    fi
-    cd "$work"
+    user_without_subids
     expect_status 0 "${as_user[@]}" "$sandbox/run" --gvfs --sim "$sim" --world "$world" -- "$self" nosmb "$sandbox" "$cli"
     [[ $(wc -l <"$work/err") == 1 ]] && grep -q '^sandbox: without Samba' "$work/err" \
       || { cat "$work/err" >&2; fail "$case: expected one line saying the sandbox is without Samba"; }
@@ -312,6 +327,22 @@ case $case in
       grep -qF "a range of subordinate ids for $account in /etc/subuid and /etc/subgid" "$work/err" \
         && grep -qF "usermod --add-subuids" "$work/err" || { cat "$work/err" >&2; fail "$case: the line does not say what is missing and how to get it"; }
     fi
+    ;;
+  routed | nonroot_routed | nonroot_routed_no_subids)
+    # A world with an appliance behind the router, as this user, as a normal
+    # user with subordinate ids and as one without: the router's namespace is
+    # made too, the network behaves as routed.sh expects, and all of it goes.
+    smb=smb
+    case $case in
+      routed)
+        as_user=()
+        "$sandbox/probe" >/dev/null 2>&1 || smb=nosmb
+        ;;
+      nonroot_routed) user_with_subids ;;
+      nonroot_routed_no_subids) user_without_subids; smb=nosmb ;;
+    esac
+    expect_status 0 "${as_user[@]}" "$sandbox/run" --sim "$sim" --world "$world" -- \
+      sh -c '"$1" record && exec "$2" "$3" "$4"' sh "$self" "$routed" "$sandbox" "$smb"
     ;;
   *) fail "unknown case $case" ;;
 esac
@@ -324,6 +355,7 @@ done
 case $case in
   bad_world) ;;
   start_exec_stop) ((${#namespaces[@]} == 4)) || fail "$case: recorded ${#namespaces[@]} namespaces, expected 4" ;;
+  *routed*) ((${#namespaces[@]} == 3)) || fail "$case: recorded ${#namespaces[@]} namespaces, expected 3" ;;
   *) ((${#namespaces[@]} == 2)) || fail "$case: recorded ${#namespaces[@]} namespaces, expected 2" ;;
 esac
 left=$(ls -A "$SANDBOX_TEST_TMP")
@@ -340,5 +372,6 @@ while read -r dir ns; do
   done
 done < <(find /proc -mindepth 3 -maxdepth 3 -path '/proc/[0-9]*/ns/net' -printf '%h %l\n' 2>/dev/null)
 [[ $(ip netns list) == "$netns_before" ]] || fail "$case: named network namespaces changed"
+[[ $(ip -o link show | awk -F': ' '{ print $2 }') == "$links_before" ]] || fail "$case: this side's network links changed"
 [[ $(findmnt -rn -o TARGET,SOURCE,FSTYPE) == "$mounts_before" ]] || fail "$case: mounts changed"
 echo "ok: $case"

@@ -4,6 +4,8 @@
   peer.py discover ADDRESS   the discovery query to ADDRESS (a broadcast too): prints the
                              address of each appliance that replies within half a second
   peer.py status ADDRESS     the status query: prints the sender of each status reply
+  peer.py ttl ADDRESS        the discovery query: prints the sender of each reply and the TTL it
+                             arrived with (one less for each router it passed)
   peer.py connect ADDRESS PORT
                              a TCP connection: prints "open", "refused" or "silent" (no answer
                              within a second), or the error's name
@@ -29,17 +31,20 @@ def udp():
     return s
 
 
-def query(address, datagram):
+def query(address, datagram, with_ttl=False):
     s = udp()
+    s.setsockopt(socket.IPPROTO_IP, getattr(socket, "IP_RECVTTL", 12), 1)
     s.sendto(datagram, (address, 15582))
     end = time.monotonic() + 0.5
     while (left := end - time.monotonic()) > 0:
         s.settimeout(left)
         try:
-            _, (sender, _) = s.recvfrom(2048)
+            _, ancillary, _, (sender, _) = s.recvmsg(2048, socket.CMSG_SPACE(4))
         except socket.timeout:
             break
-        print(sender)
+        ttl = [int.from_bytes(data[:4], sys.byteorder) for level, kind, data in ancillary
+               if level == socket.IPPROTO_IP and kind == socket.IP_TTL]
+        print(f"{sender} {ttl[0] if ttl else '?'}" if with_ttl else sender)
 
 
 def attempt(address, port, timeout):
@@ -76,6 +81,7 @@ def wake(mac, address, port="9", password=""):
 
 def main(argv):
     commands = {"discover": lambda a: query(a, DISCOVERY), "status": lambda a: query(a, STATUS),
+                "ttl": lambda a: query(a, DISCOVERY, with_ttl=True),
                 "connect": connect, "awake": awake, "wake": wake}
     if len(argv) < 2 or argv[0] not in commands:
         sys.exit(__doc__)

@@ -79,7 +79,7 @@ TEST(World, CountDeclaresConsecutiveAppliances)
     EXPECT_EQ(ids.size(), 12u * 4u);
 }
 
-TEST(World, PrefixFollowsTheComputerSubnetHoldingTheAppliance)
+TEST(World, PrefixFollowsTheComputerSubnetHoldingTheAppliance_OutsideThemTheRouterStands)
 {
     sim::World w = sim::parseWorld(R"({"computer": {"addresses": ["192.0.2.1/26", "192.0.2.65/26", "192.0.2.129/26"]},
         "smb": false, "appliances": [
@@ -90,6 +90,36 @@ TEST(World, PrefixFollowsTheComputerSubnetHoldingTheAppliance)
     EXPECT_EQ(sim::ipToText(w.appliances[0].broadcast()), "192.0.2.127");
     EXPECT_EQ(w.appliances[1].prefix, 24); // in no computer subnet
     EXPECT_EQ(sim::ipToText(w.appliances[1].broadcast()), "198.51.100.255");
+    EXPECT_FALSE(w.appliances[0].routed);
+    EXPECT_TRUE(w.appliances[1].routed);
+    ASSERT_TRUE(w.router);
+    std::vector<std::string> lan;
+    for (const auto &l : w.router->lan)
+        lan.push_back(l.text);
+    EXPECT_EQ(lan, (std::vector<std::string>{"192.0.2.62/26", "192.0.2.126/26", "192.0.2.190/26"}));
+    EXPECT_EQ(w.router->routed.text, "198.51.100.1/24");
+    EXPECT_FALSE(sim::loadWorld(DEFAULT_WORLD).router); // every appliance on the computer's subnet
+}
+
+TEST(World, ABroadcastReachesOnlyTheAppliancesOnTheLinkItArrivedOn)
+{
+    sim::Appliance a;
+    sim::parseIp("192.0.2.20", a.ip);
+    a.link = 3;
+    const uint32_t self = a.ip, subnet = 0xC00002FFu, all = 0xFFFFFFFFu, other = 0xC6336414u;
+    const struct {
+        uint32_t to;
+        int arrivedOn;
+        bool reached;
+    } cases[] = {
+        {self, 3, true},   {subnet, 3, true},  {all, 3, true},  {other, 3, false},
+        {self, 4, true},   {subnet, 4, false}, {all, 4, false}, // over another link: unicast only
+        {subnet, 0, true}, {all, 0, true},                      // the link not known
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(a.reachedBy(c.to, c.arrivedOn), c.reached) << sim::ipToText(c.to) << " on " << c.arrivedOn;
+    a.link = 0;
+    EXPECT_TRUE(a.reachedBy(all, 4)); // its own link not known
 }
 
 TEST(World, SharesOverrideOrReplaceTheStandardOnes)
@@ -167,6 +197,20 @@ TEST(World, BrokenWorldsAreRefusedWithTheReason)
         {worldOf(appliance(R"(, "power": "standby")")), "power: expected \"on\", \"sleep\" or \"off\""},
         {worldOf(appliance(R"(, "power": true)")), "power: expected a string"},
         {worldOf(appliance(R"(, "wakeDelayMs": -1)")), "wakeDelayMs: out of range"},
+        {worldOf(
+             R"({"address": "203.0.113.5", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}})"),
+         "only 198.51.100.0/24 lies behind the router"},
+        {worldOf(
+             R"({"address": "198.51.100.1", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}})"),
+         "198.51.100.1 is used, but the router takes it"},
+        {worldOf(
+             R"({"address": "198.51.100.7", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}},
+                 {"address": "192.0.2.254", "deviceName": "B", "mac": "02-00-00-00-00-02", "admin": {"user": "a", "password": "b"}})"),
+         "192.0.2.254 is used, but the router takes it"},
+        {worldOf(
+             R"({"address": "198.51.100.100", "deviceName": "A", "mac": "02-00-00-00-00-01", "admin": {"user": "a", "password": "b"}})",
+             R"("computer": {"addresses": ["198.51.100.1/26"]}, )"),
+         "lies in 198.51.100.0/24"},
     };
     for (const auto &[json, reason] : cases) {
         try {
