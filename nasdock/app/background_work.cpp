@@ -2,7 +2,10 @@
 
 #include "admin/share_drives.h"
 #include "app/temp_file_path.h"
+#include "discovery/datagrams.h"
+#include "discovery/diagnosis.h"
 #include "platform/network_drives.h"
+#include "platform/resolver.h"
 #include "shares/drive_mapping.h"
 
 #include <QDateTime>
@@ -93,7 +96,9 @@ BackgroundWork::BackgroundWork(Private, const BackgroundServices &services, std:
       shares_(services.shares),
       files_(services.files),
       udp_(services.udp),
+      resolver_(services.resolver),
       localAddresses_(services.localAddresses),
+      accepts_(services.accepts),
       memory_(services.memory ? *services.memory : ownMemory_),
       wakeTiming_(services.wakeTiming),
       search_(services.udp, services.resolver, services.localAddresses),
@@ -251,6 +256,43 @@ bool BackgroundWork::WaitForCopies(std::chrono::milliseconds limit) const
 {
     std::unique_lock lock(copiesMutex_);
     return copiesEnded_.wait_for(lock, limit, [this] { return copies_ == 0; });
+}
+
+bool BackgroundWork::StartAddByAddress(const QString &host, std::function<void(AddressResult)> ended)
+{
+    return TryStart([this, host, ended = std::move(ended)] {
+        const std::optional<quint32> address = resolver_.LookupIpv4(host);
+        if (!address) {
+            ended(AddressResult::UnknownHost);
+            return;
+        }
+        ApplianceSearch search(udp_, resolver_, localAddresses_);
+        std::vector<ApplianceInfo> found;
+        search.QueryAppliances({*address}, BuildDiscoveryQuery(), found);
+        if (found.empty()) {
+            ended(AddressResult::NoAnswer);
+            return;
+        }
+        memory_.Update([&](std::vector<RememberedAppliance> &remembered) {
+            return RememberFound(remembered, found, QDateTime::currentSecsSinceEpoch());
+        });
+        ended(AddressResult::Found);
+    });
+}
+
+bool BackgroundWork::StartDiagnosis(std::function<void(QStringList findings)> ended)
+{
+    return TryStart([this, ended = std::move(ended)] {
+        ApplianceSearch search(udp_, resolver_, localAddresses_);
+        std::function<bool(quint32, quint16)> accepts = accepts_;
+        if (!accepts)
+            accepts = [](quint32, quint16) { return true; };
+        QStringList findings;
+        for (const DiagnosisLine &line :
+             Diagnose(GatherFacts(search, localAddresses_, resolver_, memory_.Read(), accepts)))
+            findings << line.text;
+        ended(findings);
+    });
 }
 
 bool BackgroundWork::TryStart(std::function<void()> work)

@@ -8,6 +8,7 @@
 #include "admin/operations_worker.h"
 #include "app/appliance_watcher.h"
 #include "app/background_search.h"
+#include "app/wizard_controller.h"
 #include "discovery/wake_up.h"
 #include "platform/work_threads.h"
 #include "app/worker_slot.h"
@@ -59,6 +60,9 @@ struct BackgroundServices {
     // How often the watcher asks, and how long a wake-up waits.
     std::chrono::milliseconds watchPeriod = kWatchPeriod;
     WakeTiming wakeTiming = {};
+    // Whether an address takes a TCP connection on a port, within a short time (the checks of
+    // "Why?"); none: every port counts as answering.
+    std::function<bool(quint32 address, quint16 port)> accepts = {};
 };
 
 // Everything the background threads show, ask and change on the window: the search's, the share
@@ -137,6 +141,12 @@ public:
     // no thread could be started.
     bool StartWake(const RememberedAppliance &appliance, std::function<void(WakeResult)> ended);
 
+    // Asks a host name or address by unicast on a thread of its own: an appliance that answers
+    // is remembered (later searches ask it too). ended runs there with the result.
+    bool StartAddByAddress(const QString &host, std::function<void(AddressResult)> ended);
+    // The checks of "Why?" on a thread of their own; ended runs there with the findings.
+    bool StartDiagnosis(std::function<void(QStringList findings)> ended);
+
     // Whether a search, a share listing, an operation, a language push or a copy still runs.
     bool Busy() const;
 
@@ -157,7 +167,9 @@ private:
     NetworkShares &shares_;
     FileSystem &files_;
     Udp &udp_;
+    Resolver &resolver_;
     LocalAddresses &localAddresses_;
+    std::function<bool(quint32, quint16)> accepts_;
     ApplianceMemoryInProcess ownMemory_;
     ApplianceMemory &memory_;
     WakeTiming wakeTiming_;

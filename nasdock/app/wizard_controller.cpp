@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace nasdock {
 
 namespace {
@@ -280,6 +282,54 @@ void WizardController::WakeEnded(const RememberedAppliance &appliance, WakeResul
     RefreshDeviceView();
 }
 
+void WizardController::AddByAddress()
+{
+    if (asking_ || waking_ || !services_.addByAddress)
+        return;
+    const std::optional<QString> host = view_.AskAddress();
+    if (!host || host->trimmed().isEmpty())
+        return;
+    asking_ = true;
+    SetBusyAnimation(true);
+    if (!services_.addByAddress(host->trimmed()))
+        AddressAnswered(host->trimmed(), AddressResult::NoAnswer);
+}
+
+void WizardController::AddressAnswered(const QString &host, AddressResult result)
+{
+    asking_ = false;
+    SetBusyAnimation(false);
+    switch (result) {
+    case AddressResult::Found: services_.startSearch(true); return;
+    case AddressResult::NoAnswer:
+        //% "No Corvantis answered at %1."
+        ShowErrorText(qtTrId("address.none").arg(host));
+        return;
+    case AddressResult::UnknownHost:
+        //% "%1 is neither an IP address nor a known host name."
+        ShowErrorText(qtTrId("address.unknown").arg(host));
+        return;
+    }
+}
+
+void WizardController::Why()
+{
+    if (asking_ || !services_.diagnose)
+        return;
+    asking_ = true;
+    SetBusyAnimation(true);
+    if (!services_.diagnose())
+        DiagnosisEnded({});
+}
+
+void WizardController::DiagnosisEnded(const QStringList &findings)
+{
+    asking_ = false;
+    SetBusyAnimation(false);
+    if (!findings.isEmpty())
+        view_.ShowMessage(findings.join(QStringLiteral("\n\n")), MessageIcon::Information);
+}
+
 void WizardController::DeviceClicked(int row)
 {
     awaySelected_ = AwayAt(row);
@@ -468,6 +518,8 @@ void WizardController::ShowSearchingIcon()
 
 void WizardController::ShowSearchingRow(const QString &text)
 {
+    if (std::exchange(screen_.offerAddress, false))
+        Render();
     view_.SetWaitCursor(true);
     view_.ShowDeviceRows({SearchingRow(text)}, -1);
 }
@@ -484,6 +536,7 @@ void WizardController::RefreshDeviceView()
         rows.push_back(std::move(row));
     view_.SetWaitCursor(false);
     screen_.statusText = state.statusText;
+    screen_.offerAddress = state.notFound;
     Render();
     if (state.notFound) {
         view_.ShowDeviceRows(rows, -1);

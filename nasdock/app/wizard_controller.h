@@ -6,6 +6,7 @@
 #include "platform/appliance_memory.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -48,6 +49,19 @@ struct WizardServices {
     // Starts waking an appliance off the user-interface thread; its end comes back as WakeEnded.
     // False when it could not start. May be empty.
     std::function<bool(const RememberedAppliance &)> wakeUp = {};
+    // Asks a host name or address by unicast off the user-interface thread; its end comes back as
+    // AddressAnswered. False when it could not start. May be empty.
+    std::function<bool(const QString &host)> addByAddress = {};
+    // Runs the checks of "Why?" off the user-interface thread; their end comes back as
+    // DiagnosisEnded. May be empty.
+    std::function<bool()> diagnose = {};
+};
+
+// What asking an address found.
+enum class AddressResult {
+    Found,       // an appliance answered: it is remembered, and a search lists it
+    NoAnswer,    // nothing answered there
+    UnknownHost, // the name leads nowhere
 };
 
 // The main window's page flow, buttons, timers, busy animation with its watchdog, worker slot and
@@ -110,6 +124,13 @@ public:
     void WakeEnded(const RememberedAppliance &appliance, WakeResult result);
     bool waking() const { return waking_; }
 
+    // "Add by Address...": asks the user for a host name or address, then asks it by unicast.
+    void AddByAddress();
+    void AddressAnswered(const QString &host, AddressResult result);
+    // "Why?": the checks of why nothing is found, their findings in a message.
+    void Why();
+    void DiagnosisEnded(const QStringList &findings);
+
     // What the search shows.
     void ShowSearchingIcon();
     void ShowSearchingRow(const QString &text);
@@ -170,6 +191,8 @@ private:
     size_t awayBase_ = 0;
     std::optional<RememberedAppliance> awaySelected_;
     bool waking_ = false;
+    // "Add by Address..." or "Why?" runs.
+    bool asking_ = false;
     // The away appliance at a row of the list, if the row is one.
     std::optional<RememberedAppliance> AwayAt(int row) const;
     WorkerSlot ownWorkerSlot_;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace nasdock {
@@ -45,6 +46,8 @@ struct WizardScreen {
     int nextIcon = kIconNext;
     QString nextTip;
     QString cancelCaption;
+    // Nothing found: "Add by Address..." and "Why?" are offered under the list.
+    bool offerAddress = false;
 
     bool operator==(const WizardScreen &) const = default;
 };
@@ -62,6 +65,8 @@ public:
     virtual void KillTimer(WizardTimer timer) = 0;
     // A modal box with an OK button and the program's name as caption.
     virtual void ShowMessage(const QString &text, MessageIcon icon) = 0;
+    // Asks for a host name or an address (modal); nothing when the user cancels.
+    virtual std::optional<QString> AskAddress() = 0;
     // Replaces the help window, if any, by a new one on this page.
     virtual void OpenHelpWindow(int pageId) = 0;
     virtual bool HelpWindowVisible() const = 0;

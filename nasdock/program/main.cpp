@@ -26,6 +26,7 @@
 #include "linux/linux_system_locale.h"
 #include "linux/linux_udp.h"
 #include "linux/profile_files.h"
+#include "linux/server_probe.h"
 #include "presentation/translations.h"
 #include "widgets/main_wizard.h"
 
@@ -86,7 +87,10 @@ struct WindowServices {
                 &preferences,
                 &notifications,
                 nasdock::MillisecondsFromEnvironment("NASDOCK_WATCH_PERIOD_MS", nasdock::kWatchPeriod),
-                wakeTiming};
+                wakeTiming,
+                [](quint32 address, quint16 port) {
+                    return nasdock::AcceptsConnection(nasdock::FormatIpv4(address), port, std::chrono::seconds(2));
+                }};
     }
 };
 

@@ -24,7 +24,9 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QLabel>
+#include <QInputDialog>
 #include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <QShortcut>
@@ -60,6 +62,18 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                                      bridge->Post([appliance, result](MainWizard &w) {
                                          w.controller().WakeEnded(appliance, result);
                                      });
+                                 });
+                             },
+                             [this](const QString &host) {
+                                 return work_->StartAddByAddress(host, [bridge = bridge_, host](AddressResult result) {
+                                     bridge->Post([host, result](MainWizard &w) {
+                                         w.controller().AddressAnswered(host, result);
+                                     });
+                                 });
+                             },
+                             [this] {
+                                 return work_->StartDiagnosis([bridge = bridge_](const QStringList &findings) {
+                                     bridge->Post([findings](MainWizard &w) { w.controller().DiagnosisEnded(findings); });
                                  });
                              },
                          }),
@@ -134,6 +148,17 @@ void MainWizard::SetShowNotifications(bool on)
         preferences_->SetShowNotifications(on);
 }
 
+std::optional<QString> MainWizard::AskAddress()
+{
+    bool ok = false;
+    //% "Add by Address"
+    //: the title of the dialog that asks for an address
+    const QString host = QInputDialog::getText(this, qtTrId("address.title"),
+                                               //% "Host name or IP address of the Corvantis:"
+                                               qtTrId("address.prompt"), QLineEdit::Normal, QString(), &ok);
+    return ok ? std::optional<QString>(host) : std::nullopt;
+}
+
 void MainWizard::ShowPresenceChange(const PresenceEvent &event, const QStringList &letters,
                                     const QStringList &reconnected)
 {
@@ -181,7 +206,11 @@ void MainWizard::WireControls()
         const QModelIndex index = list->indexAt(at);
         if (controller_.DeviceRightClicked(index.isValid() ? index.row() : -1))
             commands_->ShowDeviceMenu();
+        else
+            commands_->ShowListMenu();
     });
+    connect(pages_->addressButton, &QPushButton::clicked, this, [this] { controller_.AddByAddress(); });
+    connect(pages_->whyButton, &QPushButton::clicked, this, [this] { controller_.Why(); });
 
     ShareTreeCtrl *tree = pages_->shareTree;
     tree->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -102,6 +102,7 @@ public:
     void StartTimer(WizardTimer id, int milliseconds) override;
     void KillTimer(WizardTimer id) override;
     void ShowMessage(const QString &text, MessageIcon icon) override;
+    std::optional<QString> AskAddress() override;
     void OpenHelpWindow(int pageId) override;
     bool HelpWindowVisible() const override;
     void HideHelpWindow() override;

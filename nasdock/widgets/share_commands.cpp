@@ -136,9 +136,13 @@ void ShareCommands::ShowDeviceMenu()
         menu.setDefaultAction(wakeUp);
         wakeUp->setEnabled(!parts_.controller.waking());
     }
+    menu.addSeparator();
+    QAction *byAddress = menu.addAction(qtTrId("address.menu"));
     parts_.window.activateWindow();
     QAction *chosen = menu.exec(QCursor::pos());
-    if (chosen == manage)
+    if (chosen == byAddress)
+        parts_.controller.AddByAddress();
+    else if (chosen == manage)
         DeviceCommand(DeviceMenuCommand::ID_DEVICE_MANAGE);
     else if (chosen == open)
         DeviceCommand(DeviceMenuCommand::ID_DEVICE_OPEN);
@@ -146,6 +150,21 @@ void ShareCommands::ShowDeviceMenu()
         DeviceCommand(DeviceMenuCommand::ID_DEVICE_UNIQUE_NAME);
     else if (chosen && chosen == wakeUp)
         DeviceCommand(DeviceMenuCommand::ID_DEVICE_WAKE_UP);
+}
+
+void ShareCommands::ShowListMenu()
+{
+    if (!parts_.controller.DeviceListStep())
+        return;
+    QMenu menu(&parts_.window);
+    QAction *byAddress = menu.addAction(qtTrId("address.menu"));
+    QAction *why = parts_.controller.screen().offerAddress ? menu.addAction(qtTrId("address.why")) : nullptr;
+    parts_.window.activateWindow();
+    QAction *chosen = menu.exec(QCursor::pos());
+    if (chosen == byAddress)
+        parts_.controller.AddByAddress();
+    else if (chosen && chosen == why)
+        parts_.controller.Why();
 }
 
 void ShareCommands::DeviceCommand(DeviceMenuCommand command)

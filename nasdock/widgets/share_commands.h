@@ -54,6 +54,8 @@ public:
 
     // The share tree's menu for the item at a point of its viewport, and its commands (ID_TREE_...).
     void ShowTreeMenu(const QPoint &at);
+    // A right click on the device list outside an appliance's row: "Add by Address...".
+    void ShowListMenu();
     void TreeCommand(TreeMenuCommand command);
     // The device list's menu at the pointer, and its commands (ID_DEVICE_...).
     void ShowDeviceMenu();

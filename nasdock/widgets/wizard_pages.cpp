@@ -9,7 +9,10 @@
 #include "widgets/pictures.h"
 #include "widgets/share_tree_ctrl.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,6 +42,20 @@ WizardPages::WizardPages(QDialog &window, const QString &language, NetworkShares
     deviceList = new DropListCtrl(&window);
     place(deviceList, layout.list);
     BuildDeviceList();
+    // Inside the list's empty area, at its foot: the list shows only its "not found" row then.
+    auto *offers = new QWidget(deviceList->viewport());
+    auto *offersLayout = new QHBoxLayout(offers);
+    //% "Add by Address..."
+    addressButton = new QPushButton(qtTrId("address.menu"), offers);
+    //% "Why?"
+    whyButton = new QPushButton(qtTrId("address.why"), offers);
+    offersLayout->addWidget(addressButton);
+    offersLayout->addWidget(whyButton);
+    offersLayout->addStretch();
+    offers->adjustSize();
+    const QSize viewport = deviceList->viewport()->size();
+    offers->setGeometry(0, viewport.height() - offers->height(), viewport.width(), offers->height());
+    offers->hide();
 
     // The share tree shares the list's rectangle; exactly one of the two is shown.
     shareTree = new ShareTreeCtrl(shares, registry, treeHost, &window);
@@ -139,6 +156,7 @@ void WizardPages::Render(const WizardScreen &screen)
     back->setEnabled(!list);
     back->setVisible(!list);
     statusText->setText(screen.statusText);
+    addressButton->parentWidget()->setVisible(list && screen.offerAddress);
     next->setText(screen.nextCaption);
     next->SetButtonIcon(screen.nextIcon);
     next->SetTipText(screen.nextTip, true);

@@ -13,6 +13,7 @@
 
 class QDialog;
 class QLabel;
+class QPushButton;
 class QProgressBar;
 
 namespace nasdock {
@@ -52,6 +53,9 @@ public:
     QLabel *banner = nullptr;
     QLabel *statusText = nullptr;
     DropListCtrl *deviceList = nullptr;
+    // Under the list when nothing is found: "Add by Address..." and "Why?".
+    QPushButton *addressButton = nullptr;
+    QPushButton *whyButton = nullptr;
     ShareTreeCtrl *shareTree = nullptr;
     QProgressBar *progress = nullptr;
     IconButton *refresh = nullptr;

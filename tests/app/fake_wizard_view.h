@@ -25,6 +25,7 @@ public:
     void StartTimer(WizardTimer id, int ms) override { timers[id] = ms; }
     void KillTimer(WizardTimer id) override { timers.erase(id); }
     void ShowMessage(const QString &text, MessageIcon icon) override { messages.push_back({text, icon}); }
+    std::optional<QString> AskAddress() override { return address; }
     void OpenHelpWindow(int page) override
     {
         helpPages.push_back(page);
@@ -59,6 +60,8 @@ public:
     int progress = -1;
     std::map<WizardTimer, int> timers;
     std::vector<std::pair<QString, MessageIcon>> messages;
+    // What the user types when asked for an address (nothing: Cancel).
+    std::optional<QString> address;
     std::vector<int> helpPages;
     bool helpVisible = false;
     bool visible = false;

@@ -73,6 +73,14 @@ protected:
                                    woken.push_back(appliance);
                                    return wakeStarts;
                                },
+                               [this](const QString &host) {
+                                   asked.push_back(host);
+                                   return true;
+                               },
+                               [this] {
+                                   ++diagnoses;
+                                   return true;
+                               },
                            })
     {
     }
@@ -115,6 +123,8 @@ protected:
     std::vector<RememberedAppliance> away;
     std::vector<RememberedAppliance> woken;
     bool wakeStarts = true;
+    QStringList asked;
+    int diagnoses = 0;
     WizardController controller;
 };
 
@@ -711,4 +721,38 @@ TEST_F(WizardControllerTest, AwayRowsFollowTheNotFoundRow)
     EXPECT_TRUE(view.rows[1].away);
     EXPECT_TRUE(controller.DeviceRightClicked(1));
     EXPECT_FALSE(controller.DeviceRightClicked(0));
+}
+
+// Nothing found: "Add by Address..." and "Why?" are offered; an address that answers is listed by a
+// new search, one that does not is named in a message; "Why?" shows its findings.
+TEST_F(WizardControllerTest, NothingFoundOffersAnAddressAndTheReasons)
+{
+    Found({});
+    EXPECT_TRUE(view.screen.offerAddress);
+    view.address = std::nullopt; // Cancel: nothing is asked
+    controller.AddByAddress();
+    EXPECT_TRUE(asked.isEmpty());
+
+    view.address = QStringLiteral(" 198.51.100.20 ");
+    controller.AddByAddress();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("198.51.100.20")});
+    EXPECT_TRUE(view.Running(TIMER_ANIMATION));
+    controller.AddressAnswered(QStringLiteral("198.51.100.20"), AddressResult::NoAnswer);
+    EXPECT_FALSE(view.Running(TIMER_ANIMATION));
+    EXPECT_EQ(view.messages.back().first, QStringLiteral("No Corvantis answered at 198.51.100.20."));
+    controller.AddByAddress();
+    controller.AddressAnswered(QStringLiteral("198.51.100.20"), AddressResult::Found);
+    EXPECT_EQ(searches, std::vector<bool>{true});
+
+    controller.Why();
+    EXPECT_EQ(diagnoses, 1);
+    controller.Why(); // one at a time
+    EXPECT_EQ(diagnoses, 1);
+    controller.DiagnosisEnded({QStringLiteral("First."), QStringLiteral("Second.")});
+    EXPECT_EQ(view.messages.back().first, QStringLiteral("First.\n\nSecond."));
+
+    controller.ShowSearchingRow(QStringLiteral("Searching for Corvantis..."));
+    EXPECT_FALSE(view.screen.offerAddress);
+    Found({Record("Office", "192.0.2.20")});
+    EXPECT_FALSE(view.screen.offerAddress);
 }

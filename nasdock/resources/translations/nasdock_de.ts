@@ -665,5 +665,30 @@ Prüfen Sie, ob das Aufwecken über das Netzwerk (Wake-on-LAN) in seinen Einstel
         <source>%1 (%2) answers; its file sharing and its web administration work.</source>
         <translation>%1 (%2) antwortet; sein Dienst für freigegebene Ordner und seine Web-Verwaltung funktionieren.</translation>
     </message>
+    <message id="address.none">
+        <source>No Corvantis answered at %1.</source>
+        <translation>Unter %1 hat kein Corvantis geantwortet.</translation>
+    </message>
+    <message id="address.unknown">
+        <source>%1 is neither an IP address nor a known host name.</source>
+        <translation>%1 ist weder eine IP-Adresse noch ein bekannter Rechnername.</translation>
+    </message>
+    <message id="address.title">
+        <source>Add by Address</source>
+        <extracomment>the title of the dialog that asks for an address</extracomment>
+        <translation>Über Adresse hinzufügen</translation>
+    </message>
+    <message id="address.prompt">
+        <source>Host name or IP address of the Corvantis:</source>
+        <translation>Rechnername oder IP-Adresse des Corvantis:</translation>
+    </message>
+    <message id="address.menu">
+        <source>Add by Address...</source>
+        <translation>Über Adresse hinzufügen …</translation>
+    </message>
+    <message id="address.why">
+        <source>Why?</source>
+        <translation>Warum?</translation>
+    </message>
 </context>
 </TS>

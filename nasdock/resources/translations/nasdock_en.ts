@@ -657,5 +657,30 @@ Check that waking over the network (Wake-on-LAN) is turned on in its settings, t
         <source>%1 (%2) answers; its file sharing and its web administration work.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="address.none">
+        <source>No Corvantis answered at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="address.unknown">
+        <source>%1 is neither an IP address nor a known host name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="address.title">
+        <source>Add by Address</source>
+        <extracomment>the title of the dialog that asks for an address</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="address.prompt">
+        <source>Host name or IP address of the Corvantis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="address.menu">
+        <source>Add by Address...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="address.why">
+        <source>Why?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

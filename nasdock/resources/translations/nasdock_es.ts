@@ -665,5 +665,30 @@ Compruebe que el encendido por red (Wake-on-LAN) esté activado en su configurac
         <source>%1 (%2) answers; its file sharing and its web administration work.</source>
         <translation>%1 (%2) responde; su uso compartido de archivos y su administración web funcionan.</translation>
     </message>
+    <message id="address.none">
+        <source>No Corvantis answered at %1.</source>
+        <translation>Ningún Corvantis ha respondido en %1.</translation>
+    </message>
+    <message id="address.unknown">
+        <source>%1 is neither an IP address nor a known host name.</source>
+        <translation>%1 no es una dirección IP ni un nombre de host conocido.</translation>
+    </message>
+    <message id="address.title">
+        <source>Add by Address</source>
+        <extracomment>the title of the dialog that asks for an address</extracomment>
+        <translation>Agregar por dirección</translation>
+    </message>
+    <message id="address.prompt">
+        <source>Host name or IP address of the Corvantis:</source>
+        <translation>Nombre de host o dirección IP del Corvantis:</translation>
+    </message>
+    <message id="address.menu">
+        <source>Add by Address...</source>
+        <translation>Agregar por dirección…</translation>
+    </message>
+    <message id="address.why">
+        <source>Why?</source>
+        <translation>¿Por qué?</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,9 @@ Do you want to continue?</source>
         <source>%1 (%2) answers the search, but its file sharing (port 445) does not: its shared folders cannot be opened. Restart the Corvantis, or check a firewall between it and this computer.</source>
         <translation>%1 (%2) responde a la búsqueda, pero su uso compartido de archivos (puerto 445) no: sus carpetas compartidas no se pueden abrir. Reinicie el Corvantis o compruebe si hay un cortafuegos entre él y esta computadora.</translation>
     </message>
+    <message id="address.none">
+        <source>No Corvantis answered at %1.</source>
+        <translation>Ningún Corvantis respondió en %1.</translation>
+    </message>
 </context>
 </TS>

@@ -665,5 +665,30 @@ Vérifiez que le réveil par le réseau (Wake-on-LAN) est activé dans ses param
         <source>%1 (%2) answers; its file sharing and its web administration work.</source>
         <translation>%1 (%2) répond&#xa0;; son service de dossiers partagés et son administration web fonctionnent.</translation>
     </message>
+    <message id="address.none">
+        <source>No Corvantis answered at %1.</source>
+        <translation>Aucun Corvantis n’a répondu à l’adresse %1.</translation>
+    </message>
+    <message id="address.unknown">
+        <source>%1 is neither an IP address nor a known host name.</source>
+        <translation>%1 n’est ni une adresse IP ni un nom d’hôte connu.</translation>
+    </message>
+    <message id="address.title">
+        <source>Add by Address</source>
+        <extracomment>the title of the dialog that asks for an address</extracomment>
+        <translation>Ajouter par adresse</translation>
+    </message>
+    <message id="address.prompt">
+        <source>Host name or IP address of the Corvantis:</source>
+        <translation>Nom d’hôte ou adresse IP du Corvantis&#xa0;:</translation>
+    </message>
+    <message id="address.menu">
+        <source>Add by Address...</source>
+        <translation>Ajouter par adresse…</translation>
+    </message>
+    <message id="address.why">
+        <source>Why?</source>
+        <translation>Pourquoi&#xa0;?</translation>
+    </message>
 </context>
 </TS>

@@ -55,5 +55,9 @@ Do you want to continue?</source>
 
 Voulez-vous continuer?</translation>
     </message>
+    <message id="address.why">
+        <source>Why?</source>
+        <translation>Pourquoi?</translation>
+    </message>
 </context>
 </TS>

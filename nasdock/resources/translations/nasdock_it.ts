@@ -665,5 +665,30 @@ Controlla che il risveglio tramite rete (Wake-on-LAN) sia attivo nelle sue impos
         <source>%1 (%2) answers; its file sharing and its web administration work.</source>
         <translation>%1 (%2) risponde; il suo servizio per le cartelle condivise e la sua amministrazione web funzionano.</translation>
     </message>
+    <message id="address.none">
+        <source>No Corvantis answered at %1.</source>
+        <translation>Nessun Corvantis ha risposto all’indirizzo %1.</translation>
+    </message>
+    <message id="address.unknown">
+        <source>%1 is neither an IP address nor a known host name.</source>
+        <translation>%1 non è né un indirizzo IP né un nome host noto.</translation>
+    </message>
+    <message id="address.title">
+        <source>Add by Address</source>
+        <extracomment>the title of the dialog that asks for an address</extracomment>
+        <translation>Aggiungi tramite indirizzo</translation>
+    </message>
+    <message id="address.prompt">
+        <source>Host name or IP address of the Corvantis:</source>
+        <translation>Nome host o indirizzo IP del Corvantis:</translation>
+    </message>
+    <message id="address.menu">
+        <source>Add by Address...</source>
+        <translation>Aggiungi tramite indirizzo…</translation>
+    </message>
+    <message id="address.why">
+        <source>Why?</source>
+        <translation>Perché?</translation>
+    </message>
 </context>
 </TS>

@@ -665,5 +665,30 @@ Controleer of wekken via het netwerk (Wake-on-LAN) is ingeschakeld in de instell
         <source>%1 (%2) answers; its file sharing and its web administration work.</source>
         <translation>%1 (%2) reageert; zijn bestandsdeling en zijn webbeheer werken.</translation>
     </message>
+    <message id="address.none">
+        <source>No Corvantis answered at %1.</source>
+        <translation>Er reageerde geen Corvantis op %1.</translation>
+    </message>
+    <message id="address.unknown">
+        <source>%1 is neither an IP address nor a known host name.</source>
+        <translation>%1 is geen IP-adres en geen bekende hostnaam.</translation>
+    </message>
+    <message id="address.title">
+        <source>Add by Address</source>
+        <extracomment>the title of the dialog that asks for an address</extracomment>
+        <translation>Toevoegen via adres</translation>
+    </message>
+    <message id="address.prompt">
+        <source>Host name or IP address of the Corvantis:</source>
+        <translation>Hostnaam of IP-adres van de Corvantis:</translation>
+    </message>
+    <message id="address.menu">
+        <source>Add by Address...</source>
+        <translation>Toevoegen via adres…</translation>
+    </message>
+    <message id="address.why">
+        <source>Why?</source>
+        <translation>Waarom?</translation>
+    </message>
 </context>
 </TS>

@@ -665,5 +665,30 @@ Kontroller at oppvakning via nettverket (Wake-on-LAN) er slått på i innstillin
         <source>%1 (%2) answers; its file sharing and its web administration work.</source>
         <translation>%1 (%2) svarar; fildelinga og nettadministrasjonen verkar.</translation>
     </message>
+    <message id="address.none">
+        <source>No Corvantis answered at %1.</source>
+        <translation>Ingen Corvantis svarte på %1.</translation>
+    </message>
+    <message id="address.unknown">
+        <source>%1 is neither an IP address nor a known host name.</source>
+        <translation>%1 er verken ei IP-adresse eller eit kjent vertsnamn.</translation>
+    </message>
+    <message id="address.title">
+        <source>Add by Address</source>
+        <extracomment>the title of the dialog that asks for an address</extracomment>
+        <translation>Legg til med adresse</translation>
+    </message>
+    <message id="address.prompt">
+        <source>Host name or IP address of the Corvantis:</source>
+        <translation>Vertsnamn eller IP-adresse til Corvantis:</translation>
+    </message>
+    <message id="address.menu">
+        <source>Add by Address...</source>
+        <translation>Legg til med adresse …</translation>
+    </message>
+    <message id="address.why">
+        <source>Why?</source>
+        <translation>Kvifor?</translation>
+    </message>
 </context>
 </TS>

@@ -665,5 +665,30 @@ Kontrollera att väckning via nätverket (Wake-on-LAN) är påslagen i dess inst
         <source>%1 (%2) answers; its file sharing and its web administration work.</source>
         <translation>%1 (%2) svarar; dess fildelning och webbadministration fungerar.</translation>
     </message>
+    <message id="address.none">
+        <source>No Corvantis answered at %1.</source>
+        <translation>Ingen Corvantis svarade på %1.</translation>
+    </message>
+    <message id="address.unknown">
+        <source>%1 is neither an IP address nor a known host name.</source>
+        <translation>%1 är varken en IP-adress eller ett känt värdnamn.</translation>
+    </message>
+    <message id="address.title">
+        <source>Add by Address</source>
+        <extracomment>the title of the dialog that asks for an address</extracomment>
+        <translation>Lägg till med adress</translation>
+    </message>
+    <message id="address.prompt">
+        <source>Host name or IP address of the Corvantis:</source>
+        <translation>Värdnamn eller IP-adress för din Corvantis:</translation>
+    </message>
+    <message id="address.menu">
+        <source>Add by Address...</source>
+        <translation>Lägg till med adress …</translation>
+    </message>
+    <message id="address.why">
+        <source>Why?</source>
+        <translation>Varför?</translation>
+    </message>
 </context>
 </TS>
