@@ -42,9 +42,10 @@ WizardPages::WizardPages(QDialog &window, const QString &language, NetworkShares
     deviceList = new DropListCtrl(&window);
     place(deviceList, layout.list);
     BuildDeviceList();
-    // Inside the list's empty area, at its foot: the list shows only its "not found" row then.
-    auto *offers = new QWidget(deviceList->viewport());
+    // In the list's empty area, at its foot (the list shows only its "not found" row then).
+    auto *offers = new QWidget(&window);
     auto *offersLayout = new QHBoxLayout(offers);
+    offersLayout->setContentsMargins(0, 0, 0, 0);
     //% "Add by Address..."
     addressButton = new QPushButton(qtTrId("address.menu"), offers);
     //% "Why?"
@@ -52,9 +53,11 @@ WizardPages::WizardPages(QDialog &window, const QString &language, NetworkShares
     offersLayout->addWidget(addressButton);
     offersLayout->addWidget(whyButton);
     offersLayout->addStretch();
-    offers->adjustSize();
-    const QSize viewport = deviceList->viewport()->size();
-    offers->setGeometry(0, viewport.height() - offers->height(), viewport.width(), offers->height());
+    const QRect listRect = deviceList->geometry();
+    const int margin = deviceList->frameWidth() + 6;
+    const int height = offersLayout->sizeHint().height();
+    offers->setGeometry(listRect.left() + margin, listRect.bottom() - margin - height + 1,
+                        listRect.width() - 2 * margin, height);
     offers->hide();
 
     // The share tree shares the list's rectangle; exactly one of the two is shown.
