@@ -121,6 +121,22 @@ std::optional<RememberedAppliance> Designated(ApplianceCommandServices &services
     return std::nullopt;
 }
 
+// The options of a command that takes one NAME|MAC, and the remembered appliance it designates;
+// nothing (after saying why, or printing the help) to end with the status in *status.
+std::optional<RememberedAppliance> ParseDesignated(const QStringList &arguments, ApplianceCommandServices &services,
+                                                   const QString &help, QTextStream &out, QTextStream &err,
+                                                   int *status)
+{
+    QCommandLineParser parser;
+    if (!Parse(parser, arguments, help, 1, false, out, err, status))
+        return std::nullopt;
+    std::optional<RememberedAppliance> appliance =
+        Designated(services, arguments.value(0), parser.positionalArguments().first(), err);
+    if (!appliance)
+        *status = kExitNotFound;
+    return appliance;
+}
+
 } // namespace
 
 int RunAppliancesCommand(const QStringList &arguments, ApplianceCommandServices &services, QTextStream &out,
@@ -169,14 +185,11 @@ int RunAppliancesCommand(const QStringList &arguments, ApplianceCommandServices 
 int RunForgetCommand(const QStringList &arguments, ApplianceCommandServices &services, QTextStream &out,
                      QTextStream &err)
 {
-    QCommandLineParser parser;
     int status = kExitFound;
-    if (!Parse(parser, arguments, kForgetHelp, 1, false, out, err, &status))
-        return status;
     const std::optional<RememberedAppliance> appliance =
-        Designated(services, QStringLiteral("forget"), parser.positionalArguments().first(), err);
+        ParseDesignated(arguments, services, kForgetHelp, out, err, &status);
     if (!appliance)
-        return kExitNotFound;
+        return status;
     const bool written = services.memory.Update([&](std::vector<RememberedAppliance> &remembered) {
         return std::erase_if(remembered, [&](const RememberedAppliance &r) {
                    return r.macAddress == appliance->macAddress;
@@ -194,14 +207,10 @@ int RunForgetCommand(const QStringList &arguments, ApplianceCommandServices &ser
 int RunWakeCommand(const QStringList &arguments, ApplianceCommandServices &services, QTextStream &out,
                    QTextStream &err)
 {
-    QCommandLineParser parser;
     int status = kExitFound;
-    if (!Parse(parser, arguments, kWakeHelp, 1, false, out, err, &status))
-        return status;
-    const std::optional<RememberedAppliance> appliance =
-        Designated(services, QStringLiteral("wake"), parser.positionalArguments().first(), err);
+    const std::optional<RememberedAppliance> appliance = ParseDesignated(arguments, services, kWakeHelp, out, err, &status);
     if (!appliance)
-        return kExitNotFound;
+        return status;
     const QString name = EscapeForTerminal(appliance->deviceName);
     out << "Waking " << name << " (" << FormatMacAddress(appliance->macAddress) << ")...\n";
     out.flush();
