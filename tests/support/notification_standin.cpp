@@ -46,10 +46,10 @@ QVariant Hint(const QVariantMap &hints, const QString &name)
     return value;
 }
 
-// One notification on the screen: its summary above its body, both plain text.
+// One notification on the screen: the program's name, its summary and its body, all plain text.
 class Popup final : public QFrame {
 public:
-    Popup(const QString &summary, const QString &body)
+    Popup(const QString &appName, const QString &summary, const QString &body)
     {
         setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         setWindowTitle(QStringLiteral("notification-standin"));
@@ -57,9 +57,10 @@ public:
         setFixedWidth(kPopupWidth);
         setAutoFillBackground(true);
         auto *layout = new QVBoxLayout(this);
+        appName_ = new QLabel(this);
         summary_ = new QLabel(this);
         body_ = new QLabel(this);
-        for (QLabel *label : {summary_, body_}) {
+        for (QLabel *label : {appName_, summary_, body_}) {
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
             layout->addWidget(label);
@@ -67,11 +68,14 @@ public:
         QFont bold = summary_->font();
         bold.setBold(true);
         summary_->setFont(bold);
-        SetText(summary, body);
+        appName_->setEnabled(false);
+        SetText(appName, summary, body);
     }
 
-    void SetText(const QString &summary, const QString &body)
+    void SetText(const QString &appName, const QString &summary, const QString &body)
     {
+        appName_->setText(appName);
+        appName_->setVisible(!appName.isEmpty());
         summary_->setText(summary);
         body_->setText(body);
         body_->setVisible(!body.isEmpty());
@@ -79,6 +83,7 @@ public:
     }
 
 private:
+    QLabel *appName_;
     QLabel *summary_;
     QLabel *body_;
 };
@@ -115,7 +120,7 @@ public slots:
         log_.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
         log_.flush();
         if (show_)
-            ShowPopup(id, summary, body, expireTimeout);
+            ShowPopup(id, appName, summary, body, expireTimeout);
         return id;
     }
 
@@ -138,13 +143,13 @@ signals:
     void ActionInvoked(uint id, const QString &actionKey);
 
 private:
-    void ShowPopup(uint id, const QString &summary, const QString &body, int expireTimeout)
+    void ShowPopup(uint id, const QString &appName, const QString &summary, const QString &body, int expireTimeout)
     {
         auto &popup = popups_[id];
         if (popup)
-            popup->SetText(summary, body);
+            popup->SetText(appName, summary, body);
         else
-            popup = std::make_unique<Popup>(summary, body);
+            popup = std::make_unique<Popup>(appName, summary, body);
         Restack();
         popup->show();
         // The server's default (-1) and 0 keep the popup until it is closed.

@@ -11,12 +11,14 @@
 #  1. wake-ups at rest: nasdock started hidden (-s) with the watcher's usual period (a minute),
 #     after its first search and SETTLE seconds (default 5): the context switches of all its
 #     threads over DURATION seconds (default 300), per second (target <= 0.1), and the processor
-#     time it used meanwhile (user + system; target: next to nothing beyond a query a minute);
+#     time it used meanwhile (user + system; target: next to nothing beyond a query a minute), and
+#     the wake-ups thread by thread;
 #  2. memory: nasdock with a watch period of PERIOD_MS (default 300), Office switched off and on
 #     CYCLES times (default 60), each "went away" and "is back" waited for in the stand-in's log;
 #     Office's folder has a drive letter whose mount is taken away before each switch-off, so that
 #     each return connects it again. The resident memory (VmRSS, and RssAnon: the heap) after one
 #     unmeasured cycle and after the cycles, and the growth (target: none beyond noise, < 1 MiB).
+# PARTS (default "rest,memory") runs only the parts named.
 set -euo pipefail
 nasdock=$1
 cli=$2
@@ -26,6 +28,7 @@ duration=${DURATION:-300}
 settle=${SETTLE:-5}
 period_ms=${PERIOD_MS:-300}
 cycles=${CYCLES:-60}
+parts=${PARTS:-rest,memory}
 office=192.0.2.20
 lab=192.0.2.21
 media=smb://$office/shared%20media/
@@ -76,10 +79,14 @@ finish() {
   wait "$pid" 2>/dev/null || true
   pid=""
 }
-# switches: the context switches of all the program's threads, and how many threads it has
+# switches: "tid name count" for each of the program's threads (a thread that ends meanwhile
+# takes its count with it; it is named instead)
 switches() {
-  cat /proc/"$pid"/task/*/status 2>/dev/null |
-    awk '/^(non)?voluntary_ctxt_switches:/ {n += $2} /^Name:/ {t++} END {print n, t}'
+  local task
+  for task in /proc/"$pid"/task/*; do
+    awk -v tid="${task##*/}" '/^Name:/ {name = $2} /^(non)?voluntary_ctxt_switches:/ {n += $2}
+      END {print tid, name, n}' "$task/status" 2>/dev/null
+  done
 }
 # cpu_ticks: user + system time of the whole process (all its threads), in clock ticks
 cpu_ticks() { sed 's/.*) //' "/proc/$pid/stat" | awk '{print $12 + $13}'; }
@@ -91,47 +98,63 @@ wait_until 10 ready || { echo "the stand-in did not start: $(cat "$work/standin.
 ticks_per_second=$(getconf CLK_TCK)
 
 # 1. At rest.
-start -u NASDOCK_WATCH_PERIOD_MS
-sleep "$settle"
-read -r switches_before threads_before < <(switches)
-ticks_before=$(cpu_ticks)
-load_before=$(load)
-sleep "$duration"
-read -r switches_after threads_after < <(switches)
-ticks_after=$(cpu_ticks)
-awk -v n=$((switches_after - switches_before)) -v s="$duration" -v t="$threads_after" -v t0="$threads_before" \
-    -v ticks=$((ticks_after - ticks_before)) -v hz="$ticks_per_second" -v l0="$load_before" -v l1="$(load)" 'BEGIN {
-  printf "at rest, hidden, watching every minute: %d wake-ups in %d s = %.3f per second (target <= 0.1)\n", n, s, n / s
-  printf "  processor time %.2f s (%.3f%% of one core); threads %d -> %d; load %s -> %s\n",
-         ticks / hz, 100 * ticks / hz / s, t0, t, l0, l1
-}'
-finish
+if [[ $parts == *rest* ]]; then
+  start -u NASDOCK_WATCH_PERIOD_MS
+  sleep "$settle"
+  switches >"$work/first"
+  ticks_before=$(cpu_ticks)
+  load_before=$(load)
+  sleep "$duration"
+  switches >"$work/last"
+  ticks_after=$(cpu_ticks)
+  awk -v s="$duration" -v ticks=$((ticks_after - ticks_before)) -v hz="$ticks_per_second" -v l0="$load_before" \
+      -v l1="$(load)" '
+    NR == FNR {first[$1] = $3; next}
+    {d = $3 - ($1 in first ? first[$1] : 0); n += d; by = by sprintf(" %s(%s) %d", $2, $1, d); seen[$1] = 1}
+    END {
+      for (t in first) if (!(t in seen)) ended++
+      printf "at rest, hidden, watching every minute: %d wake-ups in %d s = %.3f per second (target <= 0.1)\n", n, s, n / s
+      printf "  by thread:%s%s\n", by, ended ? sprintf("; %d thread(s) ended meanwhile", ended) : ""
+      printf "  processor time %.2f s (%.3f%% of one core); load %s -> %s\n", ticks / hz, 100 * ticks / hz / s, l0, l1
+    }' "$work/first" "$work/last"
+  finish
+fi
 
 # 2. Memory over comings and goings.
-"$cli" map Office "Shared Media" --letter M >"$work/map.out" 2>&1 || { cat "$work/map.out" >&2; exit 1; }
-start NASDOCK_WATCH_PERIOD_MS="$period_ms"
-wait_until 10 mounted || { echo "M was not connected at the start" >&2; exit 1; }
-# cycle: the mount taken away, Office off until the program says it went away, on until it says
-# it is back (and has connected M again).
-cycle() {
-  local n
-  n=$(notifications)
-  gio mount -u "$media" 2>/dev/null || true
-  "$power" "$SANDBOX_STATE" off $office >/dev/null
-  wait_until 30 logged $((n + 1)) || { echo "no 'went away' after cycle $1" >&2; exit 1; }
-  "$power" "$SANDBOX_STATE" on $office >/dev/null
-  wait_until 30 logged $((n + 2)) || { echo "no 'is back' after cycle $1" >&2; exit 1; }
-}
-cycle 0
-load_before=$(load)
-rss_before=$(rss VmRSS) anon_before=$(rss RssAnon)
-started=$SECONDS
-for i in $(seq "$cycles"); do cycle "$i"; done
-rss_after=$(rss VmRSS) anon_after=$(rss RssAnon)
-reconnected=$(grep -c 'connected again: Shared Media (M:)' "$log" || true)
-echo "memory over $cycles off/on cycles of Office ($((SECONDS - started)) s, watching every $period_ms ms," \
-     "$(notifications) notifications, $reconnected with M connected again; load $load_before -> $(load)):"
-echo "  VmRSS $rss_before -> $rss_after KiB: $((rss_after - rss_before)) KiB; RssAnon $anon_before -> $anon_after KiB:" \
-     "$((anon_after - anon_before)) KiB (target < 1024 KiB)"
-finish
-"$cli" unmap M >/dev/null 2>&1 || true
+if [[ $parts == *memory* ]]; then
+  "$cli" map Office "Shared Media" --letter M >"$work/map.out" 2>&1 || { cat "$work/map.out" >&2; exit 1; }
+  start NASDOCK_WATCH_PERIOD_MS="$period_ms"
+  wait_until 10 mounted || { echo "M was not connected at the start" >&2; exit 1; }
+  # cycle: the mount taken away, Office off until the program says it went away, on until it says
+  # it is back (and has connected M again).
+  cycle() {
+    local n
+    n=$(notifications)
+    gio mount -u "$media" 2>/dev/null || true
+    "$power" "$SANDBOX_STATE" off $office >/dev/null
+    wait_until 30 logged $((n + 1)) || { echo "no 'went away' after cycle $1" >&2; exit 1; }
+    "$power" "$SANDBOX_STATE" on $office >/dev/null
+    wait_until 30 logged $((n + 2)) || { echo "no 'is back' after cycle $1" >&2; exit 1; }
+  }
+  cycle 0
+  notified_before=$(notifications)
+  reconnected_before=$(grep -c 'connected again: Shared Media (M:)' "$log" || true)
+  load_before=$(load)
+  rss_before=$(rss VmRSS) anon_before=$(rss RssAnon)
+  started=$SECONDS
+  trend=""
+  for i in $(seq "$cycles"); do
+    cycle "$i"
+    ((i % 10)) || trend+=" $(rss RssAnon)"
+  done
+  rss_after=$(rss VmRSS) anon_after=$(rss RssAnon)
+  reconnected=$(grep -c 'connected again: Shared Media (M:)' "$log" || true)
+  echo "memory over $cycles off/on cycles of Office ($((SECONDS - started)) s, watching every $period_ms ms," \
+       "$(($(notifications) - notified_before)) notifications, $((reconnected - reconnected_before)) saying M was" \
+       "connected again; load $load_before -> $(load)):"
+  echo "  VmRSS $rss_before -> $rss_after KiB: $((rss_after - rss_before)) KiB; RssAnon $anon_before -> $anon_after KiB:" \
+       "$((anon_after - anon_before)) KiB (target < 1024 KiB)"
+  echo "  RssAnon after every tenth cycle (KiB):$trend"
+  finish
+  "$cli" unmap M >/dev/null 2>&1 || true
+fi
