@@ -53,7 +53,7 @@ void WizardController::Initialise(bool showAtStart)
     SetTrayIcon(kTrayIconSearching);
     view_.StartTimer(WizardTimer::TIMER_FIRST_SEARCH, kFirstSearchDelayMs);
     if (showAtStart)
-        view_.ShowWindowOnTop();
+        ShowWindow();
 }
 
 void WizardController::Refresh()
@@ -171,11 +171,11 @@ void WizardController::Command(CommandId command)
     switch (command) {
     case CommandId::ID_SHOW_MAIN_WINDOW:
         if (view_.WindowVisible()) {
-            view_.ShowWindowOnTop();
+            ShowWindow();
         } else {
             shareStep_ = true;
             Back();
-            view_.ShowWindowOnTop();
+            ShowWindow();
             Refresh();
         }
         break;
@@ -382,11 +382,22 @@ bool WizardController::DeviceRightClicked(int row)
 void WizardController::SetBusyAnimation(bool on)
 {
     animationTicks_ = 0;
-    if (on)
+    // Nobody sees the bar move while the window is hidden (a background search every three
+    // minutes, a wake-up from the tray): its timer waits for the window to show. A worker's
+    // watchdog counts the ticks, so for a worker it runs.
+    animationPending_ = on && !view_.WindowVisible() && !WorkerBusy();
+    if (on && !animationPending_)
         view_.StartTimer(WizardTimer::TIMER_ANIMATION, kAnimationPeriodMs);
     else
         view_.KillTimer(WizardTimer::TIMER_ANIMATION);
     view_.SetProgress(0);
+}
+
+void WizardController::ShowWindow()
+{
+    view_.ShowWindowOnTop();
+    if (std::exchange(animationPending_, false))
+        view_.StartTimer(WizardTimer::TIMER_ANIMATION, kAnimationPeriodMs);
 }
 
 void WizardController::ShowErrorText(const QString &text)
@@ -583,6 +594,9 @@ void WizardController::NoNetworkResource()
 
 quint64 WizardController::TakeWorker()
 {
+    // A worker's watchdog counts the animation's ticks, hidden window or not.
+    if (std::exchange(animationPending_, false))
+        view_.StartTimer(WizardTimer::TIMER_ANIMATION, kAnimationPeriodMs);
     // The new worker always gets the slot: a holder still in it is given up.
     worker_.GiveUp();
     return worker_.TryTake();

@@ -170,6 +170,8 @@ public:
 
 private:
     void Render();
+    // Shows the window in front, and the busy animation that waited for it.
+    void ShowWindow();
     void GoToDeviceListStep();
     // After the checked folders are mapped: the finish step, its folders listed again.
     void ShowFinishStep();
@@ -193,6 +195,8 @@ private:
     bool waking_ = false;
     // "Add by Address..." or "Why?" runs.
     bool asking_ = false;
+    // The busy animation is on but waits for the window to show.
+    bool animationPending_ = false;
     // The away appliance at a row of the list, if the row is one.
     std::optional<RememberedAppliance> AwayAt(int row) const;
     WorkerSlot ownWorkerSlot_;

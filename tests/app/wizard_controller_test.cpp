@@ -287,6 +287,7 @@ TEST_F(WizardControllerTest, ButtonsDoNothingWhileWorkerIsSetButHelpWorks)
 
 TEST_F(WizardControllerTest, WatchdogGivesUpAWorkerAfterThirtySeconds)
 {
+    view.visible = true;
     controller.SetBusyAnimation(true);
     EXPECT_EQ(view.timers.at(TIMER_ANIMATION), 50);
     controller.TakeWorker();
@@ -660,6 +661,7 @@ TEST_F(WizardControllerTest, AwayAppliancesAreListedGreyedAndSayTheyAreAway)
 {
     const RememberedAppliance garage{QStringLiteral("Garage"), {2, 0, 0, 0, 0, 9}, Ipv4(192, 0, 2, 40), 0};
     away = {garage};
+    view.visible = true;
     Found({Record("Office", "192.0.2.20")});
     ASSERT_EQ(view.rows.size(), 2u);
     EXPECT_FALSE(view.rows[0].away);
@@ -727,6 +729,7 @@ TEST_F(WizardControllerTest, AwayRowsFollowTheNotFoundRow)
 // new search, one that does not is named in a message; "Why?" shows its findings.
 TEST_F(WizardControllerTest, NothingFoundOffersAnAddressAndTheReasons)
 {
+    view.visible = true;
     Found({});
     EXPECT_TRUE(view.screen.offerAddress);
     view.address = std::nullopt; // Cancel: nothing is asked
@@ -755,4 +758,22 @@ TEST_F(WizardControllerTest, NothingFoundOffersAnAddressAndTheReasons)
     EXPECT_FALSE(view.screen.offerAddress);
     Found({Record("Office", "192.0.2.20")});
     EXPECT_FALSE(view.screen.offerAddress);
+}
+
+// While the window is hidden, the busy animation's timer waits for it to show (nobody sees the bar
+// move, and its ticks would wake the program twenty times a second); a worker's watchdog still
+// gets its ticks.
+TEST_F(WizardControllerTest, TheAnimationWaitsForAHiddenWindow)
+{
+    controller.SetBusyAnimation(true);
+    EXPECT_FALSE(view.Running(TIMER_ANIMATION));
+    controller.Command(ID_SHOW_MAIN_WINDOW);
+    EXPECT_TRUE(view.Running(TIMER_ANIMATION));
+
+    view.visible = false;
+    controller.SetBusyAnimation(false);
+    controller.SetBusyAnimation(true);
+    EXPECT_FALSE(view.Running(TIMER_ANIMATION));
+    controller.TakeWorker();
+    EXPECT_TRUE(view.Running(TIMER_ANIMATION));
 }
