@@ -12,7 +12,8 @@
 #     after its first search and SETTLE seconds (default 5): the context switches of all its
 #     threads over DURATION seconds (default 300), per second (target <= 0.1), and the processor
 #     time it used meanwhile (user + system; target: next to nothing beyond a query a minute), and
-#     the wake-ups thread by thread;
+#     the wake-ups thread by thread. A thread that starts and ends within the span (a search's) is
+#     not seen there; `perf stat -e context-switches -p PID` counts those too;
 #  2. memory: nasdock with a watch period of PERIOD_MS (default 300), Office switched off and on
 #     CYCLES times (default 60), each "went away" and "is back" waited for in the stand-in's log;
 #     Office's folder has a drive letter whose mount is taken away before each switch-off, so that
