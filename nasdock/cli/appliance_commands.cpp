@@ -16,7 +16,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <array>
 
 namespace nasdock {
 
@@ -162,23 +161,13 @@ int RunAppliancesCommand(const QStringList &arguments, ApplianceCommandServices 
         err << "No appliance is remembered yet: nasdock-cli search lists and remembers them.\n";
         return kExitNotFound;
     }
-    std::vector<std::array<QString, 4>> rows{
-        {QStringLiteral("Device Name"), QStringLiteral("MAC Address"), QStringLiteral("Last Address"),
-         QStringLiteral("Last Seen")}};
+    std::vector<QStringList> rows{{QStringLiteral("Device Name"), QStringLiteral("MAC Address"),
+                                   QStringLiteral("Last Address"), QStringLiteral("Last Seen")}};
     for (const RememberedAppliance &r : remembered) {
         rows.push_back({EscapeForTerminal(r.deviceName), FormatMacAddress(r.macAddress), FormatIpv4(r.ipAddress),
                         QDateTime::fromSecsSinceEpoch(r.lastSeen).toString(QStringLiteral("yyyy-MM-dd HH:mm"))});
     }
-    std::array<qsizetype, 4> widths{};
-    for (const auto &row : rows) {
-        for (size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], row[c].size());
-    }
-    for (const auto &row : rows) {
-        for (size_t c = 0; c < row.size(); ++c)
-            out << (c + 1 < row.size() ? row[c].leftJustified(widths[c] + 2) : row[c]);
-        out << '\n';
-    }
+    out << FormatTable(rows);
     return kExitFound;
 }
 

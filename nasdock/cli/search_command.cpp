@@ -11,7 +11,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <array>
 
 namespace nasdock {
 
@@ -43,27 +42,15 @@ static_assert(kMaxAppliances == 1024, "the help names the cap");
 QString FormatDeviceTable(const std::vector<ApplianceInfo> &deviceList)
 {
     const std::vector<bool> conflicts = NameConflicts(deviceList);
-    std::vector<std::array<QString, 4>> rows;
-    rows.push_back({QStringLiteral("Device Name"), QStringLiteral("IP Address"), QStringLiteral("MAC Address"),
-                    QStringLiteral("Conflict")});
+    std::vector<QStringList> rows{
+        {QStringLiteral("Device Name"), QStringLiteral("IP Address"), QStringLiteral("MAC Address"),
+         QStringLiteral("Conflict")}};
     for (size_t i = 0; i < deviceList.size(); ++i) {
         rows.push_back({EscapeForTerminal(deviceList[i].deviceName), deviceList[i].ipText,
                         FormatMacAddress(deviceList[i].macAddress),
                         conflicts[i] ? QStringLiteral("yes") : QStringLiteral("no")});
     }
-    std::array<qsizetype, 4> widths{};
-    for (const auto &row : rows) {
-        for (size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], row[c].size());
-    }
-    QString text;
-    for (const auto &row : rows) {
-        QString line;
-        for (size_t c = 0; c < row.size(); ++c)
-            line += c + 1 < row.size() ? row[c].leftJustified(widths[c] + 2) : row[c];
-        text += line + u'\n';
-    }
-    return text;
+    return FormatTable(rows);
 }
 
 QByteArray FormatDeviceJson(const std::vector<ApplianceInfo> &deviceList)

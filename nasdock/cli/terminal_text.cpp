@@ -112,6 +112,23 @@ QByteArray EscapeJsonForTerminal(const QByteArray &json)
     return shown.toUtf8();
 }
 
+QString FormatTable(const std::vector<QStringList> &rows)
+{
+    std::vector<qsizetype> widths;
+    for (const QStringList &row : rows) {
+        widths.resize(std::max(widths.size(), size_t(row.size())));
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
+    }
+    QString text;
+    for (const QStringList &row : rows) {
+        for (qsizetype c = 0; c < row.size(); ++c)
+            text += c + 1 < row.size() ? row[c].leftJustified(widths[size_t(c)] + 2) : row[c];
+        text += u'\n';
+    }
+    return text;
+}
+
 int TerminalColumns(int fd)
 {
     if (isatty(fd) != 1)

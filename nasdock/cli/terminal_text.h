@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace nasdock {
 
 enum class LineBreaks {
@@ -34,6 +36,10 @@ QString EscapeMessageForTerminal(const QString &message, const QStringList &name
 // (QJsonDocument escapes the ASCII controls itself, but leaves DEL, the C1 controls and the
 // format characters raw). The JSON means the same.
 QByteArray EscapeJsonForTerminal(const QByteArray &json);
+
+// Rows of cells as a table: every column but the last padded to its widest cell and two spaces,
+// one line per row.
+QString FormatTable(const std::vector<QStringList> &rows);
 
 // The number of columns of the terminal behind a file descriptor; 0 when it is no terminal.
 int TerminalColumns(int fd);

@@ -56,7 +56,7 @@ void LinuxDesktopNotifications::Send(const QString &title, const QString &body, 
     QString text = *bodyMarkup_ ? body.toHtmlEscaped() : body;
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("com.corvantis.Quorvale")},
                             {QStringLiteral("urgency"), QVariant::fromValue(uchar(1))}};
-    // The summary is plain text by the specification.
+    // Notification services show the summary as plain text; only the body may be read as markup.
     notify << QStringLiteral("Corvantis Quorvale") << uint(0) << QStringLiteral("com.corvantis.Quorvale") << title
            << text << QStringList() << hints << int(-1);
     WhenAnswered(QDBusConnection::sessionBus().asyncCall(notify), [done = std::move(done)](const QDBusPendingCall &call) {
