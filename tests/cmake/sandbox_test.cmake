@@ -5,7 +5,8 @@
 # every test of that world: a CTest fixture started by sandbox_start_<id>
 # (simulator, smbd, session bus with gvfsd) and taken down by sandbox_stop_<id>,
 # with its state in ${CMAKE_BINARY_DIR}/sandbox-<id>. The tests of one world
-# take a lock on it, so ctest -j does not run them into each other.
+# take a lock on it, so ctest -j does not run them into each other. Each test runs with an
+# empty home of its own (private_home.sh): nothing remembered by another test or by the user.
 # WORLD defaults to the default world of appliance-sim.
 
 set(CORVANTIS_APPLIANCE_SIM "" CACHE FILEPATH
@@ -60,7 +61,8 @@ function(corvantis_add_sandbox_test)
     message(FATAL_ERROR "Sandbox worlds ${world_of_id} and ${arg_WORLD} share the id '${id}'; rename one")
   endif()
 
-  add_test(NAME ${arg_NAME} COMMAND ${CORVANTIS_SANDBOX_DIR}/exec ${state} ${arg_COMMAND})
+  add_test(NAME ${arg_NAME} COMMAND ${CORVANTIS_SANDBOX_DIR}/exec ${state}
+           ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/private_home.sh ${arg_COMMAND})
   set_tests_properties(${arg_NAME} PROPERTIES
     FIXTURES_REQUIRED sandbox_${id} RESOURCE_LOCK sandbox_${id} LABELS sandbox)
 endfunction()
