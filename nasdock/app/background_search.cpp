@@ -21,13 +21,13 @@ BackgroundSearch::BackgroundSearch(ApplianceSearch &search, DeviceRegistry &regi
 {
 }
 
-bool BackgroundSearch::StartSearch(bool showSearchingIcon, std::shared_ptr<const void> keepAlive)
+bool BackgroundSearch::StartSearch(SearchShown shown, std::shared_ptr<const void> keepAlive)
 {
     if (!registry_.searchGuard().TryStartSearching())
         return false;
-    if (showSearchingIcon)
+    if (shown == SearchShown::InWindow)
         view_.ShowSearchingIcon();
-    Launch([this] { SearchThread(); }, std::move(keepAlive));
+    Launch([this, shown] { SearchThread(shown); }, std::move(keepAlive));
     return true;
 }
 
@@ -62,11 +62,16 @@ void BackgroundSearch::WaitForSearch()
     thread_.WaitAll();
 }
 
-void BackgroundSearch::SearchThread()
+void BackgroundSearch::SearchThread(SearchShown shown)
 {
-    view_.SetBusyAnimation(true);
-    //% "Searching for Corvantis..."
-    view_.ShowSearchingRow(qtTrId("15"));
+    const bool inWindow = shown == SearchShown::InWindow;
+    if (inWindow) {
+        view_.SetBusyAnimation(true);
+        //% "Searching for Corvantis..."
+        view_.ShowSearchingRow(qtTrId("15"));
+    }
+    const std::vector<ApplianceInfo> before = registry_.lastSearch().result()->deviceList;
+    const bool wasSelected = registry_.selection().selectedIndex() != -1;
     RefreshMappedDrives(drives_, registry_.driveTable());
     registry_.selection().SetSelectedIndex(-1);
     search_.SearchAppliances(registry_.lastSearch(), registry_.credentials());
@@ -74,10 +79,13 @@ void BackgroundSearch::SearchThread()
         qWarning().noquote() << QStringLiteral("Appliance search: more than %1 appliances answered; only the first %1 "
                                                "to answer are listed")
                                     .arg(kMaxAppliances);
-    view_.RefreshDeviceView();
+    if (inWindow || wasSelected || registry_.lastSearch().result()->deviceList != before)
+        view_.RefreshDeviceView();
     registry_.searchGuard().StopSearching();
-    view_.NudgeCursor();
-    view_.SetBusyAnimation(false);
+    if (inWindow) {
+        view_.NudgeCursor();
+        view_.SetBusyAnimation(false);
+    }
     if (ended_)
         ended_();
 }

@@ -12,6 +12,12 @@ class DeviceRegistry;
 class NetworkDrives;
 class SearchView;
 
+// How a search shows itself: in the window (the searching icon in the notification area, the busy
+// animation, the searching row, the pointer nudged at the end), or not at all while the window is
+// hidden, where the list is redrawn only when it changed, so that a search every few minutes
+// wakes the user-interface thread for nothing.
+enum class SearchShown { InWindow, WindowHidden };
+
 // The search in the background: at most one at a time, guarded by the registry's
 // searching flag.
 class BackgroundSearch {
@@ -26,7 +32,7 @@ public:
 
     // Starts a search unless one runs; returns whether it started. The search thread holds
     // keepAlive until it ends.
-    bool StartSearch(bool showSearchingIcon, std::shared_ptr<const void> keepAlive = {});
+    bool StartSearch(SearchShown shown, std::shared_ptr<const void> keepAlive = {});
     // The notification menu's search: unless a search runs, refreshes the device list and the
     // time of the last search only (nothing is shown meanwhile), then runs ended on the search
     // thread. Returns whether it started.
@@ -37,7 +43,7 @@ public:
 private:
     // Runs search on the search thread; the searching flag is set already.
     void Launch(std::function<void()> search, std::shared_ptr<const void> keepAlive);
-    void SearchThread();
+    void SearchThread(SearchShown shown);
 
     ApplianceSearch &search_;
     DeviceRegistry &registry_;

@@ -123,9 +123,9 @@ BackgroundWork::~BackgroundWork()
     watchThread_.RequestStop();
 }
 
-bool BackgroundWork::StartSearch(bool showSearchingIcon)
+bool BackgroundWork::StartSearch(SearchShown shown)
 {
-    return background_.StartSearch(showSearchingIcon, shared_from_this());
+    return background_.StartSearch(shown, shared_from_this());
 }
 
 bool BackgroundWork::StartMenuSearch(std::function<void()> ended)

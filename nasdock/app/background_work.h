@@ -100,7 +100,7 @@ public:
     const QString &replyFilePath() const { return fetcher_.replyFilePath(); }
 
     // The background search, unless one runs.
-    bool StartSearch(bool showSearchingIcon);
+    bool StartSearch(SearchShown shown);
     // The notification menu's search, unless one runs; ended runs on the search thread.
     bool StartMenuSearch(std::function<void()> ended);
     // The share-listing worker that gives the slot back with ReleaseWorker(workerId).

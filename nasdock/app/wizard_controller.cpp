@@ -61,7 +61,7 @@ void WizardController::Refresh()
     if (WorkerBusy())
         return;
     if (DeviceListStep())
-        services_.startSearch(true);
+        services_.startSearch(SearchShown::InWindow);
     else if (shareStep_)
         ShowSharesStep();
     else
@@ -213,14 +213,14 @@ void WizardController::Timer(WizardTimer timer)
     case TIMER_FIRST_SEARCH:
         if (!registry.searchGuard().searching()) {
             view_.KillTimer(TIMER_FIRST_SEARCH);
-            services_.startSearch(true);
+            services_.startSearch(SearchShown::InWindow);
             view_.StartTimer(TIMER_BACKGROUND_SEARCH, kBackgroundSearchPeriodMs);
         }
         break;
     case TIMER_BACKGROUND_SEARCH:
         if (!registry.searchGuard().searching() && !view_.WindowVisible()) {
             view_.StartTimer(TIMER_BACKGROUND_SEARCH, kBackgroundSearchPeriodMs);
-            services_.startSearch(false);
+            services_.startSearch(SearchShown::WindowHidden);
         }
         break;
     case TIMER_LIST_SHARES:
@@ -274,7 +274,7 @@ void WizardController::WakeEnded(const RememberedAppliance &appliance, WakeResul
     waking_ = false;
     SetBusyAnimation(false);
     switch (result) {
-    case WakeResult::Awake: services_.startSearch(true); return;
+    case WakeResult::Awake: services_.startSearch(SearchShown::InWindow); return;
     case WakeResult::Stopped: return;
     case WakeResult::NotSent: ShowErrorText(WakeNotSentText()); break;
     case WakeResult::NoAnswer: ShowErrorText(WakeFailedText(appliance.deviceName)); break;
@@ -300,7 +300,7 @@ void WizardController::AddressAnswered(const QString &host, AddressResult result
     asking_ = false;
     SetBusyAnimation(false);
     switch (result) {
-    case AddressResult::Found: services_.startSearch(true); return;
+    case AddressResult::Found: services_.startSearch(SearchShown::InWindow); return;
     case AddressResult::NoAnswer:
         //% "No Corvantis answered at %1."
         ShowErrorText(qtTrId("address.none").arg(host));

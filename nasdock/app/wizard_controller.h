@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/background_search.h"
 #include "app/wizard_view.h"
 #include "app/worker_slot.h"
 #include "discovery/wake_up.h"
@@ -26,7 +27,7 @@ struct WizardServices {
     Shell &shell;
     BrowserPath &browserPath;
     // Starts a background search unless one runs (showing the searching icon or not).
-    std::function<bool(bool showSearchingIcon)> startSearch;
+    std::function<bool(SearchShown shown)> startSearch;
     // Starts the share-listing worker thread; it gives the slot back with ReleaseWorker(id).
     std::function<void(quint64 workerId)> startShareListing;
     // The network path of the share tree's selected item, empty when none is selected.

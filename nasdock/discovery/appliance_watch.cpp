@@ -38,7 +38,7 @@ std::vector<bool> ApplianceWatch::Ask(const std::vector<size_t> &which)
     addresses.erase(std::unique(addresses.begin(), addresses.end()), addresses.end());
 
     std::vector<ApplianceInfo> replies;
-    search_.QueryAppliances(addresses, BuildDiscoveryQuery(), replies);
+    search_.QueryEach(addresses, BuildDiscoveryQuery(), replies);
     std::vector<bool> answered(watched_.size(), false);
     for (size_t i : which) {
         const RememberedAppliance &appliance = watched_[i].appliance;

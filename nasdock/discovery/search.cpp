@@ -86,12 +86,30 @@ ApplianceSearch::ApplianceSearch(Udp &udp, Resolver &resolver, LocalAddresses &l
 bool ApplianceSearch::QueryAppliances(const std::vector<quint32> &addresses, const QByteArray &request,
                                       std::vector<ApplianceInfo> &deviceList)
 {
+    return Query(addresses, request, deviceList, {});
+}
+
+bool ApplianceSearch::QueryEach(const std::vector<quint32> &addresses, const QByteArray &request,
+                                std::vector<ApplianceInfo> &deviceList)
+{
+    const size_t from = deviceList.size();
+    return Query(addresses, request, deviceList, [&] {
+        return std::all_of(addresses.begin(), addresses.end(), [&](quint32 address) {
+            return std::any_of(deviceList.begin() + qsizetype(from), deviceList.end(),
+                               [&](const ApplianceInfo &r) { return r.ipAddress == address; });
+        });
+    });
+}
+
+bool ApplianceSearch::Query(const std::vector<quint32> &addresses, const QByteArray &request,
+                            std::vector<ApplianceInfo> &deviceList, const ExchangeDone &done)
+{
     if (addresses.empty())
         return false;
     ReplyAbsorber absorber(request, deviceList);
-    const bool sent =
-        udp_.Exchange(request, addresses, kDiscoveryPort, receiveWindow_, kReplyBufferBytes,
-                      [&](quint32 sourceAddress, QByteArrayView datagram) { absorber.Take(sourceAddress, datagram); });
+    const bool sent = udp_.Exchange(
+        request, addresses, kDiscoveryPort, receiveWindow_, kReplyBufferBytes,
+        [&](quint32 sourceAddress, QByteArrayView datagram) { absorber.Take(sourceAddress, datagram); }, done);
     if (!sent)
         return false;
     capReached_ = capReached_ || absorber.result().capReached;
@@ -104,9 +122,9 @@ bool ApplianceSearch::QueryStatus(quint32 ipAddress, LastSearch &lastSearch)
     // The replies work on a copy of the list; only the status fields go back into the last search.
     std::vector<ApplianceInfo> deviceList = lastSearch.result()->deviceList;
     ReplyAbsorber absorber(request, deviceList);
-    const bool sent =
-        udp_.Exchange(request, {ipAddress}, kDiscoveryPort, receiveWindow_, kReplyBufferBytes,
-                      [&](quint32 sourceAddress, QByteArrayView datagram) { absorber.Take(sourceAddress, datagram); });
+    const bool sent = udp_.Exchange(
+        request, {ipAddress}, kDiscoveryPort, receiveWindow_, kReplyBufferBytes,
+        [&](quint32 sourceAddress, QByteArrayView datagram) { absorber.Take(sourceAddress, datagram); }, {});
     if (!sent)
         return false;
     lastSearch.UpdateDeviceList([&](std::vector<ApplianceInfo> &current) {

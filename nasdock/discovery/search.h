@@ -74,6 +74,10 @@ public:
     // the protocol arrived or nothing could be sent.
     bool QueryAppliances(const std::vector<quint32> &addresses, const QByteArray &request,
                          std::vector<ApplianceInfo> &deviceList);
+    // The same exchange with unicast addresses, which each have one appliance to answer: the
+    // window ends as soon as every address has answered.
+    bool QueryEach(const std::vector<quint32> &addresses, const QByteArray &request,
+                   std::vector<ApplianceInfo> &deviceList);
 
     // The status query to one appliance; updates its record in the last search's deviceList
     // (found by address) and returns whether the appliance answered.
@@ -104,6 +108,8 @@ public:
     void SearchAppliances(LastSearch &lastSearch, AdminCredentialStore &credentials);
 
 private:
+    bool Query(const std::vector<quint32> &addresses, const QByteArray &request, std::vector<ApplianceInfo> &deviceList,
+               const ExchangeDone &done);
     void NameUnnamedRecords(std::vector<ApplianceInfo> &deviceList, size_t from);
 
     Udp &udp_;

@@ -235,6 +235,41 @@ void WaitForLocalFolder(const QByteArray &uri)
     }
 }
 
+// The mount operation of each share this process mounted, by the share's URI in lower case: GVfs
+// may call back on it while the mount lives, so it is kept until the share is unmounted or mounted
+// afresh (the old mount has ended then), never longer. Guarded by GioMutex.
+std::map<QByteArray, GMountOperation *> &KeptOperations()
+{
+    static std::map<QByteArray, GMountOperation *> operations;
+    return operations;
+}
+
+QByteArray OperationKey(const QByteArray &uri)
+{
+    QByteArray key = uri.toLower();
+    while (key.endsWith('/'))
+        key.chop(1);
+    return key;
+}
+
+// Keeps a reference on OPERATION for the mount of URI, letting go of the one kept before.
+void KeepOperation(const QByteArray &uri, GMountOperation *operation)
+{
+    GMountOperation *&kept = KeptOperations()[OperationKey(uri)];
+    if (kept)
+        Gio()->object_unref(kept);
+    kept = static_cast<GMountOperation *>(Gio()->object_ref(operation));
+}
+
+void ForgetOperation(const QByteArray &uri)
+{
+    const auto kept = KeptOperations().find(OperationKey(uri));
+    if (kept == KeptOperations().end())
+        return;
+    Gio()->object_unref(kept->second);
+    KeptOperations().erase(kept);
+}
+
 } // namespace
 
 // Mounts smb://server/share through GVfs; anonymous without a password, else the share's name
@@ -267,12 +302,14 @@ int MountShare(const QByteArray &uri, const QString &shareName, const std::optio
     loop.Run(call.done, cancellable.get(), kMountTimeoutSeconds);
     gio.signal_handlers_disconnect_matched(operation.get(), G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, &call);
     // The password leaves memory with the call, and the operation's own copy is overwritten
-    // before the operation lets it go; the operation stays for the mount's life.
+    // before the operation lets it go; a new mount keeps its operation for the mount's life (one
+    // that was there already keeps the operation that made it).
     WipeText(call.password);
     if (const char *kept = gio.mount_operation_get_password(operation.get()))
         explicit_bzero(const_cast<char *>(kept), std::strlen(kept));
     gio.mount_operation_set_password(operation.get(), "");
-    gio.object_ref(operation.get());
+    if (call.done && !call.error)
+        KeepOperation(uri, operation.get());
     const int result = ErrorFromGio(call.error, call.refused);
     if (call.error)
         g_error_free(call.error);
@@ -288,8 +325,10 @@ int UnmountShare(const QByteArray &uri, bool force)
     const GioFunctions &gio = *Gio();
     PrivateLoop loop;
     GObjectPtr<GMount> mount(FindMount(uri));
-    if (!mount)
-        return win_error::kSuccess; // nothing mounted
+    if (!mount) {
+        ForgetOperation(uri); // the mount ended elsewhere
+        return win_error::kSuccess;
+    }
     GObjectPtr<GCancellable> cancellable(gio.cancellable_new());
     MountCall call;
     gio.mount_unmount_with_operation(
@@ -304,6 +343,8 @@ int UnmountShare(const QByteArray &uri, bool force)
     const int result = ErrorFromGio(call.error, false);
     if (call.error)
         g_error_free(call.error);
+    if (result == win_error::kSuccess)
+        ForgetOperation(uri);
     return result;
 }
 

@@ -73,7 +73,8 @@ private:
 } // namespace
 
 void ReceiveUntil(DatagramSocket &socket, std::chrono::steady_clock::time_point deadline, qsizetype maxDatagramBytes,
-                  const std::function<std::chrono::steady_clock::time_point()> &now, const DatagramSink &onDatagram)
+                  const std::function<std::chrono::steady_clock::time_point()> &now, const DatagramSink &onDatagram,
+                  const ExchangeDone &done)
 {
     QByteArray buffer(std::max<qsizetype>(maxDatagramBytes, 0), Qt::Uninitialized);
     // Reads one waiting datagram and hands it on if it fits; false when none was waiting.
@@ -85,6 +86,7 @@ void ReceiveUntil(DatagramSocket &socket, std::chrono::steady_clock::time_point 
             onDatagram(*received->sourceAddress, QByteArrayView(buffer.constData(), received->length));
         return true;
     };
+    const auto finished = [&] { return done && done(); };
 
     for (;;) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now());
@@ -94,17 +96,20 @@ void ReceiveUntil(DatagramSocket &socket, std::chrono::steady_clock::time_point 
         if (waited == DatagramSocket::Wait::Broken)
             break;
         if (waited == DatagramSocket::Wait::Readable) {
-            while (now() < deadline && readOne()) {}
+            while (now() < deadline && readOne()) {
+                if (finished())
+                    return;
+            }
         }
     }
     // Whatever arrived in the last instant of the window still counts; a sender that keeps
     // sending does not stretch the window.
-    for (int i = 0; i < kLastInstantReads && readOne(); ++i) {}
+    for (int i = 0; i < kLastInstantReads && !finished() && readOne(); ++i) {}
 }
 
 bool LinuxUdp::Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
                         std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes,
-                        const DatagramSink &onDatagram)
+                        const DatagramSink &onDatagram, const ExchangeDone &done)
 {
     using Clock = std::chrono::steady_clock;
 
@@ -136,7 +141,7 @@ bool LinuxUdp::Exchange(const QByteArray &request, const std::vector<quint32> &a
     if (!sent)
         return false;
 
-    ReceiveUntil(socket, Clock::now() + receiveWindow, maxDatagramBytes, Clock::now, onDatagram);
+    ReceiveUntil(socket, Clock::now() + receiveWindow, maxDatagramBytes, Clock::now, onDatagram, done);
     return true;
 }
 

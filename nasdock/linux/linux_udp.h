@@ -14,7 +14,7 @@ class LinuxUdp final : public Udp {
 public:
     bool Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
                   std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes,
-                  const DatagramSink &onDatagram) override;
+                  const DatagramSink &onDatagram, const ExchangeDone &done) override;
 };
 
 // The receiving side of a datagram socket, as the receive loop uses it.
@@ -46,8 +46,9 @@ inline constexpr int kLastInstantReads = 1024;
 // handed to onDatagram from one buffer as it is read, nothing kept. The deadline is checked
 // after every datagram, so a sender that never stops does not hold the loop. A datagram longer
 // than maxDatagramBytes is read into a buffer of that size and dropped; so is one from a sender
-// that is not IPv4.
+// that is not IPv4. When done (if given) says so after a datagram, the loop ends there.
 void ReceiveUntil(DatagramSocket &socket, std::chrono::steady_clock::time_point deadline, qsizetype maxDatagramBytes,
-                  const std::function<std::chrono::steady_clock::time_point()> &now, const DatagramSink &onDatagram);
+                  const std::function<std::chrono::steady_clock::time_point()> &now, const DatagramSink &onDatagram,
+                  const ExchangeDone &done = {});
 
 } // namespace nasdock

@@ -20,6 +20,10 @@ struct Datagram {
 // nothing.
 using DatagramSink = std::function<void(quint32 sourceAddress, QByteArrayView bytes)>;
 
+// Asked after each datagram handed on: true when the caller has what it waited for, which ends
+// the receive window early. Empty: the window always runs to its end.
+using ExchangeDone = std::function<bool()>;
+
 // UDP request/reply exchange: one socket, the request sent once to each address, then every
 // datagram that arrives within the receive window is handed to a sink, in order of arrival.
 class Udp {
@@ -28,12 +32,12 @@ public:
 
     // addresses: IPv4 in network byte order (unicast, directed or limited broadcast);
     // port: host order. Blocks for the receive window (unless nothing could be sent), and
-    // no longer, however many datagrams keep arriving. A datagram longer than
-    // maxDatagramBytes is dropped unread: it is neither handed on nor copied. Returns whether
+    // no longer, however many datagrams keep arriving, or until done says so. A datagram longer
+    // than maxDatagramBytes is dropped unread: it is neither handed on nor copied. Returns whether
     // the request left the socket for at least one address.
     virtual bool Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
                           std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes,
-                          const DatagramSink &onDatagram) = 0;
+                          const DatagramSink &onDatagram, const ExchangeDone &done) = 0;
 };
 
 } // namespace nasdock

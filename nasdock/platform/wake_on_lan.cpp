@@ -33,7 +33,7 @@ bool SendMagicPacket(Udp &udp, LocalAddresses &localAddresses, const std::array<
     bool sent = false;
     // Nothing answers a magic packet: the exchange only sends.
     for (quint16 port : kWakeOnLanPorts)
-        sent = udp.Exchange(packet, {broadcast}, port, std::chrono::milliseconds(0), 0, [](quint32, QByteArrayView) {}) ||
+        sent = udp.Exchange(packet, {broadcast}, port, std::chrono::milliseconds(0), 0, [](quint32, QByteArrayView) {}, {}) ||
                sent;
     return sent;
 }

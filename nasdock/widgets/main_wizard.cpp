@@ -46,7 +46,7 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                              work_->registry(),
                              services.shell,
                              work_->browserPath(),
-                             [this](bool showIcon) { return work_->StartSearch(showIcon); },
+                             [this](SearchShown shown) { return work_->StartSearch(shown); },
                              [this](quint64 workerId) { work_->StartShareListing(workerId); },
                              [this] { return pages_->shareTree->SelectedNetworkPath(); },
                              [this](std::function<void()> finished) {

@@ -110,7 +110,7 @@ TEST(BackgroundSearch, TheCapReachedIsLogged)
         BackgroundSearch background(search, registry, drives, view);
 
         LoggedWarnings warnings;
-        ASSERT_TRUE(background.StartSearch(false));
+        ASSERT_TRUE(background.StartSearch(SearchShown::WindowHidden));
         background.WaitForSearch();
         EXPECT_EQ(registry.lastSearch().result()->deviceCount, std::min(answering, 1024));
         EXPECT_EQ(warnings.messages(),
@@ -128,7 +128,7 @@ TEST_F(BackgroundSearchFixture, StepsInOrder)
     registry.selection().SetSelectedIndex(3);
     BackgroundSearch background(search, registry, drives, view);
 
-    ASSERT_TRUE(background.StartSearch(true));
+    ASSERT_TRUE(background.StartSearch(SearchShown::InWindow));
     background.WaitForSearch();
     EXPECT_EQ(view.steps(), QStringList({"icon", "busy on", "searching row", "refresh count=1 selected=-1 searching=1",
                                          "nudge searching=0", "busy off"}));
@@ -137,10 +137,29 @@ TEST_F(BackgroundSearchFixture, StepsInOrder)
                                                                          {u'Z', QStringLiteral("\\\\Office\\Music")}}));
     EXPECT_FALSE(registry.searchGuard().searching());
 
-    // Without the searching icon this time.
-    ASSERT_TRUE(background.StartSearch(false));
-    background.WaitForSearch();
-    EXPECT_EQ(view.steps().count(QStringLiteral("icon")), 1);
+}
+
+// While the window is hidden a search shows nothing, and redraws the list only when it changed
+// (or a selection went), so that a search every few minutes does not wake the window for nothing.
+TEST_F(BackgroundSearchFixture, AHiddenWindowsSearchShowsNothingAndRedrawsOnlyAChange)
+{
+    std::vector<FakeAppliance> network{{Ipv4(192, 0, 2, 20), "Office", Mac(1)}};
+    FakeUdp changing([&](const QByteArray &request, quint32 address) { return NetworkOf(network)(request, address); });
+    ApplianceSearch search{changing, resolver, local, std::chrono::milliseconds(1)};
+    BackgroundSearch background(search, registry, drives, view);
+    const auto hiddenSearch = [&] {
+        const qsizetype before = view.steps().size();
+        EXPECT_TRUE(background.StartSearch(SearchShown::WindowHidden));
+        background.WaitForSearch();
+        return view.steps().mid(before);
+    };
+    EXPECT_EQ(hiddenSearch(), QStringList{"refresh count=1 selected=-1 searching=1"}); // Office is new
+    EXPECT_EQ(hiddenSearch(), QStringList{});                                          // the same list
+    registry.selection().SetSelectedIndex(0);
+    EXPECT_EQ(hiddenSearch(), QStringList{"refresh count=1 selected=-1 searching=1"}); // the selection goes
+    network.push_back({Ipv4(192, 0, 2, 21), "Lab", Mac(2)});
+    EXPECT_EQ(hiddenSearch(), QStringList{"refresh count=2 selected=-1 searching=1"}); // Lab came
+    EXPECT_EQ(drives.calls, 4);
 }
 
 TEST_F(BackgroundSearchFixture, OnlyOneSearchAtATime)
@@ -155,18 +174,18 @@ TEST_F(BackgroundSearchFixture, OnlyOneSearchAtATime)
         }
     };
     BackgroundSearch background(search, registry, drives, view);
-    ASSERT_TRUE(background.StartSearch(true));
+    ASSERT_TRUE(background.StartSearch(SearchShown::InWindow));
     entered.get_future().wait();
 
     EXPECT_TRUE(registry.searchGuard().searching());
-    EXPECT_FALSE(background.StartSearch(true));
+    EXPECT_FALSE(background.StartSearch(SearchShown::InWindow));
     EXPECT_EQ(registry.lastSearch().result()->deviceCount, 0);
 
     release.set_value();
     background.WaitForSearch();
     EXPECT_EQ(udp.exchanges().size(), 1u);
     EXPECT_EQ(registry.lastSearch().result()->deviceCount, 1);
-    EXPECT_TRUE(background.StartSearch(true));
+    EXPECT_TRUE(background.StartSearch(SearchShown::InWindow));
 }
 
 TEST_F(BackgroundSearchFixture, TheMenuSearchRenewsTheListOnlyThenEnds)
@@ -179,7 +198,7 @@ TEST_F(BackgroundSearchFixture, TheMenuSearchRenewsTheListOnlyThenEnds)
     std::promise<bool> ended;
     ASSERT_TRUE(background.StartMenuSearch([&] { ended.set_value(registry.searchGuard().searching()); }));
     EXPECT_TRUE(registry.searchGuard().searching());
-    EXPECT_FALSE(background.StartSearch(true));
+    EXPECT_FALSE(background.StartSearch(SearchShown::InWindow));
     EXPECT_FALSE(background.StartMenuSearch({}));
 
     release.set_value();

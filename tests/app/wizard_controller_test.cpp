@@ -49,8 +49,8 @@ protected:
                                registry,
                                shell,
                                browserPath,
-                               [this](bool icon) {
-                                   searches.push_back(icon);
+                               [this](SearchShown shown) {
+                                   searches.push_back(shown == SearchShown::InWindow);
                                    return true;
                                },
                                [this](quint64 id) { listings.push_back(id); },
@@ -114,6 +114,7 @@ protected:
     FakeShell shell;
     DeviceRegistry registry;
     BrowserPath browserPath;
+    // Each search started: whether it shows itself in the window.
     std::vector<bool> searches;
     std::vector<quint64> listings;
     QString treePath;
@@ -146,7 +147,7 @@ TEST_F(WizardControllerTest, InitialisationShowsSearchingRowAndArmsFirstSearch)
     WizardController hidden(hiddenView, WizardServices{registry,
                                                        shell,
                                                        browserPath,
-                                                       [](bool) { return true; },
+                                                       [](SearchShown) { return true; },
                                                        [](quint64) {},
                                                        {},
                                                        {},

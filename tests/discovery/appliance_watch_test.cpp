@@ -79,6 +79,11 @@ TEST_F(WatchFixture, OneEventPerChangeAskedOnlyByUnicast)
         for (quint32 address : exchange.addresses)
             EXPECT_TRUE(address == kOfficeAddress || address == kHomeAddress) << "no broadcast";
     }
+    // A round ends its receive window once every address has answered, not before.
+    const std::vector<testing::RecordedExchange> exchanges = udp.exchanges();
+    ASSERT_GE(exchanges.size(), 3u);
+    EXPECT_TRUE(exchanges[0].endedEarly);  // both answered
+    EXPECT_FALSE(exchanges[1].endedEarly); // Office silent
 }
 
 TEST_F(WatchFixture, ALostAnswerIsAskedAgainBeforeItCountsAsGone)

@@ -285,7 +285,7 @@ public:
     FloodingUdp(int count, bool manySenders) : count_(count), manySenders_(manySenders) {}
 
     bool Exchange(const QByteArray &request, const std::vector<quint32> &, quint16, std::chrono::milliseconds,
-                  qsizetype, const DatagramSink &onDatagram) override
+                  qsizetype, const DatagramSink &onDatagram, const ExchangeDone &) override
     {
         if (HeaderMessageType(request) != quint16(MessageType::DiscoveryQuery))
             return true;

@@ -114,5 +114,21 @@ TEST(ReceiveUntil, TheWindowEndsWhileDatagramsKeepComing)
     EXPECT_EQ(socket.clock, deadline + std::chrono::milliseconds(kLastInstantReads));
 }
 
+// The caller that has what it waited for ends the window there: nothing more is read.
+TEST(ReceiveUntil, EndsWhenTheCallerIsDone)
+{
+    ScriptedSocket socket;
+    for (quint8 i = 0; i < 5; ++i)
+        socket.queued.push_back({Address(i), QByteArray(8, 'x')});
+    const ScriptedSocket::Clock::time_point deadline = socket.clock + std::chrono::milliseconds(1000);
+    int received = 0;
+    ReceiveUntil(
+        socket, deadline, 1024, [&] { return socket.clock; }, [&](quint32, QByteArrayView) { ++received; },
+        [&] { return received == 2; });
+    EXPECT_EQ(received, 2);
+    EXPECT_EQ(socket.reads, 2);
+    EXPECT_LT(socket.clock, deadline);
+}
+
 } // namespace
 } // namespace nasdock

@@ -21,6 +21,8 @@ struct RecordedExchange {
     std::vector<quint32> addresses;
     std::chrono::milliseconds receiveWindow;
     qsizetype maxDatagramBytes = 0;
+    // Whether the caller ended the receive window before its end.
+    bool endedEarly = false;
 };
 
 // Answers every exchange through a responder: (request, destination address) -> datagrams.
@@ -34,7 +36,7 @@ public:
     // maxDatagramBytes (which a real socket drops), so the search's own checks are tested.
     bool Exchange(const QByteArray &request, const std::vector<quint32> &addresses, quint16 port,
                   std::chrono::milliseconds receiveWindow, qsizetype maxDatagramBytes,
-                  const DatagramSink &onDatagram) override
+                  const DatagramSink &onDatagram, const ExchangeDone &done) override
     {
         {
             std::lock_guard lock(mutex_);
@@ -46,8 +48,14 @@ public:
         if (!sendSucceeds || !responder_)
             return sendSucceeds;
         for (quint32 address : addresses) {
-            for (const Datagram &datagram : responder_(request, address))
+            for (const Datagram &datagram : responder_(request, address)) {
                 onDatagram(datagram.sourceAddress, datagram.bytes);
+                if (done && done()) {
+                    std::lock_guard lock(mutex_);
+                    exchanges_.back().endedEarly = true;
+                    return true;
+                }
+            }
         }
         return true;
     }
