@@ -13,7 +13,7 @@
 #     threads over DURATION seconds (default 300), per second (target <= 0.1), and the processor
 #     time it used meanwhile (user + system; target: next to nothing beyond a query a minute), and
 #     the wake-ups thread by thread. A thread that starts and ends within the span (a search's) is
-#     not seen there; `perf stat -e context-switches -p PID` counts those too;
+#     not seen there: where perf can count, the line "all threads" counts every thread, those too;
 #  2. memory: nasdock with a watch period of PERIOD_MS (default 300), Office switched off and on
 #     CYCLES times (default 60), each "went away" and "is back" waited for in the stand-in's log;
 #     Office's folder has a drive letter whose mount is taken away before each switch-off, so that
@@ -105,7 +105,12 @@ if [[ $parts == *rest* ]]; then
   switches >"$work/first"
   ticks_before=$(cpu_ticks)
   load_before=$(load)
-  sleep "$duration"
+  counted=""
+  if perf stat -e context-switches -x, -o "$work/perf" -p "$pid" -- sleep "$duration" 2>/dev/null; then
+    counted=$(awk -F, '$3 == "context-switches" {print $1}' "$work/perf")
+  else
+    sleep "$duration"
+  fi
   switches >"$work/last"
   ticks_after=$(cpu_ticks)
   awk -v s="$duration" -v ticks=$((ticks_after - ticks_before)) -v hz="$ticks_per_second" -v l0="$load_before" \
@@ -118,6 +123,10 @@ if [[ $parts == *rest* ]]; then
       printf "  by thread:%s%s\n", by, ended ? sprintf("; %d thread(s) ended meanwhile", ended) : ""
       printf "  processor time %.2f s (%.3f%% of one core); load %s -> %s\n", ticks / hz, 100 * ticks / hz / s, l0, l1
     }' "$work/first" "$work/last"
+  if [[ $counted =~ ^[0-9]+$ ]]; then
+    awk -v n="$counted" -v s="$duration" \
+      'BEGIN {printf "  all threads, those that ended meanwhile too (perf): %d wake-ups = %.3f per second\n", n, n / s}'
+  fi
   finish
 fi
 
