@@ -66,6 +66,13 @@ qint64 FolderBytes(FileSystem &files, const QString &folder, std::stop_token sto
     return total;
 }
 
+// The reason of an item passed over, said as such.
+QString SkippedText(const QString &reason)
+{
+    //% "skipped: %1"
+    return qtTrId("copy.skipped").arg(reason);
+}
+
 } // namespace
 
 QString CopyAmountText(const CopyJobProgress &progress)
@@ -110,7 +117,8 @@ std::vector<CopyItemResult> CopyJob::PlanItems(FileSystem &files, const DropAppl
         const QString source = DroppedSourcePath(target.isEmpty() ? path : target);
         if (source.isEmpty()) {
             result.state = CopyItemState::Skipped;
-            result.error = QStringLiteral("not a file or folder of this computer nor an smb:// address");
+            //% "It is neither a path of this computer nor an smb:// address."
+            result.error = SkippedText(qtTrId("copy.notasource"));
             continue;
         }
         // Only files and folders are copied; anything else is passed over.
@@ -119,13 +127,15 @@ std::vector<CopyItemResult> CopyJob::PlanItems(FileSystem &files, const DropAppl
         if (const int error = files.Kind(source, &kind, &size)) {
             const bool missing = error == win_error::kFileNotFound || error == win_error::kPathNotFound;
             result.state = CopyItemState::Skipped;
-            result.error = !target.isEmpty() && missing ? QStringLiteral("skipped: the link's target is missing")
-                                                        : QStringLiteral("skipped: ") + SystemErrorText(error);
+            //% "The link's target is missing."
+            result.error =
+                SkippedText(!target.isEmpty() && missing ? qtTrId("copy.linktargetmissing") : SystemErrorText(error));
             continue;
         }
         if (kind != FileKind::File && kind != FileKind::Folder) {
             result.state = CopyItemState::Skipped;
-            result.error = QStringLiteral("skipped: not a file or folder");
+            //% "It is neither a file nor a folder."
+            result.error = SkippedText(qtTrId("copy.notfileorfolder"));
             continue;
         }
         result.item.folder = kind == FileKind::Folder;

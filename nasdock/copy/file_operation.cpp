@@ -112,6 +112,13 @@ CFExeption Undetermined(const QString &path, int error)
     return CFExeption{path + QStringLiteral(": ") + text, quint32(error)};
 }
 
+// A path that is not there, named.
+QString NotFoundText(const QString &path)
+{
+    //% "%1 not found"
+    return qtTrId("copy.notfound").arg(path);
+}
+
 } // namespace
 
 CFExeption CFExeption::FromCode(int code)
@@ -265,7 +272,7 @@ void FileOperation::CopyAny(const QString &source, QString destination)
             subfolderAllowance_ = int(std::min<qsizetype>(b - a, INT_MAX));
     }
     CheckStop();
-    const QString notFound = source + QStringLiteral(" not found");
+    const QString notFound = NotFoundText(source);
     int error = 0;
     const Kind sourceKind = PathKind(source, &error);
     if (sourceKind == Kind::Absent)
@@ -290,10 +297,11 @@ void FileOperation::CopyAny(const QString &source, QString destination)
     if (kindD == Kind::NotDeterminable)
         Raise(Undetermined(destination, error));
     if (kindD == Kind::Absent)
-        Raise(CFExeption::FromText(destination + QStringLiteral(" not found")));
+        Raise(CFExeption::FromText(NotFoundText(destination)));
 
     if (kindS == Kind::Folder && kindD == Kind::File)
-        Raise(CFExeption::FromText(QStringLiteral("Wrong operation")));
+        //% "Wrong operation"
+        Raise(CFExeption::FromText(qtTrId("copy.wrongoperation")));
     if (kindS == Kind::Folder) {
         std::vector<FileSystem::Entry> entries;
         if (files_.List(source, &entries) != win_error::kSuccess)
