@@ -22,31 +22,74 @@ namespace nasdock {
 
 namespace {
 
-const QString kCopyHelp =
-    QStringLiteral("Usage: nasdock-cli copy DEVICE PATH... [--json]\n"
-                   "\n"
-                   "Copies files and folders to the appliance DEVICE, each into the shared folder for its\n"
-                   "kind, as a drop on the device list does: music, video and photos into \"Shared Media\",\n"
-                   "programs, documents and everything else into \"Shared Data\". Nothing is overwritten: a\n"
-                   "name that is taken gets \"Copy of \", \"Copy (1) of \", ... in front.\n"
-                   "DEVICE is a device name (found by a search) or an IPv4 address; PATH is a file or folder\n"
-                   "of this computer or an address smb://server/share/....\n"
-                   "\n"
-                   "Options:\n"
-                   "  --json   one JSON object per item and line, written as the item ends\n"
-                   "\n"
-                   "The sizes are added up first: when the items do not fit into the free space of the\n"
-                   "shared folders they go to, nothing is copied. On a terminal, a line shows the item,\n"
-                   "how much is copied, the rate and the time left.\n"
-                   "\n"
-                   "Inside a folder, a link is copied as its target only when that lies inside the folder\n"
-                   "too; other links are left and listed.\n"
-                   "\n"
-                   "Ctrl-C stops the copy: the file being written is removed, the files already copied stay,\n"
-                   "and the summary says which they are.\n"
-                   "\n"
-                   "Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error,\n"
-                   "130 stopped by Ctrl-C (128 and the signal's number for SIGTERM and SIGHUP).\n");
+// The width the help is wrapped to: that of a terminal of 80 columns.
+constexpr int kHelpColumns = 79;
+
+// A paragraph wrapped at its spaces to kHelpColumns; indent: the column it starts at (what stands
+// before it is written already), and the indent of its later lines.
+QString Wrapped(const QString &paragraph, int indent = 0)
+{
+    QString text;
+    int column = indent;
+    bool lineStart = true;
+    for (const QString &word : paragraph.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lineStart && column + 1 + word.size() > kHelpColumns) {
+            text += u'\n' + QString(indent, u' ');
+            column = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            text += u' ';
+            ++column;
+        }
+        text += word;
+        column += int(word.size());
+        lineStart = false;
+    }
+    return text + u'\n';
+}
+
+QString CopyHelp()
+{
+    //% "Usage: nasdock-cli copy DEVICE PATH... [--json]"
+    const QString usage = qtTrId("copy.help.usage");
+    //% "Copies files and folders to the appliance DEVICE, each into the shared folder for its kind, as a "
+    //% "drop on the device list does: music, video and photos into \"Shared Media\", programs, documents "
+    //% "and everything else into \"Shared Data\". Nothing is overwritten: a name that is taken gets "
+    //% "\"Copy of \", \"Copy (1) of \", ... in front."
+    const QString what = qtTrId("copy.help.what");
+    //% "DEVICE is a device name (found by a search) or an IPv4 address; PATH is a file or folder of this "
+    //% "computer or an address smb://server/share/...."
+    const QString arguments = qtTrId("copy.help.arguments");
+    //% "Options:"
+    const QString options = qtTrId("copy.help.options");
+    //% "one JSON object per item and line, written as the item ends"
+    const QString json = qtTrId("copy.help.json");
+    //% "The sizes are added up first: when the items do not fit into the free space of the shared folders "
+    //% "they go to, nothing is copied. On a terminal, a line shows the item, how much is copied, the rate "
+    //% "and the time left."
+    const QString space = qtTrId("copy.help.space");
+    //% "Inside a folder, a link is copied as its target only when that lies inside the folder too; other "
+    //% "links are left and listed."
+    const QString links = qtTrId("copy.help.links");
+    //% "Ctrl-C stops the copy: the file being written is removed, the files already copied stay, and the "
+    //% "summary says which they are."
+    const QString stop = qtTrId("copy.help.stop");
+    //% "Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error, 130 stopped "
+    //% "by Ctrl-C (128 and the signal's number for SIGTERM and SIGHUP)."
+    const QString exit = qtTrId("copy.help.exit");
+    const QString option = QStringLiteral("  --json   ");
+    return usage + QStringLiteral("\n\n") + Wrapped(what) + Wrapped(arguments) + u'\n' + options + u'\n' + option +
+           Wrapped(json, int(option.size())) + u'\n' + Wrapped(space) + u'\n' + Wrapped(links) + u'\n' + Wrapped(stop) +
+           u'\n' + Wrapped(exit);
+}
+
+// A usage error: what is wrong, then the help.
+int UsageError(const QString &problem, QTextStream &err)
+{
+    err << "nasdock-cli copy: " << problem << "\n\n" << CopyHelp();
+    return kExitUsage;
+}
 
 QString StateName(CopyItemState state)
 {
@@ -102,18 +145,24 @@ void PrintResult(const QString &path, const CopyItemResult &result, QTextStream 
         return;
     }
     if (result.target.isEmpty()) {
-        out << EscapeForTerminal(path) << " -> nothing to copy\n";
+        //% "nothing to copy"
+        out << EscapeForTerminal(path) << " -> " << qtTrId("copy.nothingtocopy") << '\n';
         return;
     }
     out << EscapeForTerminal(path) << " -> " << EscapeForTerminal(result.target);
-    if (result.item.folder)
-        out << " (" << result.filesCopied << (result.filesCopied == 1 ? " file" : " files") << ')';
+    if (result.item.folder) {
+        //% "1 file"
+        const QString one = qtTrId("copy.onefile");
+        //% "%1 files"
+        out << " (" << (result.filesCopied == 1 ? one : qtTrId("copy.files").arg(result.filesCopied)) << ')';
+    }
     out << '\n';
     // Inside a folder, the files that landed under another name than their own.
     for (const RenamedFile &file : result.renamed)
         out << "  " << EscapeForTerminal(file.target.mid(result.target.size())) << '\n';
     if (result.renamedCount > int(result.renamed.size()))
-        out << "  ... and " << result.renamedCount - int(result.renamed.size()) << " more under new names\n";
+        //% "... and %1 more under new names"
+        out << "  " << qtTrId("copy.morerenamed").arg(result.renamedCount - int(result.renamed.size())) << '\n';
 }
 
 // What the job reports, written as it comes: the live line on the terminal (at most ten times a
@@ -151,12 +200,17 @@ public:
     {
         ClearLine();
         if (end == CopyJobEnd::NoSpace)
-            err_ << EscapeMessageForTerminal(message, paths_) << "\nNothing was copied.\n";
+            //% "Nothing was copied."
+            err_ << EscapeMessageForTerminal(message, paths_) << '\n' << qtTrId("copy.nothingcopied") << '\n';
         // The items the job did not come to.
         CopyItemResult left;
         left.state = CopyItemState::NotStarted;
-        left.error = end == CopyJobEnd::NoSpace ? QStringLiteral("not copied: not enough space")
-                                                : QStringLiteral("not copied: the copy was stopped");
+        //% "There is not enough space for the items."
+        const QString noSpace = qtTrId("copy.nospaceitems");
+        //% "The copy was stopped."
+        const QString stopped = qtTrId("copy.stopped");
+        //% "not copied: %1"
+        left.error = qtTrId("copy.notcopieditem").arg(end == CopyJobEnd::NoSpace ? noSpace : stopped);
         while (ended_ < paths_.size())
             ItemEnded(left);
         std::lock_guard lock(mutex_);
@@ -210,18 +264,23 @@ int RunCopyCommand(const QStringList &arguments, CopyCommandServices &services, 
     parser.addOption(helpOption);
     parser.addOption(jsonOption);
     if (!parser.parse(arguments)) {
-        err << "nasdock-cli copy: " << parser.errorText() << "\n\n" << kCopyHelp;
-        return kExitUsage;
+        // The only options are flags: what the parser refuses is an option it does not know.
+        const QStringList unknown = parser.unknownOptionNames();
+        const QString dashes = unknown.value(0).size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
+        //% "unknown option: %1"
+        return UsageError(unknown.isEmpty()
+                              ? parser.errorText()
+                              : qtTrId("copy.unknownoption").arg(EscapeForTerminal(dashes + unknown.first())),
+                          err);
     }
     if (parser.isSet(helpOption)) {
-        out << kCopyHelp;
+        out << CopyHelp();
         return kExitFound;
     }
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() < 2) {
-        err << "nasdock-cli copy: a device and at least one path are needed\n\n" << kCopyHelp;
-        return kExitUsage;
-    }
+    //% "a device and at least one path are needed"
+    if (positional.size() < 2)
+        return UsageError(qtTrId("copy.needpaths"), err);
     const std::optional<ApplianceInfo> record = FindDevice(positional.at(0), services.search, err);
     if (!record)
         return kExitNotFound;

@@ -1,6 +1,6 @@
 #include "copy/copy_job.h"
 
-#include "copy/resolve_shortcut.h"
+#include "copy/drop_target.h"
 #include "platform/file_system.h"
 #include "platform/network_shares.h"
 #include "platform/smb_url.h"
@@ -66,6 +66,13 @@ qint64 FolderBytes(FileSystem &files, const QString &folder, std::stop_token sto
     return total;
 }
 
+// The reason of an item passed over, said as such.
+QString SkippedText(const QString &reason)
+{
+    //% "skipped: %1"
+    return qtTrId("copy.skipped").arg(reason);
+}
+
 } // namespace
 
 QString CopyAmountText(const CopyJobProgress &progress)
@@ -106,37 +113,37 @@ std::vector<CopyItemResult> CopyJob::PlanItems(FileSystem &files, const DropAppl
         CopyItemResult &result = results.emplace_back();
         result.item.path = path;
         // A symbolic link or a desktop link file stands for its target.
-        const QString target = ResolveShortcut(files, path);
-        const QString source = DroppedSourcePath(target.isEmpty() ? path : target);
-        if (source.isEmpty()) {
+        const DroppedItem dropped = ResolveDroppedItem(files, path);
+        if (dropped.source.isEmpty()) {
             result.state = CopyItemState::Skipped;
-            result.error = QStringLiteral("not a file or folder of this computer nor an smb:// address");
+            //% "It is neither a path of this computer nor an smb:// address."
+            result.error = SkippedText(qtTrId("copy.notasource"));
             continue;
         }
         // Only files and folders are copied; anything else is passed over.
-        FileKind kind = FileKind::Other;
-        qint64 size = 0;
-        if (const int error = files.Kind(source, &kind, &size)) {
-            const bool missing = error == win_error::kFileNotFound || error == win_error::kPathNotFound;
+        if (dropped.error) {
+            const bool missing = dropped.error == win_error::kFileNotFound || dropped.error == win_error::kPathNotFound;
             result.state = CopyItemState::Skipped;
-            result.error = !target.isEmpty() && missing ? QStringLiteral("skipped: the link's target is missing")
-                                                        : QStringLiteral("skipped: ") + SystemErrorText(error);
+            //% "The link's target is missing."
+            result.error = SkippedText(dropped.link && missing ? qtTrId("copy.linktargetmissing")
+                                                               : SystemErrorText(dropped.error));
             continue;
         }
-        if (kind != FileKind::File && kind != FileKind::Folder) {
+        if (!dropped.accepted()) {
             result.state = CopyItemState::Skipped;
-            result.error = QStringLiteral("skipped: not a file or folder");
+            //% "It is neither a file nor a folder."
+            result.error = SkippedText(qtTrId("copy.notfileorfolder"));
             continue;
         }
-        result.item.folder = kind == FileKind::Folder;
-        result.item.route = RouteSourcePath(appliance, source);
+        result.item.folder = dropped.kind == FileKind::Folder;
+        result.item.route = RouteSourcePath(appliance, dropped.source);
         if (!result.item.route) {
             // The appliance's name cannot make a network path: there is nowhere to copy to.
             result.state = CopyItemState::Failed;
             result.error = SystemErrorText(win_error::kBadNetPath);
             continue;
         }
-        result.item.bytes = result.item.folder ? FolderBytes(files, source, stop) : size;
+        result.item.bytes = result.item.folder ? FolderBytes(files, dropped.source, stop) : dropped.size;
     }
     return results;
 }

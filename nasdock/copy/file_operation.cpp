@@ -1,5 +1,6 @@
 #include "copy/file_operation.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -25,7 +26,36 @@ constexpr int kMaxPartNameTries = 16;
 
 constexpr QLatin1String kPartPrefix(".~nasdock-");
 constexpr QLatin1String kPartSuffix(".part");
+// The random digits of a part's name, and those that pair it with the name it is to take.
 constexpr qsizetype kPartDigits = 16;
+constexpr qsizetype kPairDigits = 16;
+
+// An empty file that a stale part's copy left under the name it was to take was made just after the
+// part was last written: within this much of it (by the clock of the folder's system), and more
+// only if the appliance's clock jumped.
+constexpr std::chrono::minutes kPlaceholderSpan{10};
+
+bool IsHexDigits(QStringView digits)
+{
+    return std::all_of(digits.begin(), digits.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+}
+
+// The digits that pair a part's random digits with a name.
+QString PairDigits(QStringView random, const QString &name)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(random.toUtf8());
+    hash.addData(QByteArrayView("/"));
+    hash.addData(name.toUtf8());
+    return QString::fromLatin1(hash.result().left(kPairDigits / 2).toHex());
+}
+
+// The random digits of a part's name; empty for another name.
+QStringView RandomDigits(const QString &partName)
+{
+    return IsPartName(partName) ? QStringView(partName).sliced(kPartPrefix.size(), kPartDigits) : QStringView();
+}
 
 // An entry of a copied folder that cannot be copied, for a reason of its own: it is listed, the
 // folder goes on. For the item itself it is the copy's failure.
@@ -112,6 +142,13 @@ CFExeption Undetermined(const QString &path, int error)
     return CFExeption{path + QStringLiteral(": ") + text, quint32(error)};
 }
 
+// A path that is not there, named.
+QString NotFoundText(const QString &path)
+{
+    //% "%1 not found"
+    return qtTrId("copy.notfound").arg(path);
+}
+
 } // namespace
 
 CFExeption CFExeption::FromCode(int code)
@@ -168,20 +205,31 @@ QString CollisionName(const QString &path)
     return folder + newName;
 }
 
-QString NewPartName()
+QString NewPartName(const QString &name)
 {
     const QString digits = QString::number(QRandomGenerator::global()->generate64(), 16);
-    return kPartPrefix + digits.rightJustified(kPartDigits, u'0') + kPartSuffix;
+    return PartNameFor(kPartPrefix + digits.rightJustified(kPartDigits, u'0') + kPartSuffix, name);
+}
+
+QString PartNameFor(const QString &partName, const QString &name)
+{
+    const QStringView random = RandomDigits(partName);
+    return kPartPrefix + random.toString() + PairDigits(random, name) + kPartSuffix;
 }
 
 bool IsPartName(const QString &name)
 {
-    if (name.size() != kPartPrefix.size() + kPartDigits + kPartSuffix.size() || !name.startsWith(kPartPrefix) ||
-        !name.endsWith(kPartSuffix))
+    const qsizetype digits = name.size() - kPartPrefix.size() - kPartSuffix.size();
+    return (digits == kPartDigits || digits == kPartDigits + kPairDigits) && name.startsWith(kPartPrefix) &&
+           name.endsWith(kPartSuffix) && IsHexDigits(QStringView(name).sliced(kPartPrefix.size(), digits));
+}
+
+bool IsPairedName(const QString &partName, const QString &name)
+{
+    if (!IsPartName(partName) || partName.size() != kPartPrefix.size() + kPartDigits + kPairDigits + kPartSuffix.size())
         return false;
-    const QStringView digits = QStringView(name).sliced(kPartPrefix.size(), kPartDigits);
-    return std::all_of(digits.begin(), digits.end(),
-                       [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+    return QStringView(partName).sliced(kPartPrefix.size() + kPartDigits, kPairDigits) ==
+           PairDigits(RandomDigits(partName), name);
 }
 
 QString LinkLeadsOutsideText()
@@ -265,7 +313,7 @@ void FileOperation::CopyAny(const QString &source, QString destination)
             subfolderAllowance_ = int(std::min<qsizetype>(b - a, INT_MAX));
     }
     CheckStop();
-    const QString notFound = source + QStringLiteral(" not found");
+    const QString notFound = NotFoundText(source);
     int error = 0;
     const Kind sourceKind = PathKind(source, &error);
     if (sourceKind == Kind::Absent)
@@ -290,10 +338,11 @@ void FileOperation::CopyAny(const QString &source, QString destination)
     if (kindD == Kind::NotDeterminable)
         Raise(Undetermined(destination, error));
     if (kindD == Kind::Absent)
-        Raise(CFExeption::FromText(destination + QStringLiteral(" not found")));
+        Raise(CFExeption::FromText(NotFoundText(destination)));
 
     if (kindS == Kind::Folder && kindD == Kind::File)
-        Raise(CFExeption::FromText(QStringLiteral("Wrong operation")));
+        //% "Wrong operation"
+        Raise(CFExeption::FromText(qtTrId("copy.wrongoperation")));
     if (kindS == Kind::Folder) {
         std::vector<FileSystem::Entry> entries;
         if (files_.List(source, &entries) != win_error::kSuccess)
@@ -404,7 +453,7 @@ void FileOperation::CopyOneFile(const QString &source, QString target, bool *swe
     QString part;
     std::unique_ptr<FileSystem::Writer> writer;
     for (int tries = 0; !writer; ++tries) {
-        part = folder + NewPartName();
+        part = folder + NewPartName(LastPathPart(target));
         writer = files_.CreateNew(part, &error);
         if (!writer && (error != win_error::kFileExists || tries >= kMaxPartNameTries))
             Raise(CFExeption::FromCode(error));
@@ -472,7 +521,7 @@ void FileOperation::CheckWholeSource(const CopyProgress &progress)
         throw EntryRefused{0, SourceChangedText()};
 }
 
-QString FileOperation::GiveName(const QString &part, QString target)
+QString FileOperation::GiveName(QString &part, QString target)
 {
     // A name taken meanwhile, by anyone, is passed over.
     for (int tries = 0;; ++tries) {
@@ -484,6 +533,12 @@ QString FileOperation::GiveName(const QString &part, QString target)
         if (renamed != win_error::kFileExists || tries >= kMaxCollisionTries)
             Raise(CFExeption::FromCode(renamed));
         target = CollisionName(target);
+        // The part is named after each name it is to take (see RemoveStaleParts).
+        const QString paired = part.left(part.lastIndexOf(PathSeparator(part)) + 1) +
+                               PartNameFor(LastPathPart(part), LastPathPart(target));
+        if (const int moved = files_.RenameToUnique(part, paired))
+            Raise(CFExeption::FromCode(moved));
+        part = paired;
     }
 }
 
@@ -501,9 +556,33 @@ void FileOperation::RemoveStaleParts(const QString &folder, const QString &ownPa
         if (!now.isValid() && files_.Modified(ownPart, &now) != win_error::kSuccess)
             return;
         QDateTime modified;
-        if (files_.Modified(path, &modified) == win_error::kSuccess &&
-            modified.secsTo(now) > std::chrono::seconds(kStalePartAge).count())
+        if (files_.Modified(path, &modified) != win_error::kSuccess ||
+            modified.secsTo(now) <= std::chrono::seconds(kStalePartAge).count())
+            continue;
+        RemoveLeftPlaceholder(folder, entry.name, modified, entries);
+        files_.RemoveFile(path);
+    }
+}
+
+void FileOperation::RemoveLeftPlaceholder(const QString &folder, const QString &part, const QDateTime &partModified,
+                                          const std::vector<FileSystem::Entry> &entries)
+{
+    // Where a file system cannot rename without replacing, it first takes the name with an empty
+    // file of its own (FileSystem::RenameNew); a copy that ended right then (a crash, a power cut,
+    // the appliance gone) left it. It is the empty file under the very name the part was named
+    // after, made just after the part was last written.
+    for (const FileSystem::Entry &entry : entries) {
+        if (entry.kind != FileKind::File || IsPartName(entry.name) || !IsPairedName(part, entry.name))
+            continue;
+        const QString path = folder + entry.name;
+        FileKind kind = FileKind::Other;
+        qint64 size = -1;
+        QDateTime modified;
+        if (files_.Kind(path, &kind, &size) == win_error::kSuccess && kind == FileKind::File && size == 0 &&
+            files_.Modified(path, &modified) == win_error::kSuccess &&
+            std::abs(partModified.secsTo(modified)) <= std::chrono::seconds(kPlaceholderSpan).count())
             files_.RemoveFile(path);
+        return;
     }
 }
 

@@ -52,12 +52,14 @@ QString NotCopiedLine(const QString &folder, const NotCopied &item);
 // those of FileSystem: "/..." on this computer, \\server\share\... on an appliance.
 //
 // No file appears under its real name before it is whole. Each file is written under a hidden
-// name of its own in its destination folder (NewPartName: ".~nasdock-" and 16 hexadecimal digits,
-// ".part") and then takes its name with FileSystem::RenameNew, which never replaces what is there:
-// a name taken meanwhile, by anyone, is passed over for the next "Copy of" name. A failure or a
-// stop removes the part. A part that a crash or a power cut left behind is removed by the next
-// copy that writes a file into that folder, once it is older than kStalePartAge by the clock of
-// the system that holds it; no other name is ever removed.
+// name of its own in its destination folder (NewPartName: ".~nasdock-" and 32 hexadecimal digits,
+// ".part", paired with the name it is to take) and then takes its name with FileSystem::RenameNew,
+// which never replaces what is there: a name taken meanwhile, by anyone, is passed over for the
+// next "Copy of" name. A failure or a stop removes the part. A part that a crash or a power cut
+// left behind is removed by the next copy that writes a file into that folder, once it is older
+// than kStalePartAge by the clock of the system that holds it, and with it the empty file a
+// rename that cannot do without one left under the name the part is paired with (made within
+// minutes of the part's last writing, and still empty); no other name is ever removed.
 //
 // Inside a copied folder one entry does not stop the rest: an entry that cannot be read, or
 // whose name cannot be given at the destination (on an appliance: a control character or one of
@@ -107,8 +109,12 @@ private:
     void WriteBlocks(FileSystem::Reader &reader, FileSystem::Writer &writer, CopyProgress &progress);
     // At the end of the source: refuses the file when what was read is not its size now.
     void CheckWholeSource(const CopyProgress &progress);
-    QString GiveName(const QString &part, QString target);
+    // Gives the whole part at part its free name, from target on: the name it got. part follows the
+    // part's name, which is paired with each name it is to take.
+    QString GiveName(QString &part, QString target);
     void RemoveStaleParts(const QString &folder, const QString &ownPart);
+    void RemoveLeftPlaceholder(const QString &folder, const QString &part, const QDateTime &partModified,
+                               const std::vector<FileSystem::Entry> &entries);
     void CheckStop() const;
     bool LeadsOutside(const QString &path);
 
@@ -133,11 +139,15 @@ private:
 // computer's (the age is measured by the appliance's clock, against the copy's own new part).
 inline constexpr std::chrono::hours kStalePartAge{24};
 
-// A new hidden name for a file while it is written: ".~nasdock-" and 16 random lowercase
-// hexadecimal digits, then ".part".
-QString NewPartName();
-// Whether a name is exactly of that form.
+// A new hidden name for a file while it is written, paired with the name it is to take: ".~nasdock-",
+// 16 random lowercase hexadecimal digits, 16 more that a hash makes of those and the name, ".part".
+QString NewPartName(const QString &name);
+// The part's name (its random digits kept) paired with another name it is to take.
+QString PartNameFor(const QString &partName, const QString &name);
+// Whether a name is a part's: of that form, or of the earlier one with the random digits alone.
 bool IsPartName(const QString &name);
+// Whether name is the one a part's name is paired with.
+bool IsPairedName(const QString &partName, const QString &name);
 
 // The next free-name candidate for a taken path: "song.mp3" gives "Copy of song.mp3", that gives
 // "Copy (1) of song.mp3", then "Copy (2) of song.mp3", ...; the folder part stays.

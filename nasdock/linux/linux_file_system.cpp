@@ -169,30 +169,23 @@ QDateTime ModifiedOf(const struct stat &st)
     return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
 }
 
-// The rename where the file system cannot rename without replacing: the name is first taken by an
-// empty file, made exclusively, which the rename then replaces.
-int LocalRenameOntoPlaceholder(const QByteArray &from, const QByteArray &to)
-{
-    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == EEXIST ? win_error::kFileExists : CreateError(errno);
-    ::close(fd);
-    if (::rename(from.constData(), to.constData()) == 0)
-        return win_error::kSuccess;
-    const int error = errno;
-    ::unlink(to.constData());
-    return LinuxFileSystem::ErrorFromErrno(error);
-}
-
-int LocalRenameNew(const QByteArray &from, const QByteArray &to)
+// A rename without replacing where the file system has one; kNotSupported where it has not.
+int LocalRenameNoReplace(const QByteArray &from, const QByteArray &to)
 {
     if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
         return win_error::kSuccess;
     if (errno == EEXIST)
         return win_error::kFileExists;
     if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
-        return LocalRenameOntoPlaceholder(from, to);
+        return win_error::kNotSupported;
     return LinuxFileSystem::ErrorFromErrno(errno);
+}
+
+int LocalRename(const QString &from, const QString &to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0
+               ? win_error::kSuccess
+               : LinuxFileSystem::ErrorFromErrno(errno);
 }
 
 // ---- the appliances ----
@@ -337,6 +330,22 @@ int SmbList(const QString &path, std::vector<Entry> *entries)
     return result;
 }
 
+// libsmbclient's rename, which removes a file it finds under the new name and renames again.
+int SmbRename(const QString &from, const QString &to)
+{
+    QByteArray fromUrl;
+    QByteArray toUrl;
+    SMBCCTX *context = nullptr;
+    if (const int error = SmbTarget(from, &fromUrl, &context))
+        return error;
+    if (const int error = SmbTarget(to, &toUrl, &context))
+        return error;
+    std::lock_guard lock(SmbLock());
+    if (SmbClient()->getFunctionRename(context)(context, fromUrl.constData(), context, toUrl.constData()) == 0)
+        return win_error::kSuccess;
+    return errno == EEXIST ? win_error::kFileExists : LinuxFileSystem::ErrorFromErrno(errno);
+}
+
 // Opens a file of a share: the file, or null with libsmbclient's errno in *cause, or with 0 there
 // and the error in *error when the path names no file of a share.
 SMBCFILE *SmbOpen(const QString &path, int flags, SMBCCTX **context, int *error, int *cause)
@@ -394,8 +403,10 @@ int LinuxFileSystem::Kind(const QString &path, FileKind *kind, qint64 *size)
 
 int LinuxFileSystem::CreateFolder(const QString &path)
 {
-    if (IsNetworkPath(path))
+    if (IsNetworkPath(path)) {
+        SettleShares();
         return SmbCreateFolder(path);
+    }
     if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
         return win_error::kSuccess;
     return errno == EEXIST ? win_error::kAlreadyExists : CreateError(errno);
@@ -403,13 +414,17 @@ int LinuxFileSystem::CreateFolder(const QString &path)
 
 int LinuxFileSystem::List(const QString &folder, std::vector<Entry> *entries)
 {
-    return IsNetworkPath(folder) ? SmbList(folder, entries) : LocalList(QFile::encodeName(folder), entries);
+    if (!IsNetworkPath(folder))
+        return LocalList(QFile::encodeName(folder), entries);
+    SettleShares();
+    return SmbList(folder, entries);
 }
 
 std::unique_ptr<FileSystem::Reader> LinuxFileSystem::OpenRead(const QString &path, int *error)
 {
     if (!IsNetworkPath(path))
         return LocalOpenRead(QFile::encodeName(path), error);
+    SettleShares();
     SMBCCTX *context = nullptr;
     int cause = 0;
     SMBCFILE *file = SmbOpen(path, O_RDONLY, &context, error, &cause);
@@ -431,6 +446,7 @@ std::unique_ptr<FileSystem::Writer> LinuxFileSystem::CreateNew(const QString &pa
         }
         return std::make_unique<LocalWriter>(fd);
     }
+    SettleShares();
     SMBCCTX *context = nullptr;
     int cause = 0;
     SMBCFILE *file = SmbOpen(path, O_WRONLY | O_CREAT | O_EXCL, &context, error, &cause);
@@ -464,33 +480,44 @@ int LinuxFileSystem::RenameNew(const QString &from, const QString &to)
 {
     if (IsNetworkPath(from) != IsNetworkPath(to))
         return win_error::kInvalidParameter;
-    if (!IsNetworkPath(from))
-        return LocalRenameNew(QFile::encodeName(from), QFile::encodeName(to));
-    QByteArray fromUrl;
-    QByteArray toUrl;
-    SMBCCTX *context = nullptr;
-    if (const int error = SmbTarget(from, &fromUrl, &context))
-        return error;
-    if (const int error = SmbTarget(to, &toUrl, &context))
-        return error;
-    int error = win_error::kSuccess;
-    std::unique_ptr<Writer> placeholder = CreateNew(to, &error);
-    if (!placeholder)
-        return error;
-    error = placeholder->Close();
-    if (error == win_error::kSuccess) {
-        std::lock_guard lock(SmbLock());
-        if (SmbClient()->getFunctionRename(context)(context, fromUrl.constData(), context, toUrl.constData()) == 0)
-            return win_error::kSuccess;
-        const int cause = errno;
-        // The placeholder could not be removed, or another took the name between its removal and
-        // the rename: what is there now may be theirs.
-        if (cause == EEXIST)
-            return win_error::kFileExists;
-        error = ErrorFromErrno(cause);
+    if (IsNetworkPath(from)) {
+        SettleShares();
+        return shareRename_.RenameNew(from, to);
     }
-    RemoveFile(to);
-    return error;
+    const int renamed = LocalRenameNoReplace(QFile::encodeName(from), QFile::encodeName(to));
+    return renamed == win_error::kNotSupported ? localRename_.RenameNew(from, to) : renamed;
+}
+
+int LinuxFileSystem::RenameToUnique(const QString &from, const QString &to)
+{
+    if (IsNetworkPath(from) != IsNetworkPath(to))
+        return win_error::kInvalidParameter;
+    if (IsNetworkPath(from))
+        SettleShares();
+    return RenameReplacing(from, to);
+}
+
+int LinuxFileSystem::RenameReplacing(const QString &from, const QString &to)
+{
+    return IsNetworkPath(from) ? SmbRename(from, to) : LocalRename(from, to);
+}
+
+PlaceholderRename::Steps LinuxFileSystem::PlaceholderSteps(std::function<int(const QString &, const QString &)> rename)
+{
+    return {[this](const QString &path) {
+                int error = win_error::kSuccess;
+                std::unique_ptr<Writer> placeholder = CreateNew(path, &error);
+                return placeholder ? placeholder->Close() : error;
+            },
+            std::move(rename), [this](const QString &path) { return RemoveFile(path); },
+            [this](const QString &path, FileKind *kind, qint64 *size) { return Kind(path, kind, size); },
+            [this](const QString &path, QDateTime *modified) { return Modified(path, modified); }};
+}
+
+void LinuxFileSystem::SettleShares()
+{
+    if (shareRename_.HasLeft())
+        shareRename_.RemoveLeft();
 }
 
 int LinuxFileSystem::Modified(const QString &path, QDateTime *modified)

@@ -70,8 +70,15 @@ public:
 
     // Gives the file at from the name to in the same folder, never replacing what is there:
     // kFileExists when to is taken (also by a folder), or another error; the file keeps its name
-    // then.
+    // then. Where the file system cannot rename without replacing, the name is first taken by an
+    // empty file of this call's own, which the rename then replaces; an end of the program or of
+    // the connection right then may leave that empty file under to (see FileOperation).
     virtual int RenameNew(const QString &from, const QString &to) = 0;
+
+    // Gives the file at from a name in the same folder that no other file can have (a new hidden
+    // name of random digits): what stands under to may be replaced. The same as RenameNew unless a
+    // file system can do it in fewer steps.
+    virtual int RenameToUnique(const QString &from, const QString &to) { return RenameNew(from, to); }
 
     // When the file or folder at path was last written, by the clock of the system that holds it.
     virtual int Modified(const QString &path, QDateTime *modified) = 0;

@@ -48,9 +48,9 @@ TEST(CopyJobPlan, EachPathIsResolvedRoutedAndMeasuredOrRefusedWithItsReason)
         {u"Trip"_qs, CopyItemState::NotStarted, u"\\\\Office\\Shared Data\\Others"_qs, 500},
         // A link stands for its target, routed by the target's kind.
         {u"tune"_qs, CopyItemState::NotStarted, u"\\\\Office\\Shared Media\\Music"_qs, 1000},
-        {u"dangling.mp3"_qs, CopyItemState::Skipped, u"skipped: the link's target is missing"_qs},
+        {u"dangling.mp3"_qs, CopyItemState::Skipped, u"skipped: The link's target is missing."_qs},
         {u"missing.txt"_qs, CopyItemState::Skipped, u"skipped: The file cannot be found."_qs},
-        {u"pipe"_qs, CopyItemState::Skipped, u"skipped: not a file or folder"_qs},
+        {u"pipe"_qs, CopyItemState::Skipped, u"skipped: It is neither a file nor a folder."_qs},
     };
     QStringList paths;
     for (const Case &c : cases)

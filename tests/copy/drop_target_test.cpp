@@ -1,5 +1,5 @@
-// A drop on the device list as the list hands it on: links stand for their targets, only files
-// and folders are accepted, the handler sees each item in order and always the end of the drop.
+// What a dropped or named item stands for before it is copied: links stand for their targets, an
+// address of the appliances is read in its network form, and only files and folders are taken.
 
 #include "copy/drop_target.h"
 #include "copy/resolve_shortcut.h"
@@ -19,9 +19,6 @@ namespace {
 
 using test::HookedFiles;
 using test::WriteFile;
-
-// Files and folders, each handed to the handler (0x23): what the device list installs.
-constexpr DropOptions kAllOptions = DropOption::AcceptFiles | DropOption::AcceptFolders | DropOption::HandEveryItem;
 
 class DropTargetTest : public ::testing::Test {
 protected:
@@ -44,19 +41,23 @@ protected:
     QString Path(const QString &name) const { return dir.filePath(name); }
     QString Path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
 
-    // One drop: what the handler saw, "path kind" each, relative to the folder.
-    QStringList Drop(const QStringList &names, DropOptions options, int stopAfter = -1)
+    // What a path stands for: "source kind" relative to the folder, kind 'f' a file, 'd' a folder,
+    // 'o' anything else or "!" and the error that hides it; "+link" for a link's target, " taken"
+    // when a copy takes it.
+    QString Resolved(const QString &name)
     {
-        QStringList paths;
-        for (const QString &name : names)
-            paths << (name.contains(u':') ? name : Path(name));
-        QStringList seen;
-        HandleDroppedPaths(files, paths, options, [&](const QString &path, DropItemKind kind) {
-            seen << QString(path).replace(dir.path() + u'/', QString()) + u' ' +
-                        QString::number(qToUnderlying(kind), 16);
-            return --stopAfter == 0 ? DropResult::StopDrop : DropResult::NextItem;
-        });
-        return seen;
+        const DroppedItem item = ResolveDroppedItem(files, name.contains(u':') ? name : Path(name));
+        QString text = QString(item.source).replace(dir.path() + u'/', QString());
+        text += u' ';
+        if (item.error)
+            text += u'!' + QString::number(item.error);
+        else
+            text += item.kind == FileKind::File ? u'f' : item.kind == FileKind::Folder ? u'd' : u'o';
+        if (item.link)
+            text += u"+link"_qs;
+        if (item.accepted())
+            text += u" taken"_qs;
+        return text;
     }
 
     QTemporaryDir dir;
@@ -88,26 +89,28 @@ TEST_F(DropTargetTest, ResolveShortcut)
     EXPECT_EQ(ResolveShortcut(files, QString()), QString());
 }
 
-TEST_F(DropTargetTest, AcceptedItemsInOrderThenTheEnd)
+TEST_F(DropTargetTest, FilesAndFoldersAreTakenLinksForTheirTargets)
 {
-    const QStringList all{u"song.mp3"_qs,        u"Trip/"_qs,       u"tune-link"_qs,      u"trip-link"_qs,
-                          u"Holiday.desktop"_qs, u"pipe"_qs,        u"missing.txt"_qs,    u"dangling.mp3"_qs,
-                          u"Away.desktop"_qs,    u"App.desktop"_qs, u"https://x/a.mp3"_qs};
-    EXPECT_EQ(Drop(all, kAllOptions), (QStringList{u"song.mp3 80"_qs, u"Trip 40"_qs, u"song.mp3 80"_qs, u"Trip 40"_qs,
-                                                   u"song.mp3 80"_qs, u"App.desktop 80"_qs, u" 0"_qs}));
-    // Files only, folders only, and nobody handed anything: the end comes all the same.
-    EXPECT_EQ(Drop({u"song.mp3"_qs, u"Trip"_qs}, DropOption::AcceptFiles | DropOption::HandEveryItem),
-              (QStringList{u"song.mp3 80"_qs, u" 0"_qs}));
-    EXPECT_EQ(Drop({u"song.mp3"_qs, u"Trip"_qs}, DropOption::AcceptFolders | DropOption::HandEveryItem),
-              (QStringList{u"Trip 40"_qs, u" 0"_qs}));
-    EXPECT_EQ(Drop({u"song.mp3"_qs, u"Trip"_qs}, DropOption::AcceptFiles | DropOption::AcceptFolders),
-              (QStringList{u" 0"_qs}));
-}
-
-TEST_F(DropTargetTest, HandlerEndsTheDropEarly)
-{
-    EXPECT_EQ(Drop({u"song.mp3"_qs, u"Trip"_qs, u"tune-link"_qs}, kAllOptions, 2),
-              (QStringList{u"song.mp3 80"_qs, u"Trip 40"_qs, u" 0"_qs}));
+    const QString notFound = QString::number(win_error::kFileNotFound);
+    struct Case {
+        const char *name;
+        QString resolved;
+    };
+    for (const Case &c : std::vector<Case>{
+             {"song.mp3", u"song.mp3 f taken"_qs},
+             {"Trip/", u"Trip d taken"_qs},
+             {"tune-link", u"song.mp3 f+link taken"_qs},
+             {"trip-link", u"Trip d+link taken"_qs},
+             {"Holiday.desktop", u"song.mp3 f+link taken"_qs},
+             // A desktop file that is no link is a file like any other.
+             {"App.desktop", u"App.desktop f taken"_qs},
+             {"pipe", u"pipe o"_qs},
+             {"missing.txt", u"missing.txt !"_qs + notFound},
+             {"dangling.mp3", u"gone.mp3 !"_qs + notFound + u"+link"_qs},
+             {"Away.desktop", u"gone.jpg !"_qs + notFound + u"+link"_qs},
+             {"https://x/a.mp3", u" o"_qs}, // no path of this computer nor an smb:// address
+         })
+        EXPECT_EQ(Resolved(QString::fromUtf8(c.name)), c.resolved) << c.name;
 }
 
 TEST_F(DropTargetTest, AddressesOfTheAppliancesAreAskedInTheirNetworkForm)
@@ -120,7 +123,9 @@ TEST_F(DropTargetTest, AddressesOfTheAppliancesAreAskedInTheirNetworkForm)
         asked << path;
         return path.endsWith(u"away.mp3") ? int(win_error::kBadNetPath) : int(win_error::kFileNotFound);
     };
-    Drop({u"smb://nas/Shared%20Media/a%20b.mp3"_qs, u"smb://nas/Music/away.mp3"_qs, u"smb://nas/"_qs}, kAllOptions);
+    for (const QString &address :
+         {u"smb://nas/Shared%20Media/a%20b.mp3"_qs, u"smb://nas/Music/away.mp3"_qs, u"smb://nas/"_qs})
+        EXPECT_FALSE(ResolveDroppedItem(files, address).accepted()) << address.toStdString();
     EXPECT_EQ(asked, (QStringList{u"\\\\nas\\Shared Media\\a b.mp3"_qs, u"\\\\nas\\Music\\away.mp3"_qs}));
 }
 

@@ -368,10 +368,10 @@ TEST_F(FileOperationTest, OneBadEntryDoesNotStopTheRest)
     EXPECT_EQ(Tree(Path(u"to2"_qs)), (QStringList{u"src/"_qs, u"src/a.txt"_qs}));
 }
 
-// Ages a file or folder by hours, by its time of last writing.
-void Age(const QString &path, int hours)
+// Ages a file or folder by hours (and seconds), by its time of last writing.
+void Age(const QString &path, int hours, int seconds = 0)
 {
-    const timespec when{std::time(nullptr) - hours * 3600, 0};
+    const timespec when{std::time(nullptr) - hours * 3600 - seconds, 0};
     const timespec times[2] = {when, when};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0) << path.toStdString();
 }
@@ -410,6 +410,70 @@ TEST_F(FileOperationTest, StalePartsAreRemovedOnlyWhenOldAndOfTheirForm)
         QStringList expected = kept;
         expected << u".~nasdock-00000000000000aa.part/"_qs << u"a.txt"_qs << u"Photos/"_qs << u"Photos/2005/"_qs
                  << u"Photos/2005/b.jpg"_qs;
+        expected.sort();
+        EXPECT_EQ(Tree(Path(u"to"_qs)), expected);
+    }
+}
+
+// Each part is named after the name it is to take, also after a collision: a rename that cannot do
+// without an empty file of its own under that name leaves it there when the program or the
+// connection ends right then, and the next copy into the folder tells it by its stale part.
+TEST_F(FileOperationTest, PartsArePairedWithTheNameTheyTake)
+{
+    WriteFile(Path(u"a.txt"_qs), "new");
+    WriteFile(Path(u"to/a.txt"_qs), "old");
+    QStringList renamed;
+    files.renaming = [&](const QString &from, const QString &to) {
+        if (IsPartName(LastPathPart(to)))
+            return;
+        EXPECT_TRUE(IsPairedName(LastPathPart(from), LastPathPart(to))) << from.toStdString();
+        renamed << LastPathPart(to);
+    };
+    EXPECT_EQ(operation.Copy(Path(u"a.txt"_qs), Path(u"to"_qs)), kCopied);
+    EXPECT_EQ(renamed, (QStringList{u"a.txt"_qs, u"Copy of a.txt"_qs}));
+
+    const QString part = NewPartName(u"song.mp3"_qs);
+    EXPECT_TRUE(IsPartName(part));
+    EXPECT_TRUE(IsPairedName(part, u"song.mp3"_qs));
+    EXPECT_FALSE(IsPairedName(part, u"Song.mp3"_qs));
+    EXPECT_TRUE(IsPairedName(PartNameFor(part, u"Copy of song.mp3"_qs), u"Copy of song.mp3"_qs));
+    EXPECT_EQ(PartNameFor(part, u"x"_qs).left(26), part.left(26));
+    // The earlier form, with the random digits alone, is a part too but pairs with nothing.
+    EXPECT_FALSE(IsPairedName(u".~nasdock-0123456789abcdef.part"_qs, u"song.mp3"_qs));
+}
+
+TEST_F(FileOperationTest, EmptyFileLeftUnderAStalePartsNameGoesWithIt)
+{
+    struct Case {
+        const char *what;
+        int partHours;        // the part's age
+        QByteArray contents;  // of the file under the paired name
+        int afterPart;        // seconds it was made after the part was last written
+        bool paired;
+        bool removed;
+    };
+    WriteFile(Path(u"a.txt"_qs), "a");
+    for (const Case &c : std::vector<Case>{
+             {"left by a rename", 48, "", 2, true, true},
+             {"written since", 48, "theirs", 2, true, false},
+             {"made long after the part", 48, "", 3600, true, false},
+             {"under another name", 48, "", 2, false, false},
+             {"of a copy that may still run", 1, "", 2, true, false},
+         }) {
+        SCOPED_TRACE(c.what);
+        QDir(Path(u"to"_qs)).removeRecursively();
+        const QString name = u"song.mp3"_qs;
+        const QString part = NewPartName(c.paired ? name : u"other.mp3"_qs);
+        WriteFile(Path(u"to/"_qs + part), "whole");
+        WriteFile(Path(u"to/"_qs + name), c.contents);
+        Age(Path(u"to/"_qs + part), c.partHours);
+        Age(Path(u"to/"_qs + name), c.partHours, -c.afterPart);
+        ASSERT_EQ(operation.Copy(Path(u"a.txt"_qs), Path(u"to"_qs)), kCopied) << operation.lastError().toStdString();
+        QStringList expected{u"a.txt"_qs};
+        if (!c.removed)
+            expected << name;
+        if (c.partHours < 24)
+            expected << part;
         expected.sort();
         EXPECT_EQ(Tree(Path(u"to"_qs)), expected);
     }

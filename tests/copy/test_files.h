@@ -81,6 +81,7 @@ public:
     std::function<int(const QString &, std::vector<Entry> &)> listed; // changes a listing, or an error
     std::function<int(const QString &)> open;                         // an error instead of a reader
     std::function<void(const QString &to)> beforeRename;              // runs before a file takes its name
+    std::function<void(const QString &from, const QString &to)> renaming; // sees each rename
     std::function<int(qint64 written, qint64 size)> write;            // an error for a block
     std::function<void(QDateTime &)> modifiedTime;                    // changes a time of last writing
 
@@ -117,7 +118,15 @@ public:
     {
         if (beforeRename)
             beforeRename(to);
+        if (renaming)
+            renaming(from, to);
         return real.RenameNew(from, to);
+    }
+    int RenameToUnique(const QString &from, const QString &to) override
+    {
+        if (renaming)
+            renaming(from, to);
+        return real.RenameToUnique(from, to);
     }
     int Modified(const QString &path, QDateTime *modified) override
     {

@@ -690,5 +690,101 @@ Prüfen Sie, ob das Aufwecken über das Netzwerk (Wake-on-LAN) in seinen Einstel
         <source>Why?</source>
         <translation>Warum?</translation>
     </message>
+    <message id="copy.help.usage">
+        <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>
+        <translation>Aufruf: nasdock-cli copy GERÄT PFAD … [--json]</translation>
+    </message>
+    <message id="copy.help.what">
+        <source>Copies files and folders to the appliance DEVICE, each into the shared folder for its kind, as a drop on the device list does: music, video and photos into &quot;Shared Media&quot;, programs, documents and everything else into &quot;Shared Data&quot;. Nothing is overwritten: a name that is taken gets &quot;Copy of &quot;, &quot;Copy (1) of &quot;, ... in front.</source>
+        <translation>Kopiert Dateien und Ordner auf das Corvantis GERÄT, jeweils in den freigegebenen Ordner für ihre Art, wie beim Ablegen auf der Geräteliste: Musik, Videos und Fotos nach „Shared Media“, Programme, Dokumente und alles andere nach „Shared Data“. Nichts wird überschrieben: Einem Namen, der schon vergeben ist, wird „Copy of “, „Copy (1) of “ usw. vorangestellt.</translation>
+    </message>
+    <message id="copy.help.arguments">
+        <source>DEVICE is a device name (found by a search) or an IPv4 address; PATH is a file or folder of this computer or an address smb://server/share/....</source>
+        <translation>GERÄT ist ein Gerätename (über eine Suche gefunden) oder eine IPv4-Adresse, PFAD eine Datei oder ein Ordner dieses Rechners oder eine Adresse smb://Server/Ordner/Pfad.</translation>
+    </message>
+    <message id="copy.help.options">
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message id="copy.help.json">
+        <source>one JSON object per item and line, written as the item ends</source>
+        <translation>für jedes Objekt eine Zeile JSON, ausgegeben, sobald das Objekt fertig ist</translation>
+    </message>
+    <message id="copy.help.space">
+        <source>The sizes are added up first: when the items do not fit into the free space of the shared folders they go to, nothing is copied. On a terminal, a line shows the item, how much is copied, the rate and the time left.</source>
+        <translation>Zuerst werden die Größen zusammengezählt: Passen die Objekte nicht in den freien Platz der freigegebenen Ordner, in die sie kopiert werden, wird nichts kopiert. In einem Terminal zeigt eine Zeile das Objekt, wie viel kopiert ist, die Geschwindigkeit und die verbleibende Zeit.</translation>
+    </message>
+    <message id="copy.help.links">
+        <source>Inside a folder, a link is copied as its target only when that lies inside the folder too; other links are left and listed.</source>
+        <translation>Innerhalb eines Ordners wird eine Verknüpfung nur dann als ihr Ziel kopiert, wenn dieses ebenfalls im Ordner liegt. Andere Verknüpfungen werden ausgelassen und aufgeführt.</translation>
+    </message>
+    <message id="copy.help.stop">
+        <source>Ctrl-C stops the copy: the file being written is removed, the files already copied stay, and the summary says which they are.</source>
+        <translation>Strg+C bricht das Kopieren ab: Die Datei, die gerade geschrieben wird, wird entfernt, die bereits kopierten Dateien bleiben, und die Zusammenfassung nennt sie.</translation>
+    </message>
+    <message id="copy.help.exit">
+        <source>Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error, 130 stopped by Ctrl-C (128 and the signal&apos;s number for SIGTERM and SIGHUP).</source>
+        <translation>Rückgabewert: 0 alles kopiert, 1 etwas ist fehlgeschlagen oder wurde übersprungen, 2 Aufruffehler, 130 mit Strg+C abgebrochen (128 plus die Nummer des Signals bei SIGTERM und SIGHUP).</translation>
+    </message>
+    <message id="copy.nothingtocopy">
+        <source>nothing to copy</source>
+        <translation>nichts zu kopieren</translation>
+    </message>
+    <message id="copy.onefile">
+        <source>1 file</source>
+        <translation>1 Datei</translation>
+    </message>
+    <message id="copy.files">
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message id="copy.morerenamed">
+        <source>... and %1 more under new names</source>
+        <translation>… und %1 weitere unter neuen Namen</translation>
+    </message>
+    <message id="copy.nospaceitems">
+        <source>There is not enough space for the items.</source>
+        <translation>Für die Objekte ist nicht genug Platz.</translation>
+    </message>
+    <message id="copy.stopped">
+        <source>The copy was stopped.</source>
+        <translation>Das Kopieren wurde abgebrochen.</translation>
+    </message>
+    <message id="copy.notcopieditem">
+        <source>not copied: %1</source>
+        <translation>nicht kopiert: %1</translation>
+    </message>
+    <message id="copy.unknownoption">
+        <source>unknown option: %1</source>
+        <translation>unbekannte Option: %1</translation>
+    </message>
+    <message id="copy.needpaths">
+        <source>a device and at least one path are needed</source>
+        <translation>ein Gerät und mindestens ein Pfad werden benötigt</translation>
+    </message>
+    <message id="copy.skipped">
+        <source>skipped: %1</source>
+        <translation>übersprungen: %1</translation>
+    </message>
+    <message id="copy.notasource">
+        <source>It is neither a path of this computer nor an smb:// address.</source>
+        <translation>Es ist weder ein Pfad dieses Rechners noch eine smb://-Adresse.</translation>
+    </message>
+    <message id="copy.linktargetmissing">
+        <source>The link&apos;s target is missing.</source>
+        <translation>Das Ziel der Verknüpfung fehlt.</translation>
+    </message>
+    <message id="copy.notfileorfolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation>Es ist weder eine Datei noch ein Ordner.</translation>
+    </message>
+    <message id="copy.notfound">
+        <source>%1 not found</source>
+        <translation>%1 nicht gefunden</translation>
+    </message>
+    <message id="copy.wrongoperation">
+        <source>Wrong operation</source>
+        <translation>Ungültiger Vorgang</translation>
+    </message>
 </context>
 </TS>

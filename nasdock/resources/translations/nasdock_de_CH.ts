@@ -43,5 +43,14 @@ Switch it on, or, if it is asleep, wake it with Wake Up in its menu.</source>
 
 Schalten Sie es ein oder wecken Sie es mit «Aufwecken» in seinem Menü, falls es schläft.</translation>
     </message>
+
+    <message id="copy.help.what">
+        <source>Copies files and folders to the appliance DEVICE, each into the shared folder for its kind, as a drop on the device list does: music, video and photos into &quot;Shared Media&quot;, programs, documents and everything else into &quot;Shared Data&quot;. Nothing is overwritten: a name that is taken gets &quot;Copy of &quot;, &quot;Copy (1) of &quot;, ... in front.</source>
+        <translation>Kopiert Dateien und Ordner auf das Corvantis GERÄT, jeweils in den freigegebenen Ordner für ihre Art, wie beim Ablegen auf der Geräteliste: Musik, Videos und Fotos nach «Shared Media», Programme, Dokumente und alles andere nach «Shared Data». Nichts wird überschrieben: Einem Namen, der schon vergeben ist, wird «Copy of », «Copy (1) of » usw. vorangestellt.</translation>
+    </message>
+    <message id="copy.help.space">
+        <source>The sizes are added up first: when the items do not fit into the free space of the shared folders they go to, nothing is copied. On a terminal, a line shows the item, how much is copied, the rate and the time left.</source>
+        <translation>Zuerst werden die Grössen zusammengezählt: Passen die Objekte nicht in den freien Platz der freigegebenen Ordner, in die sie kopiert werden, wird nichts kopiert. In einem Terminal zeigt eine Zeile das Objekt, wie viel kopiert ist, die Geschwindigkeit und die verbleibende Zeit.</translation>
+    </message>
 </context>
 </TS>

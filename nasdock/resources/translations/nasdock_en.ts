@@ -682,5 +682,101 @@ Check that waking over the network (Wake-on-LAN) is turned on in its settings, t
         <source>Why?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="copy.help.usage">
+        <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.help.what">
+        <source>Copies files and folders to the appliance DEVICE, each into the shared folder for its kind, as a drop on the device list does: music, video and photos into &quot;Shared Media&quot;, programs, documents and everything else into &quot;Shared Data&quot;. Nothing is overwritten: a name that is taken gets &quot;Copy of &quot;, &quot;Copy (1) of &quot;, ... in front.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.help.arguments">
+        <source>DEVICE is a device name (found by a search) or an IPv4 address; PATH is a file or folder of this computer or an address smb://server/share/....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.help.options">
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.help.json">
+        <source>one JSON object per item and line, written as the item ends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.help.space">
+        <source>The sizes are added up first: when the items do not fit into the free space of the shared folders they go to, nothing is copied. On a terminal, a line shows the item, how much is copied, the rate and the time left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.help.links">
+        <source>Inside a folder, a link is copied as its target only when that lies inside the folder too; other links are left and listed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.help.stop">
+        <source>Ctrl-C stops the copy: the file being written is removed, the files already copied stay, and the summary says which they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.help.exit">
+        <source>Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error, 130 stopped by Ctrl-C (128 and the signal&apos;s number for SIGTERM and SIGHUP).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.nothingtocopy">
+        <source>nothing to copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.onefile">
+        <source>1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.files">
+        <source>%1 files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.morerenamed">
+        <source>... and %1 more under new names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.nospaceitems">
+        <source>There is not enough space for the items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.stopped">
+        <source>The copy was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.notcopieditem">
+        <source>not copied: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.unknownoption">
+        <source>unknown option: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.needpaths">
+        <source>a device and at least one path are needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.skipped">
+        <source>skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.notasource">
+        <source>It is neither a path of this computer nor an smb:// address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.linktargetmissing">
+        <source>The link&apos;s target is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.notfileorfolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.notfound">
+        <source>%1 not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="copy.wrongoperation">
+        <source>Wrong operation</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -690,5 +690,101 @@ Compruebe que el encendido por red (Wake-on-LAN) esté activado en su configurac
         <source>Why?</source>
         <translation>¿Por qué?</translation>
     </message>
+    <message id="copy.help.usage">
+        <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>
+        <translation>Uso: nasdock-cli copy DISPOSITIVO RUTA… [--json]</translation>
+    </message>
+    <message id="copy.help.what">
+        <source>Copies files and folders to the appliance DEVICE, each into the shared folder for its kind, as a drop on the device list does: music, video and photos into &quot;Shared Media&quot;, programs, documents and everything else into &quot;Shared Data&quot;. Nothing is overwritten: a name that is taken gets &quot;Copy of &quot;, &quot;Copy (1) of &quot;, ... in front.</source>
+        <translation>Copia archivos y carpetas en el Corvantis DISPOSITIVO, cada uno en la carpeta compartida de su tipo, igual que al soltarlos en la lista de dispositivos: la música, los vídeos y las fotos en «Shared Media»; los programas, los documentos y todo lo demás en «Shared Data». No se sobrescribe nada: a un nombre que ya existe se le antepone «Copy of », «Copy (1) of », etc.</translation>
+    </message>
+    <message id="copy.help.arguments">
+        <source>DEVICE is a device name (found by a search) or an IPv4 address; PATH is a file or folder of this computer or an address smb://server/share/....</source>
+        <translation>DISPOSITIVO es un nombre de dispositivo (encontrado mediante una búsqueda) o una dirección IPv4; RUTA es un archivo o una carpeta de este equipo o una dirección smb://servidor/carpeta/ruta.</translation>
+    </message>
+    <message id="copy.help.options">
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message id="copy.help.json">
+        <source>one JSON object per item and line, written as the item ends</source>
+        <translation>un objeto JSON por elemento y línea, escrito al terminar el elemento</translation>
+    </message>
+    <message id="copy.help.space">
+        <source>The sizes are added up first: when the items do not fit into the free space of the shared folders they go to, nothing is copied. On a terminal, a line shows the item, how much is copied, the rate and the time left.</source>
+        <translation>Primero se suman los tamaños: si los elementos no caben en el espacio libre de las carpetas compartidas a las que van, no se copia nada. En un terminal, una línea muestra el elemento, cuánto se ha copiado, la velocidad y el tiempo restante.</translation>
+    </message>
+    <message id="copy.help.links">
+        <source>Inside a folder, a link is copied as its target only when that lies inside the folder too; other links are left and listed.</source>
+        <translation>Dentro de una carpeta, un enlace solo se copia como su destino cuando este también está dentro de la carpeta; los demás enlaces se omiten y se enumeran.</translation>
+    </message>
+    <message id="copy.help.stop">
+        <source>Ctrl-C stops the copy: the file being written is removed, the files already copied stay, and the summary says which they are.</source>
+        <translation>Ctrl+C detiene la copia: se elimina el archivo que se está escribiendo, los archivos ya copiados se conservan y el resumen indica cuáles son.</translation>
+    </message>
+    <message id="copy.help.exit">
+        <source>Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error, 130 stopped by Ctrl-C (128 and the signal&apos;s number for SIGTERM and SIGHUP).</source>
+        <translation>Estado de salida: 0 se copió todo, 1 algo falló o se omitió, 2 error de uso, 130 detenido con Ctrl+C (128 más el número de la señal para SIGTERM y SIGHUP).</translation>
+    </message>
+    <message id="copy.nothingtocopy">
+        <source>nothing to copy</source>
+        <translation>nada que copiar</translation>
+    </message>
+    <message id="copy.onefile">
+        <source>1 file</source>
+        <translation>1 archivo</translation>
+    </message>
+    <message id="copy.files">
+        <source>%1 files</source>
+        <translation>%1 archivos</translation>
+    </message>
+    <message id="copy.morerenamed">
+        <source>... and %1 more under new names</source>
+        <translation>… y %1 más con nombres nuevos</translation>
+    </message>
+    <message id="copy.nospaceitems">
+        <source>There is not enough space for the items.</source>
+        <translation>No hay espacio suficiente para los elementos.</translation>
+    </message>
+    <message id="copy.stopped">
+        <source>The copy was stopped.</source>
+        <translation>La copia se detuvo.</translation>
+    </message>
+    <message id="copy.notcopieditem">
+        <source>not copied: %1</source>
+        <translation>no copiado: %1</translation>
+    </message>
+    <message id="copy.unknownoption">
+        <source>unknown option: %1</source>
+        <translation>opción desconocida: %1</translation>
+    </message>
+    <message id="copy.needpaths">
+        <source>a device and at least one path are needed</source>
+        <translation>se necesitan un dispositivo y al menos una ruta</translation>
+    </message>
+    <message id="copy.skipped">
+        <source>skipped: %1</source>
+        <translation>omitido: %1</translation>
+    </message>
+    <message id="copy.notasource">
+        <source>It is neither a path of this computer nor an smb:// address.</source>
+        <translation>No es una ruta de este equipo ni una dirección smb://.</translation>
+    </message>
+    <message id="copy.linktargetmissing">
+        <source>The link&apos;s target is missing.</source>
+        <translation>Falta el destino del enlace.</translation>
+    </message>
+    <message id="copy.notfileorfolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation>No es un archivo ni una carpeta.</translation>
+    </message>
+    <message id="copy.notfound">
+        <source>%1 not found</source>
+        <translation>No se encuentra %1</translation>
+    </message>
+    <message id="copy.wrongoperation">
+        <source>Wrong operation</source>
+        <translation>Operación incorrecta</translation>
+    </message>
 </context>
 </TS>

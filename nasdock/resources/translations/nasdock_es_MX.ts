@@ -51,5 +51,18 @@ Do you want to continue?</source>
         <source>No Corvantis answered at %1.</source>
         <translation>Ningún Corvantis respondió en %1.</translation>
     </message>
+
+    <message id="copy.help.what">
+        <source>Copies files and folders to the appliance DEVICE, each into the shared folder for its kind, as a drop on the device list does: music, video and photos into &quot;Shared Media&quot;, programs, documents and everything else into &quot;Shared Data&quot;. Nothing is overwritten: a name that is taken gets &quot;Copy of &quot;, &quot;Copy (1) of &quot;, ... in front.</source>
+        <translation>Copia archivos y carpetas en el Corvantis DISPOSITIVO, cada uno en la carpeta compartida de su tipo, igual que al soltarlos en la lista de dispositivos: la música, los videos y las fotos en «Shared Media»; los programas, los documentos y todo lo demás en «Shared Data». No se sobrescribe nada: a un nombre que ya existe se le antepone «Copy of », «Copy (1) of », etc.</translation>
+    </message>
+    <message id="copy.help.arguments">
+        <source>DEVICE is a device name (found by a search) or an IPv4 address; PATH is a file or folder of this computer or an address smb://server/share/....</source>
+        <translation>DISPOSITIVO es un nombre de dispositivo (encontrado mediante una búsqueda) o una dirección IPv4; RUTA es un archivo o una carpeta de esta computadora o una dirección smb://servidor/carpeta/ruta.</translation>
+    </message>
+    <message id="copy.notasource">
+        <source>It is neither a path of this computer nor an smb:// address.</source>
+        <translation>No es una ruta de esta computadora ni una dirección smb://.</translation>
+    </message>
 </context>
 </TS>

@@ -690,5 +690,101 @@ Vérifiez que le réveil par le réseau (Wake-on-LAN) est activé dans ses param
         <source>Why?</source>
         <translation>Pourquoi&#xa0;?</translation>
     </message>
+    <message id="copy.help.usage">
+        <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>
+        <translation>Utilisation&#xa0;: nasdock-cli copy APPAREIL CHEMIN… [--json]</translation>
+    </message>
+    <message id="copy.help.what">
+        <source>Copies files and folders to the appliance DEVICE, each into the shared folder for its kind, as a drop on the device list does: music, video and photos into &quot;Shared Media&quot;, programs, documents and everything else into &quot;Shared Data&quot;. Nothing is overwritten: a name that is taken gets &quot;Copy of &quot;, &quot;Copy (1) of &quot;, ... in front.</source>
+        <translation>Copie des fichiers et des dossiers sur le Corvantis APPAREIL, chacun dans le dossier partagé de son type, comme lorsqu’on les dépose sur la liste des appareils&#xa0;: la musique, les vidéos et les photos dans «&#xa0;Shared Media&#xa0;», les programmes, les documents et tout le reste dans «&#xa0;Shared Data&#xa0;». Rien n’est écrasé&#xa0;: un nom déjà pris est précédé de «&#xa0;Copy of&#xa0;», «&#xa0;Copy (1) of&#xa0;», etc.</translation>
+    </message>
+    <message id="copy.help.arguments">
+        <source>DEVICE is a device name (found by a search) or an IPv4 address; PATH is a file or folder of this computer or an address smb://server/share/....</source>
+        <translation>APPAREIL est un nom d’appareil (trouvé par une recherche) ou une adresse IPv4. CHEMIN est un fichier ou un dossier de cet ordinateur, ou une adresse smb://serveur/dossier/chemin.</translation>
+    </message>
+    <message id="copy.help.options">
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message id="copy.help.json">
+        <source>one JSON object per item and line, written as the item ends</source>
+        <translation>un objet JSON par élément et par ligne, écrit dès que l’élément est terminé</translation>
+    </message>
+    <message id="copy.help.space">
+        <source>The sizes are added up first: when the items do not fit into the free space of the shared folders they go to, nothing is copied. On a terminal, a line shows the item, how much is copied, the rate and the time left.</source>
+        <translation>Les tailles sont d’abord additionnées&#xa0;: si les éléments ne tiennent pas dans l’espace libre des dossiers partagés où ils vont, rien n’est copié. Dans un terminal, une ligne indique l’élément, la quantité copiée, le débit et le temps restant.</translation>
+    </message>
+    <message id="copy.help.links">
+        <source>Inside a folder, a link is copied as its target only when that lies inside the folder too; other links are left and listed.</source>
+        <translation>Dans un dossier, un lien n’est copié comme sa cible que si celle-ci se trouve aussi dans le dossier. Les autres liens sont laissés de côté et listés.</translation>
+    </message>
+    <message id="copy.help.stop">
+        <source>Ctrl-C stops the copy: the file being written is removed, the files already copied stay, and the summary says which they are.</source>
+        <translation>Ctrl+C arrête la copie&#xa0;: le fichier en cours d’écriture est supprimé, les fichiers déjà copiés restent, et le résumé indique lesquels.</translation>
+    </message>
+    <message id="copy.help.exit">
+        <source>Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error, 130 stopped by Ctrl-C (128 and the signal&apos;s number for SIGTERM and SIGHUP).</source>
+        <translation>Code de retour&#xa0;: 0 tout a été copié, 1 un échec ou un élément ignoré, 2 erreur d’utilisation, 130 arrêté par Ctrl+C (128 plus le numéro du signal pour SIGTERM et SIGHUP).</translation>
+    </message>
+    <message id="copy.nothingtocopy">
+        <source>nothing to copy</source>
+        <translation>rien à copier</translation>
+    </message>
+    <message id="copy.onefile">
+        <source>1 file</source>
+        <translation>1 fichier</translation>
+    </message>
+    <message id="copy.files">
+        <source>%1 files</source>
+        <translation>%1 fichiers</translation>
+    </message>
+    <message id="copy.morerenamed">
+        <source>... and %1 more under new names</source>
+        <translation>… et %1 autres sous de nouveaux noms</translation>
+    </message>
+    <message id="copy.nospaceitems">
+        <source>There is not enough space for the items.</source>
+        <translation>Il n’y a pas assez d’espace pour les éléments.</translation>
+    </message>
+    <message id="copy.stopped">
+        <source>The copy was stopped.</source>
+        <translation>La copie a été arrêtée.</translation>
+    </message>
+    <message id="copy.notcopieditem">
+        <source>not copied: %1</source>
+        <translation>non copié&#xa0;: %1</translation>
+    </message>
+    <message id="copy.unknownoption">
+        <source>unknown option: %1</source>
+        <translation>option inconnue&#xa0;: %1</translation>
+    </message>
+    <message id="copy.needpaths">
+        <source>a device and at least one path are needed</source>
+        <translation>il faut un appareil et au moins un chemin</translation>
+    </message>
+    <message id="copy.skipped">
+        <source>skipped: %1</source>
+        <translation>ignoré&#xa0;: %1</translation>
+    </message>
+    <message id="copy.notasource">
+        <source>It is neither a path of this computer nor an smb:// address.</source>
+        <translation>Ce n’est ni un chemin de cet ordinateur ni une adresse smb://.</translation>
+    </message>
+    <message id="copy.linktargetmissing">
+        <source>The link&apos;s target is missing.</source>
+        <translation>La cible du lien est introuvable.</translation>
+    </message>
+    <message id="copy.notfileorfolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation>Ce n’est ni un fichier ni un dossier.</translation>
+    </message>
+    <message id="copy.notfound">
+        <source>%1 not found</source>
+        <translation>%1 introuvable</translation>
+    </message>
+    <message id="copy.wrongoperation">
+        <source>Wrong operation</source>
+        <translation>Opération incorrecte</translation>
+    </message>
 </context>
 </TS>

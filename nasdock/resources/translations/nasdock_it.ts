@@ -690,5 +690,101 @@ Controlla che il risveglio tramite rete (Wake-on-LAN) sia attivo nelle sue impos
         <source>Why?</source>
         <translation>Perché?</translation>
     </message>
+    <message id="copy.help.usage">
+        <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>
+        <translation>Uso: nasdock-cli copy DISPOSITIVO PERCORSO… [--json]</translation>
+    </message>
+    <message id="copy.help.what">
+        <source>Copies files and folders to the appliance DEVICE, each into the shared folder for its kind, as a drop on the device list does: music, video and photos into &quot;Shared Media&quot;, programs, documents and everything else into &quot;Shared Data&quot;. Nothing is overwritten: a name that is taken gets &quot;Copy of &quot;, &quot;Copy (1) of &quot;, ... in front.</source>
+        <translation>Copia file e cartelle sul Corvantis DISPOSITIVO, ognuno nella cartella condivisa del suo tipo, come quando li trascini sull&apos;elenco dei dispositivi: musica, video e foto in «Shared Media», programmi, documenti e tutto il resto in «Shared Data». Niente viene sovrascritto: a un nome già usato viene anteposto «Copy of », «Copy (1) of » e così via.</translation>
+    </message>
+    <message id="copy.help.arguments">
+        <source>DEVICE is a device name (found by a search) or an IPv4 address; PATH is a file or folder of this computer or an address smb://server/share/....</source>
+        <translation>DISPOSITIVO è un nome di dispositivo (trovato con una ricerca) o un indirizzo IPv4; PERCORSO è un file o una cartella di questo computer o un indirizzo smb://server/cartella/percorso.</translation>
+    </message>
+    <message id="copy.help.options">
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message id="copy.help.json">
+        <source>one JSON object per item and line, written as the item ends</source>
+        <translation>un oggetto JSON per elemento e per riga, scritto al termine dell&apos;elemento</translation>
+    </message>
+    <message id="copy.help.space">
+        <source>The sizes are added up first: when the items do not fit into the free space of the shared folders they go to, nothing is copied. On a terminal, a line shows the item, how much is copied, the rate and the time left.</source>
+        <translation>Prima vengono sommate le dimensioni: se gli elementi non entrano nello spazio libero delle cartelle condivise di destinazione, non viene copiato nulla. In un terminale, una riga mostra l&apos;elemento, quanto è stato copiato, la velocità e il tempo rimanente.</translation>
+    </message>
+    <message id="copy.help.links">
+        <source>Inside a folder, a link is copied as its target only when that lies inside the folder too; other links are left and listed.</source>
+        <translation>All&apos;interno di una cartella, un collegamento viene copiato come la sua destinazione solo se anche questa si trova nella cartella; gli altri collegamenti vengono tralasciati ed elencati.</translation>
+    </message>
+    <message id="copy.help.stop">
+        <source>Ctrl-C stops the copy: the file being written is removed, the files already copied stay, and the summary says which they are.</source>
+        <translation>Ctrl+C interrompe la copia: il file in scrittura viene rimosso, i file già copiati restano e il riepilogo indica quali sono.</translation>
+    </message>
+    <message id="copy.help.exit">
+        <source>Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error, 130 stopped by Ctrl-C (128 and the signal&apos;s number for SIGTERM and SIGHUP).</source>
+        <translation>Stato di uscita: 0 tutto copiato, 1 qualcosa non è riuscito o è stato saltato, 2 errore di utilizzo, 130 interrotto con Ctrl+C (128 più il numero del segnale per SIGTERM e SIGHUP).</translation>
+    </message>
+    <message id="copy.nothingtocopy">
+        <source>nothing to copy</source>
+        <translation>niente da copiare</translation>
+    </message>
+    <message id="copy.onefile">
+        <source>1 file</source>
+        <translation>1 file</translation>
+    </message>
+    <message id="copy.files">
+        <source>%1 files</source>
+        <translation>%1 file</translation>
+    </message>
+    <message id="copy.morerenamed">
+        <source>... and %1 more under new names</source>
+        <translation>… e altri %1 con nomi nuovi</translation>
+    </message>
+    <message id="copy.nospaceitems">
+        <source>There is not enough space for the items.</source>
+        <translation>Spazio insufficiente per gli elementi.</translation>
+    </message>
+    <message id="copy.stopped">
+        <source>The copy was stopped.</source>
+        <translation>La copia è stata interrotta.</translation>
+    </message>
+    <message id="copy.notcopieditem">
+        <source>not copied: %1</source>
+        <translation>non copiato: %1</translation>
+    </message>
+    <message id="copy.unknownoption">
+        <source>unknown option: %1</source>
+        <translation>opzione sconosciuta: %1</translation>
+    </message>
+    <message id="copy.needpaths">
+        <source>a device and at least one path are needed</source>
+        <translation>servono un dispositivo e almeno un percorso</translation>
+    </message>
+    <message id="copy.skipped">
+        <source>skipped: %1</source>
+        <translation>saltato: %1</translation>
+    </message>
+    <message id="copy.notasource">
+        <source>It is neither a path of this computer nor an smb:// address.</source>
+        <translation>Non è né un percorso di questo computer né un indirizzo smb://.</translation>
+    </message>
+    <message id="copy.linktargetmissing">
+        <source>The link&apos;s target is missing.</source>
+        <translation>La destinazione del collegamento non esiste.</translation>
+    </message>
+    <message id="copy.notfileorfolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation>Non è né un file né una cartella.</translation>
+    </message>
+    <message id="copy.notfound">
+        <source>%1 not found</source>
+        <translation>%1 non trovato</translation>
+    </message>
+    <message id="copy.wrongoperation">
+        <source>Wrong operation</source>
+        <translation>Operazione non valida</translation>
+    </message>
 </context>
 </TS>

@@ -690,5 +690,101 @@ Kontroller at oppvåkning via nettverket (Wake-on-LAN) er slått på i innstilli
         <source>Why?</source>
         <translation>Hvorfor?</translation>
     </message>
+    <message id="copy.help.usage">
+        <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>
+        <translation>Bruk: nasdock-cli copy ENHET STI … [--json]</translation>
+    </message>
+    <message id="copy.help.what">
+        <source>Copies files and folders to the appliance DEVICE, each into the shared folder for its kind, as a drop on the device list does: music, video and photos into &quot;Shared Media&quot;, programs, documents and everything else into &quot;Shared Data&quot;. Nothing is overwritten: a name that is taken gets &quot;Copy of &quot;, &quot;Copy (1) of &quot;, ... in front.</source>
+        <translation>Kopierer filer og mapper til Corvantis-enheten ENHET, hver til den delte mappen for sin type, slik som når du slipper dem på enhetslisten: musikk, video og bilder til «Shared Media», programmer, dokumenter og alt annet til «Shared Data». Ingenting blir overskrevet: Et navn som er i bruk, får «Copy of », «Copy (1) of » osv. foran seg.</translation>
+    </message>
+    <message id="copy.help.arguments">
+        <source>DEVICE is a device name (found by a search) or an IPv4 address; PATH is a file or folder of this computer or an address smb://server/share/....</source>
+        <translation>ENHET er et enhetsnavn (funnet ved søk) eller en IPv4-adresse, STI er en fil eller mappe på denne datamaskinen eller en adresse smb://tjener/mappe/sti.</translation>
+    </message>
+    <message id="copy.help.options">
+        <source>Options:</source>
+        <translation>Alternativer:</translation>
+    </message>
+    <message id="copy.help.json">
+        <source>one JSON object per item and line, written as the item ends</source>
+        <translation>ett JSON-objekt per element og linje, skrevet når elementet er ferdig</translation>
+    </message>
+    <message id="copy.help.space">
+        <source>The sizes are added up first: when the items do not fit into the free space of the shared folders they go to, nothing is copied. On a terminal, a line shows the item, how much is copied, the rate and the time left.</source>
+        <translation>Først legges størrelsene sammen: Hvis elementene ikke får plass i den ledige plassen i de delte mappene de skal til, blir ingenting kopiert. I en terminal viser en linje elementet, hvor mye som er kopiert, hastigheten og gjenstående tid.</translation>
+    </message>
+    <message id="copy.help.links">
+        <source>Inside a folder, a link is copied as its target only when that lies inside the folder too; other links are left and listed.</source>
+        <translation>Inne i en mappe kopieres en lenke som målet sitt bare når det også ligger i mappen. Andre lenker hoppes over og listes opp.</translation>
+    </message>
+    <message id="copy.help.stop">
+        <source>Ctrl-C stops the copy: the file being written is removed, the files already copied stay, and the summary says which they are.</source>
+        <translation>Ctrl+C stopper kopieringen: Filen som skrives, fjernes, filene som allerede er kopiert, blir liggende, og sammendraget viser hvilke det er.</translation>
+    </message>
+    <message id="copy.help.exit">
+        <source>Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error, 130 stopped by Ctrl-C (128 and the signal&apos;s number for SIGTERM and SIGHUP).</source>
+        <translation>Avslutningsstatus: 0 alt er kopiert, 1 noe mislyktes eller ble hoppet over, 2 feil bruk, 130 stoppet med Ctrl+C (128 pluss signalets nummer for SIGTERM og SIGHUP).</translation>
+    </message>
+    <message id="copy.nothingtocopy">
+        <source>nothing to copy</source>
+        <translation>ingenting å kopiere</translation>
+    </message>
+    <message id="copy.onefile">
+        <source>1 file</source>
+        <translation>1 fil</translation>
+    </message>
+    <message id="copy.files">
+        <source>%1 files</source>
+        <translation>%1 filer</translation>
+    </message>
+    <message id="copy.morerenamed">
+        <source>... and %1 more under new names</source>
+        <translation>… og %1 til under nye navn</translation>
+    </message>
+    <message id="copy.nospaceitems">
+        <source>There is not enough space for the items.</source>
+        <translation>Det er ikke nok plass til elementene.</translation>
+    </message>
+    <message id="copy.stopped">
+        <source>The copy was stopped.</source>
+        <translation>Kopieringen ble stoppet.</translation>
+    </message>
+    <message id="copy.notcopieditem">
+        <source>not copied: %1</source>
+        <translation>ikke kopiert: %1</translation>
+    </message>
+    <message id="copy.unknownoption">
+        <source>unknown option: %1</source>
+        <translation>ukjent alternativ: %1</translation>
+    </message>
+    <message id="copy.needpaths">
+        <source>a device and at least one path are needed</source>
+        <translation>en enhet og minst én sti trengs</translation>
+    </message>
+    <message id="copy.skipped">
+        <source>skipped: %1</source>
+        <translation>hoppet over: %1</translation>
+    </message>
+    <message id="copy.notasource">
+        <source>It is neither a path of this computer nor an smb:// address.</source>
+        <translation>Det er verken en sti på denne datamaskinen eller en smb://-adresse.</translation>
+    </message>
+    <message id="copy.linktargetmissing">
+        <source>The link&apos;s target is missing.</source>
+        <translation>Målet for lenken mangler.</translation>
+    </message>
+    <message id="copy.notfileorfolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation>Det er verken en fil eller en mappe.</translation>
+    </message>
+    <message id="copy.notfound">
+        <source>%1 not found</source>
+        <translation>Finner ikke %1</translation>
+    </message>
+    <message id="copy.wrongoperation">
+        <source>Wrong operation</source>
+        <translation>Ugyldig operasjon</translation>
+    </message>
 </context>
 </TS>

@@ -690,5 +690,101 @@ Controleer of wekken via het netwerk (Wake-on-LAN) is ingeschakeld in de instell
         <source>Why?</source>
         <translation>Waarom?</translation>
     </message>
+    <message id="copy.help.usage">
+        <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>
+        <translation>Gebruik: nasdock-cli copy APPARAAT PAD… [--json]</translation>
+    </message>
+    <message id="copy.help.what">
+        <source>Copies files and folders to the appliance DEVICE, each into the shared folder for its kind, as a drop on the device list does: music, video and photos into &quot;Shared Media&quot;, programs, documents and everything else into &quot;Shared Data&quot;. Nothing is overwritten: a name that is taken gets &quot;Copy of &quot;, &quot;Copy (1) of &quot;, ... in front.</source>
+        <translation>Kopieert bestanden en mappen naar de Corvantis APPARAAT, elk naar de gedeelde map voor zijn soort, zoals bij het neerzetten op de apparatenlijst: muziek, video&apos;s en foto&apos;s naar ‘Shared Media’, programma&apos;s, documenten en al het andere naar ‘Shared Data’. Er wordt niets overschreven: een naam die al bestaat, krijgt ‘Copy of ’, ‘Copy (1) of ’ enzovoort ervoor.</translation>
+    </message>
+    <message id="copy.help.arguments">
+        <source>DEVICE is a device name (found by a search) or an IPv4 address; PATH is a file or folder of this computer or an address smb://server/share/....</source>
+        <translation>APPARAAT is een apparaatnaam (gevonden door te zoeken) of een IPv4-adres; PAD is een bestand of map op deze computer of een adres smb://server/map/pad.</translation>
+    </message>
+    <message id="copy.help.options">
+        <source>Options:</source>
+        <translation>Opties:</translation>
+    </message>
+    <message id="copy.help.json">
+        <source>one JSON object per item and line, written as the item ends</source>
+        <translation>één JSON-object per item en regel, geschreven zodra het item klaar is</translation>
+    </message>
+    <message id="copy.help.space">
+        <source>The sizes are added up first: when the items do not fit into the free space of the shared folders they go to, nothing is copied. On a terminal, a line shows the item, how much is copied, the rate and the time left.</source>
+        <translation>Eerst worden de groottes opgeteld: als de items niet passen in de vrije ruimte van de gedeelde mappen waar ze naartoe gaan, wordt er niets gekopieerd. In een terminal toont een regel het item, hoeveel er is gekopieerd, de snelheid en de resterende tijd.</translation>
+    </message>
+    <message id="copy.help.links">
+        <source>Inside a folder, a link is copied as its target only when that lies inside the folder too; other links are left and listed.</source>
+        <translation>Binnen een map wordt een koppeling alleen als het doel ervan gekopieerd als dat ook in de map ligt; andere koppelingen worden overgeslagen en vermeld.</translation>
+    </message>
+    <message id="copy.help.stop">
+        <source>Ctrl-C stops the copy: the file being written is removed, the files already copied stay, and the summary says which they are.</source>
+        <translation>Ctrl+C stopt het kopiëren: het bestand dat wordt geschreven, wordt verwijderd, de al gekopieerde bestanden blijven staan en het overzicht vermeldt welke dat zijn.</translation>
+    </message>
+    <message id="copy.help.exit">
+        <source>Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error, 130 stopped by Ctrl-C (128 and the signal&apos;s number for SIGTERM and SIGHUP).</source>
+        <translation>Afsluitstatus: 0 alles gekopieerd, 1 iets is mislukt of overgeslagen, 2 gebruiksfout, 130 gestopt met Ctrl+C (128 plus het nummer van het signaal bij SIGTERM en SIGHUP).</translation>
+    </message>
+    <message id="copy.nothingtocopy">
+        <source>nothing to copy</source>
+        <translation>niets te kopiëren</translation>
+    </message>
+    <message id="copy.onefile">
+        <source>1 file</source>
+        <translation>1 bestand</translation>
+    </message>
+    <message id="copy.files">
+        <source>%1 files</source>
+        <translation>%1 bestanden</translation>
+    </message>
+    <message id="copy.morerenamed">
+        <source>... and %1 more under new names</source>
+        <translation>… en nog %1 onder nieuwe namen</translation>
+    </message>
+    <message id="copy.nospaceitems">
+        <source>There is not enough space for the items.</source>
+        <translation>Er is niet genoeg ruimte voor de items.</translation>
+    </message>
+    <message id="copy.stopped">
+        <source>The copy was stopped.</source>
+        <translation>Het kopiëren is gestopt.</translation>
+    </message>
+    <message id="copy.notcopieditem">
+        <source>not copied: %1</source>
+        <translation>niet gekopieerd: %1</translation>
+    </message>
+    <message id="copy.unknownoption">
+        <source>unknown option: %1</source>
+        <translation>onbekende optie: %1</translation>
+    </message>
+    <message id="copy.needpaths">
+        <source>a device and at least one path are needed</source>
+        <translation>een apparaat en ten minste één pad zijn nodig</translation>
+    </message>
+    <message id="copy.skipped">
+        <source>skipped: %1</source>
+        <translation>overgeslagen: %1</translation>
+    </message>
+    <message id="copy.notasource">
+        <source>It is neither a path of this computer nor an smb:// address.</source>
+        <translation>Het is geen pad op deze computer en ook geen smb://-adres.</translation>
+    </message>
+    <message id="copy.linktargetmissing">
+        <source>The link&apos;s target is missing.</source>
+        <translation>Het doel van de koppeling ontbreekt.</translation>
+    </message>
+    <message id="copy.notfileorfolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation>Het is geen bestand en geen map.</translation>
+    </message>
+    <message id="copy.notfound">
+        <source>%1 not found</source>
+        <translation>%1 niet gevonden</translation>
+    </message>
+    <message id="copy.wrongoperation">
+        <source>Wrong operation</source>
+        <translation>Ongeldige bewerking</translation>
+    </message>
 </context>
 </TS>

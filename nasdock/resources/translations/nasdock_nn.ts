@@ -690,5 +690,101 @@ Kontroller at oppvakning via nettverket (Wake-on-LAN) er slått på i innstillin
         <source>Why?</source>
         <translation>Kvifor?</translation>
     </message>
+    <message id="copy.help.usage">
+        <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>
+        <translation>Bruk: nasdock-cli copy EINING STIG … [--json]</translation>
+    </message>
+    <message id="copy.help.what">
+        <source>Copies files and folders to the appliance DEVICE, each into the shared folder for its kind, as a drop on the device list does: music, video and photos into &quot;Shared Media&quot;, programs, documents and everything else into &quot;Shared Data&quot;. Nothing is overwritten: a name that is taken gets &quot;Copy of &quot;, &quot;Copy (1) of &quot;, ... in front.</source>
+        <translation>Kopierer filer og mapper til Corvantis-eininga EINING, kvar til den delte mappa for sin type, slik som når du slepper dei på einingslista: musikk, video og bilete til «Shared Media», program, dokument og alt anna til «Shared Data». Ingenting vert overskrive: Eit namn som er i bruk, får «Copy of », «Copy (1) of » osb. framfor seg.</translation>
+    </message>
+    <message id="copy.help.arguments">
+        <source>DEVICE is a device name (found by a search) or an IPv4 address; PATH is a file or folder of this computer or an address smb://server/share/....</source>
+        <translation>EINING er eit einingsnamn (funne ved søk) eller ei IPv4-adresse, STIG er ei fil eller mappe på denne datamaskinen eller ei adresse smb://tenar/mappe/stig.</translation>
+    </message>
+    <message id="copy.help.options">
+        <source>Options:</source>
+        <translation>Val:</translation>
+    </message>
+    <message id="copy.help.json">
+        <source>one JSON object per item and line, written as the item ends</source>
+        <translation>eitt JSON-objekt per element og linje, skrive når elementet er ferdig</translation>
+    </message>
+    <message id="copy.help.space">
+        <source>The sizes are added up first: when the items do not fit into the free space of the shared folders they go to, nothing is copied. On a terminal, a line shows the item, how much is copied, the rate and the time left.</source>
+        <translation>Først vert storleikane lagde saman: Viss elementa ikkje får plass i den ledige plassen i dei delte mappene dei skal til, vert ingenting kopiert. I ein terminal viser ei linje elementet, kor mykje som er kopiert, farten og tida som er att.</translation>
+    </message>
+    <message id="copy.help.links">
+        <source>Inside a folder, a link is copied as its target only when that lies inside the folder too; other links are left and listed.</source>
+        <translation>Inne i ei mappe vert ei lenkje kopiert som målet sitt berre når det òg ligg i mappa. Andre lenkjer vert hoppa over og lista opp.</translation>
+    </message>
+    <message id="copy.help.stop">
+        <source>Ctrl-C stops the copy: the file being written is removed, the files already copied stay, and the summary says which they are.</source>
+        <translation>Ctrl+C stoppar kopieringa: Fila som vert skriven, vert fjerna, filene som alt er kopierte, vert liggjande, og samandraget viser kva for nokre det er.</translation>
+    </message>
+    <message id="copy.help.exit">
+        <source>Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error, 130 stopped by Ctrl-C (128 and the signal&apos;s number for SIGTERM and SIGHUP).</source>
+        <translation>Avslutningsstatus: 0 alt er kopiert, 1 noko mislukkast eller vart hoppa over, 2 feil bruk, 130 stoppa med Ctrl+C (128 pluss nummeret til signalet for SIGTERM og SIGHUP).</translation>
+    </message>
+    <message id="copy.nothingtocopy">
+        <source>nothing to copy</source>
+        <translation>ingenting å kopiera</translation>
+    </message>
+    <message id="copy.onefile">
+        <source>1 file</source>
+        <translation>1 fil</translation>
+    </message>
+    <message id="copy.files">
+        <source>%1 files</source>
+        <translation>%1 filer</translation>
+    </message>
+    <message id="copy.morerenamed">
+        <source>... and %1 more under new names</source>
+        <translation>… og %1 til under nye namn</translation>
+    </message>
+    <message id="copy.nospaceitems">
+        <source>There is not enough space for the items.</source>
+        <translation>Det er ikkje nok plass til elementa.</translation>
+    </message>
+    <message id="copy.stopped">
+        <source>The copy was stopped.</source>
+        <translation>Kopieringa vart stoppa.</translation>
+    </message>
+    <message id="copy.notcopieditem">
+        <source>not copied: %1</source>
+        <translation>ikkje kopiert: %1</translation>
+    </message>
+    <message id="copy.unknownoption">
+        <source>unknown option: %1</source>
+        <translation>ukjent val: %1</translation>
+    </message>
+    <message id="copy.needpaths">
+        <source>a device and at least one path are needed</source>
+        <translation>ei eining og minst éin stig trengst</translation>
+    </message>
+    <message id="copy.skipped">
+        <source>skipped: %1</source>
+        <translation>hoppa over: %1</translation>
+    </message>
+    <message id="copy.notasource">
+        <source>It is neither a path of this computer nor an smb:// address.</source>
+        <translation>Det er verken ein stig på denne datamaskinen eller ei smb://-adresse.</translation>
+    </message>
+    <message id="copy.linktargetmissing">
+        <source>The link&apos;s target is missing.</source>
+        <translation>Målet for lenkja manglar.</translation>
+    </message>
+    <message id="copy.notfileorfolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation>Det er verken ei fil eller ei mappe.</translation>
+    </message>
+    <message id="copy.notfound">
+        <source>%1 not found</source>
+        <translation>Finn ikkje %1</translation>
+    </message>
+    <message id="copy.wrongoperation">
+        <source>Wrong operation</source>
+        <translation>Ugyldig operasjon</translation>
+    </message>
 </context>
 </TS>

@@ -690,5 +690,101 @@ Kontrollera att väckning via nätverket (Wake-on-LAN) är påslagen i dess inst
         <source>Why?</source>
         <translation>Varför?</translation>
     </message>
+    <message id="copy.help.usage">
+        <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>
+        <translation>Användning: nasdock-cli copy ENHET SÖKVÄG … [--json]</translation>
+    </message>
+    <message id="copy.help.what">
+        <source>Copies files and folders to the appliance DEVICE, each into the shared folder for its kind, as a drop on the device list does: music, video and photos into &quot;Shared Media&quot;, programs, documents and everything else into &quot;Shared Data&quot;. Nothing is overwritten: a name that is taken gets &quot;Copy of &quot;, &quot;Copy (1) of &quot;, ... in front.</source>
+        <translation>Kopierar filer och mappar till Corvantis-enheten ENHET, var och en till den delade mappen för sin typ, precis som när du släpper dem på enhetslistan: musik, video och foton till ”Shared Media”, program, dokument och allt annat till ”Shared Data”. Ingenting skrivs över: ett namn som redan finns får ”Copy of ”, ”Copy (1) of ” osv. framför sig.</translation>
+    </message>
+    <message id="copy.help.arguments">
+        <source>DEVICE is a device name (found by a search) or an IPv4 address; PATH is a file or folder of this computer or an address smb://server/share/....</source>
+        <translation>ENHET är ett enhetsnamn (som hittats vid en sökning) eller en IPv4-adress, SÖKVÄG är en fil eller mapp på den här datorn eller en adress smb://server/mapp/sökväg.</translation>
+    </message>
+    <message id="copy.help.options">
+        <source>Options:</source>
+        <translation>Alternativ:</translation>
+    </message>
+    <message id="copy.help.json">
+        <source>one JSON object per item and line, written as the item ends</source>
+        <translation>en rad JSON för varje objekt, skriven när objektet är klart</translation>
+    </message>
+    <message id="copy.help.space">
+        <source>The sizes are added up first: when the items do not fit into the free space of the shared folders they go to, nothing is copied. On a terminal, a line shows the item, how much is copied, the rate and the time left.</source>
+        <translation>Först räknas storlekarna samman: om objekten inte ryms i det lediga utrymmet i de delade mappar de ska till kopieras ingenting. I en terminal visar en rad objektet, hur mycket som har kopierats, hastigheten och återstående tid.</translation>
+    </message>
+    <message id="copy.help.links">
+        <source>Inside a folder, a link is copied as its target only when that lies inside the folder too; other links are left and listed.</source>
+        <translation>I en mapp kopieras en länk som sitt mål bara när målet också ligger i mappen. Andra länkar hoppas över och listas.</translation>
+    </message>
+    <message id="copy.help.stop">
+        <source>Ctrl-C stops the copy: the file being written is removed, the files already copied stay, and the summary says which they are.</source>
+        <translation>Ctrl+C stoppar kopieringen: filen som skrivs tas bort, filerna som redan har kopierats finns kvar och sammanfattningen visar vilka det är.</translation>
+    </message>
+    <message id="copy.help.exit">
+        <source>Exit status: 0 everything copied, 1 something failed or was skipped, 2 usage error, 130 stopped by Ctrl-C (128 and the signal&apos;s number for SIGTERM and SIGHUP).</source>
+        <translation>Slutstatus: 0 allt kopierades, 1 något misslyckades eller hoppades över, 2 felaktig användning, 130 stoppades med Ctrl+C (128 plus signalens nummer för SIGTERM och SIGHUP).</translation>
+    </message>
+    <message id="copy.nothingtocopy">
+        <source>nothing to copy</source>
+        <translation>inget att kopiera</translation>
+    </message>
+    <message id="copy.onefile">
+        <source>1 file</source>
+        <translation>1 fil</translation>
+    </message>
+    <message id="copy.files">
+        <source>%1 files</source>
+        <translation>%1 filer</translation>
+    </message>
+    <message id="copy.morerenamed">
+        <source>... and %1 more under new names</source>
+        <translation>… och %1 till under nya namn</translation>
+    </message>
+    <message id="copy.nospaceitems">
+        <source>There is not enough space for the items.</source>
+        <translation>Det finns inte tillräckligt med utrymme för objekten.</translation>
+    </message>
+    <message id="copy.stopped">
+        <source>The copy was stopped.</source>
+        <translation>Kopieringen stoppades.</translation>
+    </message>
+    <message id="copy.notcopieditem">
+        <source>not copied: %1</source>
+        <translation>inte kopierat: %1</translation>
+    </message>
+    <message id="copy.unknownoption">
+        <source>unknown option: %1</source>
+        <translation>okänt alternativ: %1</translation>
+    </message>
+    <message id="copy.needpaths">
+        <source>a device and at least one path are needed</source>
+        <translation>en enhet och minst en sökväg behövs</translation>
+    </message>
+    <message id="copy.skipped">
+        <source>skipped: %1</source>
+        <translation>överhoppat: %1</translation>
+    </message>
+    <message id="copy.notasource">
+        <source>It is neither a path of this computer nor an smb:// address.</source>
+        <translation>Det är varken en sökväg på den här datorn eller en smb://-adress.</translation>
+    </message>
+    <message id="copy.linktargetmissing">
+        <source>The link&apos;s target is missing.</source>
+        <translation>Länkens mål saknas.</translation>
+    </message>
+    <message id="copy.notfileorfolder">
+        <source>It is neither a file nor a folder.</source>
+        <translation>Det är varken en fil eller en mapp.</translation>
+    </message>
+    <message id="copy.notfound">
+        <source>%1 not found</source>
+        <translation>%1 hittades inte</translation>
+    </message>
+    <message id="copy.wrongoperation">
+        <source>Wrong operation</source>
+        <translation>Ogiltig åtgärd</translation>
+    </message>
 </context>
 </TS>

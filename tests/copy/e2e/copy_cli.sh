@@ -70,7 +70,7 @@ ln -s song.mp3 "$tmp/items/tune-link"
 ln -s gone.mp3 "$tmp/items/dangling.mp3"
 run links copy Office Holiday.desktop tune-link dangling.mp3
 check "a link whose target is missing fails the run" test "$(rc links)" = 1
-check "and is named" has links.err "dangling.mp3: skipped: the link's target is missing"
+check "and is named" has links.err "dangling.mp3: skipped: The link's target is missing."
 check "a desktop link copies its target" test "$(listing 'Shared Media' Photo)" = "Copy (1) of photo.jpg,Copy of photo.jpg,photo.jpg"
 check "a symbolic link copies its target" \
     test "$(listing 'Shared Media' Music)" = "Copy (1) of song.mp3,Copy (2) of song.mp3,Copy of song.mp3,song.mp3"
@@ -100,7 +100,7 @@ check "but not all of them: the copy stopped" test "$(echo "$copied" | grep -c '
 check "no temporary file is left" test -z "$(echo "$copied" | grep -e '^\.~nasdock-')"
 check "the file copied before the folder stays" test "$(content 'Shared Data' 'Document/first.txt')" = "before the folder"
 check "the summary says it was copied" has stopped.out 'first.txt -> \\Office\Shared Data\Document\first.txt'
-check "and which items were not" has stopped.err 'later.txt: not copied: the copy was stopped'
+check "and which items were not" has stopped.err 'later.txt: not copied: The copy was stopped.'
 check "later.txt is not on the appliance" test -z "$(listing 'Shared Data' Document | tr , '\n' | grep later.txt)"
 
 # The sizes are checked first: what does not fit into a shared folder is refused whole, with the

@@ -15,7 +15,7 @@ tmp=$(mktemp -d)
 # After a failed check, what the copies said.
 trap '[ "$fail" = 0 ] || for f in "$tmp"/*.err; do sed "s/^/$(basename "$f"): /" "$f" | head -5; done; rm -rf "$tmp"' EXIT
 mkdir "$tmp/items"
-part_name='^\.~nasdock-[0-9a-f]{16}\.part$'
+part_name='^\.~nasdock-([0-9a-f]{16}){1,2}\.part$'
 # run NAME ARGS...: nasdock-cli in the items' folder (ended after 5 minutes: a hang fails the
 # test, not the suite), exit status in $tmp/NAME.rc, output in .out/.err
 run() {

@@ -86,7 +86,7 @@ TEST_F(CopySandboxTest, TakenNamesOnTheShareGetCopyNames)
     EXPECT_EQ(ReadSmb(share + u"\\song.mp3"_qs), "tune");
 
     // A whole file takes its name only where nothing is: a file or folder there stays as it is.
-    const QString part = share + u'\\' + NewPartName();
+    const QString part = share + u'\\' + NewPartName(u"new.mp3"_qs);
     std::unique_ptr<FileSystem::Writer> writer = files.CreateNew(part, &error);
     ASSERT_TRUE(writer);
     ASSERT_EQ(writer->Write("new", 3), win_error::kSuccess);
