@@ -1,5 +1,6 @@
 #include "copy/copy_job.h"
 
+#include "copy/copy_helpers.h"
 #include "copy/drop_target.h"
 #include "platform/file_system.h"
 #include "platform/network_shares.h"
@@ -14,6 +15,10 @@ namespace nasdock {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Helper processes a job copies its files with, each on a connection of its own: on two cores,
+// their connections keep both busy, the appliance's as much as this computer's.
+constexpr int kCopyHelpers = 4;
 
 // Progress goes out at most this often (and at the end of each item).
 constexpr auto kReportInterval = std::chrono::milliseconds(100);
@@ -241,7 +246,18 @@ void CopyJob::CopyItem(std::size_t index)
     const QString status = CopyStatusText(route.fileName, route.destinationName);
     view_->ItemStarting(result.item, int(index), status);
 
+    // The helpers start with the first item that copies and serve the job's items one after the
+    // other, copying the files of the next items ahead while an item waits for its last ones.
+    if (!helpersAsked_) {
+        helpersAsked_ = true;
+        if (std::unique_ptr<CopyWorkers> workers = services_.files.StartCopyWorkers(kCopyHelpers)) {
+            helpers_ = std::make_unique<CopyHelpers>(services_.files, std::move(workers));
+            helpers_->SetAhead([this] { return NextAhead(); });
+        }
+    }
+    aheadFrom_ = std::max(aheadFrom_, index + 1);
     FileOperation operation(services_.files);
+    operation.SetHelpers(helpers_.get());
     operation.SetProgress([&](const CopyProgress &progress) {
         if (progress.fileDone) {
             ++result.filesCopied;
@@ -289,7 +305,7 @@ void CopyJob::Report(const CopyProgress &copied, std::size_t index)
     if (now - lastReport_ < kReportInterval)
         return;
     lastReport_ = now;
-    const qint64 done = bytesBefore_ + copied.totalBytes;
+    const qint64 done = bytesBefore_ + copied.totalBytes + (helpers_ ? helpers_->aheadBytes() : 0);
     samples_.emplace_back(now, done);
     while (samples_.size() > 2 && now - samples_[1].first >= kRateWindow)
         samples_.erase(samples_.begin());
@@ -305,8 +321,27 @@ void CopyJob::Report(const CopyProgress &copied, std::size_t index)
     view_->Progress(progress);
 }
 
+std::optional<std::pair<QString, QString>> CopyJob::NextAhead()
+{
+    // Only a file item whose folder is there already: nothing appears on the appliance before its
+    // item's turn but hidden parts.
+    for (; aheadFrom_ < results_.size(); ++aheadFrom_) {
+        const CopyItemResult &result = results_[aheadFrom_];
+        if (result.state != CopyItemState::NotStarted || result.item.folder || !result.item.route)
+            continue;
+        const DropRoute &route = *result.item.route;
+        FileKind kind = FileKind::Other;
+        if (services_.files.Kind(route.destination, &kind, nullptr) != win_error::kSuccess || kind != FileKind::Folder)
+            continue;
+        ++aheadFrom_;
+        return std::pair(route.source, EnsureBackslash(route.destination) + LastPathPart(route.source));
+    }
+    return std::nullopt;
+}
+
 void CopyJob::EndJob(CopyJobEnd end, const QString &message)
 {
+    helpers_.reset();
     view_->Ended(end, message);
 }
 

@@ -20,6 +20,7 @@
 
 namespace nasdock {
 
+class CopyHelpers;
 class FileSystem;
 class NetworkShares;
 
@@ -140,6 +141,8 @@ private:
     void Next(std::size_t index);
     void EndJob(CopyJobEnd end, const QString &message = {});
     void Report(const CopyProgress &progress, std::size_t index);
+    // A file of a later item to copy ahead: its source and the name it is to take.
+    std::optional<std::pair<QString, QString>> NextAhead();
 
     CopyJobServices services_;
     DropAppliance appliance_;
@@ -152,6 +155,11 @@ private:
     qint64 bytesTotal_ = 0;
     qint64 bytesBefore_ = 0; // copied by the items before the current one
     std::chrono::steady_clock::time_point lastReport_;
+    // The helpers of the job's copies, started with its first copy; none where there are none.
+    std::unique_ptr<CopyHelpers> helpers_;
+    bool helpersAsked_ = false;
+    // The next item whose file may be copied ahead.
+    std::size_t aheadFrom_ = 0;
     // Rate samples: the bytes done at moments of the last few seconds.
     std::vector<std::pair<std::chrono::steady_clock::time_point, qint64>> samples_;
 };

@@ -1,5 +1,8 @@
 #include "copy/file_operation.h"
 
+#include "copy/copy_failures.h"
+#include "copy/copy_helpers.h"
+
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
@@ -7,6 +10,8 @@
 #include <climits>
 
 namespace nasdock {
+
+using namespace copy_failures;
 
 namespace {
 
@@ -55,46 +60,6 @@ QString PairDigits(QStringView random, const QString &name)
 QStringView RandomDigits(const QString &partName)
 {
     return IsPartName(partName) ? QStringView(partName).sliced(kPartPrefix.size(), kPartDigits) : QStringView();
-}
-
-// An entry of a copied folder that cannot be copied, for a reason of its own: it is listed, the
-// folder goes on. For the item itself it is the copy's failure.
-struct EntryRefused {
-    int code; // 0 for the engine's own reason
-    QString reason = SystemErrorText(code);
-};
-
-// The stop was requested.
-struct StopRequested {};
-
-[[noreturn]] void Raise(CFExeption failure)
-{
-    throw failure;
-}
-
-// Whether an error stands for the network or the system rather than one entry: the next entry
-// would meet it too.
-bool AffectsEveryEntry(int error)
-{
-    switch (error) {
-    case win_error::kBadNetPath:
-    case win_error::kNetworkBusy:
-    case win_error::kUnexpectedNetworkError:
-    case win_error::kNetNameDeleted:
-    case win_error::kBadNetName:
-    case win_error::kNoNetwork:
-    case win_error::kDllNotFound:
-    case win_error::kNotEnoughMemory: return true;
-    default: return false;
-    }
-}
-
-// A source that cannot be listed, opened or read.
-[[noreturn]] void RaiseUnreadable(int error)
-{
-    if (AffectsEveryEntry(error))
-        Raise(CFExeption::FromCode(error));
-    throw EntryRefused{error};
 }
 
 // Whether a destination refuses a name, as it refuses a name it cannot be given.
@@ -283,11 +248,18 @@ FileOperation::Result FileOperation::Copy(const QString &source, const QString &
     Result result = Result::Copied;
     totalBytes_ = 0;
     notCopied_.clear();
+    listed_.clear();
+    entries_ = 0;
     root_.clear();
     stop_ = std::move(stop);
+    // The folders are walked here, the files copied by the helpers.
+    if (helpers_)
+        helpers_->Attach(*this);
     CFExeption failure;
     try {
         CopyAny(source, destination);
+        if (attached_)
+            helpers_->Finish();
     } catch (const CFExeption &raised) {
         failure = raised;
         result = Result::Failed;
@@ -295,6 +267,15 @@ FileOperation::Result FileOperation::Copy(const QString &source, const QString &
         failure = CFExeption::FromCode(win_error::kCancelled);
         result = Result::Stopped;
     }
+    if (attached_ && result != Result::Copied)
+        helpers_->Abandon();
+    if (attached_)
+        helpers_->Detach();
+    // The entries left in the order they were met, however the helpers' answers came.
+    std::stable_sort(listed_.begin(), listed_.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (auto &[order, left] : listed_)
+        notCopied_.push_back(std::move(left));
+    listed_.clear();
     if (result != Result::Copied) {
         lastError_ = failure.message;
         lastErrorCode_ = failure.code;
@@ -371,7 +352,7 @@ void FileOperation::CopyAny(const QString &source, QString destination)
         target = EnsureBackslash(destination) + name;
     }
     try {
-        CopyOneFile(source, target, &sweep);
+        CopyOneFile(source, target, &sweep, false);
     } catch (const EntryRefused &refused) {
         Raise(CFExeption{refused.reason, quint32(refused.code)});
     }
@@ -388,17 +369,17 @@ void FileOperation::CopyTree(const QString &folder, std::vector<FileSystem::Entr
         CheckStop();
         const QString path = folder + entry.name;
         if (NameRefused(entry.name, destination)) {
-            notCopied_.push_back({path, SystemErrorText(win_error::kInvalidName)});
+            List(path, SystemErrorText(win_error::kInvalidName));
             continue;
         }
         // A listed folder is a folder of the tree itself, never a link.
         if (entry.kind != FileKind::Folder && LeadsOutside(path)) {
-            notCopied_.push_back({path, LinkLeadsOutsideText()});
+            List(path, LinkLeadsOutsideText());
             continue;
         }
         try {
             if (entry.kind == FileKind::File) {
-                CopyOneFile(path, destination + entry.name, &sweep);
+                CopyOneFile(path, destination + entry.name, &sweep, true);
             } else if (entry.kind == FileKind::Folder && subfolderAllowance_ != 0) {
                 const QString subfolder = path + PathSeparator(folder);
                 std::vector<FileSystem::Entry> children;
@@ -419,7 +400,7 @@ void FileOperation::CopyTree(const QString &folder, std::vector<FileSystem::Entr
                 CopyTree(subfolder, std::move(children), newFolder, existed);
             }
         } catch (const EntryRefused &refused) {
-            notCopied_.push_back({path, refused.reason});
+            List(path, refused.reason);
         }
     }
 }
@@ -441,33 +422,48 @@ void FileOperation::CheckStop() const
         throw StopRequested{};
 }
 
-void FileOperation::CopyOneFile(const QString &source, QString target, bool *sweep)
+void FileOperation::List(const QString &path, QString reason)
+{
+    listed_.push_back({++entries_, NotCopied{path, std::move(reason)}});
+}
+
+void FileOperation::Report(const CopyProgress &progress)
+{
+    if (progress_)
+        progress_(progress);
+}
+
+void FileOperation::CopyOneFile(const QString &source, QString target, bool *sweep, bool listed)
+{
+    CheckStop();
+    const bool first = std::exchange(*sweep, false);
+    if (attached_)
+        helpers_->Submit(source, target, first, listed, ++entries_);
+    else
+        CopyFileHere(source, target, first);
+}
+
+QString FileOperation::CopyFileHere(const QString &source, const QString &target, bool sweep, bool name)
 {
     CheckStop();
     int error = 0;
     const std::unique_ptr<FileSystem::Reader> reader = files_.OpenRead(source, &error);
     if (!reader)
         RaiseUnreadable(error);
-    // The part is made exclusively under a new name: never a file that is there.
-    const QString folder = target.left(target.lastIndexOf(PathSeparator(target)) + 1);
     QString part;
-    std::unique_ptr<FileSystem::Writer> writer;
-    for (int tries = 0; !writer; ++tries) {
-        part = folder + NewPartName(LastPathPart(target));
-        writer = files_.CreateNew(part, &error);
-        if (!writer && (error != win_error::kFileExists || tries >= kMaxPartNameTries))
-            Raise(CFExeption::FromCode(error));
-    }
-
+    std::unique_ptr<FileSystem::Writer> writer = MakePart(target, &part);
     CopyProgress progress{source, target, 0, totalBytes_, false};
     try {
-        if (std::exchange(*sweep, false))
-            RemoveStaleParts(folder, part);
-        if (progress_)
-            progress_(progress);
+        if (partMade_)
+            partMade_(part);
+        if (sweep)
+            RemoveStaleParts(part.left(part.lastIndexOf(PathSeparator(part)) + 1), part);
+        Report(progress);
         WriteBlocks(*reader, *writer, progress);
         if (const int closed = writer->Close())
             Raise(CFExeption::FromCode(closed));
+        if (!name)
+            return part;
         progress.target = GiveName(part, target);
     } catch (...) {
         // Nothing cut short stays, not even under the hidden name.
@@ -477,8 +473,53 @@ void FileOperation::CopyOneFile(const QString &source, QString target, bool *swe
     }
     totalBytes_ = progress.totalBytes;
     progress.fileDone = true;
-    if (progress_)
-        progress_(progress);
+    Report(progress);
+    return progress.target;
+}
+
+std::unique_ptr<FileSystem::Writer> FileOperation::MakePart(const QString &target, QString *part)
+{
+    // The part is made exclusively under a new name: never a file that is there.
+    const QString folder = target.left(target.lastIndexOf(PathSeparator(target)) + 1);
+    int error = 0;
+    for (int tries = 0;; ++tries) {
+        *part = folder + NewPartName(LastPathPart(target));
+        if (std::unique_ptr<FileSystem::Writer> writer = files_.CreateNew(*part, &error))
+            return writer;
+        if (error != win_error::kFileExists || tries >= kMaxPartNameTries)
+            Raise(CFExeption::FromCode(error));
+    }
+}
+
+void FileOperation::RunTask(const FileTask &task, std::stop_token stop,
+                            const std::function<void(const TaskEvent &)> &report)
+{
+    stop_ = std::move(stop);
+    totalBytes_ = 0;
+    qint64 reported = 0;
+    const auto say = [&](TaskEvent::Kind kind, qint64 bytes = 0, QString text = {}, quint32 code = 0) {
+        report(TaskEvent{kind, task.id, bytes, std::move(text), code});
+    };
+    progress_ = [&](const CopyProgress &progress) {
+        if (progress.fileBytes > reported) {
+            say(TaskEvent::Kind::Progress, progress.fileBytes - reported);
+            reported = progress.fileBytes;
+        }
+    };
+    partMade_ = [&](const QString &part) { say(TaskEvent::Kind::PartMade, 0, part); };
+    try {
+        const QString name = CopyFileHere(task.source, task.target, task.sweep, !task.hold);
+        say(TaskEvent::Kind::Done, reported, name);
+    } catch (const CFExeption &failure) {
+        say(TaskEvent::Kind::Failed, 0, failure.message, failure.code);
+    } catch (const EntryRefused &refused) {
+        say(TaskEvent::Kind::Refused, 0, refused.reason, quint32(refused.code));
+    } catch (const StopRequested &) {
+        say(TaskEvent::Kind::Stopped);
+    }
+    progress_ = nullptr;
+    partMade_ = nullptr;
+    stop_ = {};
 }
 
 void FileOperation::WriteBlocks(FileSystem::Reader &reader, FileSystem::Writer &writer, CopyProgress &progress)
@@ -505,8 +546,7 @@ void FileOperation::WriteBlocks(FileSystem::Reader &reader, FileSystem::Writer &
             block = std::min(kBlockSize, block * 2);
         progress.fileBytes += read;
         progress.totalBytes = totalBytes_ + progress.fileBytes;
-        if (progress_)
-            progress_(progress);
+        Report(progress);
     }
 }
 
@@ -561,6 +601,25 @@ void FileOperation::RemoveStaleParts(const QString &folder, const QString &ownPa
             continue;
         RemoveLeftPlaceholder(folder, entry.name, modified, entries);
         files_.RemoveFile(path);
+    }
+}
+
+void FileOperation::RemoveAbandonedPart(const QString &part)
+{
+    const QString folder = part.left(part.lastIndexOf(PathSeparator(part)) + 1);
+    const QString name = LastPathPart(part);
+    std::vector<FileSystem::Entry> entries;
+    if (files_.List(folder, &entries) != win_error::kSuccess) {
+        files_.RemoveFile(part);
+        return;
+    }
+    for (const FileSystem::Entry &entry : entries) {
+        if (entry.kind != FileKind::File || !IsPartName(entry.name) || RandomDigits(entry.name) != RandomDigits(name))
+            continue;
+        QDateTime modified;
+        if (files_.Modified(folder + entry.name, &modified) == win_error::kSuccess)
+            RemoveLeftPlaceholder(folder, entry.name, modified, entries);
+        files_.RemoveFile(folder + entry.name);
     }
 }
 

@@ -68,6 +68,8 @@ QString NotCopiedLine(const QString &folder, const NotCopied &item);
 // the end of reading is not what was read (cut shorter while it was copied). What fails for every
 // entry alike (the appliance gone, its disk full, access denied at the destination) ends the copy.
 // One object serves one Copy at a time on its caller's thread.
+class CopyHelpers;
+
 class FileOperation {
 public:
     explicit FileOperation(FileSystem &files);
@@ -90,6 +92,17 @@ public:
     // Called for every step of the copy, on the copying thread.
     void SetProgress(std::function<void(const CopyProgress &)> progress) { progress_ = std::move(progress); }
 
+    // Hands the files of a copy to an appliance to the helpers of the copy job (CopyHelpers),
+    // several at once, while the folders are walked and made on the calling thread; null (at the
+    // start): every file is copied on the calling thread. The rules stay: each file takes its name
+    // only when whole, the entries left are listed in the order they were met, a stop ends every
+    // helper's file within a second and removes its part.
+    void SetHelpers(CopyHelpers *helpers) { helpers_ = helpers; }
+
+    // What a helper runs for one task, each of its events through report: it copies the file as
+    // Copy copies one file into a folder, its part removed unless it ends Done.
+    void RunTask(const FileTask &task, std::stop_token stop, const std::function<void(const TaskEvent &)> &report);
+
     // What PathKind finds at a path.
     enum class Kind : int {
         NotDeterminable = -1, // the error in *error
@@ -105,8 +118,22 @@ private:
     // parts yet.
     void CopyTree(const QString &folder, std::vector<FileSystem::Entry> entries, const QString &destination,
                   bool sweep);
-    void CopyOneFile(const QString &source, QString target, bool *sweep);
+    friend class CopyHelpers;
+
+    // The file at source to target: handed to a helper, or copied here. sweep: the folder has not
+    // been swept yet (cleared); listed: an entry of a copied folder, left and listed when refused.
+    void CopyOneFile(const QString &source, QString target, bool *sweep, bool listed);
+    // Copies a file here: the name it got; name false: leaves the whole part unnamed, its path.
+    QString CopyFileHere(const QString &source, const QString &target, bool sweep, bool name = true);
+    // A new part beside target, made exclusively: its writer, its path in *part.
+    std::unique_ptr<FileSystem::Writer> MakePart(const QString &target, QString *part);
     void WriteBlocks(FileSystem::Reader &reader, FileSystem::Writer &writer, CopyProgress &progress);
+    // Removes what a helper that ended in the middle of a file left: its part under any name it was
+    // paired with, and the empty file a rename of it may have left.
+    void RemoveAbandonedPart(const QString &part);
+    // An entry left, listed in the order met.
+    void List(const QString &path, QString reason);
+    void Report(const CopyProgress &progress);
     // At the end of the source: refuses the file when what was read is not its size now.
     void CheckWholeSource(const CopyProgress &progress);
     // Gives the whole part at part its free name, from target on: the name it got. part follows the
@@ -130,6 +157,12 @@ private:
     // no link inside is followed).
     QString root_;
     std::vector<NotCopied> notCopied_;
+    // The entries met so far, and those left with the number they were met as.
+    quint64 entries_ = 0;
+    std::vector<std::pair<quint64, NotCopied>> listed_;
+    CopyHelpers *helpers_ = nullptr;
+    bool attached_ = false; // a Copy to an appliance hands its files to the helpers
+    std::function<void(const QString &part)> partMade_;
 };
 
 // A part left by a copy that ended without removing it is stale once it is older than this: a

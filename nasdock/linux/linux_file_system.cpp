@@ -1,5 +1,6 @@
 #include "linux/linux_file_system.h"
 
+#include "linux/linux_copy_workers.h"
 #include "linux/smb_session.h"
 #include "platform/smb_url.h"
 
@@ -56,6 +57,7 @@ class LocalReader final : public FileSystem::Reader {
 public:
     explicit LocalReader(int fd) : fd_(fd) {}
     ~LocalReader() override { ::close(fd_); }
+
     qint64 Read(char *data, qint64 size, int *error) override
     {
         for (;;) {
@@ -461,6 +463,14 @@ std::unique_ptr<FileSystem::Writer> LinuxFileSystem::CreateNew(const QString &pa
         return nullptr;
     }
     return std::make_unique<SmbWriter>(context, file);
+}
+
+std::unique_ptr<CopyWorkers> LinuxFileSystem::StartCopyWorkers(int count)
+{
+    // A benchmark or a test chooses how many (0: none).
+    bool chosen = false;
+    const int wanted = qEnvironmentVariableIntValue("NASDOCK_COPY_WORKERS", &chosen);
+    return LinuxCopyWorkers::Start(chosen ? wanted : count);
 }
 
 int LinuxFileSystem::RemoveFile(const QString &path)

@@ -34,6 +34,8 @@ public:
     int Modified(const QString &path, QDateTime *modified) override;
     std::optional<QString> LinkTarget(const QString &path) override;
     std::optional<QString> CanonicalPath(const QString &path) override;
+    // Processes of the helper program (LinuxCopyWorkers); NASDOCK_COPY_WORKERS chooses how many.
+    std::unique_ptr<CopyWorkers> StartCopyWorkers(int count) override;
 
     // A win_error number for an errno of POSIX or libsmbclient.
     static int ErrorFromErrno(int error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/copy_workers.h"
 #include "records/windows_errors.h"
 
 #include <QDateTime>
@@ -91,6 +92,15 @@ public:
     // A path of this computer with every link and every "." and ".." resolved, as LinkTarget
     // gives a link's end. Nothing when it does not exist, or for a network path.
     virtual std::optional<QString> CanonicalPath(const QString &path) = 0;
+
+    // Starts up to count helpers that copy files to the appliances on connections of their own,
+    // for one copy (see CopyWorkers); null where there are none (the copy then runs its files on
+    // its own thread).
+    virtual std::unique_ptr<CopyWorkers> StartCopyWorkers(int count)
+    {
+        Q_UNUSED(count);
+        return nullptr;
+    }
 };
 
 // Whether a path is a network path \\server\...; every other path is one of this computer.

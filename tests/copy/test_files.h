@@ -84,6 +84,7 @@ public:
     std::function<void(const QString &from, const QString &to)> renaming; // sees each rename
     std::function<int(qint64 written, qint64 size)> write;            // an error for a block
     std::function<void(QDateTime &)> modifiedTime;                    // changes a time of last writing
+    std::function<bool(const QString &)> keep;                        // a removal that leaves the file
 
     int Kind(const QString &path, FileKind *k, qint64 *size) override
     {
@@ -113,7 +114,12 @@ public:
         std::unique_ptr<Writer> writer = real.CreateNew(path, error);
         return writer ? std::make_unique<HookedWriter>(std::move(writer), *this) : nullptr;
     }
-    int RemoveFile(const QString &path) override { return real.RemoveFile(path); }
+    int RemoveFile(const QString &path) override
+    {
+        if (keep && keep(path))
+            return win_error::kSuccess;
+        return real.RemoveFile(path);
+    }
     int RenameNew(const QString &from, const QString &to) override
     {
         if (beforeRename)

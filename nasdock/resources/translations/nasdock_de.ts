@@ -786,5 +786,9 @@ Prüfen Sie, ob das Aufwecken über das Netzwerk (Wake-on-LAN) in seinen Einstel
         <source>Wrong operation</source>
         <translation>Ungültiger Vorgang</translation>
     </message>
+    <message id="copy.helperlost">
+        <source>The helper process that copied the file ended unexpectedly.</source>
+        <translation>Der Hilfsprozess, der die Datei kopierte, wurde unerwartet beendet.</translation>
+    </message>
 </context>
 </TS>

@@ -778,5 +778,9 @@ Check that waking over the network (Wake-on-LAN) is turned on in its settings, t
         <source>Wrong operation</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="copy.helperlost">
+        <source>The helper process that copied the file ended unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

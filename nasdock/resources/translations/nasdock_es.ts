@@ -786,5 +786,9 @@ Compruebe que el encendido por red (Wake-on-LAN) esté activado en su configurac
         <source>Wrong operation</source>
         <translation>Operación incorrecta</translation>
     </message>
+    <message id="copy.helperlost">
+        <source>The helper process that copied the file ended unexpectedly.</source>
+        <translation>El proceso auxiliar que copiaba el archivo terminó inesperadamente.</translation>
+    </message>
 </context>
 </TS>

@@ -786,5 +786,9 @@ Vérifiez que le réveil par le réseau (Wake-on-LAN) est activé dans ses param
         <source>Wrong operation</source>
         <translation>Opération incorrecte</translation>
     </message>
+    <message id="copy.helperlost">
+        <source>The helper process that copied the file ended unexpectedly.</source>
+        <translation>Le processus auxiliaire qui copiait le fichier s’est arrêté de façon inattendue.</translation>
+    </message>
 </context>
 </TS>

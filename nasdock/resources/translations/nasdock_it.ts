@@ -786,5 +786,9 @@ Controlla che il risveglio tramite rete (Wake-on-LAN) sia attivo nelle sue impos
         <source>Wrong operation</source>
         <translation>Operazione non valida</translation>
     </message>
+    <message id="copy.helperlost">
+        <source>The helper process that copied the file ended unexpectedly.</source>
+        <translation>Il processo ausiliario che copiava il file è terminato in modo imprevisto.</translation>
+    </message>
 </context>
 </TS>

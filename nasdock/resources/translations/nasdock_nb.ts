@@ -786,5 +786,9 @@ Kontroller at oppvåkning via nettverket (Wake-on-LAN) er slått på i innstilli
         <source>Wrong operation</source>
         <translation>Ugyldig operasjon</translation>
     </message>
+    <message id="copy.helperlost">
+        <source>The helper process that copied the file ended unexpectedly.</source>
+        <translation>Hjelpeprosessen som kopierte filen, ble avsluttet uventet.</translation>
+    </message>
 </context>
 </TS>

@@ -786,5 +786,9 @@ Controleer of wekken via het netwerk (Wake-on-LAN) is ingeschakeld in de instell
         <source>Wrong operation</source>
         <translation>Ongeldige bewerking</translation>
     </message>
+    <message id="copy.helperlost">
+        <source>The helper process that copied the file ended unexpectedly.</source>
+        <translation>Het hulpproces dat het bestand kopieerde, is onverwacht beëindigd.</translation>
+    </message>
 </context>
 </TS>

@@ -786,5 +786,9 @@ Kontroller at oppvakning via nettverket (Wake-on-LAN) er slått på i innstillin
         <source>Wrong operation</source>
         <translation>Ugyldig operasjon</translation>
     </message>
+    <message id="copy.helperlost">
+        <source>The helper process that copied the file ended unexpectedly.</source>
+        <translation>Hjelpeprosessen som kopierte fila, vart avslutta uventa.</translation>
+    </message>
 </context>
 </TS>

@@ -786,5 +786,9 @@ Kontrollera att väckning via nätverket (Wake-on-LAN) är påslagen i dess inst
         <source>Wrong operation</source>
         <translation>Ogiltig åtgärd</translation>
     </message>
+    <message id="copy.helperlost">
+        <source>The helper process that copied the file ended unexpectedly.</source>
+        <translation>Hjälpprocessen som kopierade filen avslutades oväntat.</translation>
+    </message>
 </context>
 </TS>

@@ -88,14 +88,19 @@ disk-full)
     check "its space is given back: the next item is copied" \
         has full.out 'small.txt -> \\Tight\Shared Data\Document\small.txt'
 
-    # In a folder: the files before the one that filled the disk stay whole, the rest is not tried.
+    # In a folder: the files that were whole before the disk filled stay whole, nothing cut is
+    # left, the rest is not tried. (The helpers copy several files at once: which are whole depends
+    # on how their writes met.)
     mkdir "$tmp/items/Fill"
     for name in a b c d; do head -c 6M /dev/zero >"$tmp/items/Fill/$name.bin"; done
     run fullfolder copy Tight Fill/
     check "a folder that fills the disk fails" test "$(rc fullfolder)" = 1
     check "with disk full" has fullfolder.err 'Fill/: There is not enough space on the disk.'
-    check "the files before stay whole, nothing cut is left" \
-        test "$(files 192.0.2.21 "Shared Data" Others/Fill | paste -sd,)" = "a.bin 6291456,b.bin 6291456"
+    left=$(files 192.0.2.21 "Shared Data" Others/Fill)
+    echo "left in the folder: ${left:-nothing}" | paste -sd' '
+    check "the files that stay are whole, nothing cut is left" \
+        test -z "$(grep -vE '^[abcd]\.bin 6291456$' <<<"$left")"
+    check "not all of them fitted" test "$(grep -c . <<<"$left")" -lt 3
     ;;
 
 shrinking-source)
