@@ -6,6 +6,9 @@
 #                     and says it has 1 GiB free)
 #   shrinking-source  the source file is cut shorter while it is copied
 #   many-files        a folder of 100,000 small files: peak memory as with a folder of 10
+#   helper-killed     a helper process is killed in the middle of a file
+#   helpers-stopped   Ctrl-C while several helpers write
+#   copy-killed       nasdock-cli itself is killed while its helpers write
 set -u
 cli=$1
 sandbox=$2
@@ -51,6 +54,24 @@ wait_for_part() {
     return 1
 }
 answers() { smbclient "//$1/Shared Data" -N -c ls >/dev/null 2>&1; }
+# descendants PID: every process below PID
+descendants() {
+    local children
+    children=$(ps -eo pid=,ppid= | awk -v p="$1" '$2 == p { print $1 }')
+    for child in $children; do
+        echo "$child"
+        descendants "$child"
+    done
+}
+# copier: the nasdock-cli that the last start runs; helpers: its helper processes
+copier() { for pid in $(descendants "$running"); do [ "$(cat /proc/$pid/comm 2>/dev/null)" = nasdock-cli ] && echo "$pid"; done; }
+helpers() { for pid in $(descendants "$running"); do [ "$(cat /proc/$pid/comm 2>/dev/null)" = nasdock-copy-wo ] && echo "$pid"; done; }
+# busiest_helper: the helper that has sent the most, the one writing a file
+busiest_helper() {
+    for pid in $(helpers); do echo "$(awk '/^wchar/ { print $2 }' /proc/$pid/io 2>/dev/null) $pid"; done | sort -n | tail -1 | cut -d' ' -f2
+}
+none_alive() { for pid in "$@"; do kill -0 "$pid" 2>/dev/null && return 1; done; return 0; }
+parts_in() { names "$@" | grep -E "$part_name"; }
 
 case $case in
 reboot)
@@ -149,6 +170,68 @@ many-files)
     # file, ItemResult::files in nasdock/cli/copy_command.cpp: about 35 MiB more for 100,000 files.
     # Without that record the copy of 100,000 files peaks within 0.2 MiB of the copy of ten.
     check "peak memory is within 10 MiB of the copy of ten files" test $((many - ten)) -le 10240
+    ;;
+
+helper-killed)
+    # A helper killed in the middle of a file (a crash, the out-of-memory killer): that file is
+    # left out and said so, its part removed; the folder's other files and the next item are copied.
+    mkdir "$tmp/items/Big"
+    for name in a b c; do truncate -s 1G "$tmp/items/Big/$name.bin"; done
+    echo small >"$tmp/items/small.txt"
+    start killed copy Office Big/ small.txt
+    check "the parts grow on the share" wait_for_part 192.0.2.20 "Shared Data" Others/Big $((32 << 20))
+    started=$(helpers)
+    victim=$(busiest_helper)
+    kill -9 "$victim"
+    finish
+    check "the copy says something was left out" test "$(rc killed)" = 1
+    check "the killed helper's file is listed with the reason" \
+        test "$(grep -cE '^Big/[abc]\.bin: The helper process that copied the file ended unexpectedly\.$' "$tmp/killed.err")" = 1
+    lost=$(grep -oE '^Big/[abc]\.bin' "$tmp/killed.err" | cut -d/ -f2)
+    left=$(files 192.0.2.20 "Shared Data" Others/Big)
+    echo "left in Big: ${left:-nothing}" | paste -sd' '
+    check "the other two files are whole" test "$(grep -cE '^[abc]\.bin 1073741824$' <<<"$left")" = 2
+    check "the lost one is not there, nor any part" test "$(grep -c . <<<"$left")" = 2
+    check "nor under another name" eval '! grep -q "^$lost " <<<"$left"'
+    check "the next item is copied" has killed.out 'small.txt -> \\Office\Shared Data\Document\small.txt'
+    check "no helper is left" none_alive $started
+    ;;
+
+helpers-stopped)
+    # Ctrl-C while every helper writes: each stops within a second, its part removed; the files
+    # whole before stay.
+    mkdir "$tmp/items/Four"
+    for name in a b c d; do truncate -s 512M "$tmp/items/Four/$name.bin"; done
+    start stopped copy Office Four/
+    check "the parts grow on the share" wait_for_part 192.0.2.20 "Shared Data" Others/Four $((32 << 20))
+    started=$(helpers)
+    check "several helpers copy" test "$(wc -w <<<"$started")" -ge 2
+    asked=$(date +%s%N)
+    kill -INT "$(copier)"
+    finish
+    took=$((($(date +%s%N) - asked) / 1000000))
+    echo "stopped $took ms after Ctrl-C (load $(cut -d' ' -f1-3 /proc/loadavg))"
+    check "Ctrl-C ends the copy with 130" test "$(rc stopped)" = 130
+    # A second for the helpers, and the scheduling of a machine loaded by other builds.
+    check "within two seconds" test "$took" -lt 2000
+    check "no part is left" test -z "$(parts_in 192.0.2.20 "Shared Data" Others/Four)"
+    check "what stays is whole" test -z "$(files 192.0.2.20 "Shared Data" Others/Four | grep -v ' 536870912$')"
+    check "no helper is left" none_alive $started
+    ;;
+
+copy-killed)
+    # nasdock-cli itself killed (kill -9): its helpers see their socket end, stop and remove their
+    # parts; none stays behind.
+    mkdir "$tmp/items/Orphans"
+    for name in a b c; do truncate -s 512M "$tmp/items/Orphans/$name.bin"; done
+    start orphaned copy Office Orphans/
+    check "the parts grow on the share" wait_for_part 192.0.2.20 "Shared Data" Others/Orphans $((32 << 20))
+    started=$(helpers)
+    kill -9 "$(copier)"
+    finish
+    for _ in $(seq 50); do none_alive $started && break; sleep 0.1; done
+    check "the helpers end with it" none_alive $started
+    check "and leave no part" test -z "$(parts_in 192.0.2.20 "Shared Data" Others/Orphans)"
     ;;
 
 *)
