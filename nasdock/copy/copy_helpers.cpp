@@ -155,7 +155,8 @@ void CopyHelpers::CopyAhead()
         const std::optional<std::pair<QString, QString>> next = ahead_();
         if (!next)
             return;
-        Hand(next->first, next->second, true, true);
+        // Its item's own copy sweeps the folder: parts being written need not be looked at twice.
+        Hand(next->first, next->second, false, true);
         ++aheadFiles;
     }
 }

@@ -588,18 +588,22 @@ void FileOperation::RemoveStaleParts(const QString &folder, const QString &ownPa
     if (files_.List(folder, &entries) != win_error::kSuccess)
         return;
     // Ages are told by the clock of the system that holds the folder: the own part was just made.
+    // The times come from the listing: the parts other copies are writing are not opened.
     QDateTime now;
+    for (const FileSystem::Entry &entry : entries) {
+        if (folder + entry.name == ownPart)
+            now = entry.modified;
+    }
     for (const FileSystem::Entry &entry : entries) {
         const QString path = folder + entry.name;
         if (entry.kind != FileKind::File || !IsPartName(entry.name) || path == ownPart)
             continue;
         if (!now.isValid() && files_.Modified(ownPart, &now) != win_error::kSuccess)
             return;
-        QDateTime modified;
-        if (files_.Modified(path, &modified) != win_error::kSuccess ||
-            modified.secsTo(now) <= std::chrono::seconds(kStalePartAge).count())
+        if (!entry.modified.isValid() ||
+            entry.modified.secsTo(now) <= std::chrono::seconds(kStalePartAge).count())
             continue;
-        RemoveLeftPlaceholder(folder, entry.name, modified, entries);
+        RemoveLeftPlaceholder(folder, entry, entries);
         files_.RemoveFile(path);
     }
 }
@@ -616,14 +620,12 @@ void FileOperation::RemoveAbandonedPart(const QString &part)
     for (const FileSystem::Entry &entry : entries) {
         if (entry.kind != FileKind::File || !IsPartName(entry.name) || RandomDigits(entry.name) != RandomDigits(name))
             continue;
-        QDateTime modified;
-        if (files_.Modified(folder + entry.name, &modified) == win_error::kSuccess)
-            RemoveLeftPlaceholder(folder, entry.name, modified, entries);
+        RemoveLeftPlaceholder(folder, entry, entries);
         files_.RemoveFile(folder + entry.name);
     }
 }
 
-void FileOperation::RemoveLeftPlaceholder(const QString &folder, const QString &part, const QDateTime &partModified,
+void FileOperation::RemoveLeftPlaceholder(const QString &folder, const FileSystem::Entry &part,
                                           const std::vector<FileSystem::Entry> &entries)
 {
     // Where a file system cannot rename without replacing, it first takes the name with an empty
@@ -631,16 +633,11 @@ void FileOperation::RemoveLeftPlaceholder(const QString &folder, const QString &
     // the appliance gone) left it. It is the empty file under the very name the part was named
     // after, made just after the part was last written.
     for (const FileSystem::Entry &entry : entries) {
-        if (entry.kind != FileKind::File || IsPartName(entry.name) || !IsPairedName(part, entry.name))
+        if (entry.kind != FileKind::File || IsPartName(entry.name) || !IsPairedName(part.name, entry.name))
             continue;
-        const QString path = folder + entry.name;
-        FileKind kind = FileKind::Other;
-        qint64 size = -1;
-        QDateTime modified;
-        if (files_.Kind(path, &kind, &size) == win_error::kSuccess && kind == FileKind::File && size == 0 &&
-            files_.Modified(path, &modified) == win_error::kSuccess &&
-            std::abs(partModified.secsTo(modified)) <= std::chrono::seconds(kPlaceholderSpan).count())
-            files_.RemoveFile(path);
+        if (entry.size == 0 && entry.modified.isValid() && part.modified.isValid() &&
+            std::abs(part.modified.secsTo(entry.modified)) <= std::chrono::seconds(kPlaceholderSpan).count())
+            files_.RemoveFile(folder + entry.name);
         return;
     }
 }

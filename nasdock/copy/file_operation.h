@@ -140,7 +140,7 @@ private:
     // part's name, which is paired with each name it is to take.
     QString GiveName(QString &part, QString target);
     void RemoveStaleParts(const QString &folder, const QString &ownPart);
-    void RemoveLeftPlaceholder(const QString &folder, const QString &part, const QDateTime &partModified,
+    void RemoveLeftPlaceholder(const QString &folder, const FileSystem::Entry &part,
                                const std::vector<FileSystem::Entry> &entries);
     void CheckStop() const;
     bool LeadsOutside(const QString &path);

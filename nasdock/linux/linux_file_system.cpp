@@ -114,6 +114,12 @@ int LocalKind(const QByteArray &path, FileKind *kind, qint64 *size)
     return win_error::kSuccess;
 }
 
+// When a file was last written, from its status.
+QDateTime ModifiedOf(const struct stat &st)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
+}
+
 int LocalList(const QByteArray &path, std::vector<Entry> *entries)
 {
     DIR *dir = ::opendir(path.constData());
@@ -134,14 +140,19 @@ int LocalList(const QByteArray &path, std::vector<Entry> *entries)
             continue;
         struct stat link {};
         struct stat target {};
-        FileKind kind = FileKind::Other;
+        Entry listed{QFile::decodeName(name)};
         if (::fstatat(dirFd, entry->d_name, &link, AT_SYMLINK_NOFOLLOW) == 0) {
-            kind = KindOfMode(link.st_mode);
+            listed.kind = KindOfMode(link.st_mode);
+            const struct stat *told = &link;
             // A link counts as what it points to, except a folder: a tree is not left through it.
-            if (S_ISLNK(link.st_mode) && ::fstatat(dirFd, entry->d_name, &target, 0) == 0 && S_ISREG(target.st_mode))
-                kind = FileKind::File;
+            if (S_ISLNK(link.st_mode) && ::fstatat(dirFd, entry->d_name, &target, 0) == 0 && S_ISREG(target.st_mode)) {
+                listed.kind = FileKind::File;
+                told = &target;
+            }
+            listed.size = listed.kind == FileKind::File ? qint64(told->st_size) : -1;
+            listed.modified = ModifiedOf(*told);
         }
-        entries->push_back({QFile::decodeName(name), kind});
+        entries->push_back(std::move(listed));
     }
     ::closedir(dir);
     return result;
@@ -163,12 +174,6 @@ std::unique_ptr<FileSystem::Reader> LocalOpenRead(const QByteArray &path, int *e
     }
     ::fcntl(fd, F_SETFL, 0);
     return std::make_unique<LocalReader>(fd);
-}
-
-// When a file was last written, from its status.
-QDateTime ModifiedOf(const struct stat &st)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
 }
 
 // A rename without replacing where the file system has one; kNotSupported where it has not.
@@ -313,19 +318,20 @@ int SmbList(const QString &path, std::vector<Entry> *entries)
     for (;;) {
         std::lock_guard lock(SmbLock());
         errno = 0;
-        const smbc_dirent *entry = SmbClient()->getFunctionReaddir(context)(context, dir);
+        // With each entry's size and time from the listing: a copy's sweep need not open the
+        // files other copies are writing.
+        struct stat st {};
+        const libsmb_file_info *entry = SmbClient()->getFunctionReaddirPlus2(context)(context, dir, &st);
         if (!entry) {
             if (errno != 0)
                 result = LinuxFileSystem::ErrorFromErrno(errno);
             break;
         }
-        const QString name = QString::fromUtf8(entry->name, qstrnlen(entry->name, entry->namelen));
+        const QString name = QString::fromUtf8(entry->name);
         if (name == u"." || name == u"..")
             continue;
-        const FileKind kind = entry->smbc_type == SMBC_DIR    ? FileKind::Folder
-                              : entry->smbc_type == SMBC_FILE ? FileKind::File
-                                                              : FileKind::Other;
-        entries->push_back({name, kind});
+        const FileKind kind = KindOfMode(st.st_mode);
+        entries->push_back({name, kind, kind == FileKind::File ? qint64(st.st_size) : -1, ModifiedOf(st)});
     }
     std::lock_guard lock(SmbLock());
     SmbClient()->getFunctionClosedir(context)(context, dir);

@@ -20,6 +20,7 @@ namespace nasdock {
     F(setFunctionAuthDataWithContext)                                                                                  \
     F(getFunctionOpendir)                                                                                              \
     F(getFunctionReaddir)                                                                                              \
+    F(getFunctionReaddirPlus2)                                                                                         \
     F(getFunctionClosedir)                                                                                             \
     F(getFunctionOpen)                                                                                                 \
     F(getFunctionRead)                                                                                                 \

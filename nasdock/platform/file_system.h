@@ -29,6 +29,11 @@ public:
     struct Entry {
         QString name;
         FileKind kind = FileKind::Other;
+        // As the listing tells them, without opening the file: a file's size (-1 when not told)
+        // and when it was last written by the clock of the system that holds it (invalid when not
+        // told).
+        qint64 size = -1;
+        QDateTime modified;
     };
 
     class Reader {

@@ -97,6 +97,10 @@ public:
     int List(const QString &folder, std::vector<Entry> *entries) override
     {
         const int error = real.List(folder, entries);
+        if (modifiedTime)
+            for (Entry &entry : *entries)
+                if (entry.modified.isValid())
+                    modifiedTime(entry.modified);
         if (listed)
             if (const int changed = listed(folder, *entries))
                 return changed;
