@@ -25,6 +25,12 @@ for program in nasdock nasdock-cli discmenu; do
 done
 echo "ok   the three programs print version $version"
 
+# The helper program a copy starts is found at ../libexec/nasdock/ from the programs' folder.
+helper=$usr/libexec/nasdock/nasdock-copy-worker
+[[ -x $helper ]] || fail "the copy's helper program is not at libexec/nasdock/"
+timeout 10 "$helper" </dev/null >/dev/null 2>&1 || fail "the copy's helper program does not end with its input"
+echo "ok   the copy's helper program is installed beside the programs and ends with its input"
+
 desktop=$usr/share/applications/$app.desktop
 desktop-file-validate "$desktop" || fail "$app.desktop is not valid"
 for key in Exec TryExec; do
