@@ -55,11 +55,12 @@ peak_memory() {
         for child in $(pgrep -P "$root" || true); do pids+=" $child $(pgrep -P "$child" | tr '\n' ' ' || true)"; done
         local sums
         sums=$(for pid in $pids; do
-            awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { print r + 0, p + 0 }' "/proc/$pid/smaps_rollup" 2>/dev/null
+            # (A process that has just ended is counted as nothing.)
+            awk '/^Rss:/ { r = $2 } /^Pss:/ { p = $2 } END { print r + 0, p + 0 }' "/proc/$pid/smaps_rollup" 2>/dev/null || true
         done | awk '{ r += $1; p += $2 } END { print r + 0, p + 0 }')
         read -r r p <<<"$sums"
-        ((r > rss)) && rss=$r
-        ((p > pss)) && pss=$p
+        ((r <= rss)) || rss=$r
+        ((p <= pss)) || pss=$p
         sleep 0.02
     done
     wait "$root"
