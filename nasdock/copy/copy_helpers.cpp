@@ -23,7 +23,9 @@ QString HelperLostText()
 } // namespace
 
 CopyHelpers::CopyHelpers(FileSystem &files, std::unique_ptr<CopyWorkers> workers)
-    : files_(files), workers_(std::move(workers)), load_(std::size_t(std::max(0, workers_->Count())), 0)
+    : files_(files),
+      workers_(std::move(workers)),
+      load_(std::size_t(std::max(0, workers_->Count())), 0)
 {
 }
 
@@ -147,9 +149,10 @@ bool CopyHelpers::TakeAhead(const QString &source, const QString &target, bool l
 
 void CopyHelpers::CopyAhead()
 {
+    // Those copied ahead and stopped wait to be copied afresh in their turn: they hold no room.
     int aheadFiles = 0;
     for (const auto &[id, file] : tasks_)
-        aheadFiles += file.ahead ? 1 : 0;
+        aheadFiles += file.ahead && !file.stopped && !file.lost ? 1 : 0;
     const int room = kTasksPerHelper * Alive();
     while (ahead_ && !failure_ && Out() < room && aheadFiles < room) {
         const std::optional<std::pair<QString, QString>> next = ahead_();
@@ -247,15 +250,9 @@ void CopyHelpers::Handle(const TaskEvent &event)
         file.done = true;
         (file.held ? file.part : file.target) = event.text;
         break;
-    case TaskEvent::Kind::Refused:
-        file.refused = EntryRefused{int(event.code), event.text};
-        break;
-    case TaskEvent::Kind::Failed:
-        file.failed = CFExeption{event.text, event.code};
-        break;
-    case TaskEvent::Kind::Stopped:
-        file.stopped = true;
-        break;
+    case TaskEvent::Kind::Refused: file.refused = EntryRefused{int(event.code), event.text}; break;
+    case TaskEvent::Kind::Failed: file.failed = CFExeption{event.text, event.code}; break;
+    case TaskEvent::Kind::Stopped: file.stopped = true; break;
     case TaskEvent::Kind::Lost:
         if (file.part.isEmpty() && !stopping_) {
             // Its helper ended before it began the file: another takes it.

@@ -90,8 +90,8 @@ private:
     std::unique_ptr<CopyWorkers> workers_;
     AheadSource ahead_;
     FileOperation *current_ = nullptr;
-    std::map<quint64, File> tasks_;       // by task: each file is one helper's task
-    std::map<quint64, int> sentTo_;       // task -> helper, once sent
+    std::map<quint64, File> tasks_; // by task: each file is one helper's task
+    std::map<quint64, int> sentTo_; // task -> helper, once sent
     std::deque<FileTask> ready_;
     std::vector<int> load_; // tasks out per helper
     quint64 lastTask_ = 0;

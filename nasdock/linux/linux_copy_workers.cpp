@@ -63,6 +63,8 @@ pid_t Spawn(const QByteArray &program, int fd)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fd, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fd, STDOUT_FILENO);
+    // Nothing else of the program's: its connections end when it closes them.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     // The signals of the terminal are the starting program's to take: blocked from the start, so
     // that none ends the helper before it has set them aside.
     posix_spawnattr_t attributes;

@@ -57,8 +57,8 @@ QString CopyWorkerProgram();
 // on out; a Stop stops the task under way (its stop token) and answers the waiting ones Stopped.
 // Returns once in ends or SIGTERM comes (the task under way stopped first). Call it with SIGTERM,
 // SIGINT and SIGHUP blocked, as the helper starts.
-using CopyTaskRunner =
-    std::function<void(const FileTask &task, std::stop_token stop, const std::function<void(const TaskEvent &)> &report)>;
+using CopyTaskRunner = std::function<void(const FileTask &task, std::stop_token stop,
+                                          const std::function<void(const TaskEvent &)> &report)>;
 void ServeCopyTasks(int in, int out, const CopyTaskRunner &run);
 
 } // namespace nasdock

@@ -68,7 +68,8 @@ QByteArray EncodeTask(const FileTask &task)
 
 QByteArray EncodeEvent(const TaskEvent &event)
 {
-    return Frame([&](QDataStream &out) { out << quint8(event.kind) << event.id << event.bytes << event.text << event.code; });
+    return Frame(
+        [&](QDataStream &out) { out << quint8(event.kind) << event.id << event.bytes << event.text << event.code; });
 }
 
 std::optional<FileTask> TakeTask(QByteArray &buffer, bool *broken)

@@ -173,7 +173,9 @@ TEST_F(CopyHelpersTest, AHelperThatEndsLosesItsFileOnlyTheRestIsCopiedInOrder)
     CopyHelpers copy(files, std::move(owned));
     // The ended helper's part stays where it left it; an unreadable file is refused.
     QString keptOnce;
-    files.keep = [&](const QString &path) { return IsPartName(LastPathPart(path)) && keptOnce.isEmpty() && !(keptOnce = path).isEmpty(); };
+    files.keep = [&](const QString &path) {
+        return IsPartName(LastPathPart(path)) && keptOnce.isEmpty() && !(keptOnce = path).isEmpty();
+    };
     helpers.lose = [](const FileTask &task) { return task.source.endsWith(u"/c.txt"); };
     files.open = [](const QString &path) { return path.endsWith(u"/e.txt") ? int(win_error::kAccessDenied) : 0; };
     std::vector<QString> done;
@@ -191,9 +193,8 @@ TEST_F(CopyHelpersTest, AHelperThatEndsLosesItsFileOnlyTheRestIsCopiedInOrder)
     EXPECT_EQ(left, (QStringList{u"c.txt: The helper process that copied the file ended unexpectedly."_qs,
                                  u"e.txt: Access is denied."_qs}));
     EXPECT_FALSE(keptOnce.isEmpty());
-    EXPECT_EQ(Tree(Path(u"to"_qs)),
-              (QStringList{u"src/"_qs, u"src/a.txt"_qs, u"src/b.txt"_qs, u"src/bad:name.txt"_qs, u"src/d.txt"_qs,
-                           u"src/f.txt"_qs, u"src/g.txt"_qs}));
+    EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{u"src/"_qs, u"src/a.txt"_qs, u"src/b.txt"_qs, u"src/bad:name.txt"_qs,
+                                                 u"src/d.txt"_qs, u"src/f.txt"_qs, u"src/g.txt"_qs}));
     EXPECT_EQ(done.size(), 6u);
     EXPECT_EQ(ReadFile(Path(u"to/src/g.txt"_qs)), "g.txt");
     EXPECT_GE(helpers.tasksSent, 8);

@@ -446,9 +446,9 @@ TEST_F(FileOperationTest, EmptyFileLeftUnderAStalePartsNameGoesWithIt)
 {
     struct Case {
         const char *what;
-        int partHours;        // the part's age
-        QByteArray contents;  // of the file under the paired name
-        int afterPart;        // seconds it was made after the part was last written
+        int partHours;       // the part's age
+        QByteArray contents; // of the file under the paired name
+        int afterPart;       // seconds it was made after the part was last written
         bool paired;
         bool removed;
     };
