@@ -65,6 +65,13 @@ std::string smbConf(const Appliance &a, const SambaPaths &p)
     c += "  printing = bsd\n";
     c += "  printcap name = /dev/null\n";
     c += "  disable spoolss = yes\n";
+    // No oplocks and leases: with them, this Samba (4.17 in the sandbox's namespaces) panics now
+    // and then while several connections write into one folder ("Could not store share mode
+    // data", "Could not unlock share mode"), plain smbclient's as much as a copy's helpers; the
+    // client drops the connection's files as "the network name is no longer available".
+    c += "  oplocks = no\n";
+    c += "  smb2 leases = no\n";
+    c += "  kernel oplocks = no\n";
     // Folders made over the network stay open to every client of the share, as on the appliance:
     // a guest logged on anonymously is not their owner.
     c += "  directory mask = 0777\n";

@@ -93,7 +93,8 @@ timed() {
 # fail WHAT: stops the benchmark, showing what the last command said
 fail() {
     echo "FAIL: $*" >&2
-    tail -5 "$work/last.out" >&2
+    cat "$work/last.out" >&2
+    smbclient "//$address/Shared Data" -N -c 'cd Document; ls' >&2 2>/dev/null || true
     exit 1
 }
 ours_large() { timed "$cli" copy "$1" "${large[@]}"; }
