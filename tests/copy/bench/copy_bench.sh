@@ -95,6 +95,8 @@ fail() {
     echo "FAIL: $*" >&2
     cat "$work/last.out" >&2
     smbclient "//$address/Shared Data" -N -c 'cd Document; ls' >&2 2>/dev/null || true
+    # The appliance's Samba, when it was its end.
+    grep -h -A1 PANIC "${SANDBOX_STATE:-/nonexistent}"/sim/smb/*/log.smbd >&2 2>/dev/null || true
     exit 1
 }
 ours_large() { timed "$cli" copy "$1" "${large[@]}"; }
