@@ -58,6 +58,12 @@ CopyProgressWindow::CopyProgressWindow(CopyProgressValues &values)
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
+    //% "Copy progress"
+    //: what the copy's progress bar is called for a screen reader
+    bar_->setAccessibleName(qtTrId("a11y.copyprogress"));
+    //% "Copying"
+    //: what the copy's animation is called for a screen reader
+    animation_->setAccessibleName(qtTrId("a11y.copying"));
     // Cancel is a little wider than the template's 40 units, the bar shorter by as much: the
     // style's least button width and the other languages' word need the room.
     place(bar_, 7, 63, 184, 8);
