@@ -4,35 +4,33 @@
 #include <QAccessibleWidget>
 #include <QShortcut>
 
-#include <set>
-#include <string>
-
 namespace nasdock {
 
 namespace {
 
-// The widget classes ReportAsAnimation was given; read by the factory on the bridge's calls,
-// which come on the window's thread, as do the calls of ReportAsAnimation.
-std::set<std::string> &AnimationClasses()
-{
-    static std::set<std::string> classes;
-    return classes;
-}
+// The property that carries a widget's role for the factory below.
+constexpr char kRoleProperty[] = "nasdockAccessibleRole";
 
-QAccessibleInterface *AnimationFactory(const QString &className, QObject *object)
+QAccessibleInterface *RoleFactory(const QString &, QObject *object)
 {
-    if (!object || !object->isWidgetType() || !AnimationClasses().contains(className.toStdString()))
+    if (!object || !object->isWidgetType())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Animation);
+    const QVariant role = object->property(kRoleProperty);
+    if (!role.isValid())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Role(role.toInt()));
 }
 
 } // namespace
 
-void ReportAsAnimation(const char *className)
+void SetAccessibleRole(QWidget &widget, QAccessible::Role role)
 {
-    if (AnimationClasses().empty())
-        QAccessible::installFactory(&AnimationFactory);
-    AnimationClasses().insert(className);
+    static const bool installed = [] {
+        QAccessible::installFactory(&RoleFactory);
+        return true;
+    }();
+    (void)installed;
+    widget.setProperty(kRoleProperty, int(role));
 }
 
 void OfferContextMenuKey(QAbstractItemView &view)

@@ -104,7 +104,7 @@ CopyAnimation::CopyAnimation(QWidget *parent) : QWidget(parent), timer_(new QTim
 {
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_TranslucentBackground);
-    ReportAsAnimation(staticMetaObject.className());
+    SetAccessibleRole(*this, QAccessible::Animation);
     connect(timer_, &QTimer::timeout, this, [this] {
         frame_ = (frame_ + 1) % kFrames;
         update();

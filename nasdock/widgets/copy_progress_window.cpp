@@ -30,6 +30,10 @@ CopyProgressWindow::CopyProgressWindow(CopyProgressValues &values)
     setObjectName(QStringLiteral("CopyProgressDlg"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(false);
+    // The caption stays empty; a screen reader still names the window.
+    //% "Copying to the Corvantis"
+    //: what the copy's progress window is called for a screen reader (its caption is empty)
+    setAccessibleName(qtTrId("a11y.copywindow"));
 
     const DialogBaseUnits base = BaseUnitsOf(font());
     auto place = [&](QWidget *widget, int x, int y, int width, int height) {

@@ -3,6 +3,7 @@
 #include "discovery/device_list_state.h"
 #include "presentation/dialog_units.h"
 #include "presentation/wizard_template.h"
+#include "widgets/accessible.h"
 #include "widgets/dialog_font.h"
 #include "widgets/drop_list_ctrl.h"
 #include "widgets/icon_button.h"
@@ -97,6 +98,7 @@ WizardPages::WizardPages(QDialog &window, const QString &language, NetworkShares
 
     auto *separator = new QFrame(&window);
     separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    SetAccessibleRole(*separator, QAccessible::Separator);
     place(separator, layout.separator);
 
     //% "&Help"

@@ -53,13 +53,17 @@ await 20 mounted "$usb" || fail "the checked folder was not mounted: $(cat "$wor
 wait_for "push button" Settings
 check_tree wizard-finish
 
+# The program's windows on the screen (a popup menu is one; the bridge shows it only through its
+# items' focus), one id a line.
+shown() { xdotool search --onlyvisible --pid "$first" 2>/dev/null | sort; }
 step=menus
 key Tab Tab
+windows=$(shown | wc -l)
 for menu_key in Menu shift+F10; do
   key "$menu_key"
-  wait_for "menu item" Open
+  await 5 eval '(($(shown | wc -l) > windows))' || fail "$menu_key opened no menu"
   key Escape
-  wait_for "menu item" Open absent
+  await 5 eval '(($(shown | wc -l) == windows))' || fail "Esc left the menu of $menu_key open"
 done
 
 step=help

@@ -27,5 +27,5 @@ if ! address; then
   done
   address || { echo "with_accessibility.sh: the accessibility bus did not start" >&2; exit 1; }
 fi
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$@"

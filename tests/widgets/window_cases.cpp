@@ -12,6 +12,7 @@
 #include "widgets/connection_dlg.h"
 #include "widgets/copy_progress_window.h"
 #include "widgets/help_window.h"
+#include "widgets/icon_button.h"
 #include "widgets/main_wizard.h"
 #include "widgets/message_box.h"
 #include "widgets/password_dlg.h"

@@ -715,5 +715,10 @@ Prüfen Sie, ob das Aufwecken über das Netzwerk (Wake-on-LAN) in seinen Einstel
         <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
         <translation>Aktivität</translation>
     </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Kopieren auf das Corvantis</translation>
+    </message>
 </context>
 </TS>

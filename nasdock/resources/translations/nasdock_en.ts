@@ -707,5 +707,10 @@ Check that waking over the network (Wake-on-LAN) is turned on in its settings, t
         <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

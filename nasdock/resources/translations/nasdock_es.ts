@@ -715,5 +715,10 @@ Compruebe que el encendido por red (Wake-on-LAN) esté activado en su configurac
         <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
         <translation>Actividad</translation>
     </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Copiando al Corvantis</translation>
+    </message>
 </context>
 </TS>

@@ -715,5 +715,10 @@ Vérifiez que le réveil par le réseau (Wake-on-LAN) est activé dans ses param
         <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
         <translation>Activité</translation>
     </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Copie vers le Corvantis</translation>
+    </message>
 </context>
 </TS>

@@ -715,5 +715,10 @@ Controlla che il risveglio tramite rete (Wake-on-LAN) sia attivo nelle sue impos
         <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
         <translation>Attività</translation>
     </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Copia sul Corvantis</translation>
+    </message>
 </context>
 </TS>

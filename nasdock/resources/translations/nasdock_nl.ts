@@ -715,5 +715,10 @@ Controleer of wekken via het netwerk (Wake-on-LAN) is ingeschakeld in de instell
         <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
         <translation>Activiteit</translation>
     </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Kopiëren naar de Corvantis</translation>
+    </message>
 </context>
 </TS>

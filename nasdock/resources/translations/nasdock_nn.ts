@@ -715,5 +715,10 @@ Kontroller at oppvakning via nettverket (Wake-on-LAN) er slått på i innstillin
         <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
         <translation>Aktivitet</translation>
     </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Kopierer til Corvantis-eininga</translation>
+    </message>
 </context>
 </TS>

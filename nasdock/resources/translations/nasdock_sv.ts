@@ -715,5 +715,10 @@ Kontrollera att väckning via nätverket (Wake-on-LAN) är påslagen i dess inst
         <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
         <translation>Aktivitet</translation>
     </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Kopierar till din Corvantis</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,8 @@ without a name or with a wrong role.
 
   accessible_tree.py windows PROGRAM LANGUAGE   the windows that PROGRAM (accessible_windows)
                                                 shows in turn, each state checked as it shows
+  accessible_tree.py program EXPECT CMD [ARG...] starts CMD (with a runtime folder of its own),
+                                                checks its windows once they show, ends it
   accessible_tree.py app PID EXPECT             the showing windows of the program with PID, checked
                                                 against the expectations named EXPECT
   accessible_tree.py wait PID ROLE NAME [checked|absent]
@@ -16,11 +18,15 @@ import os
 import select
 import subprocess
 import sys
+import tempfile
 import time
 
-from gi.repository import GLib
 
-import pyatspi
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 R = pyatspi
 
@@ -41,6 +47,11 @@ UNNAMED_PICTURES_ALLOWED = {"question"}
 # What each window must show: (role, name) pairs; a name of None accepts any name. A tuple of
 # roles accepts any of them.
 TREEISH = (R.ROLE_TREE_TABLE, R.ROLE_TREE)
+# Pseudo roles: a control in the checked state; a multi-line text a screen reader can read out
+# (Qt reports a read-only text browser as a label with a text).
+CHECKED = "checked"
+READABLE = "readable"
+READABLE_ROLES = (R.ROLE_TEXT, R.ROLE_DOCUMENT_TEXT, R.ROLE_LABEL)
 EXPECT = {
     "wizard": [
         (R.ROLE_IMAGE, None), (R.ROLE_LABEL, None), (TREEISH, None),
@@ -49,10 +60,10 @@ EXPECT = {
         (R.ROLE_PUSH_BUTTON, "Refresh"), (R.ROLE_PUSH_BUTTON, "Help"), (R.ROLE_PUSH_BUTTON, "Next"),
         (R.ROLE_PUSH_BUTTON, "Cancel"),
     ],
-    "wizard-shares": [(TREEISH, None), (R.ROLE_CHECK_BOX, None), (R.ROLE_PUSH_BUTTON, "Back")],
+    "wizard-shares": [(TREEISH, "Shared folders"), (CHECKED, "Shared Files"), (R.ROLE_PUSH_BUTTON, "Back")],
     "wizard-finish": [(TREEISH, None), (R.ROLE_PUSH_BUTTON, "Settings"), (R.ROLE_PUSH_BUTTON, "Close")],
     "wizard-none-found": [(R.ROLE_PUSH_BUTTON, "Add by Address..."), (R.ROLE_PUSH_BUTTON, "Why?")],
-    "help": [((R.ROLE_TEXT, R.ROLE_DOCUMENT_TEXT), None)],
+    "help": [(READABLE, "Corvantis Quorvale Help")],
     "about": [(R.ROLE_IMAGE, None), (R.ROLE_LABEL, None), (R.ROLE_PUSH_BUTTON, "OK")],
     "add-share": [
         (R.ROLE_TEXT, "New Share Name:"), (R.ROLE_COMBO_BOX, "Select Volume:"),
@@ -63,13 +74,13 @@ EXPECT = {
     "password-admin": [(R.ROLE_TEXT, "User Name:"), (R.ROLE_PASSWORD_TEXT, "Password:"), (R.ROLE_PUSH_BUTTON, "OK")],
     "password-share": [(R.ROLE_PASSWORD_TEXT, "Password:"), (R.ROLE_PUSH_BUTTON, "OK")],
     "connection": [(R.ROLE_COMBO_BOX, "Drive:"), (R.ROLE_PUSH_BUTTON, "OK")],
-    "tray-menu": [(R.ROLE_MENU_ITEM, "Exit")],
+    "discmenu": [(R.ROLE_PUSH_BUTTON, "Install Corvantis Quorvale"), (R.ROLE_PUSH_BUTTON, "View User Manual"), (R.ROLE_PUSH_BUTTON, "Quit")],
     "copy-progress": [(R.ROLE_ANIMATION, None), (R.ROLE_PROGRESS_BAR, None), (R.ROLE_PUSH_BUTTON, "Cancel")],
 }
 
 
 def role_name(role):
-    return str(role).replace("ROLE_", "").replace("_", " ").lower()
+    return role if isinstance(role, str) else Atspi.role_get_name(role)
 
 
 def walk(node, depth=0):
@@ -105,12 +116,23 @@ def windows(app):
             if app.getChildAtIndex(i) is not None and showing(app.getChildAtIndex(i))]
 
 
+def labels_of(node):
+    """The texts of the labels that name node (a combo box is named by its value, and points to
+    its label)."""
+    labels = []
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == R.RELATION_LABELLED_BY:
+            labels += [(relation.getTarget(i).name or "").strip() for i in range(relation.getNTargets())]
+    return [label for label in labels if label]
+
+
 def describe(node):
     return f"{role_name(node.getRole())} \"{node.name}\""
 
 
-def faults(app, expect_key, state):
-    """What is wrong with the showing windows of app, one line each."""
+def faults(app, expect_key, state, names=True):
+    """What is wrong with the showing windows of app, one line each; the expected controls by
+    their English names when names, else by their roles alone."""
     found = []
     seen = []
     for window in windows(app):
@@ -120,12 +142,21 @@ def faults(app, expect_key, state):
             role = node.getRole()
             name = (node.name or "").strip()
             seen.append((role, name))
+            for label in labels_of(node):
+                seen.append((role, label))
+            if node.getState().contains(R.STATE_CHECKED):
+                seen.append(("checked", name))
+            if role in READABLE_ROLES and node.getState().contains(R.STATE_MULTI_LINE):
+                text = node.queryText()
+                if text.characterCount > 0:
+                    seen.append(("readable", name))
             where = f"{state}: {describe(node)}"
-            if role in NAMED and not name:
+            if role in NAMED and not name and not labels_of(node):
                 if role == R.ROLE_IMAGE and expect_key in UNNAMED_PICTURES_ALLOWED:
                     continue
-                # A label without text shows nothing.
-                if role == R.ROLE_LABEL:
+                # A label without text shows nothing; an empty cell is data (a row without an
+                # address).
+                if role in (R.ROLE_LABEL, R.ROLE_TABLE_CELL):
                     continue
                 found.append(f"{where} has no name")
             if role in NOT_A_CONTROL and node.getState().contains(R.STATE_FOCUSABLE):
@@ -139,12 +170,17 @@ def faults(app, expect_key, state):
                     found.append(f"{where} exposes no value")
     for role, name in EXPECT.get(expect_key, []):
         roles = role if isinstance(role, tuple) else (role,)
+        if not names:
+            name = None
         if not any(r in roles and (name is None or n == name) for r, n in seen):
             found.append(f"{state}: no {'/'.join(role_name(r) for r in roles)}"
                          + (f" \"{name}\"" if name else ""))
     return found
 
 
+# Menus are left out: Qt's bridge shows a popup menu only through the focus events of its items,
+# not among the program's windows (the keyboard test sees the context menus open).
+NOT_IN_THE_TREE = {"tray-menu", "tray-menu-not-found"}
 # The states whose step writes a new status text, which a screen reader must hear of.
 ANNOUNCED = {"wizard-shares", "wizard-finish"}
 ANNOUNCING_EVENTS = ("object:property-change:accessible-name", "object:property-change:accessible-description")
@@ -203,7 +239,14 @@ def check_windows(program, language):
     while line := read_line(child.stdout):
         state = line.strip()
         pump(0.3)  # the bridge registers the new window's objects
-        problems += faults(app, expectation_of(state), f"{language}/{state}")
+        if state in NOT_IN_THE_TREE:
+            child.stdin.write("next\n")
+            child.stdin.flush()
+            continue
+        if os.environ.get("A11Y_DUMP"):
+            print(f"== {language}/{state}")
+            dump(app)
+        problems += faults(app, expectation_of(state), f"{language}/{state}", names=language == "en")
         heard = announcements.take()
         if state in ANNOUNCED and not any(role == R.ROLE_LABEL and text for role, text in heard):
             problems.append(f"{language}/{state}: the new status text was not announced (heard {heard})")
@@ -211,6 +254,21 @@ def check_windows(program, language):
         child.stdin.flush()
     child.wait()
     return problems
+
+
+def check_program(expect_key, command):
+    with tempfile.TemporaryDirectory() as runtime:
+        child = subprocess.Popen(command, env=dict(os.environ, XDG_RUNTIME_DIR=runtime))
+        try:
+            app = application(child.pid)
+            end = time.time() + 10
+            while not windows(app) and time.time() < end:
+                time.sleep(0.1)
+            pump(0.3)
+            return faults(app, expect_key, expect_key)
+        finally:
+            child.terminate()
+            child.wait()
 
 
 def find(app, role_names, name):
@@ -241,8 +299,13 @@ def dump(app):
     for window in windows(app):
         for node, depth in walk(window):
             if showing(node):
-                states = ",".join(str(s).replace("STATE_", "").lower() for s in node.getState().getStates()
-                                  if s in (R.STATE_FOCUSABLE, R.STATE_CHECKED, R.STATE_CHECKABLE))
+                states = ",".join(Atspi.StateType(s).value_nick for s in node.getState().getStates()
+                                  if s not in (R.STATE_SHOWING, R.STATE_VISIBLE, R.STATE_ENABLED, R.STATE_SENSITIVE))
+                try:
+                    action = node.queryAction()
+                    states += " actions:" + ",".join(action.getName(i) for i in range(action.nActions))
+                except NotImplementedError:
+                    pass
                 print("  " * depth + describe(node) + (f" [{states}]" if states else ""))
 
 
@@ -252,6 +315,8 @@ def main():
         problems = []
         for language in sys.argv[3:]:
             problems += check_windows(sys.argv[2], language)
+    elif mode == "program":
+        problems = check_program(sys.argv[2], sys.argv[3:])
     elif mode == "wait":
         wait(int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5] if len(sys.argv) > 5 else "")
         return

@@ -40,6 +40,9 @@ int main(int argc, char **argv)
     Shown shown;
     auto advance = [&] {
         if (next == steps.size()) {
+            // Before the end: quitting closes the windows, and the copy's window deletes itself
+            // when closed.
+            shown = {};
             QCoreApplication::quit();
             return;
         }
@@ -64,17 +67,22 @@ int main(int argc, char **argv)
         std::printf("%s\n", qPrintable(name));
         std::fflush(stdout);
     };
+    advance();
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
-        char line[64];
-        if (::read(STDIN_FILENO, line, sizeof line) <= 0) {
+        // One byte at a time: a line is one step. Making a window waits in an event loop of its
+        // own, where the next line must not start the next step yet.
+        char byte = 0;
+        if (::read(STDIN_FILENO, &byte, 1) <= 0) {
+            shown = {};
             QCoreApplication::quit();
             return;
         }
+        if (byte != '\n')
+            return;
+        input.setEnabled(false);
         advance();
+        input.setEnabled(true);
     });
-    advance();
-    const int status = QApplication::exec();
-    shown = {};
-    return status;
+    return QApplication::exec();
 }
