@@ -40,17 +40,19 @@ step=choose
 key shift+Tab End
 step=folders
 key alt+n
-wait_for "tree item" "USB Disk"
+wait_for "table cell" "USB Disk"
 check_tree wizard-shares
 step=check
 key u space
-wait_for "tree item" "USB Disk" checked
+wait_for "table cell" "USB Disk" checked
 step=map
 key alt+n
 wait_for "push button" No
 key Escape
 await 20 mounted "$usb" || fail "the checked folder was not mounted: $(cat "$work/first.err")"
 wait_for "push button" Settings
+# Without a window manager the closed question hands the keyboard back to no window.
+xdotool windowfocus --sync "$window"
 check_tree wizard-finish
 
 # The program's windows on the screen (a popup menu is one; the bridge shows it only through its
