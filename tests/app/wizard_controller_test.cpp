@@ -487,7 +487,7 @@ TEST_F(WizardControllerTest, RefreshDeviceViewNotFound)
     EXPECT_TRUE(view.screen.statusText.startsWith("Quorvale(tm) can't find a Corvantis drives"));
 }
 
-TEST_F(WizardControllerTest, MouseOnTheDeviceList)
+TEST_F(WizardControllerTest, MouseAndKeysOnTheDeviceList)
 {
     controller.Initialise(true);
     Found({Record("A", "192.0.2.20"), Record("B", "192.0.2.21")});
