@@ -4,6 +4,8 @@
 # demand) on the session bus it runs in, and with Qt's bridge to it on
 # (QT_LINUX_ACCESSIBILITY_ALWAYS_ON). --own-session first starts a private session bus
 # (dbus-run-session), for a run outside the sandbox, whose session bus is private already.
+# On Xvfb give the server -noreset: the bus launcher's short visit to the display would otherwise
+# leave it without clients, and the server's reset then refuses the program that comes next.
 set -uo pipefail
 if [[ ${1:-} == --own-session ]]; then
   shift

@@ -8,10 +8,12 @@ without a name or with a wrong role.
                                                 checks its windows once they show, ends it
   accessible_tree.py app PID EXPECT             the showing windows of the program with PID, checked
                                                 against the expectations named EXPECT
-  accessible_tree.py wait PID ROLE NAME [checked|absent]
+  accessible_tree.py wait PID ROLE NAME [checked]
                                                 waits (10 s at most) until a showing control of
-                                                that role and name is there (checked, or gone)
-  accessible_tree.py dump PID                   prints the tree (for a look by eye)
+                                                that role ("a|b": either) and name is there
+                                                (and checked)
+  accessible_tree.py dump PID                   prints the tree (for a look by eye; A11Y_DUMP=1
+                                                prints it for each state in "windows" too)
 
 Run it on an X display with an accessibility bus (tests/support/with_accessibility.sh)."""
 import os
@@ -20,7 +22,6 @@ import subprocess
 import sys
 import tempfile
 import time
-
 
 import gi
 
@@ -51,16 +52,22 @@ TREEISH = (R.ROLE_TREE_TABLE, R.ROLE_TREE)
 # (Qt reports a read-only text browser as a label with a text).
 CHECKED = "checked"
 READABLE = "readable"
+# A control with a description: the step's instructions on the device list and the share tree,
+# read when it gets the focus.
+DESCRIBED = "described"
 READABLE_ROLES = (R.ROLE_TEXT, R.ROLE_DOCUMENT_TEXT, R.ROLE_LABEL)
 EXPECT = {
     "wizard": [
-        (R.ROLE_IMAGE, None), (R.ROLE_LABEL, None), (TREEISH, None),
+        (R.ROLE_IMAGE, None), (R.ROLE_LABEL, None), (TREEISH, "Devices"), (DESCRIBED, "Devices"),
         (R.ROLE_TABLE_COLUMN_HEADER, "Device Name"), (R.ROLE_TABLE_COLUMN_HEADER, "IP Address"),
         (R.ROLE_TABLE_COLUMN_HEADER, "MAC Address"), (R.ROLE_PROGRESS_BAR, None),
         (R.ROLE_PUSH_BUTTON, "Refresh"), (R.ROLE_PUSH_BUTTON, "Help"), (R.ROLE_PUSH_BUTTON, "Next"),
         (R.ROLE_PUSH_BUTTON, "Cancel"),
     ],
-    "wizard-shares": [(TREEISH, "Shared folders"), (CHECKED, "Shared Files"), (R.ROLE_PUSH_BUTTON, "Back")],
+    "wizard-shares": [
+        (TREEISH, "Shared folders"), (DESCRIBED, "Shared folders"), (CHECKED, "Shared Files"),
+        (R.ROLE_PUSH_BUTTON, "Back"),
+    ],
     "wizard-finish": [(TREEISH, None), (R.ROLE_PUSH_BUTTON, "Settings"), (R.ROLE_PUSH_BUTTON, "Close")],
     "wizard-none-found": [(R.ROLE_PUSH_BUTTON, "Add by Address..."), (R.ROLE_PUSH_BUTTON, "Why?")],
     "help": [(READABLE, "Corvantis Quorvale Help")],
@@ -71,10 +78,15 @@ EXPECT = {
         (R.ROLE_RADIO_BUTTON, "Private"), (R.ROLE_PASSWORD_TEXT, "Share Password:"),
         (R.ROLE_PUSH_BUTTON, "OK"), (R.ROLE_PUSH_BUTTON, "Cancel"),
     ],
-    "password-admin": [(R.ROLE_TEXT, "User Name:"), (R.ROLE_PASSWORD_TEXT, "Password:"), (R.ROLE_PUSH_BUTTON, "OK")],
+    "password-admin": [
+        (R.ROLE_TEXT, "User Name:"), (R.ROLE_PASSWORD_TEXT, "Password:"), (R.ROLE_PUSH_BUTTON, "OK"),
+    ],
     "password-share": [(R.ROLE_PASSWORD_TEXT, "Password:"), (R.ROLE_PUSH_BUTTON, "OK")],
     "connection": [(R.ROLE_COMBO_BOX, "Drive:"), (R.ROLE_PUSH_BUTTON, "OK")],
-    "discmenu": [(R.ROLE_PUSH_BUTTON, "Install Corvantis Quorvale"), (R.ROLE_PUSH_BUTTON, "View User Manual"), (R.ROLE_PUSH_BUTTON, "Quit")],
+    "discmenu": [
+        (R.ROLE_PUSH_BUTTON, "Install Corvantis Quorvale"), (R.ROLE_PUSH_BUTTON, "View User Manual"),
+        (R.ROLE_PUSH_BUTTON, "Quit"),
+    ],
     "copy-progress": [(R.ROLE_ANIMATION, None), (R.ROLE_PROGRESS_BAR, None), (R.ROLE_PUSH_BUTTON, "Cancel")],
 }
 
@@ -145,11 +157,13 @@ def faults(app, expect_key, state, names=True):
             for label in labels_of(node):
                 seen.append((role, label))
             if node.getState().contains(R.STATE_CHECKED):
-                seen.append(("checked", name))
+                seen.append((CHECKED, name))
+            if (node.description or "").strip():
+                seen.append((DESCRIBED, name))
             if role in READABLE_ROLES and node.getState().contains(R.STATE_MULTI_LINE):
                 text = node.queryText()
                 if text.characterCount > 0:
-                    seen.append(("readable", name))
+                    seen.append((READABLE, name))
             where = f"{state}: {describe(node)}"
             if role in NAMED and not name and not labels_of(node):
                 if role == R.ROLE_IMAGE and expect_key in UNNAMED_PICTURES_ALLOWED:
@@ -183,7 +197,8 @@ def faults(app, expect_key, state, names=True):
 NOT_IN_THE_TREE = {"tray-menu", "tray-menu-not-found"}
 # The states whose step writes a new status text, which a screen reader must hear of.
 ANNOUNCED = {"wizard-shares", "wizard-finish"}
-ANNOUNCING_EVENTS = ("object:property-change:accessible-name", "object:property-change:accessible-description")
+ANNOUNCING_EVENTS = ("object:property-change:accessible-name",
+                     "object:property-change:accessible-description")
 
 
 class Announcements:
@@ -224,11 +239,7 @@ def read_line(stream):
 
 
 def expectation_of(state):
-    if state.startswith("help-"):
-        return "help"
-    if state.startswith("password") or state.startswith("tray-menu"):
-        return state if state in EXPECT else state.rsplit("-", 1)[0]
-    return state
+    return "help" if state.startswith("help-") else state
 
 
 def check_windows(program, language):
@@ -285,10 +296,7 @@ def wait(pid, role_names, name, condition):
     end = time.time() + 10
     while time.time() < end:
         node = find(app, role_names, name)
-        if condition == "absent":
-            if node is None:
-                return
-        elif node is not None and (condition != "checked" or node.getState().contains(R.STATE_CHECKED)):
+        if node is not None and (condition != "checked" or node.getState().contains(R.STATE_CHECKED)):
             return
         time.sleep(0.1)
     raise SystemExit(f"FAIL: no {role_names} \"{name}\"" + (f" ({condition})" if condition else "")
@@ -300,7 +308,8 @@ def dump(app):
         for node, depth in walk(window):
             if showing(node):
                 states = ",".join(Atspi.StateType(s).value_nick for s in node.getState().getStates()
-                                  if s not in (R.STATE_SHOWING, R.STATE_VISIBLE, R.STATE_ENABLED, R.STATE_SENSITIVE))
+                                  if s not in (R.STATE_SHOWING, R.STATE_VISIBLE, R.STATE_ENABLED,
+                                               R.STATE_SENSITIVE))
                 try:
                     action = node.queryAction()
                     states += " actions:" + ",".join(action.getName(i) for i in range(action.nActions))
