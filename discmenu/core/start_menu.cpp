@@ -4,12 +4,6 @@ namespace discmenu {
 
 namespace {
 
-struct Row {
-    int text;
-    int arrow;
-    MenuAction action;
-};
-
 int Scaled(int units, int base, int divisor)
 {
     return (units * base + divisor / 2) / divisor;
@@ -86,10 +80,10 @@ bool StartMenu::MouseMove(QPoint at)
     return false;
 }
 
-std::optional<MenuAction> StartMenu::Click(QPoint at)
+std::vector<StartMenu::Row> StartMenu::Rows() const
 {
     const QString guide = QStringLiteral("Quorvale/%1/%2").arg(languageFolder_);
-    const Row rows[] = {
+    return {
         {kHiddenWizard, kArrowWizard, {MenuAction::Run, QStringLiteral("Wizard/DevSetup")}},
         {kHiddenConfig, kArrowConfig, {MenuAction::Run, QStringLiteral("Quorvale/ApplConfig")}},
         {kInstall, kArrowInstall, {MenuAction::Run, QStringLiteral("Quorvale/setup")}},
@@ -98,11 +92,43 @@ std::optional<MenuAction> StartMenu::Click(QPoint at)
         {kInstallReader, kArrowInstall + 3, {MenuAction::Run, QStringLiteral("Acrobat/setup")}},
         {kQuit, kArrowInstall + 4, {MenuAction::Close, {}}},
     };
-    for (const Row &row : rows) {
+}
+
+std::optional<MenuAction> StartMenu::Click(QPoint at)
+{
+    for (const Row &row : Rows()) {
         const bool onText = Under(row.text, at);
         const bool wasHot = Hot(row.text);
         Hot(row.text) = onText;
         if ((onText && wasHot) || Under(row.arrow, at))
+            return row.action;
+    }
+    return std::nullopt;
+}
+
+int StartMenu::HotEntry() const
+{
+    for (int id = kInstall; id <= kQuit; ++id) {
+        if (IsHot(id))
+            return id;
+    }
+    return 0;
+}
+
+int StartMenu::StepHot(int step)
+{
+    constexpr int count = kQuit - kInstall + 1;
+    const int from = HotEntry();
+    const int to = from == 0 ? (step > 0 ? kInstall : kQuit) : kInstall + ((from - kInstall + step) % count + count) % count;
+    for (int id = kHiddenWizard; id <= kQuit; ++id)
+        Hot(id) = id == to;
+    return to;
+}
+
+std::optional<MenuAction> StartMenu::Choose(int textId) const
+{
+    for (const Row &row : Rows()) {
+        if (row.text == textId)
             return row.action;
     }
     return std::nullopt;

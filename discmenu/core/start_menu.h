@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace discmenu {
 
@@ -61,7 +62,22 @@ public:
     // its state as a movement would, without a redraw. The first chosen row's action, if any.
     std::optional<MenuAction> Click(QPoint at);
 
+    // The keys: Up and Down (step -1 and 1) make the entry above or below the hot one hot, and
+    // only it (from none, Down makes the first hot, Up the last; they wrap around). Returns it.
+    int StepHot(int step);
+    // The visible entry that is hot, 0 for none.
+    int HotEntry() const;
+    // What choosing an entry (1001 to 1007) does, as a click on its arrow; nothing for another id.
+    std::optional<MenuAction> Choose(int textId) const;
+
 private:
+    // A row of the menu: its text, its arrow, and what it does.
+    struct Row {
+        int text;
+        int arrow;
+        MenuAction action;
+    };
+    std::vector<Row> Rows() const;
     bool &Hot(int textId);
 
     QString languageFolder_;

@@ -1,5 +1,7 @@
 #include "program/start_menu_dlg.h"
 
+#include "program/accessible_menu.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -23,6 +25,7 @@ StartMenuDlg::StartMenuDlg(const QLocale &locale, QString cdFolder, Opener &open
     entryFont_.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     entryFont_.setPixelSize(16);
     entryFont_.setBold(true);
+    InstallAccessibleMenu();
 }
 
 void StartMenuDlg::paintEvent(QPaintEvent *)
@@ -52,7 +55,23 @@ void StartMenuDlg::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::optional<MenuAction> action = menu_.Click(event->position().toPoint());
+    Run(menu_.Click(event->position().toPoint()));
+}
+
+QString StartMenuDlg::EntryText(int id) const
+{
+    return id >= kInstall && id <= kQuit ? texts_.entries[size_t(id - kInstall)] : QString();
+}
+
+void StartMenuDlg::ChooseEntry(int id)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    Run(menu_.Choose(id));
+}
+
+// Runs what a row does; the wait cursor set before goes when it has started.
+void StartMenuDlg::Run(const std::optional<MenuAction> &action)
+{
     std::optional<QString> failure;
     if (action)
         failure = LaunchFile(opener_, cdFolder_, *action, texts_);
@@ -68,10 +87,22 @@ void StartMenuDlg::mousePressEvent(QMouseEvent *event)
 
 void StartMenuDlg::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        accept();
-    else
-        QDialog::keyPressEvent(event); // Esc
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: accept(); return;
+    case Qt::Key_Space:
+        if (const int hot = menu_.HotEntry())
+            ChooseEntry(hot);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Tab: step = 1; break;
+    case Qt::Key_Up:
+    case Qt::Key_Backtab: step = -1; break;
+    default: QDialog::keyPressEvent(event); return; // Esc
+    }
+    AnnounceHotEntry(*this, menu_.StepHot(step));
+    update();
 }
 
 } // namespace discmenu

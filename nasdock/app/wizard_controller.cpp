@@ -19,7 +19,7 @@ namespace {
 
 QString NextText()
 {
-    //% "Next"
+    //% "&Next"
     return qtTrId("57347");
 }
 
@@ -42,10 +42,10 @@ void WizardController::Initialise(bool showAtStart)
     screen_ = WizardScreen{};
     //% "Searching for Corvantis..."
     screen_.statusText = qtTrId("dlg102.status");
-    //% "Next"
+    //% "&Next"
     screen_.nextCaption = qtTrId("dlg102.next");
     screen_.nextTip = NextText();
-    //% "Cancel"
+    //% "&Cancel"
     screen_.cancelCaption = qtTrId("dlg102.cancel");
     Render();
     //% "Searching for Corvantis..."
@@ -117,7 +117,7 @@ void WizardController::Back()
     screen_.nextIcon = kIconNext;
     //% "Next"
     screen_.nextTip = qtTrId("25");
-    //% "Cancel"
+    //% "&Cancel"
     screen_.cancelCaption = qtTrId("57357");
     Render();
     UpdateHelpPage();
@@ -133,11 +133,11 @@ void WizardController::GoToDeviceListStep()
 
 void WizardController::SetNextToSettings()
 {
-    //% "Settings"
+    //% "&Settings"
     screen_.nextCaption = qtTrId("57356");
     //% "Connect to Corvantis Manager to set date, time, device name, password, etc.."
     screen_.nextTip = qtTrId("22");
-    //% "Close"
+    //% "&Close"
     screen_.cancelCaption = qtTrId("57355");
 }
 
@@ -332,6 +332,16 @@ void WizardController::DiagnosisEnded(const QStringList &findings)
 
 void WizardController::DeviceClicked(int row)
 {
+    ChooseDevice(row, true);
+}
+
+void WizardController::DeviceKeyed(int row)
+{
+    ChooseDevice(row, false);
+}
+
+void WizardController::ChooseDevice(int row, bool helpWhenNoneFound)
+{
     awaySelected_ = AwayAt(row);
     if (awaySelected_) {
         services_.registry.selection().SetSelectedIndex(-1);
@@ -340,10 +350,10 @@ void WizardController::DeviceClicked(int row)
     const LastSearch::Snapshot result = services_.registry.lastSearch().result();
     if (!ValidDeviceRow(row, result->deviceList))
         return;
-    if (result->deviceCount == 0)
-        OpenHelpPage();
-    else
+    if (result->deviceCount != 0)
         services_.registry.selection().SetSelectedIndex(row);
+    else if (helpWhenNoneFound)
+        OpenHelpPage();
 }
 
 void WizardController::DeviceDoubleClicked(int row)

@@ -95,6 +95,9 @@ public:
     // Mouse on the device list (row index, -1 for none). DeviceRightClicked returns whether the
     // device context menu is to be shown.
     void DeviceClicked(int row);
+    // The arrow keys (or Home, End, a typed name) moved the device list's current row there: it
+    // selects as a click does, but the row that says nothing was found opens no help page.
+    void DeviceKeyed(int row);
     void DeviceDoubleClicked(int row);
     bool DeviceRightClicked(int row);
 
@@ -177,6 +180,9 @@ private:
     // After the checked folders are mapped: the finish step, its folders listed again.
     void ShowFinishStep();
     void SetNextToSettings();
+    // The appliance of a row chosen by a click or the keys; the row that says nothing was found
+    // opens the help page when helpWhenNoneFound.
+    void ChooseDevice(int row, bool helpWhenNoneFound);
     // The language push, then the browser at address.
     void OpenManagerAt(const QString &address);
 

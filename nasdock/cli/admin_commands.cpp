@@ -5,6 +5,7 @@
 #include "admin/share_drives.h"
 #include "cli/search_command.h"
 #include "cli/terminal_text.h"
+#include "presentation/translations.h"
 #include "discovery/search.h"
 #include "platform/network_drives.h"
 #include "records/device_registry.h"
@@ -135,12 +136,12 @@ public:
     std::optional<AdminCredentials> AskAdminCredentials(const QString &prompt) override
     {
         err_ << Shown(prompt) << Qt::endl;
-        //% "User Name:"
-        std::optional<QString> user = input_.ReadLine(qtTrId("dlg159.user") + u' ');
+        //% "&User Name:"
+        std::optional<QString> user = input_.ReadLine(WithoutMnemonic(qtTrId("dlg159.user")) + u' ');
         if (!user)
             return Cancelled();
-        //% "Password:"
-        std::optional<SecretText> password = input_.ReadSecret(qtTrId("dlg159.password") + u' ');
+        //% "&Password:"
+        std::optional<SecretText> password = input_.ReadSecret(WithoutMnemonic(qtTrId("dlg159.password")) + u' ');
         if (!password)
             return Cancelled();
         return AdminCredentials{SecretText(*user), *password};
@@ -171,11 +172,11 @@ public:
         }
         AddShareInput input{choice.shareName, {}, {}, !addShare.privateAccess};
         if (addShare.privateAccess) {
-            //% "Share Password:"
-            const std::optional<SecretText> password = input_.ReadSecret(qtTrId("dlg182.password") + u' ');
-            //% "Confirm Pasword:"
+            //% "S&hare Password:"
+            const std::optional<SecretText> password = input_.ReadSecret(WithoutMnemonic(qtTrId("dlg182.password")) + u' ');
+            //% "&Confirm Pasword:"
             const std::optional<SecretText> confirmation =
-                password ? input_.ReadSecret(qtTrId("dlg182.confirm") + u' ') : std::nullopt;
+                password ? input_.ReadSecret(WithoutMnemonic(qtTrId("dlg182.confirm")) + u' ') : std::nullopt;
             if (!confirmation)
                 return Cancelled();
             input.password = *password;

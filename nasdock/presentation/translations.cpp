@@ -57,4 +57,16 @@ void InstallTranslations(const std::vector<std::unique_ptr<QTranslator>> &transl
         QCoreApplication::installTranslator(translator.get());
 }
 
+QString WithoutMnemonic(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 } // namespace nasdock

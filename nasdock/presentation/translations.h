@@ -36,4 +36,8 @@ std::vector<std::unique_ptr<QTranslator>> LoadTranslations(const QString &langua
 // Installs the tables of LoadTranslations into the application; they must outlive their use.
 void InstallTranslations(const std::vector<std::unique_ptr<QTranslator>> &translators);
 
+// A control's text as it reads without its mnemonic: "&Next" is "Next", "Q && A" is "Q & A".
+// For the places that show such a text where no key can reach it (a tooltip, a terminal).
+QString WithoutMnemonic(const QString &text);
+
 } // namespace nasdock

@@ -21,6 +21,8 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
     auto *icon = new QLabel(this);
     icon->setPixmap(ProgramPixmap(112));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    //% "Corvantis Quorvale"
+    icon->setAccessibleName(qtTrId("57344"));
 
     //% "Corvantis Quorvale Version %1"
     auto *name = new QLabel(qtTrId("dlg118.version").arg(Version()), this);

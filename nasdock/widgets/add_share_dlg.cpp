@@ -22,9 +22,9 @@ AddShareDlg::AddShareDlg(const QStringList &volumes, const QStringList &freeLett
       shareName_(new QLineEdit(this)),
       volume_(new QComboBox(this)),
       driveLetter_(new QComboBox(this)),
-      //% "Public"
+      //% "&Public"
       public_(new QRadioButton(qtTrId("dlg182.public"), this)),
-      //% "Private"
+      //% "P&rivate"
       private_(new QRadioButton(qtTrId("dlg182.private"), this)),
       password_(new QLineEdit(this)),
       confirmation_(new QLineEdit(this))
@@ -55,17 +55,17 @@ AddShareDlg::AddShareDlg(const QStringList &volumes, const QStringList &freeLett
     security->addWidget(public_);
     security->addWidget(private_);
     auto *form = new QFormLayout;
-    //% "New Share Name:"
+    //% "&New Share Name:"
     form->addRow(qtTrId("dlg182.name"), shareName_);
-    //% "Select Volume:"
+    //% "&Select Volume:"
     form->addRow(qtTrId("dlg182.volume"), volume_);
-    //% "Map Network Drive:"
+    //% "&Map Network Drive:"
     form->addRow(qtTrId("dlg182.letter"), driveLetter_);
     //% "Set Security:"
     form->addRow(qtTrId("dlg182.security"), security);
-    //% "Share Password:"
+    //% "S&hare Password:"
     form->addRow(qtTrId("dlg182.password"), password_);
-    //% "Confirm Pasword:"
+    //% "&Confirm Pasword:"
     form->addRow(qtTrId("dlg182.confirm"), confirmation_);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

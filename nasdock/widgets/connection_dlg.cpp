@@ -23,9 +23,9 @@ ConnectionDlg::ConnectionDlg(const QString &remoteName, const std::vector<QChar>
         drive_->addItem(QString(letter) + u':', QVariant::fromValue(letter));
     auto *folder = new QLineEdit(remoteName, this);
     folder->setReadOnly(true);
-    //% "Drive:"
+    //% "&Drive:"
     form->addRow(qtTrId("connectdlg.drive"), drive_);
-    //% "Folder:"
+    //% "&Folder:"
     form->addRow(qtTrId("connectdlg.folder"), folder);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     form->addRow(buttons);

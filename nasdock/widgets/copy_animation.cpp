@@ -1,5 +1,7 @@
 #include "widgets/copy_animation.h"
 
+#include "widgets/accessible.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -102,6 +104,7 @@ CopyAnimation::CopyAnimation(QWidget *parent) : QWidget(parent), timer_(new QTim
 {
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_TranslucentBackground);
+    SetAccessibleRole(*this, QAccessible::Animation);
     connect(timer_, &QTimer::timeout, this, [this] {
         frame_ = (frame_ + 1) % kFrames;
         update();

@@ -30,6 +30,10 @@ CopyProgressWindow::CopyProgressWindow(CopyProgressValues &values)
     setObjectName(QStringLiteral("CopyProgressDlg"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(false);
+    // The caption stays empty; a screen reader still names the window.
+    //% "Copying to the Corvantis"
+    //: what the copy's progress window is called for a screen reader (its caption is empty)
+    setAccessibleName(qtTrId("a11y.copywindow"));
 
     const DialogBaseUnits base = BaseUnitsOf(font());
     auto place = [&](QWidget *widget, int x, int y, int width, int height) {
@@ -58,6 +62,12 @@ CopyProgressWindow::CopyProgressWindow(CopyProgressValues &values)
     bar_->setRange(0, 100);
     bar_->setValue(0);
     bar_->setTextVisible(false);
+    //% "Copy progress"
+    //: what the copy's progress bar is called for a screen reader
+    bar_->setAccessibleName(qtTrId("a11y.copyprogress"));
+    //% "Copying"
+    //: what the copy's animation is called for a screen reader
+    animation_->setAccessibleName(qtTrId("a11y.copying"));
     // Cancel is a little wider than the template's 40 units, the bar shorter by as much: the
     // style's least button width and the other languages' word need the room.
     place(bar_, 7, 63, 184, 8);

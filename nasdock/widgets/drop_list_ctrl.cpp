@@ -4,6 +4,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 
 namespace nasdock {
@@ -62,6 +63,15 @@ void DropListCtrl::dropEvent(QDropEvent *event)
         return;
     QMetaObject::invokeMethod(
         this, [handler = handler_, paths] { handler(paths); }, Qt::QueuedConnection);
+}
+
+void DropListCtrl::keyPressEvent(QKeyEvent *event)
+{
+    const int before = currentIndex().row();
+    QTreeWidget::keyPressEvent(event);
+    const int after = currentIndex().row();
+    if (after != before && after >= 0)
+        emit rowKeyed(after);
 }
 
 } // namespace nasdock

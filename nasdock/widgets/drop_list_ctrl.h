@@ -22,10 +22,15 @@ public:
     // the drag itself has ended, so the program it came from is not kept waiting by the copy.
     void SetDropHandler(std::function<void(const QStringList &paths)> handler);
 
+signals:
+    // A key moved the current row there (the mouse's choices come as itemClicked).
+    void rowKeyed(int row);
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::function<void(const QStringList &)> handler_;

@@ -39,6 +39,7 @@ HelpWindow::HelpWindow(int pageId, const QString &language, QWidget *owner) : QD
 
     text_ = new QTextBrowser(this);
     text_->setReadOnly(true);
+    text_->setAccessibleName(windowTitle());
     text_->setOpenLinks(false);
     text_->setFrameShape(QFrame::NoFrame);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,6 +1,7 @@
 #include "widgets/icon_button.h"
 
 #include "presentation/icon_button_layout.h"
+#include "presentation/translations.h"
 #include "widgets/pictures.h"
 
 #include <QHelpEvent>
@@ -69,7 +70,7 @@ void IconButton::SetTipText(const QString &text, bool activate)
 {
     if (text.isNull())
         return;
-    tipText_ = text;
+    tipText_ = WithoutMnemonic(text);
     tipActive_ = activate;
 }
 

@@ -25,7 +25,8 @@ public:
     void SetButtonIcon(int iconId, int secondIconId = 0);
     // The button does not track the mouse in either mode; the mode is kept for its callers.
     void SetHoverMode(bool on, bool repaint);
-    // Tooltip text, at most 400 pixels wide; a null text changes nothing.
+    // Tooltip text, at most 400 pixels wide, shown without a mnemonic marker; a null text changes
+    // nothing.
     void SetTipText(const QString &text, bool activate);
 
     bool HoverMode() const { return hoverMode_; }

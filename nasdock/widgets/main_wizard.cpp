@@ -8,6 +8,7 @@
 #include "records/device_registry.h"
 #include "shares/check_propagation.h"
 #include "widgets/about_box.h"
+#include "widgets/accessible.h"
 #include "widgets/copy_progress_window.h"
 #include "widgets/drop_copy.h"
 #include "widgets/drop_list_ctrl.h"
@@ -199,22 +200,25 @@ void MainWizard::WireControls()
     });
     connect(list, &QTreeWidget::itemClicked, this,
             [this, list](QTreeWidgetItem *item) { controller_.DeviceClicked(list->indexOfTopLevelItem(item)); });
+    connect(list, &DropListCtrl::rowKeyed, this, [this](int row) { controller_.DeviceKeyed(row); });
     connect(list, &QTreeWidget::itemDoubleClicked, this,
             [this, list](QTreeWidgetItem *item) { controller_.DeviceDoubleClicked(list->indexOfTopLevelItem(item)); });
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint &at) {
         const QModelIndex index = list->indexAt(at);
         if (controller_.DeviceRightClicked(index.isValid() ? index.row() : -1))
-            commands_->ShowDeviceMenu();
+            commands_->ShowDeviceMenu(list->viewport()->mapToGlobal(at));
         else
-            commands_->ShowListMenu();
+            commands_->ShowListMenu(list->viewport()->mapToGlobal(at));
     });
+    OfferContextMenuKey(*list);
     connect(pages_->addressButton, &QPushButton::clicked, this, [this] { controller_.AddByAddress(); });
     connect(pages_->whyButton, &QPushButton::clicked, this, [this] { controller_.Why(); });
 
     ShareTreeCtrl *tree = pages_->shareTree;
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tree, &QWidget::customContextMenuRequested, commands_, &ShareCommands::ShowTreeMenu);
+    OfferContextMenuKey(*tree);
     // A double-click on the selected item opens it, the appliance as well as a folder.
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this, tree](QTreeWidgetItem *item) {
         if (item->isSelected() && tree->Node(item))
@@ -228,6 +232,7 @@ void MainWizard::WireControls()
 
     connect(pages_->refresh, &QPushButton::clicked, this, [this] { controller_.Refresh(); });
     connect(pages_->help, &QPushButton::clicked, this, [this] { controller_.Help(); });
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] { controller_.Help(); });
     connect(pages_->back, &QPushButton::clicked, this, [this] { controller_.Back(); });
     connect(pages_->next, &QPushButton::clicked, this, [this] { controller_.Next(); });
     connect(pages_->cancel, &QPushButton::clicked, this, [this] { controller_.Ok(); });

@@ -33,9 +33,9 @@ PasswordDlg::PasswordDlg(const QString &prompt, bool userNameEnabled, QWidget *p
     password_->setEchoMode(QLineEdit::Password);
 
     auto *form = new QFormLayout;
-    //% "User Name:"
+    //% "&User Name:"
     form->addRow(qtTrId("dlg159.user"), userName_);
-    //% "Password:"
+    //% "&Password:"
     form->addRow(qtTrId("dlg159.password"), password_);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -7,7 +7,6 @@
 #include "widgets/window_bridge.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QEvent>
 #include <QMenu>
 
@@ -117,7 +116,7 @@ void ShareCommands::TreeCommand(TreeMenuCommand command)
     }
 }
 
-void ShareCommands::ShowDeviceMenu()
+void ShareCommands::ShowDeviceMenu(const QPoint &at)
 {
     QMenu menu(&parts_.window);
     //% "Manage"
@@ -139,7 +138,7 @@ void ShareCommands::ShowDeviceMenu()
     menu.addSeparator();
     QAction *byAddress = menu.addAction(qtTrId("address.menu"));
     parts_.window.activateWindow();
-    QAction *chosen = menu.exec(QCursor::pos());
+    QAction *chosen = menu.exec(at);
     if (chosen == byAddress)
         parts_.controller.AddByAddress();
     else if (chosen == manage)
@@ -152,7 +151,7 @@ void ShareCommands::ShowDeviceMenu()
         DeviceCommand(DeviceMenuCommand::ID_DEVICE_WAKE_UP);
 }
 
-void ShareCommands::ShowListMenu()
+void ShareCommands::ShowListMenu(const QPoint &at)
 {
     if (!parts_.controller.DeviceListStep())
         return;
@@ -160,7 +159,7 @@ void ShareCommands::ShowListMenu()
     QAction *byAddress = menu.addAction(qtTrId("address.menu"));
     QAction *why = parts_.controller.screen().offerAddress ? menu.addAction(qtTrId("address.why")) : nullptr;
     parts_.window.activateWindow();
-    QAction *chosen = menu.exec(QCursor::pos());
+    QAction *chosen = menu.exec(at);
     if (chosen == byAddress)
         parts_.controller.AddByAddress();
     else if (chosen && chosen == why)

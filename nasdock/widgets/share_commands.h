@@ -54,11 +54,12 @@ public:
 
     // The share tree's menu for the item at a point of its viewport, and its commands (ID_TREE_...).
     void ShowTreeMenu(const QPoint &at);
-    // A right click on the device list outside an appliance's row: "Add by Address...".
-    void ShowListMenu();
+    // A right click (or the menu key) on the device list outside an appliance's row, at a point
+    // of the screen: "Add by Address...".
+    void ShowListMenu(const QPoint &at);
     void TreeCommand(TreeMenuCommand command);
-    // The device list's menu at the pointer, and its commands (ID_DEVICE_...).
-    void ShowDeviceMenu();
+    // The device list's menu at a point of the screen, and its commands (ID_DEVICE_...).
+    void ShowDeviceMenu(const QPoint &at);
     void DeviceCommand(DeviceMenuCommand command);
 
 protected:

@@ -3,6 +3,7 @@
 #include "discovery/device_list_state.h"
 #include "presentation/dialog_units.h"
 #include "presentation/wizard_template.h"
+#include "widgets/accessible.h"
 #include "widgets/dialog_font.h"
 #include "widgets/drop_list_ctrl.h"
 #include "widgets/icon_button.h"
@@ -32,6 +33,8 @@ WizardPages::WizardPages(QDialog &window, const QString &language, NetworkShares
     banner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     banner->setPixmap(ProgramPixmap(152, language));
     banner->setScaledContents(true);
+    //% "Corvantis Quorvale"
+    banner->setAccessibleName(qtTrId("57344"));
     place(banner, layout.banner);
 
     statusText = new QLabel(&window);
@@ -40,15 +43,18 @@ WizardPages::WizardPages(QDialog &window, const QString &language, NetworkShares
     place(statusText, layout.statusText);
 
     deviceList = new DropListCtrl(&window);
+    //% "Devices"
+    //: what the device list is called for a screen reader
+    deviceList->setAccessibleName(qtTrId("a11y.devices"));
     place(deviceList, layout.list);
     BuildDeviceList();
     // In the list's empty area, at its foot (the list shows only its "not found" row then).
     auto *offers = new QWidget(&window);
     auto *offersLayout = new QHBoxLayout(offers);
     offersLayout->setContentsMargins(0, 0, 0, 0);
-    //% "Add by Address..."
+    //% "&Add by Address..."
     addressButton = new QPushButton(qtTrId("address.menu"), offers);
-    //% "Why?"
+    //% "Wh&y?"
     whyButton = new QPushButton(qtTrId("address.why"), offers);
     offersLayout->addWidget(addressButton);
     offersLayout->addWidget(whyButton);
@@ -62,6 +68,9 @@ WizardPages::WizardPages(QDialog &window, const QString &language, NetworkShares
 
     // The share tree shares the list's rectangle; exactly one of the two is shown.
     shareTree = new ShareTreeCtrl(shares, registry, treeHost, &window);
+    //% "Shared folders"
+    //: what the share tree is called for a screen reader
+    shareTree->setAccessibleName(qtTrId("a11y.shares"));
     place(shareTree, layout.list);
     shareTree->hide();
 
@@ -69,6 +78,9 @@ WizardPages::WizardPages(QDialog &window, const QString &language, NetworkShares
     progress->setRange(0, 100);
     progress->setValue(0);
     progress->setTextVisible(false);
+    //% "Activity"
+    //: what the busy bar of the main window is called for a screen reader
+    progress->setAccessibleName(qtTrId("a11y.activity"));
     place(progress, layout.progress);
 
     auto makeButton = [&](const QString &caption, int icon, const QString &tip, const QRect &units) {
@@ -79,20 +91,21 @@ WizardPages::WizardPages(QDialog &window, const QString &language, NetworkShares
         place(button, units);
         return button;
     };
-    //% "Refresh"
+    //% "&Refresh"
     refresh = makeButton(qtTrId("dlg102.refresh"), kIconRefresh,
                          //% "Rescan for any Corvantis drives and shared folders..."
                          qtTrId("24"), layout.refresh);
 
     auto *separator = new QFrame(&window);
     separator->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    SetAccessibleRole(*separator, QAccessible::Separator);
     place(separator, layout.separator);
 
-    //% "Help"
+    //% "&Help"
     help = makeButton(qtTrId("dlg102.help"), kIconHelp,
                       //% "Get help information or troubleshooting tips..."
                       qtTrId("23"), layout.help);
-    //% "Back"
+    //% "&Back"
     back = makeButton(qtTrId("dlg102.back"), kIconBack,
                       //% "Back"
                       qtTrId("30"), layout.back);
@@ -151,6 +164,7 @@ IconButton *WizardPages::Button(MainWizardControl control) const
 void WizardPages::Render(const WizardScreen &screen)
 {
     const bool list = screen.deviceListStep;
+    const bool wasList = !deviceList->isHidden();
     deviceList->setEnabled(list);
     deviceList->setVisible(list);
     shareTree->setEnabled(!list);
@@ -159,11 +173,18 @@ void WizardPages::Render(const WizardScreen &screen)
     back->setEnabled(!list);
     back->setVisible(!list);
     statusText->setText(screen.statusText);
+    // The step's instructions describe the list or tree it is about: a screen reader reads them
+    // when that control gets the focus, and hears of each change.
+    deviceList->setAccessibleDescription(screen.statusText);
+    shareTree->setAccessibleDescription(screen.statusText);
     addressButton->parentWidget()->setVisible(list && screen.offerAddress);
     next->setText(screen.nextCaption);
     next->SetButtonIcon(screen.nextIcon);
     next->SetTipText(screen.nextTip, true);
     cancel->setText(screen.cancelCaption);
+    // A new step gives the keyboard focus to its list or tree, where the keys go on from there.
+    if (wasList != list && deviceList->window()->isActiveWindow())
+        (list ? static_cast<QWidget *>(deviceList) : shareTree)->setFocus(Qt::OtherFocusReason);
 }
 
 void WizardPages::ShowDeviceRows(const std::vector<DeviceRow> &rows, int selectedRow)

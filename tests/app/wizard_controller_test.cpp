@@ -137,8 +137,8 @@ TEST_F(WizardControllerTest, InitialisationShowsSearchingRowAndArmsFirstSearch)
     EXPECT_EQ(view.rows[0].image, kImageSearching);
     EXPECT_EQ(view.screen.statusText, "Searching for Corvantis...");
     EXPECT_TRUE(view.screen.deviceListStep);
-    EXPECT_EQ(view.screen.nextCaption, "Next");
-    EXPECT_EQ(view.screen.cancelCaption, "Cancel");
+    EXPECT_EQ(view.screen.nextCaption, "&Next");
+    EXPECT_EQ(view.screen.cancelCaption, "&Cancel");
     EXPECT_EQ(view.trayIcon, kTrayIconSearching);
     EXPECT_EQ(view.timers.at(TIMER_FIRST_SEARCH), 200);
     EXPECT_TRUE(view.visible);
@@ -198,9 +198,9 @@ TEST_F(WizardControllerTest, NextAndBackWalkTheThreeSteps)
     controller.Next();
     EXPECT_EQ(mappings, 1);
     EXPECT_FALSE(controller.shareStep());
-    EXPECT_EQ(view.screen.nextCaption, "Settings");
+    EXPECT_EQ(view.screen.nextCaption, "&Settings");
     EXPECT_EQ(view.screen.nextTip, kSettingsTip);
-    EXPECT_EQ(view.screen.cancelCaption, "Close");
+    EXPECT_EQ(view.screen.cancelCaption, "&Close");
     RunListing();
     EXPECT_FALSE(view.screen.treeCheckBoxes);
     EXPECT_EQ(view.screen.statusText, "Congratulations! " + kFinishText);
@@ -215,9 +215,9 @@ TEST_F(WizardControllerTest, NextAndBackWalkTheThreeSteps)
     controller.Back();
     EXPECT_TRUE(controller.shareStep());
     EXPECT_FALSE(controller.DeviceListStep());
-    EXPECT_EQ(view.screen.nextCaption, "Next");
+    EXPECT_EQ(view.screen.nextCaption, "&Next");
     EXPECT_EQ(view.screen.nextIcon, kIconNext);
-    EXPECT_EQ(view.screen.cancelCaption, "Cancel");
+    EXPECT_EQ(view.screen.cancelCaption, "&Cancel");
     RunListing();
     EXPECT_TRUE(view.screen.treeCheckBoxes);
 
@@ -343,9 +343,9 @@ TEST_F(WizardControllerTest, EmptyFormWhenTheApplianceHasNoNetworkResource)
     EXPECT_EQ(view.messages[0].second, MessageIcon::Exclamation);
     EXPECT_EQ(view.screen.statusText,
               "Your Corvantis does not have any shared folders. Click Settings to create a shared folder.");
-    EXPECT_EQ(view.screen.nextCaption, "Settings");
+    EXPECT_EQ(view.screen.nextCaption, "&Settings");
     EXPECT_EQ(view.screen.nextTip, kSettingsTip);
-    EXPECT_EQ(view.screen.cancelCaption, "Close");
+    EXPECT_EQ(view.screen.cancelCaption, "&Close");
 
     // Settings opens the manager instead of mapping.
     controller.Next();
@@ -398,8 +398,8 @@ TEST_F(WizardControllerTest, ShowMainWindowOnAHiddenWindowReturnsToTheDeviceList
     EXPECT_TRUE(view.visible);
     EXPECT_TRUE(controller.DeviceListStep());
     EXPECT_TRUE(controller.shareStep());
-    EXPECT_EQ(view.screen.nextCaption, "Next");
-    EXPECT_EQ(view.screen.cancelCaption, "Cancel");
+    EXPECT_EQ(view.screen.nextCaption, "&Next");
+    EXPECT_EQ(view.screen.cancelCaption, "&Cancel");
     EXPECT_EQ(searches, std::vector<bool>{true});
 
     // Visible: only brought to the front.
@@ -487,7 +487,7 @@ TEST_F(WizardControllerTest, RefreshDeviceViewNotFound)
     EXPECT_TRUE(view.screen.statusText.startsWith("Quorvale(tm) can't find a Corvantis drives"));
 }
 
-TEST_F(WizardControllerTest, MouseOnTheDeviceList)
+TEST_F(WizardControllerTest, MouseAndKeysOnTheDeviceList)
 {
     controller.Initialise(true);
     Found({Record("A", "192.0.2.20"), Record("B", "192.0.2.21")});
@@ -495,6 +495,10 @@ TEST_F(WizardControllerTest, MouseOnTheDeviceList)
     controller.DeviceClicked(1);
     EXPECT_EQ(registry.selection().selectedIndex(), 1);
     controller.DeviceClicked(5); // below the rows
+    EXPECT_EQ(registry.selection().selectedIndex(), 1);
+    controller.DeviceKeyed(0);
+    EXPECT_EQ(registry.selection().selectedIndex(), 0);
+    controller.DeviceKeyed(1);
     EXPECT_EQ(registry.selection().selectedIndex(), 1);
     EXPECT_FALSE(controller.DeviceRightClicked(-1));
     EXPECT_TRUE(controller.DeviceRightClicked(0));
@@ -512,6 +516,9 @@ TEST_F(WizardControllerTest, MouseOnTheDeviceList)
     registry.lastSearch().BeginSearch(0);
     registry.lastSearch().UpdateDeviceList(
         [](std::vector<ApplianceInfo> &list) { list.push_back(Record("A", "192.0.2.20")); });
+    // The keys moving onto that row open nothing; a click on it opens the help page.
+    controller.DeviceKeyed(0);
+    EXPECT_TRUE(view.helpPages.empty());
     controller.DeviceClicked(0);
     EXPECT_EQ(view.helpPages, std::vector<int>{180});
     EXPECT_FALSE(controller.DeviceRightClicked(0));

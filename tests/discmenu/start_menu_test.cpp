@@ -125,7 +125,8 @@ TEST(StartMenuTest, EveryEntryFitsItsControlInEveryLanguage)
     }
 }
 
-// Only the programs of the table run; the guides are shown, whatever their files' modes.
+// Only the programs of the table run; the guides are shown, whatever their files' modes. An entry
+// chosen without the pointer (the keys, a screen reader) does what a click on its arrow does.
 TEST(StartMenuTest, EachRowRunsAProgramOrShowsADocument)
 {
     const std::pair<int, MenuAction> rows[] = {
@@ -140,7 +141,31 @@ TEST(StartMenuTest, EachRowRunsAProgramOrShowsADocument)
     for (const auto &[arrow, action] : rows) {
         StartMenu menu(u"english"_qs);
         EXPECT_EQ(menu.Click(On(arrow)), action) << arrow;
+        const int text = arrow == kArrowWizard ? kHiddenWizard
+                         : arrow == kArrowConfig ? kHiddenConfig
+                                                 : kInstall + (arrow - kArrowInstall);
+        EXPECT_EQ(StartMenu(u"english"_qs).Choose(text), action) << text;
     }
+    EXPECT_EQ(StartMenu(u"english"_qs).Choose(kMessageLine), std::nullopt);
+}
+
+// Up and Down move the one hot entry among the visible ones, around the ends; the pointer's entry
+// is where they start from.
+TEST(StartMenuTest, ArrowKeysMoveTheHotEntry)
+{
+    StartMenu menu(u"english"_qs);
+    EXPECT_EQ(menu.HotEntry(), 0);
+    const std::pair<int, int> steps[] = {{1, kInstall}, {1, kQuickGuide}, {-1, kInstall}, {-1, kQuit}, {1, kInstall}};
+    for (const auto &[step, hot] : steps) {
+        EXPECT_EQ(menu.StepHot(step), hot);
+        for (int id = kInstall; id <= kQuit; ++id)
+            EXPECT_EQ(menu.IsHot(id), id == hot) << id;
+    }
+    EXPECT_EQ(StartMenu(u"english"_qs).StepHot(-1), kQuit);
+    menu.MouseMove(ControlRect(kUserManual).center());
+    menu.MouseMove(ControlRect(kUserManual).center());
+    EXPECT_EQ(menu.HotEntry(), kUserManual);
+    EXPECT_EQ(menu.StepHot(1), kInstallReader);
 }
 
 namespace {

@@ -2,7 +2,7 @@
 # The real menu window on a virtual display (run under xvfb-run): the pointer over "View User
 # Manual" draws it blue, a second menu ends silently while the first runs, "Install" starts the
 # setup of the CD discmenu is on (not of the folder it was started from), a click on the arrow of
-# "Quit" ends the program.
+# "Quit" ends the program; then the keys alone start "Install" and end the program.
 #   window.sh DISCMENU
 set -euo pipefail
 discmenu=$1
@@ -54,3 +54,22 @@ timeout 10 tail --pid="$pid" -f /dev/null || fail "still running after Quit"
 wait "$pid" || fail "ended with $?"
 pid=
 echo "ok   Quit ends the menu"
+
+# Without the pointer: Down makes "Install" hot and Space starts it; Up goes round to "Quit", and
+# Space ends the menu.
+rm -f "$work/ran"
+xdotool mousemove --sync 0 0
+"$work/cd/discmenu" &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Corvantis$' | head -1)
+[ -n "$wid" ] || fail "no window the second time"
+xdotool windowfocus --sync "$wid"
+xdotool key Down space
+for _ in $(seq 50); do [ -s "$work/ran" ] && break; sleep 0.1; done
+[ "$(cat "$work/ran" 2>/dev/null)" = cd ] || fail "Down and Space did not start the setup"
+xdotool windowfocus --sync "$wid"
+xdotool key Up space
+timeout 10 tail --pid="$pid" -f /dev/null || fail "still running after Up and Space"
+wait "$pid" || fail "ended with $?"
+pid=
+echo "ok   the keys choose an entry"

@@ -102,7 +102,7 @@ TEST(LinuxSystemLocale, LocaleChoosesTheTextsAndTheLanguageName)
 
         const auto translators = LoadTranslations(UiLanguageCode(lcid));
         InstallTranslations(translators);
-        EXPECT_EQ(qtTrId("57355"), QString::fromUtf8(c.close));
+        EXPECT_EQ(WithoutMnemonic(qtTrId("57355")), QString::fromUtf8(c.close));
         EXPECT_EQ(qtTrId("4"), QString::fromUtf8(c.open));
         EXPECT_EQ(qtTrId("57391"), QString::fromUtf8(c.congratulations));
         for (const auto &translator : translators)

@@ -1,7 +1,8 @@
 // The translation tables themselves, read as files: every language has every text, with the
 // English text's placeholders, accelerators and line breaks, and leaves nothing in English that
 // has a word of its own (same_as_english.txt lists what may stay). A regional table holds only
-// texts that differ from its language's.
+// texts that differ from its language's. Within each window, no two controls share a mnemonic in
+// any language.
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -181,6 +183,103 @@ TEST(TranslationTables, RegionalTablesHoldOnlyTheirDifferences)
     }
 }
 
+// The texts with a mnemonic, by the window that shows them: each inner list is one control, with
+// the captions it shows by turns (Next reads Settings on the finish step); `reserved` are the
+// letters Alt takes there for something else (Alt+W, the diagnostic page).
+struct MnemonicWindow {
+    const char *name;
+    std::vector<QStringList> controls;
+    QString reserved;
+};
+
+const std::vector<MnemonicWindow> &MnemonicWindows()
+{
+    static const std::vector<MnemonicWindow> windows{
+        {"main window",
+         {{"dlg102.refresh"},
+          {"dlg102.help"},
+          {"dlg102.back"},
+          {"dlg102.next", "57347", "57356"},
+          {"dlg102.cancel", "57357", "57355"},
+          {"address.menu"},
+          {"address.why"}},
+         QStringLiteral("w")},
+        {"add a shared folder",
+         {{"dlg182.name"}, {"dlg182.volume"}, {"dlg182.letter"}, {"dlg182.public"}, {"dlg182.private"},
+          {"dlg182.password"}, {"dlg182.confirm"}}},
+        {"password", {{"dlg159.user"}, {"dlg159.password"}}},
+        {"connection", {{"connectdlg.drive"}, {"connectdlg.folder"}}},
+    };
+    return windows;
+}
+
+// The mnemonic letter of a text, lower case; null when it has none.
+QChar MnemonicOf(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            continue;
+        if (text.at(i + 1) != u'&')
+            return text.at(i + 1).toLower();
+        ++i;
+    }
+    return {};
+}
+
+// What clashes in one window of a language (id -> text): a letter two controls share, a reserved
+// letter, a text without a mnemonic.
+QStringList MnemonicClashes(const MnemonicWindow &window, const std::map<QString, QString> &texts)
+{
+    QStringList clashes;
+    std::map<QChar, QString> taken;
+    for (const QChar letter : window.reserved)
+        taken[letter] = QStringLiteral("a key of the window");
+    for (const QStringList &control : window.controls) {
+        std::map<QChar, QString> mine;
+        for (const QString &id : control) {
+            const QString text = texts.count(id) ? texts.at(id) : QString();
+            const QChar letter = MnemonicOf(text);
+            if (letter.isNull()) {
+                clashes << QStringLiteral("%1 \"%2\" has no mnemonic").arg(id, text);
+                continue;
+            }
+            if (const auto it = taken.find(letter); it != taken.end())
+                clashes << QStringLiteral("%1 \"%2\" and %3 share %4").arg(id, text, it->second, letter);
+            mine.emplace(letter, QStringLiteral("%1 \"%2\"").arg(id, text));
+        }
+        taken.insert(mine.begin(), mine.end());
+    }
+    return clashes;
+}
+
+TEST(TranslationTables, MnemonicsAreUniqueWithinTheirWindow)
+{
+    const Table english = ReadTable(QStringLiteral("nasdock_en.ts"));
+    // Every text with a mnemonic is in a window of the list, so the check sees it.
+    std::set<QString> listed;
+    for (const MnemonicWindow &window : MnemonicWindows())
+        for (const QStringList &control : window.controls)
+            listed.insert(control.begin(), control.end());
+    for (const auto &[id, message] : english)
+        EXPECT_TRUE(MnemonicOf(message.source).isNull() || listed.count(id))
+            << id.toStdString() << " \"" << message.source.toStdString() << "\" has a mnemonic but no window here";
+
+    for (const QString &file : TableFiles(QStringLiteral("nasdock_*.ts"))) {
+        const QString language = LanguageOf(file);
+        // A regional table over its language's.
+        std::map<QString, QString> texts;
+        for (const QString &layer : QStringList{language.left(2), language}) {
+            for (const auto &[id, message] : ReadTable(QStringLiteral("nasdock_%1.ts").arg(layer)))
+                texts[id] = layer == u"en" ? message.source : message.translation;
+        }
+        for (const MnemonicWindow &window : MnemonicWindows()) {
+            const QStringList clashes = MnemonicClashes(window, texts);
+            EXPECT_TRUE(clashes.isEmpty()) << language.toStdString() << ", " << window.name << ": "
+                                           << clashes.join(QStringLiteral("; ")).toStdString();
+        }
+    }
+}
+
 // The check itself catches what it is for.
 TEST(TranslationTables, ShapeSeesPlaceholdersAcceleratorsAndLineBreaks)
 {
@@ -194,6 +293,17 @@ TEST(TranslationTables, ShapeSeesPlaceholdersAcceleratorsAndLineBreaks)
         EXPECT_NE(ShapeOf(QString::fromUtf8(wrong)), ShapeOf(english)) << wrong;
     EXPECT_NE(ShapeOf(QStringLiteral("%C: %s")), ShapeOf(QStringLiteral("%s: %C")))
         << "unnumbered ones keep their order";
+}
+
+TEST(TranslationTables, MnemonicCheckSeesSharedAndReservedLetters)
+{
+    const MnemonicWindow window{"test", {{"a"}, {"b", "c"}}, QStringLiteral("w")};
+    EXPECT_TRUE(MnemonicClashes(window, {{"a", "&Next"}, {"b", "&Back"}, {"c", "&Settings"}}).isEmpty());
+    EXPECT_TRUE(MnemonicClashes(window, {{"a", "&Next"}, {"b", "&Back"}, {"c", "&Back && forth"}}).isEmpty())
+        << "one control may keep its letter";
+    for (const auto &[b, c] : std::vector<std::pair<const char *, const char *>>{
+             {"Back", "&Settings"}, {"&Back", "&next"}, {"&Weiter", "&Settings"}, {"Q && A", "&Settings"}})
+        EXPECT_FALSE(MnemonicClashes(window, {{"a", "&Next"}, {"b", b}, {"c", c}}).isEmpty()) << b << " " << c;
 }
 
 } // namespace

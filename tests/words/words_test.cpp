@@ -8,6 +8,7 @@
 
 #include "presentation/help_page.h"
 #include "presentation/rtf_reader.h"
+#include "presentation/translations.h"
 #include "shares/share_tree.h"
 
 #include "core/texts.h"
@@ -168,13 +169,13 @@ QStringList TextIds()
     return ids;
 }
 
-// id -> text, as the set shows it.
+// id -> text, as the set shows it (a mnemonic's marker is not seen).
 std::map<QString, QString> TableOf(const QString &set)
 {
     const test::InstalledLanguage language(set);
     std::map<QString, QString> table;
     for (const QString &id : TextIds())
-        table[id] = qtTrId(id.toUtf8().constData());
+        table[id] = WithoutMnemonic(qtTrId(id.toUtf8().constData()));
     return table;
 }
 

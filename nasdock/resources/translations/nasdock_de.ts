@@ -40,40 +40,40 @@
         <translation>MAC-Adresse</translation>
     </message>
     <message id="dlg102.refresh">
-        <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message id="24">
         <source>Rescan for any Corvantis drives and shared folders...</source>
         <translation>Erneut nach Corvantis-Geräten und freigegebenen Ordnern suchen …</translation>
     </message>
     <message id="dlg102.help">
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message id="23">
         <source>Get help information or troubleshooting tips...</source>
         <translation>Hilfe und Tipps zur Fehlerbehebung anzeigen …</translation>
     </message>
     <message id="dlg102.back">
-        <source>Back</source>
-        <translation>Zurück</translation>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
     </message>
     <message id="30">
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
     <message id="dlg102.next">
-        <source>Next</source>
-        <translation>Weiter</translation>
+        <source>&amp;Next</source>
+        <translation>W&amp;eiter</translation>
     </message>
     <message id="57347">
-        <source>Next</source>
-        <translation>Weiter</translation>
+        <source>&amp;Next</source>
+        <translation>W&amp;eiter</translation>
     </message>
     <message id="dlg102.cancel">
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;bbrechen</translation>
     </message>
     <message id="21">
         <source>Close Quorvale(tm)</source>
@@ -100,24 +100,24 @@
         <translation>Weiter</translation>
     </message>
     <message id="57357">
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;bbrechen</translation>
     </message>
     <message id="57352">
         <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
         <translation>Wählen Sie ein Gerät aus und klicken Sie auf „Weiter“, um die freigegebenen Ordner Ihres Corvantis anzuzeigen. Klicken Sie auf „Aktualisieren“, um nach Corvantis-Geräten in Ihrem lokalen Netzwerk zu suchen.</translation>
     </message>
     <message id="57356">
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message id="22">
         <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
         <translation>Mit Corvantis Manager verbinden, um Datum, Uhrzeit, Gerätenamen, Passwort usw. einzustellen.</translation>
     </message>
     <message id="57355">
-        <source>Close</source>
-        <translation>Schließen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
     <message id="57367">
         <source>Could not get the device information from the Corvantis.</source>
@@ -206,40 +206,40 @@
         <translation>Geben Sie das Passwort für den privaten freigegebenen Ordner ein:</translation>
     </message>
     <message id="dlg182.public">
-        <source>Public</source>
-        <translation>Öffentlich</translation>
+        <source>&amp;Public</source>
+        <translation>Ö&amp;ffentlich</translation>
     </message>
     <message id="dlg182.private">
-        <source>Private</source>
-        <translation>Privat</translation>
+        <source>P&amp;rivate</source>
+        <translation>&amp;Privat</translation>
     </message>
     <message id="dlg182.title">
         <source>Add a Shared Folder</source>
         <translation>Freigegebenen Ordner hinzufügen</translation>
     </message>
     <message id="dlg182.name">
-        <source>New Share Name:</source>
-        <translation>Name des neuen Ordners:</translation>
+        <source>&amp;New Share Name:</source>
+        <translation>&amp;Name des neuen Ordners:</translation>
     </message>
     <message id="dlg182.volume">
-        <source>Select Volume:</source>
-        <translation>Datenträger:</translation>
+        <source>&amp;Select Volume:</source>
+        <translation>&amp;Datenträger:</translation>
     </message>
     <message id="dlg182.letter">
-        <source>Map Network Drive:</source>
-        <translation>Netzlaufwerk verbinden:</translation>
+        <source>&amp;Map Network Drive:</source>
+        <translation>Netzlaufwerk &amp;verbinden:</translation>
     </message>
     <message id="dlg182.security">
         <source>Set Security:</source>
         <translation>Zugriff:</translation>
     </message>
     <message id="dlg182.password">
-        <source>Share Password:</source>
-        <translation>Passwort des Ordners:</translation>
+        <source>S&amp;hare Password:</source>
+        <translation>Passwort des &amp;Ordners:</translation>
     </message>
     <message id="dlg182.confirm">
-        <source>Confirm Pasword:</source>
-        <translation>Passwort bestätigen:</translation>
+        <source>&amp;Confirm Pasword:</source>
+        <translation>Passwort &amp;bestätigen:</translation>
     </message>
     <message id="dlg182.ok">
         <source>OK</source>
@@ -334,12 +334,12 @@ Möchten Sie fortfahren?</translation>
         <translation>Corvantis-Passwort eingeben</translation>
     </message>
     <message id="dlg159.user">
-        <source>User Name:</source>
-        <translation>Benutzername:</translation>
+        <source>&amp;User Name:</source>
+        <translation>&amp;Benutzername:</translation>
     </message>
     <message id="dlg159.password">
-        <source>Password:</source>
-        <translation>Passwort:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
     </message>
     <message id="dlg159.ok">
         <source>OK</source>
@@ -506,12 +506,12 @@ Möchten Sie fortfahren?</translation>
         <translation>Eindeutigen Gerätenamen festlegen</translation>
     </message>
     <message id="connectdlg.drive">
-        <source>Drive:</source>
-        <translation>Laufwerk:</translation>
+        <source>&amp;Drive:</source>
+        <translation>&amp;Laufwerk:</translation>
     </message>
     <message id="connectdlg.folder">
-        <source>Folder:</source>
-        <translation>Ordner:</translation>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Ordner:</translation>
     </message>
     <message id="connectdlg.ok">
         <source>OK</source>
@@ -683,12 +683,42 @@ Prüfen Sie, ob das Aufwecken über das Netzwerk (Wake-on-LAN) in seinen Einstel
         <translation>Rechnername oder IP-Adresse des Corvantis:</translation>
     </message>
     <message id="address.menu">
-        <source>Add by Address...</source>
-        <translation>Über Adresse hinzufügen …</translation>
+        <source>&amp;Add by Address...</source>
+        <translation>Übe&amp;r Adresse hinzufügen …</translation>
     </message>
     <message id="address.why">
-        <source>Why?</source>
-        <translation>Warum?</translation>
+        <source>Wh&amp;y?</source>
+        <translation>War&amp;um?</translation>
+    </message>
+    <message id="a11y.copyprogress">
+        <source>Copy progress</source>
+        <extracomment>what the copy&apos;s progress bar is called for a screen reader</extracomment>
+        <translation>Kopierfortschritt</translation>
+    </message>
+    <message id="a11y.copying">
+        <source>Copying</source>
+        <extracomment>what the copy&apos;s animation is called for a screen reader</extracomment>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="a11y.devices">
+        <source>Devices</source>
+        <extracomment>what the device list is called for a screen reader</extracomment>
+        <translation>Geräte</translation>
+    </message>
+    <message id="a11y.shares">
+        <source>Shared folders</source>
+        <extracomment>what the share tree is called for a screen reader</extracomment>
+        <translation>Freigegebene Ordner</translation>
+    </message>
+    <message id="a11y.activity">
+        <source>Activity</source>
+        <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
+        <translation>Aktivität</translation>
+    </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Kopieren auf das Corvantis</translation>
     </message>
     <message id="copy.help.usage">
         <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>

@@ -16,8 +16,8 @@
         <translation>Wählen Sie ein Gerät aus und klicken Sie auf «Weiter», um die freigegebenen Ordner Ihres Corvantis anzuzeigen. Klicken Sie auf «Aktualisieren», um nach Corvantis-Geräten in Ihrem lokalen Netzwerk zu suchen.</translation>
     </message>
     <message id="57355">
-        <source>Close</source>
-        <translation>Schliessen</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Schliessen</translation>
     </message>
     <message id="57362">
         <source>Device names conflict! Double-click the device that has a duplicate name and use General Setup in Corvantis Manager to update the device name or use the right-click context menu to set a default unique device name.</source>

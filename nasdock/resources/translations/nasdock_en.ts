@@ -41,7 +41,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg102.refresh">
-        <source>Refresh</source>
+        <source>&amp;Refresh</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="24">
@@ -49,7 +49,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg102.help">
-        <source>Help</source>
+        <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="23">
@@ -57,7 +57,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg102.back">
-        <source>Back</source>
+        <source>&amp;Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="30">
@@ -65,15 +65,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg102.next">
-        <source>Next</source>
+        <source>&amp;Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="57347">
-        <source>Next</source>
+        <source>&amp;Next</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg102.cancel">
-        <source>Cancel</source>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="21">
@@ -102,7 +102,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="57357">
-        <source>Cancel</source>
+        <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="57352">
@@ -110,7 +110,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="57356">
-        <source>Settings</source>
+        <source>&amp;Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="22">
@@ -118,7 +118,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="57355">
-        <source>Close</source>
+        <source>&amp;Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="57367">
@@ -207,11 +207,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg182.public">
-        <source>Public</source>
+        <source>&amp;Public</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg182.private">
-        <source>Private</source>
+        <source>P&amp;rivate</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg182.title">
@@ -219,15 +219,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg182.name">
-        <source>New Share Name:</source>
+        <source>&amp;New Share Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg182.volume">
-        <source>Select Volume:</source>
+        <source>&amp;Select Volume:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg182.letter">
-        <source>Map Network Drive:</source>
+        <source>&amp;Map Network Drive:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg182.security">
@@ -235,11 +235,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg182.password">
-        <source>Share Password:</source>
+        <source>S&amp;hare Password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg182.confirm">
-        <source>Confirm Pasword:</source>
+        <source>&amp;Confirm Pasword:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg182.ok">
@@ -332,11 +332,11 @@ Do you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg159.user">
-        <source>User Name:</source>
+        <source>&amp;User Name:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg159.password">
-        <source>Password:</source>
+        <source>&amp;Password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="dlg159.ok">
@@ -502,11 +502,11 @@ Do you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="connectdlg.drive">
-        <source>Drive:</source>
+        <source>&amp;Drive:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="connectdlg.folder">
-        <source>Folder:</source>
+        <source>&amp;Folder:</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="copy.notcopied">
@@ -675,11 +675,41 @@ Check that waking over the network (Wake-on-LAN) is turned on in its settings, t
         <translation type="unfinished"></translation>
     </message>
     <message id="address.menu">
-        <source>Add by Address...</source>
+        <source>&amp;Add by Address...</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="address.why">
-        <source>Why?</source>
+        <source>Wh&amp;y?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a11y.copyprogress">
+        <source>Copy progress</source>
+        <extracomment>what the copy&apos;s progress bar is called for a screen reader</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a11y.copying">
+        <source>Copying</source>
+        <extracomment>what the copy&apos;s animation is called for a screen reader</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a11y.devices">
+        <source>Devices</source>
+        <extracomment>what the device list is called for a screen reader</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a11y.shares">
+        <source>Shared folders</source>
+        <extracomment>what the share tree is called for a screen reader</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a11y.activity">
+        <source>Activity</source>
+        <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message id="copy.help.usage">

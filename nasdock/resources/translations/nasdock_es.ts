@@ -40,40 +40,40 @@
         <translation>Dirección MAC</translation>
     </message>
     <message id="dlg102.refresh">
-        <source>Refresh</source>
-        <translation>Actualizar</translation>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualizar</translation>
     </message>
     <message id="24">
         <source>Rescan for any Corvantis drives and shared folders...</source>
         <translation>Volver a buscar dispositivos Corvantis y carpetas compartidas…</translation>
     </message>
     <message id="dlg102.help">
-        <source>Help</source>
-        <translation>Ayuda</translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
     <message id="23">
         <source>Get help information or troubleshooting tips...</source>
         <translation>Obtener ayuda o consejos para solucionar problemas…</translation>
     </message>
     <message id="dlg102.back">
-        <source>Back</source>
-        <translation>Atrás</translation>
+        <source>&amp;Back</source>
+        <translation>A&amp;trás</translation>
     </message>
     <message id="30">
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
     <message id="dlg102.next">
-        <source>Next</source>
-        <translation>Siguiente</translation>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message id="57347">
-        <source>Next</source>
-        <translation>Siguiente</translation>
+        <source>&amp;Next</source>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message id="dlg102.cancel">
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message id="21">
         <source>Close Quorvale(tm)</source>
@@ -100,24 +100,24 @@
         <translation>Siguiente</translation>
     </message>
     <message id="57357">
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message id="57352">
         <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
         <translation>Seleccione un dispositivo y haga clic en Siguiente para explorar las carpetas compartidas de su Corvantis. Haga clic en Actualizar para buscar dispositivos Corvantis conectados a su red local.</translation>
     </message>
     <message id="57356">
-        <source>Settings</source>
-        <translation>Configuración</translation>
+        <source>&amp;Settings</source>
+        <translation>&amp;Configuración</translation>
     </message>
     <message id="22">
         <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
         <translation>Conectarse a Corvantis Manager para configurar la fecha, la hora, el nombre del dispositivo, la contraseña, etc.</translation>
     </message>
     <message id="57355">
-        <source>Close</source>
-        <translation>Cerrar</translation>
+        <source>&amp;Close</source>
+        <translation>C&amp;errar</translation>
     </message>
     <message id="57367">
         <source>Could not get the device information from the Corvantis.</source>
@@ -206,40 +206,40 @@
         <translation>Escriba la contraseña para conectarse a la carpeta compartida privada:</translation>
     </message>
     <message id="dlg182.public">
-        <source>Public</source>
-        <translation>Pública</translation>
+        <source>&amp;Public</source>
+        <translation>&amp;Pública</translation>
     </message>
     <message id="dlg182.private">
-        <source>Private</source>
-        <translation>Privada</translation>
+        <source>P&amp;rivate</source>
+        <translation>P&amp;rivada</translation>
     </message>
     <message id="dlg182.title">
         <source>Add a Shared Folder</source>
         <translation>Añadir una carpeta compartida</translation>
     </message>
     <message id="dlg182.name">
-        <source>New Share Name:</source>
-        <translation>Nombre de la nueva carpeta:</translation>
+        <source>&amp;New Share Name:</source>
+        <translation>&amp;Nombre de la nueva carpeta:</translation>
     </message>
     <message id="dlg182.volume">
-        <source>Select Volume:</source>
-        <translation>Volumen:</translation>
+        <source>&amp;Select Volume:</source>
+        <translation>&amp;Volumen:</translation>
     </message>
     <message id="dlg182.letter">
-        <source>Map Network Drive:</source>
-        <translation>Conectar unidad de red:</translation>
+        <source>&amp;Map Network Drive:</source>
+        <translation>&amp;Conectar unidad de red:</translation>
     </message>
     <message id="dlg182.security">
         <source>Set Security:</source>
         <translation>Seguridad:</translation>
     </message>
     <message id="dlg182.password">
-        <source>Share Password:</source>
-        <translation>Contraseña de la carpeta:</translation>
+        <source>S&amp;hare Password:</source>
+        <translation>Contraseña &amp;de la carpeta:</translation>
     </message>
     <message id="dlg182.confirm">
-        <source>Confirm Pasword:</source>
-        <translation>Confirmar contraseña:</translation>
+        <source>&amp;Confirm Pasword:</source>
+        <translation>C&amp;onfirmar contraseña:</translation>
     </message>
     <message id="dlg182.ok">
         <source>OK</source>
@@ -334,12 +334,12 @@ Do you want to continue?</source>
         <translation>Contraseña del Corvantis</translation>
     </message>
     <message id="dlg159.user">
-        <source>User Name:</source>
-        <translation>Nombre de usuario:</translation>
+        <source>&amp;User Name:</source>
+        <translation>&amp;Nombre de usuario:</translation>
     </message>
     <message id="dlg159.password">
-        <source>Password:</source>
-        <translation>Contraseña:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Contraseña:</translation>
     </message>
     <message id="dlg159.ok">
         <source>OK</source>
@@ -506,12 +506,12 @@ Do you want to continue?</source>
         <translation>Asignar un nombre de dispositivo único</translation>
     </message>
     <message id="connectdlg.drive">
-        <source>Drive:</source>
-        <translation>Unidad:</translation>
+        <source>&amp;Drive:</source>
+        <translation>&amp;Unidad:</translation>
     </message>
     <message id="connectdlg.folder">
-        <source>Folder:</source>
-        <translation>Carpeta:</translation>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Carpeta:</translation>
     </message>
     <message id="connectdlg.ok">
         <source>OK</source>
@@ -683,12 +683,42 @@ Compruebe que el encendido por red (Wake-on-LAN) esté activado en su configurac
         <translation>Nombre de host o dirección IP del Corvantis:</translation>
     </message>
     <message id="address.menu">
-        <source>Add by Address...</source>
-        <translation>Agregar por dirección…</translation>
+        <source>&amp;Add by Address...</source>
+        <translation>Agregar &amp;por dirección…</translation>
     </message>
     <message id="address.why">
-        <source>Why?</source>
-        <translation>¿Por qué?</translation>
+        <source>Wh&amp;y?</source>
+        <translation>¿Por &amp;qué?</translation>
+    </message>
+    <message id="a11y.copyprogress">
+        <source>Copy progress</source>
+        <extracomment>what the copy&apos;s progress bar is called for a screen reader</extracomment>
+        <translation>Progreso de la copia</translation>
+    </message>
+    <message id="a11y.copying">
+        <source>Copying</source>
+        <extracomment>what the copy&apos;s animation is called for a screen reader</extracomment>
+        <translation>Copiando</translation>
+    </message>
+    <message id="a11y.devices">
+        <source>Devices</source>
+        <extracomment>what the device list is called for a screen reader</extracomment>
+        <translation>Dispositivos</translation>
+    </message>
+    <message id="a11y.shares">
+        <source>Shared folders</source>
+        <extracomment>what the share tree is called for a screen reader</extracomment>
+        <translation>Carpetas compartidas</translation>
+    </message>
+    <message id="a11y.activity">
+        <source>Activity</source>
+        <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
+        <translation>Actividad</translation>
+    </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Copiando al Corvantis</translation>
     </message>
     <message id="copy.help.usage">
         <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>

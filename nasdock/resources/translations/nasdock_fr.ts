@@ -40,40 +40,40 @@
         <translation>Adresse MAC</translation>
     </message>
     <message id="dlg102.refresh">
-        <source>Refresh</source>
-        <translation>Actualiser</translation>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualiser</translation>
     </message>
     <message id="24">
         <source>Rescan for any Corvantis drives and shared folders...</source>
         <translation>Rechercher à nouveau les appareils Corvantis et les dossiers partagés…</translation>
     </message>
     <message id="dlg102.help">
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
     </message>
     <message id="23">
         <source>Get help information or troubleshooting tips...</source>
         <translation>Obtenir de l’aide ou des conseils de dépannage…</translation>
     </message>
     <message id="dlg102.back">
-        <source>Back</source>
-        <translation>Précédent</translation>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
     </message>
     <message id="30">
         <source>Back</source>
         <translation>Précédent</translation>
     </message>
     <message id="dlg102.next">
-        <source>Next</source>
-        <translation>Suivant</translation>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
     </message>
     <message id="57347">
-        <source>Next</source>
-        <translation>Suivant</translation>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivant</translation>
     </message>
     <message id="dlg102.cancel">
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message id="21">
         <source>Close Quorvale(tm)</source>
@@ -100,24 +100,24 @@
         <translation>Suivant</translation>
     </message>
     <message id="57357">
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
     </message>
     <message id="57352">
         <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
         <translation>Sélectionnez un appareil et cliquez sur Suivant pour parcourir les dossiers partagés de votre Corvantis. Cliquez sur Actualiser pour rechercher les appareils Corvantis branchés sur votre réseau local.</translation>
     </message>
     <message id="57356">
-        <source>Settings</source>
-        <translation>Paramètres</translation>
+        <source>&amp;Settings</source>
+        <translation>Pa&amp;ramètres</translation>
     </message>
     <message id="22">
         <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
         <translation>Se connecter à Corvantis Manager pour régler la date, l’heure, le nom de l’appareil, le mot de passe, etc.</translation>
     </message>
     <message id="57355">
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
     <message id="57367">
         <source>Could not get the device information from the Corvantis.</source>
@@ -206,40 +206,40 @@
         <translation>Saisissez le mot de passe pour accéder au dossier partagé privé&#xa0;:</translation>
     </message>
     <message id="dlg182.public">
-        <source>Public</source>
-        <translation>Public</translation>
+        <source>&amp;Public</source>
+        <translation>&amp;Public</translation>
     </message>
     <message id="dlg182.private">
-        <source>Private</source>
-        <translation>Privé</translation>
+        <source>P&amp;rivate</source>
+        <translation>P&amp;rivé</translation>
     </message>
     <message id="dlg182.title">
         <source>Add a Shared Folder</source>
         <translation>Ajouter un dossier partagé</translation>
     </message>
     <message id="dlg182.name">
-        <source>New Share Name:</source>
-        <translation>Nom du nouveau dossier&#xa0;:</translation>
+        <source>&amp;New Share Name:</source>
+        <translation>&amp;Nom du nouveau dossier&#xa0;:</translation>
     </message>
     <message id="dlg182.volume">
-        <source>Select Volume:</source>
-        <translation>Volume&#xa0;:</translation>
+        <source>&amp;Select Volume:</source>
+        <translation>&amp;Volume&#xa0;:</translation>
     </message>
     <message id="dlg182.letter">
-        <source>Map Network Drive:</source>
-        <translation>Connecter un lecteur réseau&#xa0;:</translation>
+        <source>&amp;Map Network Drive:</source>
+        <translation>&amp;Connecter un lecteur réseau&#xa0;:</translation>
     </message>
     <message id="dlg182.security">
         <source>Set Security:</source>
         <translation>Sécurité&#xa0;:</translation>
     </message>
     <message id="dlg182.password">
-        <source>Share Password:</source>
-        <translation>Mot de passe du dossier&#xa0;:</translation>
+        <source>S&amp;hare Password:</source>
+        <translation>&amp;Mot de passe du dossier&#xa0;:</translation>
     </message>
     <message id="dlg182.confirm">
-        <source>Confirm Pasword:</source>
-        <translation>Confirmer le mot de passe&#xa0;:</translation>
+        <source>&amp;Confirm Pasword:</source>
+        <translation>Confirmer &amp;le mot de passe&#xa0;:</translation>
     </message>
     <message id="dlg182.ok">
         <source>OK</source>
@@ -334,12 +334,12 @@ Voulez-vous continuer&#x202f;?</translation>
         <translation>Mot de passe du Corvantis</translation>
     </message>
     <message id="dlg159.user">
-        <source>User Name:</source>
-        <translation>Nom d’utilisateur&#xa0;:</translation>
+        <source>&amp;User Name:</source>
+        <translation>&amp;Nom d’utilisateur&#xa0;:</translation>
     </message>
     <message id="dlg159.password">
-        <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message id="dlg159.ok">
         <source>OK</source>
@@ -506,12 +506,12 @@ Voulez-vous continuer&#x202f;?</translation>
         <translation>Attribuer un nom d’appareil unique</translation>
     </message>
     <message id="connectdlg.drive">
-        <source>Drive:</source>
-        <translation>Lecteur&#xa0;:</translation>
+        <source>&amp;Drive:</source>
+        <translation>&amp;Lecteur&#xa0;:</translation>
     </message>
     <message id="connectdlg.folder">
-        <source>Folder:</source>
-        <translation>Dossier&#xa0;:</translation>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Dossier&#xa0;:</translation>
     </message>
     <message id="connectdlg.ok">
         <source>OK</source>
@@ -683,12 +683,42 @@ Vérifiez que le réveil par le réseau (Wake-on-LAN) est activé dans ses param
         <translation>Nom d’hôte ou adresse IP du Corvantis&#xa0;:</translation>
     </message>
     <message id="address.menu">
-        <source>Add by Address...</source>
-        <translation>Ajouter par adresse…</translation>
+        <source>&amp;Add by Address...</source>
+        <translation>A&amp;jouter par adresse…</translation>
     </message>
     <message id="address.why">
-        <source>Why?</source>
-        <translation>Pourquoi&#xa0;?</translation>
+        <source>Wh&amp;y?</source>
+        <translation>P&amp;ourquoi&#xa0;?</translation>
+    </message>
+    <message id="a11y.copyprogress">
+        <source>Copy progress</source>
+        <extracomment>what the copy&apos;s progress bar is called for a screen reader</extracomment>
+        <translation>Progression de la copie</translation>
+    </message>
+    <message id="a11y.copying">
+        <source>Copying</source>
+        <extracomment>what the copy&apos;s animation is called for a screen reader</extracomment>
+        <translation>Copie en cours</translation>
+    </message>
+    <message id="a11y.devices">
+        <source>Devices</source>
+        <extracomment>what the device list is called for a screen reader</extracomment>
+        <translation>Appareils</translation>
+    </message>
+    <message id="a11y.shares">
+        <source>Shared folders</source>
+        <extracomment>what the share tree is called for a screen reader</extracomment>
+        <translation>Dossiers partagés</translation>
+    </message>
+    <message id="a11y.activity">
+        <source>Activity</source>
+        <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
+        <translation>Activité</translation>
+    </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Copie vers le Corvantis</translation>
     </message>
     <message id="copy.help.usage">
         <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>

@@ -56,8 +56,8 @@ Do you want to continue?</source>
 Voulez-vous continuer?</translation>
     </message>
     <message id="address.why">
-        <source>Why?</source>
-        <translation>Pourquoi?</translation>
+        <source>Wh&amp;y?</source>
+        <translation>P&amp;ourquoi?</translation>
     </message>
 </context>
 </TS>

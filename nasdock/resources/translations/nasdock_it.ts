@@ -40,40 +40,40 @@
         <translation>Indirizzo MAC</translation>
     </message>
     <message id="dlg102.refresh">
-        <source>Refresh</source>
-        <translation>Aggiorna</translation>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aggiorna</translation>
     </message>
     <message id="24">
         <source>Rescan for any Corvantis drives and shared folders...</source>
         <translation>Cerca di nuovo i dispositivi Corvantis e le cartelle condivise…</translation>
     </message>
     <message id="dlg102.help">
-        <source>Help</source>
-        <translation>Aiuto</translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;iuto</translation>
     </message>
     <message id="23">
         <source>Get help information or troubleshooting tips...</source>
         <translation>Ottieni aiuto o suggerimenti per la risoluzione dei problemi…</translation>
     </message>
     <message id="dlg102.back">
-        <source>Back</source>
-        <translation>Indietro</translation>
+        <source>&amp;Back</source>
+        <translation>I&amp;ndietro</translation>
     </message>
     <message id="30">
         <source>Back</source>
         <translation>Indietro</translation>
     </message>
     <message id="dlg102.next">
-        <source>Next</source>
-        <translation>Avanti</translation>
+        <source>&amp;Next</source>
+        <translation>A&amp;vanti</translation>
     </message>
     <message id="57347">
-        <source>Next</source>
-        <translation>Avanti</translation>
+        <source>&amp;Next</source>
+        <translation>A&amp;vanti</translation>
     </message>
     <message id="dlg102.cancel">
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>Ann&amp;ulla</translation>
     </message>
     <message id="21">
         <source>Close Quorvale(tm)</source>
@@ -100,24 +100,24 @@
         <translation>Avanti</translation>
     </message>
     <message id="57357">
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>&amp;Cancel</source>
+        <translation>Ann&amp;ulla</translation>
     </message>
     <message id="57352">
         <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
         <translation>Seleziona un dispositivo e fai clic su Avanti per esplorare le cartelle condivise del tuo Corvantis. Fai clic su Aggiorna per cercare i dispositivi Corvantis collegati alla rete locale.</translation>
     </message>
     <message id="57356">
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
+        <source>&amp;Settings</source>
+        <translation>I&amp;mpostazioni</translation>
     </message>
     <message id="22">
         <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
         <translation>Connettiti a Corvantis Manager per impostare data, ora, nome del dispositivo, password e altro.</translation>
     </message>
     <message id="57355">
-        <source>Close</source>
-        <translation>Chiudi</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message id="57367">
         <source>Could not get the device information from the Corvantis.</source>
@@ -206,40 +206,40 @@
         <translation>Inserisci la password per accedere alla cartella condivisa privata:</translation>
     </message>
     <message id="dlg182.public">
-        <source>Public</source>
-        <translation>Pubblica</translation>
+        <source>&amp;Public</source>
+        <translation>&amp;Pubblica</translation>
     </message>
     <message id="dlg182.private">
-        <source>Private</source>
-        <translation>Privata</translation>
+        <source>P&amp;rivate</source>
+        <translation>P&amp;rivata</translation>
     </message>
     <message id="dlg182.title">
         <source>Add a Shared Folder</source>
         <translation>Aggiungi una cartella condivisa</translation>
     </message>
     <message id="dlg182.name">
-        <source>New Share Name:</source>
-        <translation>Nome della nuova cartella:</translation>
+        <source>&amp;New Share Name:</source>
+        <translation>&amp;Nome della nuova cartella:</translation>
     </message>
     <message id="dlg182.volume">
-        <source>Select Volume:</source>
-        <translation>Volume:</translation>
+        <source>&amp;Select Volume:</source>
+        <translation>&amp;Volume:</translation>
     </message>
     <message id="dlg182.letter">
-        <source>Map Network Drive:</source>
-        <translation>Connetti unità di rete:</translation>
+        <source>&amp;Map Network Drive:</source>
+        <translation>&amp;Connetti unità di rete:</translation>
     </message>
     <message id="dlg182.security">
         <source>Set Security:</source>
         <translation>Sicurezza:</translation>
     </message>
     <message id="dlg182.password">
-        <source>Share Password:</source>
-        <translation>Password della cartella:</translation>
+        <source>S&amp;hare Password:</source>
+        <translation>Password &amp;della cartella:</translation>
     </message>
     <message id="dlg182.confirm">
-        <source>Confirm Pasword:</source>
-        <translation>Conferma password:</translation>
+        <source>&amp;Confirm Pasword:</source>
+        <translation>C&amp;onferma password:</translation>
     </message>
     <message id="dlg182.ok">
         <source>OK</source>
@@ -334,12 +334,12 @@ Vuoi continuare?</translation>
         <translation>Password del Corvantis</translation>
     </message>
     <message id="dlg159.user">
-        <source>User Name:</source>
-        <translation>Nome utente:</translation>
+        <source>&amp;User Name:</source>
+        <translation>&amp;Nome utente:</translation>
     </message>
     <message id="dlg159.password">
-        <source>Password:</source>
-        <translation>Password:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Password:</translation>
     </message>
     <message id="dlg159.ok">
         <source>OK</source>
@@ -506,12 +506,12 @@ Vuoi continuare?</translation>
         <translation>Imposta un nome di dispositivo univoco</translation>
     </message>
     <message id="connectdlg.drive">
-        <source>Drive:</source>
-        <translation>Unità:</translation>
+        <source>&amp;Drive:</source>
+        <translation>&amp;Unità:</translation>
     </message>
     <message id="connectdlg.folder">
-        <source>Folder:</source>
-        <translation>Cartella:</translation>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Cartella:</translation>
     </message>
     <message id="connectdlg.ok">
         <source>OK</source>
@@ -683,12 +683,42 @@ Controlla che il risveglio tramite rete (Wake-on-LAN) sia attivo nelle sue impos
         <translation>Nome host o indirizzo IP del Corvantis:</translation>
     </message>
     <message id="address.menu">
-        <source>Add by Address...</source>
-        <translation>Aggiungi tramite indirizzo…</translation>
+        <source>&amp;Add by Address...</source>
+        <translation>Aggiungi &amp;tramite indirizzo…</translation>
     </message>
     <message id="address.why">
-        <source>Why?</source>
-        <translation>Perché?</translation>
+        <source>Wh&amp;y?</source>
+        <translation>&amp;Perché?</translation>
+    </message>
+    <message id="a11y.copyprogress">
+        <source>Copy progress</source>
+        <extracomment>what the copy&apos;s progress bar is called for a screen reader</extracomment>
+        <translation>Avanzamento della copia</translation>
+    </message>
+    <message id="a11y.copying">
+        <source>Copying</source>
+        <extracomment>what the copy&apos;s animation is called for a screen reader</extracomment>
+        <translation>Copia in corso</translation>
+    </message>
+    <message id="a11y.devices">
+        <source>Devices</source>
+        <extracomment>what the device list is called for a screen reader</extracomment>
+        <translation>Dispositivi</translation>
+    </message>
+    <message id="a11y.shares">
+        <source>Shared folders</source>
+        <extracomment>what the share tree is called for a screen reader</extracomment>
+        <translation>Cartelle condivise</translation>
+    </message>
+    <message id="a11y.activity">
+        <source>Activity</source>
+        <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
+        <translation>Attività</translation>
+    </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Copia sul Corvantis</translation>
     </message>
     <message id="copy.help.usage">
         <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>

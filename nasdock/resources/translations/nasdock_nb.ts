@@ -40,40 +40,40 @@
         <translation>MAC-adresse</translation>
     </message>
     <message id="dlg102.refresh">
-        <source>Refresh</source>
-        <translation>Oppdater</translation>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Oppdater</translation>
     </message>
     <message id="24">
         <source>Rescan for any Corvantis drives and shared folders...</source>
         <translation>Søk på nytt etter Corvantis-enheter og delte mapper …</translation>
     </message>
     <message id="dlg102.help">
-        <source>Help</source>
-        <translation>Hjelp</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
     </message>
     <message id="23">
         <source>Get help information or troubleshooting tips...</source>
         <translation>Få hjelp eller tips til feilsøking …</translation>
     </message>
     <message id="dlg102.back">
-        <source>Back</source>
-        <translation>Tilbake</translation>
+        <source>&amp;Back</source>
+        <translation>&amp;Tilbake</translation>
     </message>
     <message id="30">
         <source>Back</source>
         <translation>Tilbake</translation>
     </message>
     <message id="dlg102.next">
-        <source>Next</source>
-        <translation>Neste</translation>
+        <source>&amp;Next</source>
+        <translation>&amp;Neste</translation>
     </message>
     <message id="57347">
-        <source>Next</source>
-        <translation>Neste</translation>
+        <source>&amp;Next</source>
+        <translation>&amp;Neste</translation>
     </message>
     <message id="dlg102.cancel">
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message id="21">
         <source>Close Quorvale(tm)</source>
@@ -100,24 +100,24 @@
         <translation>Neste</translation>
     </message>
     <message id="57357">
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message id="57352">
         <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
         <translation>Velg en enhet og klikk på Neste for å utforske de delte mappene på Corvantis-enheten. Klikk på Oppdater for å søke etter Corvantis-enheter i det lokale nettverket.</translation>
     </message>
     <message id="57356">
-        <source>Settings</source>
-        <translation>Innstillinger</translation>
+        <source>&amp;Settings</source>
+        <translation>&amp;Innstillinger</translation>
     </message>
     <message id="22">
         <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
         <translation>Koble til Corvantis Manager for å stille inn dato, klokkeslett, enhetsnavn, passord osv.</translation>
     </message>
     <message id="57355">
-        <source>Close</source>
-        <translation>Lukk</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
     </message>
     <message id="57367">
         <source>Could not get the device information from the Corvantis.</source>
@@ -206,40 +206,40 @@
         <translation>Skriv inn passordet for å koble til den private delte mappen:</translation>
     </message>
     <message id="dlg182.public">
-        <source>Public</source>
-        <translation>Offentlig</translation>
+        <source>&amp;Public</source>
+        <translation>&amp;Offentlig</translation>
     </message>
     <message id="dlg182.private">
-        <source>Private</source>
-        <translation>Privat</translation>
+        <source>P&amp;rivate</source>
+        <translation>&amp;Privat</translation>
     </message>
     <message id="dlg182.title">
         <source>Add a Shared Folder</source>
         <translation>Legg til en delt mappe</translation>
     </message>
     <message id="dlg182.name">
-        <source>New Share Name:</source>
-        <translation>Navn på ny delt mappe:</translation>
+        <source>&amp;New Share Name:</source>
+        <translation>&amp;Navn på ny delt mappe:</translation>
     </message>
     <message id="dlg182.volume">
-        <source>Select Volume:</source>
-        <translation>Velg volum:</translation>
+        <source>&amp;Select Volume:</source>
+        <translation>&amp;Velg volum:</translation>
     </message>
     <message id="dlg182.letter">
-        <source>Map Network Drive:</source>
-        <translation>Koble til nettverksstasjon:</translation>
+        <source>&amp;Map Network Drive:</source>
+        <translation>&amp;Koble til nettverksstasjon:</translation>
     </message>
     <message id="dlg182.security">
         <source>Set Security:</source>
         <translation>Sikkerhet:</translation>
     </message>
     <message id="dlg182.password">
-        <source>Share Password:</source>
-        <translation>Passord for mappen:</translation>
+        <source>S&amp;hare Password:</source>
+        <translation>Passord &amp;for mappen:</translation>
     </message>
     <message id="dlg182.confirm">
-        <source>Confirm Pasword:</source>
-        <translation>Bekreft passordet:</translation>
+        <source>&amp;Confirm Pasword:</source>
+        <translation>&amp;Bekreft passordet:</translation>
     </message>
     <message id="dlg182.ok">
         <source>OK</source>
@@ -334,12 +334,12 @@ Vil du fortsette?</translation>
         <translation>Skriv inn Corvantis-passord</translation>
     </message>
     <message id="dlg159.user">
-        <source>User Name:</source>
-        <translation>Brukernavn:</translation>
+        <source>&amp;User Name:</source>
+        <translation>&amp;Brukernavn:</translation>
     </message>
     <message id="dlg159.password">
-        <source>Password:</source>
-        <translation>Passord:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passord:</translation>
     </message>
     <message id="dlg159.ok">
         <source>OK</source>
@@ -506,12 +506,12 @@ Vil du fortsette?</translation>
         <translation>Gi enheten et unikt navn</translation>
     </message>
     <message id="connectdlg.drive">
-        <source>Drive:</source>
-        <translation>Stasjon:</translation>
+        <source>&amp;Drive:</source>
+        <translation>&amp;Stasjon:</translation>
     </message>
     <message id="connectdlg.folder">
-        <source>Folder:</source>
-        <translation>Mappe:</translation>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Mappe:</translation>
     </message>
     <message id="connectdlg.ok">
         <source>OK</source>
@@ -683,12 +683,42 @@ Kontroller at oppvåkning via nettverket (Wake-on-LAN) er slått på i innstilli
         <translation>Vertsnavn eller IP-adresse til Corvantis:</translation>
     </message>
     <message id="address.menu">
-        <source>Add by Address...</source>
-        <translation>Legg til med adresse …</translation>
+        <source>&amp;Add by Address...</source>
+        <translation>Legg til &amp;med adresse …</translation>
     </message>
     <message id="address.why">
-        <source>Why?</source>
-        <translation>Hvorfor?</translation>
+        <source>Wh&amp;y?</source>
+        <translation>H&amp;vorfor?</translation>
+    </message>
+    <message id="a11y.copyprogress">
+        <source>Copy progress</source>
+        <extracomment>what the copy&apos;s progress bar is called for a screen reader</extracomment>
+        <translation>Kopieringsfremdrift</translation>
+    </message>
+    <message id="a11y.copying">
+        <source>Copying</source>
+        <extracomment>what the copy&apos;s animation is called for a screen reader</extracomment>
+        <translation>Kopierer</translation>
+    </message>
+    <message id="a11y.devices">
+        <source>Devices</source>
+        <extracomment>what the device list is called for a screen reader</extracomment>
+        <translation>Enheter</translation>
+    </message>
+    <message id="a11y.shares">
+        <source>Shared folders</source>
+        <extracomment>what the share tree is called for a screen reader</extracomment>
+        <translation>Delte mapper</translation>
+    </message>
+    <message id="a11y.activity">
+        <source>Activity</source>
+        <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
+        <translation>Aktivitet</translation>
+    </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Kopierer til Corvantis-enheten</translation>
     </message>
     <message id="copy.help.usage">
         <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>

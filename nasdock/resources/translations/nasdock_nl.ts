@@ -40,40 +40,40 @@
         <translation>MAC-adres</translation>
     </message>
     <message id="dlg102.refresh">
-        <source>Refresh</source>
-        <translation>Vernieuwen</translation>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Vernieuwen</translation>
     </message>
     <message id="24">
         <source>Rescan for any Corvantis drives and shared folders...</source>
         <translation>Opnieuw zoeken naar Corvantis-apparaten en gedeelde mappen…</translation>
     </message>
     <message id="dlg102.help">
-        <source>Help</source>
-        <translation>Hulp</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hulp</translation>
     </message>
     <message id="23">
         <source>Get help information or troubleshooting tips...</source>
         <translation>Hulp of tips voor probleemoplossing weergeven…</translation>
     </message>
     <message id="dlg102.back">
-        <source>Back</source>
-        <translation>Vorige</translation>
+        <source>&amp;Back</source>
+        <translation>V&amp;orige</translation>
     </message>
     <message id="30">
         <source>Back</source>
         <translation>Vorige</translation>
     </message>
     <message id="dlg102.next">
-        <source>Next</source>
-        <translation>Volgende</translation>
+        <source>&amp;Next</source>
+        <translation>Vo&amp;lgende</translation>
     </message>
     <message id="57347">
-        <source>Next</source>
-        <translation>Volgende</translation>
+        <source>&amp;Next</source>
+        <translation>Vo&amp;lgende</translation>
     </message>
     <message id="dlg102.cancel">
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message id="21">
         <source>Close Quorvale(tm)</source>
@@ -100,24 +100,24 @@
         <translation>Volgende</translation>
     </message>
     <message id="57357">
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message id="57352">
         <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
         <translation>Selecteer een apparaat en klik op Volgende om de gedeelde mappen van uw Corvantis te bekijken. Klik op Vernieuwen om te zoeken naar Corvantis-apparaten in uw lokale netwerk.</translation>
     </message>
     <message id="57356">
-        <source>Settings</source>
-        <translation>Instellingen</translation>
+        <source>&amp;Settings</source>
+        <translation>&amp;Instellingen</translation>
     </message>
     <message id="22">
         <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
         <translation>Verbinding maken met Corvantis Manager om datum, tijd, apparaatnaam, wachtwoord enz. in te stellen.</translation>
     </message>
     <message id="57355">
-        <source>Close</source>
-        <translation>Sluiten</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
     </message>
     <message id="57367">
         <source>Could not get the device information from the Corvantis.</source>
@@ -206,40 +206,40 @@
         <translation>Voer het wachtwoord in om verbinding te maken met de gedeelde privémap:</translation>
     </message>
     <message id="dlg182.public">
-        <source>Public</source>
-        <translation>Openbaar</translation>
+        <source>&amp;Public</source>
+        <translation>&amp;Openbaar</translation>
     </message>
     <message id="dlg182.private">
-        <source>Private</source>
-        <translation>Privé</translation>
+        <source>P&amp;rivate</source>
+        <translation>&amp;Privé</translation>
     </message>
     <message id="dlg182.title">
         <source>Add a Shared Folder</source>
         <translation>Gedeelde map toevoegen</translation>
     </message>
     <message id="dlg182.name">
-        <source>New Share Name:</source>
-        <translation>Naam nieuwe gedeelde map:</translation>
+        <source>&amp;New Share Name:</source>
+        <translation>&amp;Naam nieuwe gedeelde map:</translation>
     </message>
     <message id="dlg182.volume">
-        <source>Select Volume:</source>
-        <translation>Volume:</translation>
+        <source>&amp;Select Volume:</source>
+        <translation>&amp;Volume:</translation>
     </message>
     <message id="dlg182.letter">
-        <source>Map Network Drive:</source>
-        <translation>Netwerkstation koppelen:</translation>
+        <source>&amp;Map Network Drive:</source>
+        <translation>Netwerkstation &amp;koppelen:</translation>
     </message>
     <message id="dlg182.security">
         <source>Set Security:</source>
         <translation>Beveiliging:</translation>
     </message>
     <message id="dlg182.password">
-        <source>Share Password:</source>
-        <translation>Wachtwoord van de map:</translation>
+        <source>S&amp;hare Password:</source>
+        <translation>&amp;Wachtwoord van de map:</translation>
     </message>
     <message id="dlg182.confirm">
-        <source>Confirm Pasword:</source>
-        <translation>Wachtwoord bevestigen:</translation>
+        <source>&amp;Confirm Pasword:</source>
+        <translation>Wachtwoord &amp;bevestigen:</translation>
     </message>
     <message id="dlg182.ok">
         <source>OK</source>
@@ -334,12 +334,12 @@ Wilt u doorgaan?</translation>
         <translation>Corvantis-wachtwoord invoeren</translation>
     </message>
     <message id="dlg159.user">
-        <source>User Name:</source>
-        <translation>Gebruikersnaam:</translation>
+        <source>&amp;User Name:</source>
+        <translation>&amp;Gebruikersnaam:</translation>
     </message>
     <message id="dlg159.password">
-        <source>Password:</source>
-        <translation>Wachtwoord:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Wachtwoord:</translation>
     </message>
     <message id="dlg159.ok">
         <source>OK</source>
@@ -506,12 +506,12 @@ Wilt u doorgaan?</translation>
         <translation>Unieke apparaatnaam instellen</translation>
     </message>
     <message id="connectdlg.drive">
-        <source>Drive:</source>
-        <translation>Station:</translation>
+        <source>&amp;Drive:</source>
+        <translation>&amp;Station:</translation>
     </message>
     <message id="connectdlg.folder">
-        <source>Folder:</source>
-        <translation>Map:</translation>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Map:</translation>
     </message>
     <message id="connectdlg.ok">
         <source>OK</source>
@@ -683,12 +683,42 @@ Controleer of wekken via het netwerk (Wake-on-LAN) is ingeschakeld in de instell
         <translation>Hostnaam of IP-adres van de Corvantis:</translation>
     </message>
     <message id="address.menu">
-        <source>Add by Address...</source>
-        <translation>Toevoegen via adres…</translation>
+        <source>&amp;Add by Address...</source>
+        <translation>&amp;Toevoegen via adres…</translation>
     </message>
     <message id="address.why">
-        <source>Why?</source>
-        <translation>Waarom?</translation>
+        <source>Wh&amp;y?</source>
+        <translation>Waa&amp;rom?</translation>
+    </message>
+    <message id="a11y.copyprogress">
+        <source>Copy progress</source>
+        <extracomment>what the copy&apos;s progress bar is called for a screen reader</extracomment>
+        <translation>Voortgang van het kopiëren</translation>
+    </message>
+    <message id="a11y.copying">
+        <source>Copying</source>
+        <extracomment>what the copy&apos;s animation is called for a screen reader</extracomment>
+        <translation>Bezig met kopiëren</translation>
+    </message>
+    <message id="a11y.devices">
+        <source>Devices</source>
+        <extracomment>what the device list is called for a screen reader</extracomment>
+        <translation>Apparaten</translation>
+    </message>
+    <message id="a11y.shares">
+        <source>Shared folders</source>
+        <extracomment>what the share tree is called for a screen reader</extracomment>
+        <translation>Gedeelde mappen</translation>
+    </message>
+    <message id="a11y.activity">
+        <source>Activity</source>
+        <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
+        <translation>Activiteit</translation>
+    </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Kopiëren naar de Corvantis</translation>
     </message>
     <message id="copy.help.usage">
         <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>

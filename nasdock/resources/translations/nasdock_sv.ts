@@ -40,40 +40,40 @@
         <translation>MAC-adress</translation>
     </message>
     <message id="dlg102.refresh">
-        <source>Refresh</source>
-        <translation>Uppdatera</translation>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Uppdatera</translation>
     </message>
     <message id="24">
         <source>Rescan for any Corvantis drives and shared folders...</source>
         <translation>Sök igen efter Corvantis-enheter och delade mappar …</translation>
     </message>
     <message id="dlg102.help">
-        <source>Help</source>
-        <translation>Hjälp</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message id="23">
         <source>Get help information or troubleshooting tips...</source>
         <translation>Få hjälp eller felsökningstips …</translation>
     </message>
     <message id="dlg102.back">
-        <source>Back</source>
-        <translation>Tillbaka</translation>
+        <source>&amp;Back</source>
+        <translation>&amp;Tillbaka</translation>
     </message>
     <message id="30">
         <source>Back</source>
         <translation>Tillbaka</translation>
     </message>
     <message id="dlg102.next">
-        <source>Next</source>
-        <translation>Nästa</translation>
+        <source>&amp;Next</source>
+        <translation>&amp;Nästa</translation>
     </message>
     <message id="57347">
-        <source>Next</source>
-        <translation>Nästa</translation>
+        <source>&amp;Next</source>
+        <translation>&amp;Nästa</translation>
     </message>
     <message id="dlg102.cancel">
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message id="21">
         <source>Close Quorvale(tm)</source>
@@ -100,24 +100,24 @@
         <translation>Nästa</translation>
     </message>
     <message id="57357">
-        <source>Cancel</source>
-        <translation>Avbryt</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message id="57352">
         <source>Select a device and click Next to explore the shared folders on your Corvantis. Click Refresh to search for Corvantis drives attached to your local network.</source>
         <translation>Välj en enhet och klicka på Nästa för att utforska de delade mapparna på din Corvantis. Klicka på Uppdatera för att söka efter Corvantis-enheter i ditt lokala nätverk.</translation>
     </message>
     <message id="57356">
-        <source>Settings</source>
-        <translation>Inställningar</translation>
+        <source>&amp;Settings</source>
+        <translation>&amp;Inställningar</translation>
     </message>
     <message id="22">
         <source>Connect to Corvantis Manager to set date, time, device name, password, etc..</source>
         <translation>Anslut till Corvantis Manager för att ställa in datum, tid, enhetsnamn, lösenord m.m.</translation>
     </message>
     <message id="57355">
-        <source>Close</source>
-        <translation>Stäng</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Stäng</translation>
     </message>
     <message id="57367">
         <source>Could not get the device information from the Corvantis.</source>
@@ -206,40 +206,40 @@
         <translation>Ange lösenordet för att ansluta till den privata delade mappen:</translation>
     </message>
     <message id="dlg182.public">
-        <source>Public</source>
-        <translation>Offentlig</translation>
+        <source>&amp;Public</source>
+        <translation>&amp;Offentlig</translation>
     </message>
     <message id="dlg182.private">
-        <source>Private</source>
-        <translation>Privat</translation>
+        <source>P&amp;rivate</source>
+        <translation>&amp;Privat</translation>
     </message>
     <message id="dlg182.title">
         <source>Add a Shared Folder</source>
         <translation>Lägg till en delad mapp</translation>
     </message>
     <message id="dlg182.name">
-        <source>New Share Name:</source>
-        <translation>Namn på ny delad mapp:</translation>
+        <source>&amp;New Share Name:</source>
+        <translation>&amp;Namn på ny delad mapp:</translation>
     </message>
     <message id="dlg182.volume">
-        <source>Select Volume:</source>
-        <translation>Välj volym:</translation>
+        <source>&amp;Select Volume:</source>
+        <translation>&amp;Välj volym:</translation>
     </message>
     <message id="dlg182.letter">
-        <source>Map Network Drive:</source>
-        <translation>Anslut nätverksenhet:</translation>
+        <source>&amp;Map Network Drive:</source>
+        <translation>&amp;Anslut nätverksenhet:</translation>
     </message>
     <message id="dlg182.security">
         <source>Set Security:</source>
         <translation>Säkerhet:</translation>
     </message>
     <message id="dlg182.password">
-        <source>Share Password:</source>
-        <translation>Lösenord för mappen:</translation>
+        <source>S&amp;hare Password:</source>
+        <translation>&amp;Lösenord för mappen:</translation>
     </message>
     <message id="dlg182.confirm">
-        <source>Confirm Pasword:</source>
-        <translation>Bekräfta lösenordet:</translation>
+        <source>&amp;Confirm Pasword:</source>
+        <translation>&amp;Bekräfta lösenordet:</translation>
     </message>
     <message id="dlg182.ok">
         <source>OK</source>
@@ -334,12 +334,12 @@ Vill du fortsätta?</translation>
         <translation>Ange lösenord för Corvantis</translation>
     </message>
     <message id="dlg159.user">
-        <source>User Name:</source>
-        <translation>Användarnamn:</translation>
+        <source>&amp;User Name:</source>
+        <translation>&amp;Användarnamn:</translation>
     </message>
     <message id="dlg159.password">
-        <source>Password:</source>
-        <translation>Lösenord:</translation>
+        <source>&amp;Password:</source>
+        <translation>&amp;Lösenord:</translation>
     </message>
     <message id="dlg159.ok">
         <source>OK</source>
@@ -506,12 +506,12 @@ Vill du fortsätta?</translation>
         <translation>Ge enheten ett unikt namn</translation>
     </message>
     <message id="connectdlg.drive">
-        <source>Drive:</source>
-        <translation>Enhet:</translation>
+        <source>&amp;Drive:</source>
+        <translation>&amp;Enhet:</translation>
     </message>
     <message id="connectdlg.folder">
-        <source>Folder:</source>
-        <translation>Mapp:</translation>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Mapp:</translation>
     </message>
     <message id="connectdlg.ok">
         <source>OK</source>
@@ -683,12 +683,42 @@ Kontrollera att väckning via nätverket (Wake-on-LAN) är påslagen i dess inst
         <translation>Värdnamn eller IP-adress för din Corvantis:</translation>
     </message>
     <message id="address.menu">
-        <source>Add by Address...</source>
-        <translation>Lägg till med adress …</translation>
+        <source>&amp;Add by Address...</source>
+        <translation>&amp;Lägg till med adress …</translation>
     </message>
     <message id="address.why">
-        <source>Why?</source>
-        <translation>Varför?</translation>
+        <source>Wh&amp;y?</source>
+        <translation>&amp;Varför?</translation>
+    </message>
+    <message id="a11y.copyprogress">
+        <source>Copy progress</source>
+        <extracomment>what the copy&apos;s progress bar is called for a screen reader</extracomment>
+        <translation>Kopieringsförlopp</translation>
+    </message>
+    <message id="a11y.copying">
+        <source>Copying</source>
+        <extracomment>what the copy&apos;s animation is called for a screen reader</extracomment>
+        <translation>Kopierar</translation>
+    </message>
+    <message id="a11y.devices">
+        <source>Devices</source>
+        <extracomment>what the device list is called for a screen reader</extracomment>
+        <translation>Enheter</translation>
+    </message>
+    <message id="a11y.shares">
+        <source>Shared folders</source>
+        <extracomment>what the share tree is called for a screen reader</extracomment>
+        <translation>Delade mappar</translation>
+    </message>
+    <message id="a11y.activity">
+        <source>Activity</source>
+        <extracomment>what the busy bar of the main window is called for a screen reader</extracomment>
+        <translation>Aktivitet</translation>
+    </message>
+    <message id="a11y.copywindow">
+        <source>Copying to the Corvantis</source>
+        <extracomment>what the copy&apos;s progress window is called for a screen reader (its caption is empty)</extracomment>
+        <translation>Kopierar till din Corvantis</translation>
     </message>
     <message id="copy.help.usage">
         <source>Usage: nasdock-cli copy DEVICE PATH... [--json]</source>

@@ -299,7 +299,7 @@ private slots:
         QVERIFY(seen.opened);
         QCOMPARE(seen.folder, QStringLiteral("\\\\Office\\Shared Data"));
         QVERIFY(seen.folderReadOnly);
-        QCOMPARE(seen.labels, (QStringList{QStringLiteral("Drive:"), QStringLiteral("Folder:")}));
+        QCOMPARE(seen.labels, (QStringList{QStringLiteral("&Drive:"), QStringLiteral("&Folder:")}));
         QCOMPARE(seen.letters, freeTexts);
         QVERIFY(question.startsWith(QStringLiteral("Do you want to create Desktop shortcut")));
 
