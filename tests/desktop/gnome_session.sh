@@ -1,0 +1,176 @@
+#!/bin/bash
+# Runs COMMAND inside a GNOME Shell session: headless, Wayland, one virtual
+# monitor, AppIndicator extension on. Meant to run inside the network sandbox
+# (sandbox/run -- tests/desktop/gnome_session.sh COMMAND...): every bus and
+# folder it makes is private and goes away when COMMAND ends.
+#
+# COMMAND gets WAYLAND_DISPLAY, XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS,
+# DBUS_SYSTEM_BUS_ADDRESS, HOME and XDG_CONFIG_HOME/DATA_HOME/CACHE_HOME in it, and
+# DESKTOP_SESSION_DIR (the session's folder, logs in DESKTOP_SESSION_DIR/log).
+# Next to this script: shot.py (screenshots) and pointer.py (pointer and keys).
+# The exit status is COMMAND's, or 125 when the session did not come up.
+#
+# GNOME_SESSION_SIZE   virtual monitor, default 1280x800
+# GNOME_SESSION_KEEP   set: leave the session's folder (logs) behind
+set -u
+
+here=$(cd "$(dirname "$0")" && pwd)
+size=${GNOME_SESSION_SIZE:-1280x800}
+[ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARG...]" >&2; exit 2; }
+[ -n "${SANDBOX_STATE:-}" ] || {
+    echo "gnome_session: run me inside the sandbox: sandbox/run -- $0 COMMAND" >&2; exit 2; }
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/gnome-session.XXXXXX") || exit 125
+chmod 700 "$dir"
+mkdir -p "$dir"/{runtime,home/.config,home/.local/share,home/.cache,services,log}
+chmod 700 "$dir/runtime"
+export DESKTOP_SESSION_DIR=$dir
+
+# Everything the buses start inherits this: the services they activate
+# (dconf, gvfs, the portals) keep their files in the session's folder, never
+# in the real home.
+export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$dir/system_bus_socket
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/runtime/bus
+export XDG_RUNTIME_DIR=$dir/runtime
+# The runtime folder lies outside the home: the document portal's and gvfs's FUSE mounts
+# in it would otherwise show in Nautilus's sidebar as drives.
+export HOME=$dir/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland XDG_SESSION_DESKTOP=gnome
+export GSETTINGS_BACKEND=dconf
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER
+
+pids=()
+cleanup() {
+    local p
+    # The shell first, then the buses (the last started ends first).
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        p=${pids[i]}
+        kill "$p" 2>/dev/null
+        for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
+        kill -KILL "$p" 2>/dev/null
+    done
+    # The FUSE mounts of the document portal and gvfs, should they not have taken them down.
+    local m
+    awk -v d="$dir/" 'index($5, d) == 1 {print $5}' /proc/self/mountinfo |
+        while read -r m; do umount -l "$m" 2>/dev/null; done
+    [ -n "${GNOME_SESSION_KEEP:-}" ] && { echo "session folder kept: $dir" >&2; return; }
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+
+# The system bus: the shell asks logind, accountsservice, polkit and others on
+# it; none of them runs here, and each of its callers copes with a bus where the
+# name has no owner, but not with a missing bus.
+cat > "$dir/system.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=$dir/system_bus_socket</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow user="*"/><allow own="*"/>
+    <allow send_destination="*" eavesdrop="true"/><allow receive_sender="*"/>
+  </policy>
+</busconfig>
+CONF
+
+# The session bus activates only what the session needs, not evolution's
+# calendar, online accounts or the file indexer of a full desktop.
+cat > "$dir/session.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>unix:path=$dir/runtime/bus</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>$dir/services</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+for s in ca.desrt.dconf org.a11y.Bus \
+         org.freedesktop.portal.Desktop org.freedesktop.portal.Documents \
+         org.freedesktop.impl.portal.desktop.gnome org.freedesktop.impl.portal.desktop.gtk \
+         org.freedesktop.impl.portal.PermissionStore \
+         org.gnome.Shell.Notifications org.gnome.Shell.Screencast org.gnome.Shell.Extensions \
+         org.gnome.Nautilus org.freedesktop.FileManager1 \
+         org.gtk.vfs.Daemon org.gtk.vfs.Metadata; do
+    f=/usr/share/dbus-1/services/$s.service
+    [ -e "$f" ] && ln -s "$f" "$dir/services/"
+done
+
+start_bus() {   # start_bus CONFIG LOG: prints the daemon's pid
+    dbus-daemon --config-file="$1" --nofork --nopidfile >"$2" 2>&1 &
+    echo $!
+}
+wait_socket() {
+    for _ in $(seq 100); do [ -S "$1" ] && return 0; sleep 0.05; done
+    return 1
+}
+
+p=$(start_bus "$dir/system.conf" "$dir/log/system-bus.log"); pids+=("$p")
+p=$(start_bus "$dir/session.conf" "$dir/log/session-bus.log"); pids+=("$p")
+if ! wait_socket "$dir/system_bus_socket" || ! wait_socket "$dir/runtime/bus"; then
+    echo "gnome_session: a bus did not start" >&2; cat "$dir"/log/*-bus.log >&2; exit 125
+fi
+
+# The warning that the screen cannot be locked without GDM, said once per user.
+mkdir -p "$XDG_DATA_HOME/gnome-shell" && touch "$XDG_DATA_HOME/gnome-shell/lock-warning-shown"
+
+# Settings go to the private dconf database before the shell reads them.
+gsettings set org.gnome.shell enabled-extensions "['ubuntu-appindicators@ubuntu.com']"
+gsettings set org.gnome.shell disable-user-extensions false
+gsettings set org.gnome.desktop.session idle-delay 0
+# A pointer driven to the top left corner would open the overview.
+gsettings set org.gnome.desktop.interface enable-hot-corners false
+gsettings set org.gnome.desktop.screensaver lock-enabled false
+gsettings set org.gnome.shell welcome-dialog-last-shown-version '999'
+
+# --no-x11: no Xwayland, so nothing in the machine's /tmp/.X11-unix.
+gnome-shell --headless --virtual-monitor "$size" --wayland --no-x11 \
+    >"$dir/log/shell.log" 2>&1 &
+shell=$!; pids+=("$shell")
+
+# Up when the shell has its name on the bus and has finished starting
+# (the start-up animation ends with Main.layoutManager's startup-complete).
+up=
+for _ in $(seq 300); do
+    kill -0 "$shell" 2>/dev/null || break
+    if gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell \
+        -m org.freedesktop.DBus.Properties.Get org.gnome.Shell ShellVersion >/dev/null 2>&1 \
+       && grep -q 'GNOME Shell started' "$dir/log/shell.log"; then
+        up=1; break
+    fi
+    sleep 0.1
+done
+if [ -z "$up" ]; then
+    echo "gnome_session: the shell did not come up; its log:" >&2
+    tail -40 "$dir/log/shell.log" >&2
+    exit 125
+fi
+# The shell ends its start-up in the overview; leave it for the bare desktop.
+overview() {
+    gdbus call --session -d org.gnome.Shell -o /org/gnome/Shell -m "org.freedesktop.DBus.Properties.$1" \
+        org.gnome.Shell OverviewActive ${2:+"$2"} 2>/dev/null
+}
+for _ in $(seq 50); do overview Get | grep -q true && break; sleep 0.1; done
+for _ in $(seq 50); do
+    overview Set '<false>' >/dev/null
+    sleep 0.3
+    overview Get | grep -q false && break
+done
+for s in "$XDG_RUNTIME_DIR"/wayland-*; do
+    case $s in *.lock) ;; *) export WAYLAND_DISPLAY=${s##*/}; break ;; esac
+done
+
+# Input through the compositor once: the shell holds its first banner ("Logged in as a
+# privileged user", since the sandbox runs us as root) until the user is seen to be active.
+"$here/pointer.py" move 640 400 >/dev/null 2>&1
+
+"$@"
