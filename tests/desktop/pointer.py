@@ -4,6 +4,7 @@ interface on the session bus), as a person at the machine would.
 
 Usage: pointer.py STEP...   with STEP one of
   move X Y        pointer to X, Y (screen pixels)
+  by DX DY        pointer by DX, DY from where it is (a drag: no jump to the corner)
   press B | release B | click B    B: left, middle, right
   key KEYSYM...   press and release each (X keysym numbers or names: Return, Escape)
   wait MS
@@ -51,6 +52,8 @@ def main():
                 x, y = float(steps.pop(0)), float(steps.pop(0))
                 do("NotifyPointerMotionRelative", "(dd)", -100000.0, -100000.0)
                 do("NotifyPointerMotionRelative", "(dd)", x, y)
+            elif step == "by":
+                do("NotifyPointerMotionRelative", "(dd)", float(steps.pop(0)), float(steps.pop(0)))
             elif step in ("press", "release", "click"):
                 button = BUTTONS[steps.pop(0)]
                 if step != "release":
@@ -59,7 +62,7 @@ def main():
                     time.sleep(0.05)
                     do("NotifyPointerButton", "(ib)", button, False)
             elif step == "key":
-                while steps and steps[0] not in ("move", "press", "release", "click", "wait"):
+                while steps and steps[0] not in ("move", "by", "press", "release", "click", "wait", "run"):
                     name = steps.pop(0)
                     sym = KEYSYMS.get(name) or (ord(name) if len(name) == 1 else int(name, 0))
                     do("NotifyKeyboardKeysym", "(ub)", sym, True)
