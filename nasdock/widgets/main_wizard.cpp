@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QInputDialog>
@@ -347,6 +348,9 @@ void MainWizard::ChangeWaitCursor(int delta)
 
 void MainWizard::NudgeCursor()
 {
+    // Wayland lets no client move the pointer: there the cursor is left as it is.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     QCursor::setPos(QCursor::pos() - QPoint(0, 1));
 }
 
