@@ -406,6 +406,11 @@ void WizardController::SetBusyAnimation(bool on)
 void WizardController::ShowWindow()
 {
     view_.ShowWindowOnTop();
+    StartPendingAnimation();
+}
+
+void WizardController::StartPendingAnimation()
+{
     if (std::exchange(animationPending_, false))
         view_.StartTimer(WizardTimer::TIMER_ANIMATION, kAnimationPeriodMs);
 }
@@ -605,8 +610,7 @@ void WizardController::NoNetworkResource()
 quint64 WizardController::TakeWorker()
 {
     // A worker's watchdog counts the animation's ticks, hidden window or not.
-    if (std::exchange(animationPending_, false))
-        view_.StartTimer(WizardTimer::TIMER_ANIMATION, kAnimationPeriodMs);
+    StartPendingAnimation();
     // The new worker always gets the slot: a holder still in it is given up.
     worker_.GiveUp();
     return worker_.TryTake();

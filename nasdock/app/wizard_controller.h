@@ -176,6 +176,8 @@ private:
     void Render();
     // Shows the window in front, and the busy animation that waited for it.
     void ShowWindow();
+    // Starts the busy animation's timer if it waits for the window.
+    void StartPendingAnimation();
     void GoToDeviceListStep();
     // After the checked folders are mapped: the finish step, its folders listed again.
     void ShowFinishStep();

@@ -181,6 +181,17 @@ int ErrorFromGio(const GError *error, bool refused)
     }
 }
 
+// What names one share, whatever the case of its letters and a trailing slash: the share's URI
+// as a mount's root and the calls give it.
+QString MountKey(const QByteArray &uri)
+{
+    const QUrl url = QUrl::fromEncoded(uri);
+    QString path = url.path();
+    while (path.endsWith(u'/'))
+        path.chop(1);
+    return (url.scheme() + QStringLiteral("://") + url.host() + path).toLower();
+}
+
 // The GVfs mount of a share URI, from the volume monitor's list (kept current by the mount
 // tracker's signals, which the private context receives), not from the per-file look-up, whose
 // cache would still hold a mount that ended in another program.
@@ -188,22 +199,16 @@ GMount *FindMount(const QByteArray &uri)
 {
     const GioFunctions &gio = *Gio();
     static GVolumeMonitor *monitor = gio.volume_monitor_get();
-    const QUrl wanted = QUrl::fromEncoded(uri);
-    const auto key = [](const QUrl &url) {
-        QString path = url.path();
-        while (path.endsWith(u'/'))
-            path.chop(1);
-        return url.scheme() + QStringLiteral("://") + url.host() + path.toLower();
-    };
+    const QString wanted = MountKey(uri);
     GMount *found = nullptr;
     GList *mounts = gio.volume_monitor_get_mounts(monitor);
     for (GList *item = mounts; item; item = item->next) {
         auto *mount = static_cast<GMount *>(item->data);
         GObjectPtr<GFile> root(gio.mount_get_root(mount));
         gchar *text = gio.file_get_uri(root.get());
-        const QUrl rootUrl = QUrl::fromEncoded(QByteArray(text));
+        const QString rootKey = MountKey(QByteArray(text));
         g_free(text);
-        if (!found && key(rootUrl).compare(key(wanted), Qt::CaseInsensitive) == 0)
+        if (!found && rootKey == wanted)
             found = static_cast<GMount *>(gio.object_ref(mount));
     }
     g_list_free_full(mounts, gio.object_unref);
@@ -235,27 +240,19 @@ void WaitForLocalFolder(const QByteArray &uri)
     }
 }
 
-// The mount operation of each share this process mounted, by the share's URI in lower case: GVfs
+// The mount operation of each share this process mounted, by its MountKey: GVfs
 // may call back on it while the mount lives, so it is kept until the share is unmounted or mounted
 // afresh (the old mount has ended then), never longer. Guarded by GioMutex.
-std::map<QByteArray, GMountOperation *> &KeptOperations()
+std::map<QString, GMountOperation *> &KeptOperations()
 {
-    static std::map<QByteArray, GMountOperation *> operations;
+    static std::map<QString, GMountOperation *> operations;
     return operations;
-}
-
-QByteArray OperationKey(const QByteArray &uri)
-{
-    QByteArray key = uri.toLower();
-    while (key.endsWith('/'))
-        key.chop(1);
-    return key;
 }
 
 // Keeps a reference on OPERATION for the mount of URI, letting go of the one kept before.
 void KeepOperation(const QByteArray &uri, GMountOperation *operation)
 {
-    GMountOperation *&kept = KeptOperations()[OperationKey(uri)];
+    GMountOperation *&kept = KeptOperations()[MountKey(uri)];
     if (kept)
         Gio()->object_unref(kept);
     kept = static_cast<GMountOperation *>(Gio()->object_ref(operation));
@@ -263,7 +260,7 @@ void KeepOperation(const QByteArray &uri, GMountOperation *operation)
 
 void ForgetOperation(const QByteArray &uri)
 {
-    const auto kept = KeptOperations().find(OperationKey(uri));
+    const auto kept = KeptOperations().find(MountKey(uri));
     if (kept == KeptOperations().end())
         return;
     Gio()->object_unref(kept->second);
