@@ -10,14 +10,35 @@
 
 namespace discmenu {
 
+namespace {
+
+// A picture of the menu for the screen's density: the window keeps its size and positions in
+// logical pixels, and each picture is rendered from its drawing at 1, 1.5 and 2 device pixels
+// per logical pixel (picture@1.5x.png, picture@2x.png); it takes the least dense rendering that
+// is at least as dense as the screen.
+QPixmap ScreenPicture(const QString &path)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    if (ratio <= 1.0)
+        return QPixmap(path);
+    const qreal density = ratio <= 1.51 ? 1.5 : 2.0;
+    QPixmap dense(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@%1x.png").arg(density)));
+    if (dense.isNull())
+        return QPixmap(path);
+    dense.setDevicePixelRatio(density);
+    return dense;
+}
+
+} // namespace
+
 StartMenuDlg::StartMenuDlg(const QLocale &locale, QString cdFolder, Opener &opener)
     : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint),
       texts_(TextsFor(locale)),
       menu_(LanguageFolder(locale)),
       cdFolder_(std::move(cdFolder)),
       opener_(opener),
-      background_(BackgroundPicture(locale)),
-      marker_(QStringLiteral(":/discmenu/marker.png"))
+      background_(ScreenPicture(BackgroundPicture(locale))),
+      marker_(ScreenPicture(QStringLiteral(":/discmenu/marker.png")))
 {
     setWindowTitle(QStringLiteral("Corvantis"));
     setFixedSize(WindowPixels());

@@ -39,7 +39,9 @@ QPixmap Greyed(const QPixmap &pixmap)
             line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 3 / 4);
         }
     }
-    return QPixmap::fromImage(image);
+    QPixmap greyed = QPixmap::fromImage(image);
+    greyed.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return greyed;
 }
 
 } // namespace
@@ -57,6 +59,12 @@ void IconButton::SetButtonIcon(int iconId, int /*secondIconId*/)
 {
     iconPixmap_ = iconId != 0 ? ProgramPixmap(iconId) : QPixmap();
     update();
+}
+
+// The icon's size in the layout: its pixels may be denser than the screen's logical pixels.
+QSize IconButton::IconSize() const
+{
+    return iconPixmap_.deviceIndependentSize().toSize();
 }
 
 void IconButton::SetHoverMode(bool on, bool repaint)
@@ -78,8 +86,9 @@ QSize IconButton::sizeHint() const
 {
     const QFontMetrics fm(font());
     const QSize text = fm.size(Qt::TextShowMnemonic, this->text());
-    const int iconWidth = iconPixmap_.isNull() ? 24 : iconPixmap_.width();
-    const int iconHeight = iconPixmap_.isNull() ? 24 : iconPixmap_.height();
+    const QSize icon = iconPixmap_.isNull() ? QSize(24, 24) : IconSize();
+    const int iconWidth = icon.width();
+    const int iconHeight = icon.height();
     return {kIconButtonMarginX + iconWidth + text.width() * 3 / 2 + 12,
             std::max(iconHeight, text.height()) + 2 * kIconButtonMarginY + 4};
 }
@@ -89,7 +98,7 @@ IconButtonLayout IconButton::Layout() const
     const IconButtonState state{isDown(), hasFocus(), isDefault(), !isEnabled()};
     const QFontMetrics fm(font());
     const QString caption = text();
-    const QSize iconSize = iconPixmap_.isNull() ? QSize(0, 0) : iconPixmap_.size();
+    const QSize iconSize = iconPixmap_.isNull() ? QSize(0, 0) : IconSize();
     return LayOutIconButton(
         rect(), iconSize, static_cast<int>(caption.size()),
         [&](int width) { return fm.boundingRect(QRect(0, 0, width, 0x7FFF), kTextFlags, caption).size(); }, state);

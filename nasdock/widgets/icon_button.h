@@ -38,6 +38,8 @@ public:
     QSize sizeHint() const override;
     // Where the icon and the caption go at the button's present size, font and state.
     IconButtonLayout Layout() const;
+    // The icon as the button draws it, at the screen's pixel density.
+    const QPixmap &IconPixmap() const { return iconPixmap_; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -46,6 +48,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    QSize IconSize() const;
     void MoveFocusOn();
     QString WrappedTip() const;
 

@@ -17,7 +17,8 @@ QMessageBox::StandardButton ExecMessageBox(QMessageBox::Icon icon, const QString
                                            QMessageBox::StandardButtons buttons, QWidget *parent,
                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
-// Gives the box's OK, Yes and No buttons (those it has) their texts from the string table.
-void SetButtonTexts(QMessageBox &box);
+// Gives the box's OK, Yes and No buttons (those it has) their texts from the string table, and
+// its icon's picture for the screen's pixel density.
+void FinishMessageBox(QMessageBox &box);
 
 } // namespace nasdock

@@ -17,9 +17,34 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QEvent>
 #include <QProgressBar>
 
 namespace nasdock {
+
+namespace {
+
+// The banner: its picture in the user-interface language, in its dark variant while the palette
+// is dark (a desktop that changes to a dark theme while the window is open changes it too).
+class Banner : public QLabel {
+public:
+    Banner(QWidget *parent, const QString &language) : QLabel(parent), language_(language) { ShowPicture(); }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange)
+            ShowPicture();
+    }
+
+private:
+    void ShowPicture() { setPixmap(ProgramPixmap(152, language_, palette())); }
+
+    QString language_;
+};
+
+} // namespace
 
 WizardPages::WizardPages(QDialog &window, const QString &language, NetworkShares &shares, DeviceRegistry &registry,
                          ShareTreeHost &treeHost)
@@ -29,9 +54,8 @@ WizardPages::WizardPages(QDialog &window, const QString &language, NetworkShares
     auto place = [&](QWidget *widget, const QRect &units) { widget->setGeometry(DialogUnitsToPixels(units, base)); };
     window.setFixedSize(DialogUnitsToPixels(layout.size, base));
 
-    banner = new QLabel(&window);
+    banner = new Banner(&window, language);
     banner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    banner->setPixmap(ProgramPixmap(152, language));
     banner->setScaledContents(true);
     //% "Corvantis Quorvale"
     banner->setAccessibleName(qtTrId("57344"));
@@ -193,7 +217,9 @@ void WizardPages::ShowDeviceRows(const std::vector<DeviceRow> &rows, int selecte
     for (const DeviceRow &row : rows) {
         auto *item = new QTreeWidgetItem(deviceList, {row.name, row.ip, row.mac});
         const QPixmap image = DeviceImage(row.image);
-        item->setIcon(0, row.away ? QIcon(QIcon(image).pixmap(image.size(), QIcon::Disabled)) : QIcon(image));
+        item->setIcon(0, row.away ? QIcon(QIcon(image).pixmap(image.deviceIndependentSize().toSize(),
+                                                              image.devicePixelRatio(), QIcon::Disabled))
+                                   : QIcon(image));
         if (row.away) {
             // Greyed, but still selectable: its menu offers Wake Up.
             const QBrush grey = deviceList->palette().brush(QPalette::Disabled, QPalette::Text);

@@ -1,13 +1,19 @@
 // Every window of the program in every language, rendered offscreen: no label, button, check box,
-// radio button, list or column header has a text that is wider or taller than its room, and the
-// help window is as large as its page. One row per window and language; each row leaves a picture
-// of the window in layout-shots/ of the build folder.
+// radio button, list or column header has a text that is wider or taller than its room, no two
+// controls side by side overlap, the window fits its screen, every picture of a label or icon
+// button is drawn at the screen's pixel density (not scaled up), and the help window is as large
+// as its page. One row per window and language; each row leaves a picture of the window in
+// layout-shots/ of the build folder (layout-shots-<scale>/ when QT_SCALE_FACTOR is set: ctest runs
+// the check at scales 1, 1.5 and 2).
 #include "window_cases.h"
 
 #include "presentation/translations.h"
 #include "widgets/icon_button.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -113,6 +119,62 @@ QStringList Misfits(QWidget *window)
     return misfits;
 }
 
+// A control that shows something of its own, as against a frame or a page that holds others.
+bool IsControl(const QWidget *widget)
+{
+    return qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget) ||
+           qobject_cast<const QComboBox *>(widget) || qobject_cast<const QLineEdit *>(widget) ||
+           qobject_cast<const QAbstractItemView *>(widget) || qobject_cast<const QProgressBar *>(widget);
+}
+
+// What of `window` is drawn coarser than its screen shows or lies on something else, described:
+// controls of one parent that overlap, a window larger than its screen, a picture of fewer device
+// pixels than it covers.
+QStringList Clashes(QWidget *window)
+{
+    QStringList clashes;
+    const qreal ratio = window->devicePixelRatioF();
+    const QSize screen = window->screen()->availableGeometry().size();
+    if (window->width() > screen.width() || window->height() > screen.height())
+        clashes << QStringLiteral("the window (%1 x %2) is larger than its screen (%3 x %4)")
+                       .arg(window->width())
+                       .arg(window->height())
+                       .arg(screen.width())
+                       .arg(screen.height());
+    auto coarse = [&](const QWidget *widget, const QPixmap &pixmap) {
+        if (!pixmap.isNull() && pixmap.devicePixelRatio() < ratio - 0.01)
+            clashes << QStringLiteral("%1: its picture is drawn for %2 device pixels per pixel, the screen has %3")
+                           .arg(Describe(widget, widget->accessibleName()))
+                           .arg(pixmap.devicePixelRatio())
+                           .arg(ratio);
+    };
+    QList<QWidget *> controls;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window) || !IsControl(widget))
+            continue;
+        controls << widget;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            coarse(label, label->pixmap());
+        else if (auto *iconButton = qobject_cast<IconButton *>(widget))
+            coarse(iconButton, iconButton->IconPixmap());
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QWidget *a = controls[i];
+            const QWidget *b = controls[j];
+            if (a->parentWidget() == b->parentWidget() && a->geometry().intersects(b->geometry()))
+                clashes << QStringLiteral("%1 at %2,%3 %4 x %5 overlaps %6")
+                               .arg(Describe(a, a->accessibleName()))
+                               .arg(a->x())
+                               .arg(a->y())
+                               .arg(a->width())
+                               .arg(a->height())
+                               .arg(Describe(b, b->accessibleName()));
+        }
+    }
+    return clashes;
+}
+
 } // namespace
 
 class LayoutFitTest : public QObject {
@@ -146,12 +208,14 @@ private slots:
             shown.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.window));
 
-        const QDir shots(QStringLiteral(NASDOCK_LAYOUT_SHOTS_DIR));
+        const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+        const QDir shots(QStringLiteral(NASDOCK_LAYOUT_SHOTS_DIR) +
+                         (scale.isEmpty() ? QString() : QStringLiteral("-") + QString::fromLatin1(scale)));
         shots.mkpath(QStringLiteral("."));
         QStringList misfits;
         auto look = [&](const QString &state) {
             shown.window->grab().save(shots.filePath(QStringLiteral("%1-%2.png").arg(state, language)));
-            for (const QString &misfit : Misfits(shown.window))
+            for (const QString &misfit : Misfits(shown.window) + Clashes(shown.window))
                 misfits << state + QStringLiteral(": ") + misfit;
         };
         look(QLatin1String(windowCase.name));

@@ -156,7 +156,7 @@ const std::vector<WindowCase> &Windows()
              auto box = std::make_shared<QMessageBox>(QMessageBox::Question, QStringLiteral("Corvantis Quorvale"),
                                                       //% "Setting a unique device name ..."
                                                       qtTrId("57389"), QMessageBox::Yes | QMessageBox::No);
-             SetButtonTexts(*box);
+             FinishMessageBox(*box);
              return Shown{box, box.get()};
          }},
         {"copy-progress",
