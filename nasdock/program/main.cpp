@@ -11,6 +11,7 @@
 #include "app/appliance_watcher.h"
 #include "app/companion_app.h"
 #include "app/ui_language.h"
+#include "linux/desktop_colour_scheme.h"
 #include "linux/desktop_hot_key.h"
 #include "linux/desktop_notifications.h"
 #include "linux/linux_autostart.h"
@@ -28,6 +29,7 @@
 #include "linux/profile_files.h"
 #include "linux/server_probe.h"
 #include "presentation/translations.h"
+#include "widgets/colour_scheme.h"
 #include "widgets/main_wizard.h"
 
 #include <QApplication>
@@ -136,6 +138,13 @@ int main(int argc, char *argv[])
         QApplication::setApplicationName(QStringLiteral("nasdock"));
         // Closing or hiding the window leaves the program in the notification area.
         QApplication::setQuitOnLastWindowClosed(false);
+        // Light or dark: as the user chose for the program, else as the desktop prefers.
+        const std::optional<ColourScheme> chosen = ChosenColourScheme();
+        UseColourScheme(chosen.value_or(ColourScheme::Light));
+        if (!chosen)
+            FollowDesktopColourScheme(app.get(), [](bool dark) {
+                UseColourScheme(dark ? ColourScheme::Dark : ColourScheme::Light);
+            });
 
         services = std::make_unique<WindowServices>();
         const QString language = UiLanguageCode(companionApp->uiLocale());

@@ -2,6 +2,7 @@
 
 #include "presentation/help_page.h"
 #include "presentation/rtf_reader.h"
+#include "widgets/colour_scheme.h"
 #include "widgets/dialog_font.h"
 #include "widgets/pictures.h"
 
@@ -9,7 +10,9 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <cmath>
@@ -56,12 +59,38 @@ HelpWindow::HelpWindow(int pageId, const QString &language, QWidget *owner) : QD
 
 HelpWindow::~HelpWindow() = default;
 
+// The pages' own colours (headings, warnings) are chosen for a light page: on the page's
+// background of a dark palette each is made lighter in its hue until it reads.
+void HelpWindow::MakeColoursReadable()
+{
+    const QColor page = text_->palette().color(QPalette::Base);
+    QTextCursor cursor(text_->document());
+    for (QTextBlock block = text_->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment piece = fragment.fragment();
+            const QTextCharFormat format = piece.charFormat();
+            if (!format.hasProperty(QTextFormat::ForegroundBrush))
+                continue;
+            const QColor colour = format.foreground().color();
+            const QColor readable = ReadableOn(colour, page);
+            if (readable == colour)
+                continue;
+            QTextCharFormat change;
+            change.setForeground(readable);
+            cursor.setPosition(piece.position());
+            cursor.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(change);
+        }
+    }
+}
+
 void HelpWindow::LoadAndSize(const QString &language)
 {
     const QByteArray rtf = LoadHelpPage(pageId_, language);
     if (rtf.isEmpty())
         return;
     text_->setHtml(RtfReader::ToHtml(RtfReader::Read(rtf)));
+    MakeColoursReadable();
 
     QScreen *screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)

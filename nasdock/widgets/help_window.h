@@ -29,6 +29,7 @@ protected:
 
 private:
     void LoadAndSize(const QString &language);
+    void MakeColoursReadable();
 
     int pageId_;
     QTextBrowser *text_ = nullptr;
