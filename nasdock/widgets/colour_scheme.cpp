@@ -1,8 +1,10 @@
 #include "widgets/colour_scheme.h"
 
 #include <QApplication>
-#include <QStyle>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,28 @@ QPalette WithReadableSelection(QPalette palette)
     return palette;
 }
 
+// Fusion for the dark palette. Fusion frames a check box a shade darker than the window, which on
+// a dark palette vanishes into a list's background: an unchecked folder of the share tree showed
+// no box. This one frames the box in the palette's grey for disabled texts as well.
+class DarkFusionStyle : public QProxyStyle {
+public:
+    DarkFusionStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorCheckBox)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(option->palette.color(QPalette::Disabled, QPalette::Text));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
 } // namespace
 
 std::optional<ColourScheme> ChosenColourScheme()
@@ -54,7 +78,7 @@ void UseColourScheme(ColourScheme scheme)
     static const QPalette started = QApplication::palette();
     static const QString startedStyle = QApplication::style()->name();
     if (scheme == ColourScheme::Dark) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(new DarkFusionStyle);
         QApplication::setPalette(WithReadableSelection(DarkPalette()));
     } else {
         if (QApplication::style()->name() != startedStyle)

@@ -114,7 +114,7 @@ void IconButton::paintEvent(QPaintEvent *)
 
     // Face.
     if (layout.blackFrame) {
-        painter.setPen(pal.color(QPalette::Active, QPalette::Shadow));
+        painter.setPen(QColor(0, 0, 0));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     painter.fillRect(layout.face, pal.color(QPalette::Active, QPalette::Button));
