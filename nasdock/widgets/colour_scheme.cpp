@@ -131,6 +131,8 @@ double ContrastRatio(const QColor &a, const QColor &b)
 
 QColor ReadableOn(const QColor &colour, const QColor &background, double contrast)
 {
+    if (ContrastRatio(colour, background) >= contrast)
+        return colour;
     QColor readable = colour.toHsl();
     const bool lighter = Luminance(background) < 0.18;
     for (int step = 0; step < 100 && ContrastRatio(readable, background) < contrast; ++step) {

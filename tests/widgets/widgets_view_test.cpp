@@ -2,15 +2,20 @@
 // about box as a user gets them.
 #include "presentation/translations.h"
 #include "widgets/about_box.h"
+#include "widgets/colour_scheme.h"
 #include "widgets/help_window.h"
 #include "widgets/icon_button.h"
 #include "widgets/pictures.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QDir>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
@@ -124,6 +129,47 @@ private slots:
         QCOMPARE(ProgramPixmap(114).size(), QSize(160, 16));
         QCOMPARE(DeviceImage(9).size(), QSize(16, 16));
         QVERIFY(DeviceImage(10).isNull());
+    }
+
+    // Each picture is rendered for the dense screens too, at its size times the scale: a drawing
+    // changed without its renderings, or a picture added without them, shows here.
+    void everyPictureHasItsDenseRenderings()
+    {
+        const QStringList files = QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.png")});
+        int pictures = 0;
+        for (const QString &file : files) {
+            if (file.contains(u'@'))
+                continue;
+            ++pictures;
+            const QSize size = QImage(QStringLiteral(":/pictures/") + file).size();
+            for (const qreal scale : {1.5, 2.0}) {
+                const QString dense = QStringLiteral(":/pictures/%1@%2x.png").arg(file.chopped(4)).arg(scale);
+                QCOMPARE(QImage(dense).size(), (QSizeF(size) * scale).toSize());
+            }
+        }
+        QVERIFY(pictures > 30);
+    }
+
+    // The colours made readable: the help pages' blue and dark red on the dark page, Fusion's
+    // light selection blue under white.
+    void readableColoursReachTheirContrast()
+    {
+        const QColor darkPage = DarkPalette().color(QPalette::ToolTipBase);
+        const struct {
+            QColor colour, background;
+            double contrast;
+        } cases[] = {
+            {QColor(0x00, 0x33, 0x99), darkPage, 4.5},
+            {QColor(0x80, 0x00, 0x00), darkPage, 4.5},
+            {QColor(0x30, 0x8c, 0xc6), Qt::white, 5.5},
+            {QColor(0xe8, 0xea, 0xed), darkPage, 4.5}, // readable already: unchanged
+        };
+        for (const auto &c : cases) {
+            const QColor readable = ReadableOn(c.colour, c.background, c.contrast);
+            QVERIFY2(ContrastRatio(readable, c.background) >= c.contrast, qPrintable(readable.name()));
+            QVERIFY(std::abs(readable.hslHue() - c.colour.hslHue()) <= 2); // the same hue, rounded
+        }
+        QCOMPARE(ReadableOn(QColor(0xe8, 0xea, 0xed), darkPage), QColor(0xe8, 0xea, 0xed));
     }
 
     void helpWindowShowsPageAndSizesToIt()
