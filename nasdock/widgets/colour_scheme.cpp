@@ -1,6 +1,7 @@
 #include "widgets/colour_scheme.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -60,7 +61,35 @@ public:
     }
 };
 
+// Gives a view the application's palette with the active selection colours in its inactive group,
+// again whenever the application's palette changes.
+class SelectionShown : public QObject {
+public:
+    explicit SelectionShown(QWidget &view) : QObject(&view) { Apply(view); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            Apply(*static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    static void Apply(QWidget &view)
+    {
+        QPalette palette = QApplication::palette(&view);
+        for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+        view.setPalette(palette);
+    }
+};
+
 } // namespace
+
+void KeepSelectionShown(QWidget &view)
+{
+    view.installEventFilter(new SelectionShown(view));
+}
 
 std::optional<ColourScheme> ChosenColourScheme()
 {

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QPalette>
 
+class QWidget;
+
 #include <optional>
 
 namespace nasdock {
@@ -22,6 +24,10 @@ std::optional<ColourScheme> ChosenColourScheme();
 // light the palette the program started with; in both the selection's highlight is made dark (or
 // light) enough for its text. Called before the windows are made, and again when the scheme changes.
 void UseColourScheme(ColourScheme scheme);
+
+// Keeps the selection of `view` as visible when its window is not active as when it is (the
+// active highlight in both), in whichever scheme the program shows now and later.
+void KeepSelectionShown(QWidget &view);
 
 // The dark palette: every text colour has a contrast of at least 4.5:1 with the backgrounds it is
 // drawn on, disabled texts included.

@@ -1,5 +1,6 @@
 #include "widgets/share_tree_ctrl.h"
 
+#include "widgets/colour_scheme.h"
 #include "widgets/pictures.h"
 #include "widgets/plain_text.h"
 
@@ -50,10 +51,7 @@ ShareTreeCtrl::ShareTreeCtrl(NetworkShares &shares, DeviceRegistry &registry, Sh
     // A double-click opens the item (the main window's "Open"); it never expands or collapses it.
     setExpandsOnDoubleClick(false);
     // The selection stays visible when the tree loses the focus.
-    QPalette pal = palette();
-    pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
-    pal.setColor(QPalette::Inactive, QPalette::HighlightedText, pal.color(QPalette::Active, QPalette::HighlightedText));
-    setPalette(pal);
+    KeepSelectionShown(*this);
     // Any change of an item (its image, its text) is reported as itemChanged: only a new check
     // state the user gave counts as a click on the box.
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *item, int column) {

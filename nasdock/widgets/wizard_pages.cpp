@@ -4,6 +4,7 @@
 #include "presentation/dialog_units.h"
 #include "presentation/wizard_template.h"
 #include "widgets/accessible.h"
+#include "widgets/colour_scheme.h"
 #include "widgets/dialog_font.h"
 #include "widgets/drop_list_ctrl.h"
 #include "widgets/icon_button.h"
@@ -165,12 +166,7 @@ void WizardPages::BuildDeviceList()
     const auto widths = DeviceColumnWidths(deviceList->width() - 2 * deviceList->frameWidth());
     for (int column = 0; column < 3; ++column)
         deviceList->setColumnWidth(column, widths[size_t(column)]);
-    QPalette listPalette = deviceList->palette();
-    listPalette.setColor(QPalette::Inactive, QPalette::Highlight,
-                         listPalette.color(QPalette::Active, QPalette::Highlight));
-    listPalette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         listPalette.color(QPalette::Active, QPalette::HighlightedText));
-    deviceList->setPalette(listPalette);
+    KeepSelectionShown(*deviceList);
 }
 
 IconButton *WizardPages::Button(MainWizardControl control) const

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QScrollBar>
 #include <QDir>
 #include <QImage>
@@ -148,6 +149,34 @@ private slots:
             }
         }
         QVERIFY(pictures > 30);
+    }
+
+    // A change of scheme while the windows are open reaches a list's selection, active and
+    // inactive alike; the banner has its dark picture for the dark palette.
+    void aSchemeChangeReachesTheSelectionAndTheBanner()
+    {
+        QTreeWidget list;
+        KeepSelectionShown(list);
+        // The widgets hear of the application's new palette through posted events.
+        UseColourScheme(ColourScheme::Dark);
+        QCoreApplication::processEvents();
+        const QPalette dark = list.palette();
+        UseColourScheme(ColourScheme::Light);
+        QCoreApplication::processEvents();
+        const QPalette light = list.palette();
+        QCOMPARE(dark.color(QPalette::Active, QPalette::Base), DarkPalette().color(QPalette::Base));
+        for (const QPalette &palette : {dark, light}) {
+            QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight), palette.color(QPalette::Active, QPalette::Highlight));
+            QVERIFY(ContrastRatio(palette.color(QPalette::Active, QPalette::Highlight),
+                                  palette.color(QPalette::Active, QPalette::HighlightedText)) >= 5.5);
+        }
+        QVERIFY(IsDarkPalette(dark));
+        QVERIFY(!IsDarkPalette(light));
+        const QImage darkBanner = ProgramPixmap(152, QStringLiteral("de"), dark).toImage();
+        const QImage lightBanner = ProgramPixmap(152, QStringLiteral("de"), light).toImage();
+        QCOMPARE(darkBanner.size(), lightBanner.size());
+        QVERIFY(qGray(darkBanner.pixel(5, 5)) < 64);
+        QVERIFY(qGray(lightBanner.pixel(5, 5)) > 192);
     }
 
     // The colours made readable: the help pages' blue and dark red on the dark page, Fusion's
