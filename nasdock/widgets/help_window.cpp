@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -47,10 +48,6 @@ HelpWindow::HelpWindow(int pageId, const QString &language, QWidget *owner) : QD
     text_->setFrameShape(QFrame::NoFrame);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QPalette pal = text_->palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::ToolTipBase));
-    pal.setColor(QPalette::Text, pal.color(QPalette::ToolTipText));
-    text_->setPalette(pal);
     text_->document()->setDocumentMargin(2);
     text_->setGeometry(rect().adjusted(2, 2, -1, -1));
 
@@ -58,6 +55,29 @@ HelpWindow::HelpWindow(int pageId, const QString &language, QWidget *owner) : QD
 }
 
 HelpWindow::~HelpWindow() = default;
+
+// The page in the colours of a tooltip, as the palette has them now.
+void HelpWindow::ShowPage()
+{
+    QPalette pal = QApplication::palette(text_);
+    pal.setColor(QPalette::Base, pal.color(QPalette::ToolTipBase));
+    pal.setColor(QPalette::Text, pal.color(QPalette::ToolTipText));
+    text_->setPalette(pal);
+    if (html_.isEmpty())
+        return;
+    const int scrolled = text_->verticalScrollBar()->value();
+    text_->setHtml(html_);
+    MakeColoursReadable();
+    text_->verticalScrollBar()->setValue(scrolled);
+}
+
+void HelpWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Another colour scheme while the window is open: the page in its colours.
+    if (event->type() == QEvent::PaletteChange && text_ != nullptr)
+        ShowPage();
+}
 
 // The pages' own colours (headings, warnings) are chosen for a light page: on the page's
 // background of a dark palette each is made lighter in its hue until it reads.
@@ -89,8 +109,8 @@ void HelpWindow::LoadAndSize(const QString &language)
     const QByteArray rtf = LoadHelpPage(pageId_, language);
     if (rtf.isEmpty())
         return;
-    text_->setHtml(RtfReader::ToHtml(RtfReader::Read(rtf)));
-    MakeColoursReadable();
+    html_ = RtfReader::ToHtml(RtfReader::Read(rtf));
+    ShowPage();
 
     QScreen *screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)

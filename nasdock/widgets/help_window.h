@@ -26,12 +26,15 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void LoadAndSize(const QString &language);
+    void ShowPage();
     void MakeColoursReadable();
 
     int pageId_;
+    QString html_; // the page, before its colours are made readable
     QTextBrowser *text_ = nullptr;
 };
 

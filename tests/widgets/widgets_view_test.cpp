@@ -13,6 +13,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QScrollBar>
 #include <QDir>
@@ -152,18 +155,37 @@ private slots:
     }
 
     // A change of scheme while the windows are open reaches a list's selection, active and
-    // inactive alike; the banner has its dark picture for the dark palette.
-    void aSchemeChangeReachesTheSelectionAndTheBanner()
+    // inactive alike, and the help page's background and coloured words; the banner has its dark
+    // picture for the dark palette.
+    void aSchemeChangeReachesTheSelectionTheHelpPageAndTheBanner()
     {
         QTreeWidget list;
         KeepSelectionShown(list);
+        HelpWindow help(176, QStringLiteral("en"));
+        // The lowest contrast of the help page's coloured words with its page.
+        auto leastContrast = [&help] {
+            const QColor page = help.TextControl()->palette().color(QPalette::Base);
+            double least = 21;
+            for (QTextBlock block = help.TextControl()->document()->begin(); block.isValid(); block = block.next()) {
+                for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+                    const QTextCharFormat format = piece.fragment().charFormat();
+                    if (format.hasProperty(QTextFormat::ForegroundBrush))
+                        least = std::min(least, ContrastRatio(format.foreground().color(), page));
+                }
+            }
+            return least;
+        };
         // The widgets hear of the application's new palette through posted events.
         UseColourScheme(ColourScheme::Dark);
         QCoreApplication::processEvents();
         const QPalette dark = list.palette();
+        QCOMPARE(help.TextControl()->palette().color(QPalette::Base), DarkPalette().color(QPalette::ToolTipBase));
+        QVERIFY(leastContrast() >= 4.5);
         UseColourScheme(ColourScheme::Light);
         QCoreApplication::processEvents();
         const QPalette light = list.palette();
+        QCOMPARE(help.TextControl()->palette().color(QPalette::Base), light.color(QPalette::ToolTipBase));
+        QVERIFY(leastContrast() >= 4.5);
         QCOMPARE(dark.color(QPalette::Active, QPalette::Base), DarkPalette().color(QPalette::Base));
         for (const QPalette &palette : {dark, light}) {
             QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight), palette.color(QPalette::Active, QPalette::Highlight));
