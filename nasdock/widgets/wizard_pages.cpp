@@ -217,8 +217,10 @@ void WizardPages::ShowDeviceRows(const std::vector<DeviceRow> &rows, int selecte
                                                               image.devicePixelRatio(), QIcon::Disabled))
                                    : QIcon(image));
         if (row.away) {
-            // Greyed, but still selectable: its menu offers Wake Up.
-            const QBrush grey = deviceList->palette().brush(QPalette::Disabled, QPalette::Text);
+            // Greyed, but still selectable: its menu offers Wake Up. The grey of a disabled text,
+            // made dark (or light) enough to read on the list.
+            const QPalette &palette = deviceList->palette();
+            const QBrush grey(ReadableOn(palette.color(QPalette::Disabled, QPalette::Text), palette.color(QPalette::Base)));
             for (int column = 0; column < 3; ++column) {
                 item->setForeground(column, grey);
                 item->setToolTip(column, row.tip);

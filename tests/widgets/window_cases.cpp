@@ -72,6 +72,20 @@ Shown Wizard(FakeUdp::Responder responder, const QString &language, int rows)
             wizard.get()};
 }
 
+// A third row in the device list: a remembered appliance that is away, greyed.
+void AwayRow(QWidget *window)
+{
+    auto *wizard = static_cast<MainWizard *>(window);
+    std::vector<DeviceRow> rows;
+    for (int row = 0; row < wizard->DeviceList()->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem *item = wizard->DeviceList()->topLevelItem(row);
+        rows.push_back({item->text(0), item->text(1), item->text(2)});
+    }
+    rows.push_back({QStringLiteral("Garage"), QStringLiteral("192.0.2.30"), QStringLiteral("02-00-00-12-34-EF"),
+                    kImageAppliance, true, QStringLiteral("Not found since yesterday")});
+    wizard->ShowDeviceRows(rows, 0);
+}
+
 // Next on the main window, then wait until the step has listed the appliance's folders.
 void Next(QWidget *window)
 {
@@ -126,7 +140,7 @@ const std::vector<WindowCase> &Windows()
     static const std::vector<WindowCase> windows{
         {"wizard",
          [](const QString &language) { return Wizard(TwoAppliances(), language, 2); },
-         {{"shares", Next}, {"finish", Finish}}},
+         {{"away", AwayRow}, {"shares", Next}, {"finish", Finish}}},
         {"wizard-none-found", [](const QString &language) { return Wizard(NetworkOf({}), language, 1); }},
         {"help-176", [](const QString &language) { return Make<HelpWindow>(176, language); }},
         {"help-177", [](const QString &language) { return Make<HelpWindow>(177, language); }},
