@@ -81,6 +81,25 @@ void PrintCells(const QAbstractItemView *view)
     rows(view->rootIndex());
 }
 
+// The banner (picture 152) and where its two lines are drawn in it (scripts/make-pictures).
+const QRectF kBanner(0, 0, 438, 54);
+const QRectF kBannerTitle(12, 7, 210, 22);
+const QRectF kBannerLine(13, 31, 290, 13);
+
+// The banner's lines, in the label that shows the banner stretched over its room.
+void PrintBannerBoxes(const QLabel *banner)
+{
+    const QRect room = banner->contentsRect();
+    const qreal x = room.width() / kBanner.width();
+    const qreal y = room.height() / kBanner.height();
+    for (const QRectF &line : {kBannerTitle, kBannerLine})
+        PrintBox(banner,
+                 QRectF(room.left() + line.left() * x, room.top() + line.top() * y, line.width() * x,
+                        line.height() * y)
+                     .toRect(),
+                 QStringLiteral("banner line"));
+}
+
 // Every text `window` shows and where it is drawn.
 void PrintTextBoxes(QWidget *window)
 {
@@ -97,6 +116,8 @@ void PrintTextBoxes(QWidget *window)
         } else if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (!label->text().isEmpty() && label->pixmap().isNull())
                 PrintBox(label, label->contentsRect(), label->text());
+            else if (label->pixmap().deviceIndependentSize() == kBanner.size())
+                PrintBannerBoxes(label);
         } else if (auto *iconButton = qobject_cast<IconButton *>(widget)) {
             if (!iconButton->text().isEmpty())
                 PrintBox(iconButton, iconButton->Layout().caption, iconButton->text());
