@@ -42,9 +42,8 @@ public:
 
 } // namespace
 
-void FollowDesktopColourScheme(QObject *context, std::function<void(bool dark)> changed)
+void FollowDesktopColourScheme(QObject *context, std::function<void(bool dark)> changed, QDBusConnection bus)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
     auto *listener = new SchemeListener(context, std::move(changed));

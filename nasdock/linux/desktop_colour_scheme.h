@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 
 #include <functional>
@@ -11,6 +12,7 @@ namespace nasdock {
 // without waiting, then followed while the program runs. `changed` gets true for a dark
 // preference and false for light or none; it is not called when there is no portal. The
 // following ends with `context`.
-void FollowDesktopColourScheme(QObject *context, std::function<void(bool dark)> changed);
+void FollowDesktopColourScheme(QObject *context, std::function<void(bool dark)> changed,
+                               QDBusConnection bus = QDBusConnection::sessionBus());
 
 } // namespace nasdock

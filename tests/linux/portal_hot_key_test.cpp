@@ -1,11 +1,14 @@
-// The hot key through the desktop portal's global shortcuts, against a stand-in portal on a
-// private D-Bus session bus of the test's own (a dbus-daemon with no services to start).
+// The hot key through the desktop portal's global shortcuts, and the desktop's colour scheme
+// through its settings, against a stand-in portal on a private D-Bus session bus of the test's own
+// (a dbus-daemon with no services to start).
 
+#include "linux/desktop_colour_scheme.h"
 #include "linux/portal_hot_key.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -122,6 +125,38 @@ struct Calls {
 };
 
 } // namespace
+
+// The portal's settings with the desktop's colour scheme (1 dark, 2 light), which Read answers
+// wrapped in one variant more than SettingChanged sends, as the portal does.
+class FakeSettings : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+public:
+    explicit FakeSettings(QDBusConnection bus) : bus_(std::move(bus)) {}
+
+    uint scheme = 0;
+
+    void Change(const QString &group, uint value)
+    {
+        if (group == u"org.freedesktop.appearance")
+            scheme = value;
+        QDBusMessage signal = QDBusMessage::createSignal(kPath, QStringLiteral("org.freedesktop.portal.Settings"),
+                                                         QStringLiteral("SettingChanged"));
+        signal << group << QStringLiteral("color-scheme") << QVariant::fromValue(QDBusVariant(value));
+        bus_.send(signal);
+    }
+
+public slots:
+    QDBusVariant Read(const QString &group, const QString &key)
+    {
+        if (group != u"org.freedesktop.appearance" || key != u"color-scheme")
+            return {};
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme)));
+    }
+
+private:
+    QDBusConnection bus_;
+};
 
 class PortalHotKeyTest : public QObject {
     Q_OBJECT
@@ -267,6 +302,35 @@ private slots:
         portal->Activate(portal->sessions.at(1), QStringLiteral("hotkey-8888"));
         QTRY_COMPARE(altW.pressed, 1);
         QCOMPARE(altW.refused, 0);
+    }
+
+    // The scheme is read at once, then followed; another group's change gives nothing.
+    void colourSchemeIsReadThenFollowed()
+    {
+        QDBusConnection portalBus = Connect();
+        FakeSettings settings(portalBus);
+        settings.scheme = 1;
+        portalBus.registerObject(kPath, &settings, QDBusConnection::ExportAllSlots);
+        portalBus.registerService(kService);
+        QObject following;
+        QList<bool> dark;
+        FollowDesktopColourScheme(&following, [&](bool isDark) { dark.append(isDark); }, Connect());
+        QTRY_COMPARE(dark, QList<bool>{true});
+        settings.Change(QStringLiteral("org.gnome.desktop.interface"), 1);
+        settings.Change(QStringLiteral("org.freedesktop.appearance"), 2);
+        QTRY_COMPARE(dark, (QList<bool>{true, false}));
+        settings.Change(QStringLiteral("org.freedesktop.appearance"), 1);
+        QTRY_COMPARE(dark, (QList<bool>{true, false, true}));
+    }
+
+    // Without the portal the program keeps its scheme: nothing is called.
+    void colourSchemeWithoutAPortalIsNone()
+    {
+        QObject following;
+        bool called = false;
+        FollowDesktopColourScheme(&following, [&](bool) { called = true; }, Connect());
+        QTest::qWait(300);
+        QVERIFY(!called);
     }
 };
 
