@@ -473,11 +473,47 @@ QString FileOperation::MakeFolderPart(const QString &folder)
     for (int tries = 0;; ++tries) {
         const QString part = parent + NewPartName(LastPathPart(wanted));
         const int created = files_.CreateFolder(part);
-        if (created == win_error::kSuccess)
+        if (created == win_error::kSuccess) {
+            RemoveStaleFolders(parent, LastPathPart(part));
             return part + separator;
+        }
         if (created != win_error::kAlreadyExists || tries >= kMaxPartNameTries)
             Raise(CFExeption::FromCode(created));
     }
+}
+
+void FileOperation::RemoveStaleFolders(const QString &parent, const QString &ownPart)
+{
+    std::vector<FileSystem::Entry> entries;
+    if (files_.List(parent, &entries) != win_error::kSuccess)
+        return;
+    // Ages by the clock of the system that holds the folder: the own one was just made.
+    const auto own = std::find_if(entries.begin(), entries.end(),
+                                  [&](const FileSystem::Entry &entry) { return entry.name == ownPart; });
+    if (own == entries.end() || !own->modified.isValid())
+        return;
+    for (const FileSystem::Entry &entry : entries) {
+        if (entry.kind == FileKind::Folder && entry.name != ownPart && IsPartName(entry.name) &&
+            entry.modified.isValid() &&
+            entry.modified.secsTo(own->modified) > std::chrono::seconds(kStalePartAge).count())
+            RemoveTree(parent + entry.name);
+    }
+}
+
+void FileOperation::RemoveTree(const QString &folder)
+{
+    const QChar separator = PathSeparator(folder);
+    std::vector<FileSystem::Entry> entries;
+    if (files_.List(folder + separator, &entries) != win_error::kSuccess)
+        return;
+    for (const FileSystem::Entry &entry : entries) {
+        const QString path = folder + separator + entry.name;
+        if (entry.kind == FileKind::Folder)
+            RemoveTree(path);
+        else
+            files_.RemoveFile(path);
+    }
+    files_.RemoveFolder(folder);
 }
 
 int FileOperation::NameFolderPart()

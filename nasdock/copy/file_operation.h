@@ -55,8 +55,9 @@ QString NotCopiedLine(const QString &folder, const NotCopied &item);
 // destination yet is made under a hidden name of its own (a part, as below) and filled there, each
 // file written straight under its name; the whole folder then takes its name with
 // FileSystem::RenameNew (the next "Copy of" name when it was taken meanwhile), after a failure or a
-// stop too, with the files that were whole. Any other file is written under a hidden name of its
-// own in its destination folder (NewPartName: ".~nasdock-" and 32 hexadecimal digits,
+// stop too, with the files that were whole (a copy that never ended leaves it hidden: the next copy of
+// a folder there removes it once it is older than kStalePartAge). Any other file is written under a
+// hidden name of its own in its destination folder (NewPartName: ".~nasdock-" and 32 hexadecimal digits,
 // ".part", paired with the name it is to take) and then takes its name with FileSystem::RenameNew,
 // which never replaces what is there: a name taken meanwhile, by anyone, is passed over for the
 // next "Copy of" name. A failure or a stop removes the part. A part that a crash or a power cut
@@ -131,6 +132,10 @@ private:
     QString MakeFolderPart(const QString &folder);
     // Gives the hidden folder of the copy its name: an error it gave when that failed.
     int NameFolderPart();
+    // Removes the hidden folders that copies which never ended left beside parent's own new one
+    // (ownPart, its name), once they are older than kStalePartAge, with all they hold.
+    void RemoveStaleFolders(const QString &parent, const QString &ownPart);
+    void RemoveTree(const QString &folder);
     friend class CopyHelpers;
 
     // The file at source to target: handed to a helper, or copied here. sweep: the folder has not

@@ -55,6 +55,7 @@ public:
         return real_.CreateNew(Local(path), error);
     }
     int RemoveFile(const QString &path) override { return real_.RemoveFile(Local(path)); }
+    int RemoveFolder(const QString &path) override { return real_.RemoveFolder(Local(path)); }
     // A file, or a new folder, is made under its name when it is whole.
     int RenameNew(const QString &from, const QString &to) override
     {

@@ -442,6 +442,25 @@ TEST_F(FileOperationTest, StalePartsAreRemovedOnlyWhenOldAndOfTheirForm)
     }
 }
 
+// A copy that never ended leaves its folder hidden: the next copy of a new folder beside it removes
+// it, with all it holds, once it is a day old. A younger one may belong to a copy still running.
+TEST_F(FileOperationTest, StaleHiddenFoldersGoWithTheNextNewFolder)
+{
+    const QString stale = u"to/.~nasdock-0123456789abcdef.part"_qs;
+    const QString fresh = u"to/.~nasdock-fedcba9876543210.part"_qs;
+    WriteFile(Path(stale + u"/Day 1/a.jpg"_qs), "a");
+    WriteFile(Path(fresh + u"/b.jpg"_qs), "b");
+    QDir().mkpath(Path(u"to/Old"_qs));
+    Age(Path(stale), 48);
+    Age(Path(fresh), 1);
+    Age(Path(u"to/Old"_qs), 48);
+    WriteFile(Path(u"Photos/c.jpg"_qs), "c");
+
+    ASSERT_EQ(operation.Copy(Path(u"Photos"_qs), Path(u"to"_qs)), kCopied) << operation.lastError().toStdString();
+    EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{fresh.mid(3) + u'/', fresh.mid(3) + u"/b.jpg"_qs, u"Old/"_qs,
+                                                 u"Photos/"_qs, u"Photos/c.jpg"_qs}));
+}
+
 // Each part is named after the name it is to take, also after a collision: a rename that cannot do
 // without an empty file of its own under that name leaves it there when the program or the
 // connection ends right then, and the next copy into the folder tells it by its stale part.
