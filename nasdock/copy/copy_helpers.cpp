@@ -71,7 +71,7 @@ void CopyHelpers::Report(const CopyProgress &progress)
     current_->Report(progress);
 }
 
-quint64 CopyHelpers::Hand(const QString &source, const QString &target, bool sweep, bool ahead)
+quint64 CopyHelpers::Hand(const QString &source, const QString &target, bool sweep, bool ahead, bool direct)
 {
     FileTask task;
     task.kind = FileTask::Kind::Whole;
@@ -80,6 +80,7 @@ quint64 CopyHelpers::Hand(const QString &source, const QString &target, bool swe
     task.target = target;
     task.sweep = sweep;
     task.hold = ahead;
+    task.direct = direct;
     File &file = tasks_[task.id];
     file.task = task;
     file.source = source;
@@ -91,7 +92,8 @@ quint64 CopyHelpers::Hand(const QString &source, const QString &target, bool swe
     return lastTask_;
 }
 
-void CopyHelpers::Submit(const QString &source, const QString &target, bool sweep, bool listed, quint64 entry)
+void CopyHelpers::Submit(const QString &source, const QString &target, bool sweep, bool listed, quint64 entry,
+                         bool direct)
 {
     Pump(std::chrono::milliseconds(0));
     Throw();
@@ -99,7 +101,7 @@ void CopyHelpers::Submit(const QString &source, const QString &target, bool swee
         return;
     if (Alive() == 0) {
         try {
-            current_->CopyFileHere(source, target, sweep);
+            current_->CopyFileHere(source, target, sweep, true, direct);
         } catch (const EntryRefused &refused) {
             if (!listed)
                 throw;
@@ -107,7 +109,7 @@ void CopyHelpers::Submit(const QString &source, const QString &target, bool swee
         }
         return;
     }
-    File &file = tasks_[Hand(source, target, sweep, false)];
+    File &file = tasks_[Hand(source, target, sweep, false, direct)];
     file.listed = listed;
     file.entry = entry;
     // Back to the walk once the file is with a helper.
@@ -201,7 +203,7 @@ void CopyHelpers::RunHere(const FileTask &task)
     TaskEvent answer{TaskEvent::Kind::Stopped, task.id, 0, {}, 0};
     try {
         // Copied, counted and told as a file copied here.
-        current_->CopyFileHere(task.source, task.target, task.sweep);
+        current_->CopyFileHere(task.source, task.target, task.sweep, true, task.direct);
         tasks_.erase(task.id);
         return;
     } catch (const CFExeption &failure) {

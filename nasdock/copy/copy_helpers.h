@@ -64,13 +64,13 @@ private:
     // A file to copy, met as entry number entry; one copied ahead is taken over. Returns once a
     // helper has room for it; throws the failure that ends the copy, or StopRequested. With no
     // helper left, the file is copied here.
-    void Submit(const QString &source, const QString &target, bool sweep, bool listed, quint64 entry);
+    void Submit(const QString &source, const QString &target, bool sweep, bool listed, quint64 entry, bool direct);
     // Waits until every file of the copy has ended (copying ahead meanwhile): throws as Submit.
     void Finish();
     // After a failure or a stop: stops the helpers and waits for their answers.
     void Abandon() noexcept;
 
-    quint64 Hand(const QString &source, const QString &target, bool sweep, bool ahead);
+    quint64 Hand(const QString &source, const QString &target, bool sweep, bool ahead, bool direct = false);
     bool TakeAhead(const QString &source, const QString &target, bool listed, quint64 entry);
     void CopyAhead();
     void SendReady();

@@ -275,8 +275,10 @@ void CopyJob::CopyItem(std::size_t index)
     });
     const FileOperation::Result ended = operation.Copy(route.source, route.destination, cancel_.get_token());
     result.notCopied = operation.notCopied();
-    if (result.item.folder)
-        result.target = EnsureBackslash(route.destinationName) + route.fileName + u'\\';
+    if (result.item.folder) {
+        const QString made = operation.madeFolderName();
+        result.target = EnsureBackslash(route.destinationName) + (made.isEmpty() ? route.fileName : made) + u'\\';
+    }
     switch (ended) {
     case FileOperation::Result::Copied:
         result.state = CopyItemState::Copied;

@@ -251,6 +251,8 @@ FileOperation::Result FileOperation::Copy(const QString &source, const QString &
     listed_.clear();
     entries_ = 0;
     root_.clear();
+    folderPart_.clear();
+    folderTarget_.clear();
     stop_ = std::move(stop);
     // The folders are walked here, the files copied by the helpers.
     if (helpers_)
@@ -271,6 +273,11 @@ FileOperation::Result FileOperation::Copy(const QString &source, const QString &
         helpers_->Abandon();
     if (attached_)
         helpers_->Detach();
+    // The whole files stay, whatever ended the copy.
+    if (const int named = NameFolderPart(); named && result == Result::Copied) {
+        failure = CFExeption::FromCode(named);
+        result = Result::Failed;
+    }
     // The entries left in the order they were met, however the helpers' answers came.
     std::stable_sort(listed_.begin(), listed_.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (auto &[order, left] : listed_)
@@ -336,10 +343,18 @@ void FileOperation::CopyAny(const QString &source, QString destination)
             if (NameRefused(name, destination))
                 Raise(CFExeption::FromCode(win_error::kInvalidName));
             destination += name + PathSeparator(destination);
-            const int created = files_.CreateFolder(destination);
-            if (created != win_error::kSuccess && created != win_error::kAlreadyExists)
-                Raise(CFExeption::FromCode(created));
-            sweep = created == win_error::kAlreadyExists;
+            if (PathKind(destination) == Kind::Absent) {
+                // Filled under a hidden name, named once it holds what it is to hold.
+                folderTarget_ = destination;
+                destination = MakeFolderPart(destination);
+                folderPart_ = destination;
+                sweep = false;
+            } else {
+                const int created = files_.CreateFolder(destination);
+                if (created != win_error::kSuccess && created != win_error::kAlreadyExists)
+                    Raise(CFExeption::FromCode(created));
+                sweep = created == win_error::kAlreadyExists;
+            }
         }
         CopyTree(EnsureBackslash(source), std::move(entries), destination, sweep);
         return;
@@ -429,42 +444,137 @@ void FileOperation::List(const QString &path, QString reason)
 
 void FileOperation::Report(const CopyProgress &progress)
 {
-    if (progress_)
-        progress_(progress);
+    if (!progress_)
+        return;
+    if (folderPart_.isEmpty() || !progress.target.startsWith(folderPart_))
+        return progress_(progress);
+    // Told by the name the folder is to take, not its hidden one.
+    CopyProgress told = progress;
+    told.target = folderTarget_ + progress.target.mid(folderPart_.size());
+    progress_(told);
 }
 
 void FileOperation::CopyOneFile(const QString &source, QString target, bool *sweep, bool listed)
 {
     CheckStop();
     const bool first = std::exchange(*sweep, false);
+    const bool direct = !folderPart_.isEmpty() && target.startsWith(folderPart_);
     if (attached_)
-        helpers_->Submit(source, target, first, listed, ++entries_);
+        helpers_->Submit(source, target, first, listed, ++entries_, direct);
     else
-        CopyFileHere(source, target, first);
+        CopyFileHere(source, target, first, true, direct);
 }
 
-QString FileOperation::CopyFileHere(const QString &source, const QString &target, bool sweep, bool name)
+QString FileOperation::MakeFolderPart(const QString &folder)
+{
+    const QChar separator = PathSeparator(folder);
+    const QString wanted = folder.endsWith(separator) ? folder.chopped(1) : folder;
+    const QString parent = wanted.left(wanted.lastIndexOf(separator) + 1);
+    for (int tries = 0;; ++tries) {
+        const QString part = parent + NewPartName(LastPathPart(wanted));
+        const int created = files_.CreateFolder(part);
+        if (created == win_error::kSuccess) {
+            RemoveStaleFolders(parent, LastPathPart(part));
+            return part + separator;
+        }
+        if (created != win_error::kAlreadyExists || tries >= kMaxPartNameTries)
+            Raise(CFExeption::FromCode(created));
+    }
+}
+
+void FileOperation::RemoveStaleFolders(const QString &parent, const QString &ownPart)
+{
+    std::vector<FileSystem::Entry> entries;
+    if (files_.List(parent, &entries) != win_error::kSuccess)
+        return;
+    // Ages by the clock of the system that holds the folder: the own one was just made.
+    const auto own = std::find_if(entries.begin(), entries.end(),
+                                  [&](const FileSystem::Entry &entry) { return entry.name == ownPart; });
+    if (own == entries.end() || !own->modified.isValid())
+        return;
+    for (const FileSystem::Entry &entry : entries) {
+        if (entry.kind == FileKind::Folder && entry.name != ownPart && IsPartName(entry.name) &&
+            entry.modified.isValid() &&
+            entry.modified.secsTo(own->modified) > std::chrono::seconds(kStalePartAge).count())
+            RemoveTree(parent + entry.name);
+    }
+}
+
+void FileOperation::RemoveTree(const QString &folder)
+{
+    const QChar separator = PathSeparator(folder);
+    std::vector<FileSystem::Entry> entries;
+    if (files_.List(folder + separator, &entries) != win_error::kSuccess)
+        return;
+    for (const FileSystem::Entry &entry : entries) {
+        const QString path = folder + separator + entry.name;
+        if (entry.kind == FileKind::Folder)
+            RemoveTree(path);
+        else
+            files_.RemoveFile(path);
+    }
+    files_.RemoveFolder(folder);
+}
+
+int FileOperation::NameFolderPart()
+{
+    if (folderPart_.isEmpty())
+        return win_error::kSuccess;
+    const QString part = folderPart_.chopped(1);
+    QString target = folderTarget_.chopped(1);
+    folderPart_.clear();
+    for (int tries = 0;; ++tries) {
+        const int renamed = files_.RenameNew(part, target);
+        if (renamed == win_error::kSuccess) {
+            folderTarget_ = target + PathSeparator(target);
+            return renamed;
+        }
+        if (renamed != win_error::kFileExists || tries >= kMaxCollisionTries)
+            return renamed;
+        target = CollisionName(target);
+    }
+}
+
+std::unique_ptr<FileSystem::Writer> FileOperation::MakeNamed(QString *target)
+{
+    int error = 0;
+    for (int tries = 0;; ++tries) {
+        if (std::unique_ptr<FileSystem::Writer> writer = files_.CreateNew(*target, &error))
+            return writer;
+        if (NameRefusedError(error))
+            throw EntryRefused{error};
+        if (error != win_error::kFileExists || tries >= kMaxCollisionTries)
+            Raise(CFExeption::FromCode(error));
+        *target = CollisionName(*target);
+    }
+}
+
+QString FileOperation::CopyFileHere(const QString &source, const QString &given, bool sweep, bool name, bool direct)
 {
     CheckStop();
     int error = 0;
     const std::unique_ptr<FileSystem::Reader> reader = files_.OpenRead(source, &error);
     if (!reader)
         RaiseUnreadable(error);
+    QString target = given;
     QString part;
-    std::unique_ptr<FileSystem::Writer> writer = MakePart(target, &part);
+    std::unique_ptr<FileSystem::Writer> writer = direct ? MakeNamed(&target) : MakePart(target, &part);
+    if (direct)
+        part = target;
     CopyProgress progress{source, target, 0, totalBytes_, false};
     try {
         if (partMade_)
             partMade_(part);
-        if (sweep)
+        if (sweep && !direct)
             RemoveStaleParts(part.left(part.lastIndexOf(PathSeparator(part)) + 1), part);
         Report(progress);
         WriteBlocks(*reader, *writer, progress);
         if (const int closed = writer->Close())
             Raise(CFExeption::FromCode(closed));
-        if (!name)
+        if (!name && !direct)
             return part;
-        progress.target = GiveName(part, target);
+        if (!direct)
+            progress.target = GiveName(part, target);
     } catch (...) {
         // Nothing cut short stays, not even under the hidden name.
         writer.reset();
@@ -508,7 +618,7 @@ void FileOperation::RunTask(const FileTask &task, std::stop_token stop,
     };
     partMade_ = [&](const QString &part) { say(TaskEvent::Kind::PartMade, 0, part); };
     try {
-        const QString name = CopyFileHere(task.source, task.target, task.sweep, !task.hold);
+        const QString name = CopyFileHere(task.source, task.target, task.sweep, !task.hold, task.direct);
         say(TaskEvent::Kind::Done, reported, name);
     } catch (const CFExeption &failure) {
         say(TaskEvent::Kind::Failed, 0, failure.message, failure.code);
@@ -600,8 +710,7 @@ void FileOperation::RemoveStaleParts(const QString &folder, const QString &ownPa
             continue;
         if (!now.isValid() && files_.Modified(ownPart, &now) != win_error::kSuccess)
             return;
-        if (!entry.modified.isValid() ||
-            entry.modified.secsTo(now) <= std::chrono::seconds(kStalePartAge).count())
+        if (!entry.modified.isValid() || entry.modified.secsTo(now) <= std::chrono::seconds(kStalePartAge).count())
             continue;
         RemoveLeftPlaceholder(folder, entry, entries);
         files_.RemoveFile(path);
@@ -612,6 +721,11 @@ void FileOperation::RemoveAbandonedPart(const QString &part)
 {
     const QString folder = part.left(part.lastIndexOf(PathSeparator(part)) + 1);
     const QString name = LastPathPart(part);
+    // A file written straight under its name in a hidden folder of the copy.
+    if (!IsPartName(name)) {
+        files_.RemoveFile(part);
+        return;
+    }
     std::vector<FileSystem::Entry> entries;
     if (files_.List(folder, &entries) != win_error::kSuccess) {
         files_.RemoveFile(part);

@@ -51,8 +51,13 @@ QString NotCopiedLine(const QString &folder, const NotCopied &item);
 // gets the next of "Copy of ", "Copy (1) of ", "Copy (2) of ", ... (CollisionName). Paths are
 // those of FileSystem: "/..." on this computer, \\server\share\... on an appliance.
 //
-// No file appears under its real name before it is whole. Each file is written under a hidden
-// name of its own in its destination folder (NewPartName: ".~nasdock-" and 32 hexadecimal digits,
+// No file appears under its real name before it is whole. A copied folder that is not at the
+// destination yet is made under a hidden name of its own (a part, as below) and filled there, each
+// file written straight under its name; the whole folder then takes its name with
+// FileSystem::RenameNew (the next "Copy of" name when it was taken meanwhile), after a failure or a
+// stop too, with the files that were whole (a copy that never ended leaves it hidden: the next copy of
+// a folder there removes it once it is older than kStalePartAge). Any other file is written under a
+// hidden name of its own in its destination folder (NewPartName: ".~nasdock-" and 32 hexadecimal digits,
 // ".part", paired with the name it is to take) and then takes its name with FileSystem::RenameNew,
 // which never replaces what is there: a name taken meanwhile, by anyone, is passed over for the
 // next "Copy of" name. A failure or a stop removes the part. A part that a crash or a power cut
@@ -88,6 +93,11 @@ public:
     // The items the last Copy left inside the folder it copied, whether it ended or failed.
     const std::vector<NotCopied> &notCopied() const { return notCopied_; }
     quint32 lastErrorCode() const { return lastErrorCode_; }
+    // The name the last Copy gave the folder it made at the destination; empty when it made none.
+    QString madeFolderName() const
+    {
+        return folderTarget_.isEmpty() ? QString() : LastPathPart(folderTarget_.chopped(1));
+    }
 
     // Called for every step of the copy, on the copying thread.
     void SetProgress(std::function<void(const CopyProgress &)> progress) { progress_ = std::move(progress); }
@@ -118,13 +128,26 @@ private:
     // parts yet.
     void CopyTree(const QString &folder, std::vector<FileSystem::Entry> entries, const QString &destination,
                   bool sweep);
+    // A new hidden folder beside folder (no separator at its end), to be filled and named after it.
+    QString MakeFolderPart(const QString &folder);
+    // Gives the hidden folder of the copy its name: an error it gave when that failed.
+    int NameFolderPart();
+    // Removes the hidden folders that copies which never ended left beside parent's own new one
+    // (ownPart, its name), once they are older than kStalePartAge, with all they hold.
+    void RemoveStaleFolders(const QString &parent, const QString &ownPart);
+    void RemoveTree(const QString &folder);
     friend class CopyHelpers;
 
     // The file at source to target: handed to a helper, or copied here. sweep: the folder has not
     // been swept yet (cleared); listed: an entry of a copied folder, left and listed when refused.
     void CopyOneFile(const QString &source, QString target, bool *sweep, bool listed);
     // Copies a file here: the name it got; name false: leaves the whole part unnamed, its path.
-    QString CopyFileHere(const QString &source, const QString &target, bool sweep, bool name = true);
+    // direct: target is in a folder this copy made under a hidden name: the file is written there
+    // under target's free name.
+    QString CopyFileHere(const QString &source, const QString &target, bool sweep, bool name = true,
+                         bool direct = false);
+    // A new file at target's free name, made exclusively: its writer; *target follows the name.
+    std::unique_ptr<FileSystem::Writer> MakeNamed(QString *target);
     // A new part beside target, made exclusively: its writer, its path in *part.
     std::unique_ptr<FileSystem::Writer> MakePart(const QString &target, QString *part);
     void WriteBlocks(FileSystem::Reader &reader, FileSystem::Writer &writer, CopyProgress &progress);
@@ -162,6 +185,9 @@ private:
     std::vector<std::pair<quint64, NotCopied>> listed_;
     CopyHelpers *helpers_ = nullptr;
     bool attached_ = false; // a Copy to an appliance hands its files to the helpers
+    // The folder this Copy made under a hidden name (with its separator) and the name it is to take.
+    QString folderPart_;
+    QString folderTarget_;
     std::function<void(const QString &part)> partMade_;
 };
 

@@ -481,15 +481,28 @@ std::unique_ptr<CopyWorkers> LinuxFileSystem::StartCopyWorkers(int count)
 
 int LinuxFileSystem::RemoveFile(const QString &path)
 {
-    if (!IsNetworkPath(path))
-        return ::unlink(QFile::encodeName(path).constData()) == 0 ? win_error::kSuccess : ErrorFromErrno(errno);
+    return RemovePath(path, false);
+}
+
+int LinuxFileSystem::RemoveFolder(const QString &path)
+{
+    return RemovePath(path, true);
+}
+
+int LinuxFileSystem::RemovePath(const QString &path, bool folder)
+{
+    if (!IsNetworkPath(path)) {
+        const QByteArray local = QFile::encodeName(path);
+        return (folder ? ::rmdir(local.constData()) : ::unlink(local.constData())) == 0 ? win_error::kSuccess
+                                                                                        : ErrorFromErrno(errno);
+    }
     QByteArray url;
     SMBCCTX *context = nullptr;
     if (const int error = SmbTarget(path, &url, &context))
         return error;
     std::lock_guard lock(SmbLock());
-    return SmbClient()->getFunctionUnlink(context)(context, url.constData()) == 0 ? win_error::kSuccess
-                                                                                  : ErrorFromErrno(errno);
+    const auto remove = folder ? SmbClient()->getFunctionRmdir(context) : SmbClient()->getFunctionUnlink(context);
+    return remove(context, url.constData()) == 0 ? win_error::kSuccess : ErrorFromErrno(errno);
 }
 
 int LinuxFileSystem::RenameNew(const QString &from, const QString &to)

@@ -29,6 +29,7 @@ public:
     std::unique_ptr<Reader> OpenRead(const QString &path, int *error) override;
     std::unique_ptr<Writer> CreateNew(const QString &path, int *error) override;
     int RemoveFile(const QString &path) override;
+    int RemoveFolder(const QString &path) override;
     int RenameNew(const QString &from, const QString &to) override;
     int RenameToUnique(const QString &from, const QString &to) override;
     int Modified(const QString &path, QDateTime *modified) override;
@@ -41,6 +42,8 @@ public:
     static int ErrorFromErrno(int error);
 
 private:
+    // Removes a file, or an empty folder.
+    int RemovePath(const QString &path, bool folder);
     PlaceholderRename::Steps PlaceholderSteps(std::function<int(const QString &, const QString &)> rename);
     // Before a call on a share: removes the placeholders left by renames the connection broke off.
     void SettleShares();

@@ -30,6 +30,7 @@ namespace nasdock {
     F(getFunctionStatVFS)                                                                                              \
     F(getFunctionMkdir)                                                                                                \
     F(getFunctionUnlink)                                                                                               \
+    F(getFunctionRmdir)                                                                                                \
     F(getFunctionRename)
 
 struct SmbClientFunctions {

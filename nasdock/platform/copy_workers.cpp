@@ -62,7 +62,7 @@ template <typename Read> auto Decode(QByteArray &buffer, bool *broken, Read read
 QByteArray EncodeTask(const FileTask &task)
 {
     return Frame([&](QDataStream &out) {
-        out << quint8(task.kind) << task.id << task.source << task.target << task.sweep << task.hold;
+        out << quint8(task.kind) << task.id << task.source << task.target << task.sweep << task.hold << task.direct;
     });
 }
 
@@ -79,7 +79,7 @@ std::optional<FileTask> TakeTask(QByteArray &buffer, bool *broken)
             return std::nullopt;
         FileTask task;
         quint8 kind = 0;
-        *in >> kind >> task.id >> task.source >> task.target >> task.sweep >> task.hold;
+        *in >> kind >> task.id >> task.source >> task.target >> task.sweep >> task.hold >> task.direct;
         if (kind > quint8(FileTask::Kind::Stop))
             in->setStatus(QDataStream::ReadCorruptData);
         task.kind = FileTask::Kind(kind);

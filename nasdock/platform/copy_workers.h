@@ -24,9 +24,10 @@ struct FileTask {
     Kind kind = Kind::Whole;
     quint64 id = 0;
     QString source;
-    QString target;     // the name it is to take, in its destination folder
-    bool sweep = false; // remove the stale parts of target's folder first
-    bool hold = false;  // leave the whole part under its hidden name: the copy names it in its turn
+    QString target;      // the name it is to take, in its destination folder
+    bool sweep = false;  // remove the stale parts of target's folder first
+    bool hold = false;   // leave the whole part under its hidden name: the copy names it in its turn
+    bool direct = false; // target is in a hidden folder of the copy's own: written straight under its free name
 };
 
 // What a helper says of a task.

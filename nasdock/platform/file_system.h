@@ -73,8 +73,10 @@ public:
 
     // Removes a file.
     virtual int RemoveFile(const QString &path) = 0;
+    // Removes an empty folder.
+    virtual int RemoveFolder(const QString &) { return win_error::kNotSupported; }
 
-    // Gives the file at from the name to in the same folder, never replacing what is there:
+    // Gives the file or folder at from the name to in the same folder, never replacing what is there:
     // kFileExists when to is taken (also by a folder), or another error; the file keeps its name
     // then. Where the file system cannot rename without replacing, the name is first taken by an
     // empty file of this call's own, which the rename then replaces; an end of the program or of

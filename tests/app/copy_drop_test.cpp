@@ -55,7 +55,8 @@ public:
         return real_.CreateNew(Local(path), error);
     }
     int RemoveFile(const QString &path) override { return real_.RemoveFile(Local(path)); }
-    // A file is made under its name when it is whole.
+    int RemoveFolder(const QString &path) override { return real_.RemoveFolder(Local(path)); }
+    // A file, or a new folder, is made under its name when it is whole.
     int RenameNew(const QString &from, const QString &to) override
     {
         {
@@ -244,7 +245,7 @@ TEST_F(CopyDropTest, EachItemGoesToTheFolderOfItsKindOnTheOnlyAppliance)
     EXPECT_TRUE(Arrived(u"Shared Media/Photo/photo.jpg"_qs));
     EXPECT_TRUE(Arrived(u"Shared Data/Document/notes.txt"_qs));
     EXPECT_TRUE(Arrived(u"Shared Data/Others/Trip/beach.txt"_qs));
-    EXPECT_EQ(files.created(), (QStringList{u"song.mp3"_qs, u"photo.jpg"_qs, u"notes.txt"_qs, u"beach.txt"_qs}));
+    EXPECT_EQ(files.created(), (QStringList{u"song.mp3"_qs, u"photo.jpg"_qs, u"notes.txt"_qs, u"Trip"_qs}));
     EXPECT_EQ(registry.selection().selectedIndex(), 0);
     EXPECT_EQ(progressShown, 4);
     EXPECT_EQ(values.copyStatusText(), u"Copying Trip to \\\\Office\\Shared Data\\Others..."_qs);

@@ -168,36 +168,43 @@ TEST_F(CopyHelpersTest, AHelperThatEndsLosesItsFileOnlyTheRestIsCopiedInOrder)
     for (const char *name : {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt", "f.txt", "g.txt"})
         WriteFile(Path(u"src/"_qs + QString::fromLatin1(name)), name);
     WriteFile(Path(u"src/bad:name.txt"_qs), "x");
-    auto owned = std::make_unique<ThreadHelpers>(files, 3);
-    ThreadHelpers &helpers = *owned;
-    CopyHelpers copy(files, std::move(owned));
-    // The ended helper's part stays where it left it; an unreadable file is refused.
-    QString keptOnce;
-    files.keep = [&](const QString &path) {
-        return IsPartName(LastPathPart(path)) && keptOnce.isEmpty() && !(keptOnce = path).isEmpty();
-    };
-    helpers.lose = [](const FileTask &task) { return task.source.endsWith(u"/c.txt"); };
-    files.open = [](const QString &path) { return path.endsWith(u"/e.txt") ? int(win_error::kAccessDenied) : 0; };
-    std::vector<QString> done;
-    FileOperation operation(files);
-    operation.SetHelpers(&copy);
-    operation.SetProgress([&](const CopyProgress &progress) {
-        if (progress.fileDone)
-            done.push_back(LastPathPart(progress.target));
-    });
+    // Into a new folder (each file written under its name inside the folder's hidden one), and into
+    // the folder that is there (each file through a part of its own).
+    for (const bool there : {false, true}) {
+        SCOPED_TRACE(there ? "folder there" : "new folder");
+        QDir(Path(u"to"_qs)).removeRecursively();
+        if (there)
+            QDir().mkpath(Path(u"to/src"_qs));
+        auto owned = std::make_unique<ThreadHelpers>(files, 3);
+        ThreadHelpers &helpers = *owned;
+        CopyHelpers copy(files, std::move(owned));
+        // What the ended helper wrote stays where it left it (no helper removes anything); an
+        // unreadable file is refused.
+        const std::thread::id copying = std::this_thread::get_id();
+        files.keep = [&](const QString &) { return std::this_thread::get_id() != copying; };
+        helpers.lose = [](const FileTask &task) { return task.source.endsWith(u"/c.txt"); };
+        files.open = [](const QString &path) { return path.endsWith(u"/e.txt") ? int(win_error::kAccessDenied) : 0; };
+        std::vector<QString> done;
+        FileOperation operation(files);
+        operation.SetHelpers(&copy);
+        operation.SetProgress([&](const CopyProgress &progress) {
+            if (progress.fileDone)
+                done.push_back(LastPathPart(progress.target));
+        });
 
-    EXPECT_EQ(operation.Copy(Path(u"src"_qs), Path(u"to"_qs)), kCopied) << operation.lastError().toStdString();
-    QStringList left;
-    for (const NotCopied &item : operation.notCopied())
-        left << LastPathPart(item.path) + u": "_qs + item.reason;
-    EXPECT_EQ(left, (QStringList{u"c.txt: The helper process that copied the file ended unexpectedly."_qs,
-                                 u"e.txt: Access is denied."_qs}));
-    EXPECT_FALSE(keptOnce.isEmpty());
-    EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{u"src/"_qs, u"src/a.txt"_qs, u"src/b.txt"_qs, u"src/bad:name.txt"_qs,
-                                                 u"src/d.txt"_qs, u"src/f.txt"_qs, u"src/g.txt"_qs}));
-    EXPECT_EQ(done.size(), 6u);
-    EXPECT_EQ(ReadFile(Path(u"to/src/g.txt"_qs)), "g.txt");
-    EXPECT_GE(helpers.tasksSent, 8);
+        EXPECT_EQ(operation.Copy(Path(u"src"_qs), Path(u"to"_qs)), kCopied) << operation.lastError().toStdString();
+        QStringList left;
+        for (const NotCopied &item : operation.notCopied())
+            left << LastPathPart(item.path) + u": "_qs + item.reason;
+        EXPECT_EQ(left, (QStringList{u"c.txt: The helper process that copied the file ended unexpectedly."_qs,
+                                     u"e.txt: Access is denied."_qs}));
+        EXPECT_EQ(Tree(Path(u"to"_qs)),
+                  (QStringList{u"src/"_qs, u"src/a.txt"_qs, u"src/b.txt"_qs, u"src/bad:name.txt"_qs, u"src/d.txt"_qs,
+                               u"src/f.txt"_qs, u"src/g.txt"_qs}));
+        EXPECT_EQ(done.size(), 6u);
+        EXPECT_EQ(ReadFile(Path(u"to/src/g.txt"_qs)), "g.txt");
+        EXPECT_GE(helpers.tasksSent, 8);
+    }
 }
 
 TEST_F(CopyHelpersTest, FilesCopiedAheadTakeTheirNamesInTheirTurn)

@@ -73,6 +73,31 @@ TEST_F(FileOperationTest, NameTakenDuringTheCopyIsNotOverwritten)
     EXPECT_EQ(ReadFile(Path(u"to/Copy (1) of a.txt"_qs)), "mine");
 }
 
+// A new folder is filled under a hidden name and takes its name once whole. Another writer makes a
+// folder of that name meanwhile: theirs is left as it is, the copy's takes the next name.
+TEST_F(FileOperationTest, NewFolderTakesItsNameWhenWholeAndNeverReplaces)
+{
+    WriteFile(Path(u"Trip/a.txt"_qs), "mine");
+    WriteFile(Path(u"Trip/Day 1/b.txt"_qs), "mine too");
+    QDir().mkpath(Path(u"to"_qs));
+    QStringList told;
+    operation.SetProgress([&](const CopyProgress &p) {
+        if (p.fileBytes == 0 && told.isEmpty())
+            WriteFile(Path(u"to/Trip/a.txt"_qs), "theirs");
+        if (p.fileDone)
+            told << p.target;
+    });
+    ASSERT_EQ(operation.Copy(Path(u"Trip"_qs), Path(u"to"_qs)), kCopied) << operation.lastError().toStdString();
+    EXPECT_EQ(Tree(Path(u"to"_qs)),
+              (QStringList{u"Copy of Trip/"_qs, u"Copy of Trip/Day 1/"_qs, u"Copy of Trip/Day 1/b.txt"_qs,
+                           u"Copy of Trip/a.txt"_qs, u"Trip/"_qs, u"Trip/a.txt"_qs}));
+    EXPECT_EQ(ReadFile(Path(u"to/Trip/a.txt"_qs)), "theirs");
+    EXPECT_EQ(ReadFile(Path(u"to/Copy of Trip/a.txt"_qs)), "mine");
+    EXPECT_EQ(operation.madeFolderName(), u"Copy of Trip"_qs);
+    // The files are told by the folder's own name, never by its hidden one.
+    EXPECT_EQ(told, (QStringList{Path(u"to/Trip/a.txt"_qs), Path(u"to/Trip/Day 1/b.txt"_qs)}));
+}
+
 TEST_F(FileOperationTest, TreeCopiedTwiceReusesFoldersAndRenamesFiles)
 {
     WriteFile(Path(u"Photos/a.jpg"_qs), "a");
@@ -215,7 +240,8 @@ TEST_F(FileOperationTest, UndeterminedDestinationFails)
 }
 
 // A file that fails or is stopped in the middle never shows under its name, not even while it is
-// written, and leaves no part behind; the files before it stay, the source is untouched.
+// written, and leaves no part behind; the files before it stay, the source is untouched. A new
+// folder is filled under a hidden name and named at the end, with the files that were whole.
 TEST_F(FileOperationTest, FileCutShortIsRemoved)
 {
     WriteFile(Path(u"T/1.bin"_qs), "first");
@@ -244,16 +270,17 @@ TEST_F(FileOperationTest, FileCutShortIsRemoved)
         operation.SetProgress([&](const CopyProgress &p) {
             if (!p.source.endsWith(u"2.bin") || p.fileBytes == 0 || !whileWritten.isEmpty())
                 return;
-            whileWritten = Tree(Path(u"to/T"_qs));
+            whileWritten = Tree(Path(u"to"_qs));
             if (c.writeError == 0)
                 stop.request_stop();
         });
         EXPECT_EQ(operation.Copy(Path(u"T"_qs), Path(u"to"_qs), stop.get_token()), c.result);
         EXPECT_EQ(operation.lastError(), c.error);
         EXPECT_EQ(operation.lastErrorCode(), quint32(c.code));
-        ASSERT_EQ(whileWritten.size(), 2) << whileWritten.join(u", "_qs).toStdString();
-        EXPECT_TRUE(IsPartName(whileWritten[0])) << whileWritten[0].toStdString();
-        EXPECT_EQ(whileWritten[1], u"1.bin"_qs);
+        ASSERT_EQ(whileWritten.size(), 3) << whileWritten.join(u", "_qs).toStdString();
+        const QString hidden = whileWritten[0];
+        EXPECT_TRUE(hidden.endsWith(u'/') && IsPartName(hidden.chopped(1))) << hidden.toStdString();
+        EXPECT_EQ(whileWritten.mid(1), (QStringList{hidden + u"1.bin"_qs, hidden + u"2.bin"_qs}));
         EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{u"T/"_qs, u"T/1.bin"_qs}));
     }
     EXPECT_EQ(ReadFile(Path(u"T/2.bin"_qs)), Contents(3 * 1024 * 1024));
@@ -413,6 +440,25 @@ TEST_F(FileOperationTest, StalePartsAreRemovedOnlyWhenOldAndOfTheirForm)
         expected.sort();
         EXPECT_EQ(Tree(Path(u"to"_qs)), expected);
     }
+}
+
+// A copy that never ended leaves its folder hidden: the next copy of a new folder beside it removes
+// it, with all it holds, once it is a day old. A younger one may belong to a copy still running.
+TEST_F(FileOperationTest, StaleHiddenFoldersGoWithTheNextNewFolder)
+{
+    const QString stale = u"to/.~nasdock-0123456789abcdef.part"_qs;
+    const QString fresh = u"to/.~nasdock-fedcba9876543210.part"_qs;
+    WriteFile(Path(stale + u"/Day 1/a.jpg"_qs), "a");
+    WriteFile(Path(fresh + u"/b.jpg"_qs), "b");
+    QDir().mkpath(Path(u"to/Old"_qs));
+    Age(Path(stale), 48);
+    Age(Path(fresh), 1);
+    Age(Path(u"to/Old"_qs), 48);
+    WriteFile(Path(u"Photos/c.jpg"_qs), "c");
+
+    ASSERT_EQ(operation.Copy(Path(u"Photos"_qs), Path(u"to"_qs)), kCopied) << operation.lastError().toStdString();
+    EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{fresh.mid(3) + u'/', fresh.mid(3) + u"/b.jpg"_qs, u"Old/"_qs,
+                                                 u"Photos/"_qs, u"Photos/c.jpg"_qs}));
 }
 
 // Each part is named after the name it is to take, also after a collision: a rename that cannot do

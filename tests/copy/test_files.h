@@ -124,6 +124,7 @@ public:
             return win_error::kSuccess;
         return real.RemoveFile(path);
     }
+    int RemoveFolder(const QString &path) override { return real.RemoveFolder(path); }
     int RenameNew(const QString &from, const QString &to) override
     {
         if (beforeRename)

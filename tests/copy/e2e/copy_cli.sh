@@ -80,7 +80,14 @@ NASDOCK_SMBCLIENT_LIBRARY=libnasdock-absent.so.0 run nolibrary copy Office song.
 check "a copy without the SMB client library fails" test "$(rc nolibrary)" = 1
 check "and names the library" has nolibrary.err 'The library libnasdock-absent.so.0 cannot be loaded: '
 
-# Ctrl-C in the middle of a folder: the file being written goes, the files already copied stay.
+# Ctrl-C in the middle of a folder: the file being written goes, the files already copied stay. The
+# folder is filled under a hidden name and takes its name at the end, after a stop too.
+# hidden_files: the .dat files in the hidden folder of the copy in Others
+hidden_files() {
+    local hidden
+    hidden=$(listing 'Shared Data' Others | tr , '\n' | grep -E '^\.~nasdock-' | head -1)
+    [ -n "$hidden" ] && listing 'Shared Data' "Others/$hidden" | tr , '\n' | grep -c '\.dat$'
+}
 mkdir "$tmp/items/Many"
 for i in $(seq 3000); do head -c 4096 /dev/zero >"$tmp/items/Many/$i.dat"; done
 echo "before the folder" >"$tmp/items/first.txt"
@@ -88,7 +95,7 @@ echo "after the folder" >"$tmp/items/later.txt"
 (cd "$tmp/items" && exec "$cli" copy Office first.txt Many/ later.txt >"$tmp/stopped.out" 2>"$tmp/stopped.err") &
 copying=$!
 for _ in $(seq 100); do
-    [ "$(listing 'Shared Data' Others/Many | tr , '\n' | grep -c '\.dat$')" -ge 50 ] && break
+    [ "$(hidden_files)" -ge 50 ] 2>/dev/null && break
     sleep 0.1
 done
 kill -INT $copying
@@ -98,6 +105,7 @@ copied=$(listing 'Shared Data' Others/Many | tr , '\n')
 check "the folder's files copied so far stay" test "$(echo "$copied" | grep -c '\.dat$')" -ge 50
 check "but not all of them: the copy stopped" test "$(echo "$copied" | grep -c '\.dat$')" -lt 3000
 check "no temporary file is left" test -z "$(echo "$copied" | grep -e '^\.~nasdock-')"
+check "nor the hidden folder" test -z "$(listing 'Shared Data' Others | tr , '\n' | grep -e '^\.~nasdock-')"
 check "the file copied before the folder stays" test "$(content 'Shared Data' 'Document/first.txt')" = "before the folder"
 check "the summary says it was copied" has stopped.out 'first.txt -> \\Office\Shared Data\Document\first.txt'
 check "and which items were not" has stopped.err 'later.txt: not copied: The copy was stopped.'

@@ -45,6 +45,23 @@ files() {
 names() { files "$@" | sed 's/ [0-9]*$//'; }
 # part_size ADDRESS SHARE FOLDER: the size of the largest part there (empty: none yet)
 part_size() { files "$@" | awk '$1 ~ /^\.~nasdock-/ { print $2 }' | sort -n | tail -1; }
+# hidden_folder ADDRESS SHARE FOLDER: the hidden folder a copy fills there (empty: none)
+hidden_folder() { names "$@" | grep -E "$part_name" | head -1; }
+# largest_in_hidden ADDRESS SHARE FOLDER: the size of the largest file in that hidden folder
+largest_in_hidden() {
+    local hidden
+    hidden=$(hidden_folder "$@")
+    [ -n "$hidden" ] && files "$1" "$2" "$3/$hidden" | awk '{ print $NF }' | sort -n | tail -1
+}
+# wait_for_file ADDRESS SHARE FOLDER BYTES: until a file being written in the hidden folder there
+# holds that much (30 s at most)
+wait_for_file() {
+    for _ in $(seq 300); do
+        [ "$(largest_in_hidden "$1" "$2" "$3")" -ge "$4" ] 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
 # wait_for_part ADDRESS SHARE FOLDER BYTES: until the part being written holds that much (30 s at most)
 wait_for_part() {
     for _ in $(seq 300); do
@@ -179,7 +196,7 @@ helper-killed)
     for name in a b c; do truncate -s 1G "$tmp/items/Big/$name.bin"; done
     echo small >"$tmp/items/small.txt"
     start killed copy Office Big/ small.txt
-    check "the parts grow on the share" wait_for_part 192.0.2.20 "Shared Data" Others/Big $((32 << 20))
+    check "the files grow in the folder's hidden one" wait_for_file 192.0.2.20 "Shared Data" Others $((32 << 20))
     started=$(helpers)
     victim=$(busiest_helper)
     kill -9 "$victim"
@@ -203,7 +220,7 @@ helpers-stopped)
     mkdir "$tmp/items/Four"
     for name in a b c d; do truncate -s 512M "$tmp/items/Four/$name.bin"; done
     start stopped copy Office Four/
-    check "the parts grow on the share" wait_for_part 192.0.2.20 "Shared Data" Others/Four $((32 << 20))
+    check "the files grow in the folder's hidden one" wait_for_file 192.0.2.20 "Shared Data" Others $((32 << 20))
     started=$(helpers)
     check "several helpers copy" test "$(wc -w <<<"$started")" -ge 2
     asked=$(date +%s%N)
@@ -215,23 +232,28 @@ helpers-stopped)
     # A second for the helpers, and the scheduling of a machine loaded by other builds.
     check "within two seconds" test "$took" -lt 2000
     check "no part is left" test -z "$(parts_in 192.0.2.20 "Shared Data" Others/Four)"
+    check "the folder has its name" test -z "$(hidden_folder 192.0.2.20 "Shared Data" Others)"
     check "what stays is whole" test -z "$(files 192.0.2.20 "Shared Data" Others/Four | grep -v ' 536870912$')"
     check "no helper is left" none_alive $started
     ;;
 
 copy-killed)
-    # nasdock-cli itself killed (kill -9): its helpers see their socket end, stop and remove their
-    # parts; none stays behind.
+    # nasdock-cli itself killed (kill -9): its helpers see their socket end, stop and remove the
+    # files they were writing. The folder cannot take its name: it stays hidden, and holds no file
+    # cut short.
     mkdir "$tmp/items/Orphans"
     for name in a b c; do truncate -s 512M "$tmp/items/Orphans/$name.bin"; done
     start orphaned copy Office Orphans/
-    check "the parts grow on the share" wait_for_part 192.0.2.20 "Shared Data" Others/Orphans $((32 << 20))
+    check "the files grow in the folder's hidden one" wait_for_file 192.0.2.20 "Shared Data" Others $((32 << 20))
     started=$(helpers)
+    hidden=$(hidden_folder 192.0.2.20 "Shared Data" Others)
     kill -9 "$(copier)"
     finish
     for _ in $(seq 50); do none_alive $started && break; sleep 0.1; done
     check "the helpers end with it" none_alive $started
-    check "and leave no part" test -z "$(parts_in 192.0.2.20 "Shared Data" Others/Orphans)"
+    check "nothing appears under the folder's name" test -z "$(names 192.0.2.20 "Shared Data" Others | grep -x Orphans)"
+    check "and no file cut short stays" \
+        test -z "$(files 192.0.2.20 "Shared Data" "Others/$hidden" | grep -v ' 536870912$')"
     ;;
 
 *)

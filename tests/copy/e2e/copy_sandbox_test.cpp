@@ -238,10 +238,11 @@ TEST_F(CopySandboxTest, StopInTheMiddleOfALargeFileLeavesNothing)
     });
     EXPECT_EQ(operation.Copy(Local(u"T"_qs), share, stop.get_token()), kStopped);
     EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(1));
+    // The folder is filled under a hidden name, and takes its name with the files that were whole.
     ASSERT_EQ(whileWritten.size(), 3) << whileWritten.join(u", "_qs).toStdString();
-    EXPECT_EQ(whileWritten[0], u"T\\"_qs);
-    EXPECT_TRUE(IsPartName(whileWritten[1].mid(2))) << whileWritten[1].toStdString();
-    EXPECT_EQ(whileWritten[2], u"T\\1.txt"_qs);
+    const QString hidden = whileWritten[0];
+    EXPECT_TRUE(IsPartName(hidden.chopped(1))) << hidden.toStdString();
+    EXPECT_EQ(whileWritten.mid(1), (QStringList{hidden + u"1.txt"_qs, hidden + u"2.bin"_qs}));
     EXPECT_EQ(SmbTree(share), (QStringList{u"T\\"_qs, u"T\\1.txt"_qs}));
 }
 
