@@ -1,5 +1,7 @@
 #include "copy/copy_helpers.h"
 
+#include <algorithm>
+
 namespace nasdock {
 
 using namespace copy_failures;
@@ -25,7 +27,8 @@ QString HelperLostText()
 CopyHelpers::CopyHelpers(FileSystem &files, std::unique_ptr<CopyWorkers> workers)
     : files_(files),
       workers_(std::move(workers)),
-      load_(std::size_t(std::max(0, workers_->Count())), 0)
+      load_(std::size_t(std::max(0, workers_->Count())), 0),
+      connected_(load_.size(), false)
 {
 }
 
@@ -170,9 +173,15 @@ void CopyHelpers::SendReady()
 {
     while (!ready_.empty()) {
         int chosen = -1;
+        // One helper at a time makes its connection, with its first task.
+        const bool connecting = std::any_of(sentTo_.begin(), sentTo_.end(),
+                                            [&](const auto &sent) { return !connected_[std::size_t(sent.second)]; });
         for (int worker = 0; worker < workers_->Count(); ++worker) {
-            if (workers_->Alive(worker) && load_[std::size_t(worker)] < kTasksPerHelper &&
-                (chosen < 0 || load_[std::size_t(worker)] < load_[std::size_t(chosen)]))
+            const std::size_t w = std::size_t(worker);
+            if (!connected_[w] && (connecting || load_[w] > 0))
+                continue;
+            if (workers_->Alive(worker) && load_[w] < kTasksPerHelper &&
+                (chosen < 0 || load_[w] < load_[std::size_t(chosen)]))
                 chosen = worker;
         }
         if (chosen < 0) {
@@ -226,6 +235,8 @@ void CopyHelpers::Pump(std::chrono::milliseconds timeout)
 
 void CopyHelpers::Handle(const TaskEvent &event)
 {
+    if (const auto sent = sentTo_.find(event.id); sent != sentTo_.end() && event.kind != TaskEvent::Kind::Lost)
+        connected_[std::size_t(sent->second)] = true;
     const auto found = tasks_.find(event.id);
     if (found == tasks_.end())
         return;

@@ -94,6 +94,10 @@ private:
     std::map<quint64, int> sentTo_; // task -> helper, once sent
     std::deque<FileTask> ready_;
     std::vector<int> load_; // tasks out per helper
+    // Per helper: it has answered once, so it is connected. Helpers connect one after the other:
+    // a connection's start opens the share's root, and Samba 4.17 can fail on several opening it
+    // at once from several connections (it ends that connection's server process).
+    std::vector<bool> connected_;
     quint64 lastTask_ = 0;
     qint64 aheadBytes_ = 0;
     CopyProgress lastProgress_;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -49,6 +51,11 @@ public:
 
     std::function<bool(const FileTask &)> lose;
     int tasksSent = 0;
+    // First tasks sent to a helper while another had its first one and had not answered yet (it
+    // was connecting).
+    int connectingTogether = 0;
+    // How long a helper takes to connect, before its first task.
+    std::chrono::milliseconds connectTime{0};
 
     int Count() const override { return int(helpers_.size()); }
     bool Alive(int worker) const override
@@ -70,6 +77,10 @@ public:
             helper.waiting.clear();
         } else {
             ++tasksSent;
+            if (!helper.sent && std::any_of(helpers_.begin(), helpers_.end(),
+                                            [](const auto &other) { return other->sent && !other->answered; }))
+                ++connectingTogether;
+            helper.sent = true;
             helper.open.insert(task.id);
             helper.waiting.push_back(task);
         }
@@ -102,6 +113,9 @@ private:
         std::stop_source stop;
         bool dead = false;
         bool ended = false;
+        bool connected = false; // on its own thread
+        bool sent = false;      // it has had a task
+        bool answered = false;  // it has answered one
     };
     // The helper's end in the middle of its task.
     struct Killed {};
@@ -110,6 +124,7 @@ private:
     {
         if (helper.dead)
             return;
+        helper.answered = true;
         if (event.Ends())
             helper.open.erase(event.id);
         events_.push_back(event);
@@ -130,6 +145,8 @@ private:
                 helper.waiting.pop_front();
                 stop = helper.stop.get_token();
             }
+            if (!std::exchange(helper.connected, true))
+                std::this_thread::sleep_for(connectTime);
             const bool doomed = lose && lose(task);
             try {
                 helper.operation.RunTask(task, stop, [&](const TaskEvent &event) {
@@ -183,6 +200,7 @@ TEST_F(CopyHelpersTest, AHelperThatEndsLosesItsFileOnlyTheRestIsCopiedInOrder)
         const std::thread::id copying = std::this_thread::get_id();
         files.keep = [&](const QString &) { return std::this_thread::get_id() != copying; };
         helpers.lose = [](const FileTask &task) { return task.source.endsWith(u"/c.txt"); };
+        helpers.connectTime = std::chrono::milliseconds(20);
         files.open = [](const QString &path) { return path.endsWith(u"/e.txt") ? int(win_error::kAccessDenied) : 0; };
         std::vector<QString> done;
         FileOperation operation(files);
@@ -204,6 +222,8 @@ TEST_F(CopyHelpersTest, AHelperThatEndsLosesItsFileOnlyTheRestIsCopiedInOrder)
         EXPECT_EQ(done.size(), 6u);
         EXPECT_EQ(ReadFile(Path(u"to/src/g.txt"_qs)), "g.txt");
         EXPECT_GE(helpers.tasksSent, 8);
+        // The helpers connect one after the other.
+        EXPECT_EQ(helpers.connectingTogether, 0);
     }
 }
 
