@@ -22,7 +22,7 @@ class NetworkShares;
 struct CopyCommandServices {
     FileSystem &files;
     NetworkShares *shares = nullptr;
-    std::function<std::vector<ApplianceInfo>()> search;
+    std::function<std::vector<ApplianceInfo>(const QString &name)> search;
     int progressColumns = 0;
     std::stop_token stop = {};
     std::function<int()> stoppedBy = {};

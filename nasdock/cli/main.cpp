@@ -146,7 +146,7 @@ int main(int argc, char *argv[])
         nasdock::SharesCommandServices services{shares,
                                                 drives,
                                                 shortcuts,
-                                                [&] { return search.CollectAppliances(); },
+                                                [&](const QString &name) { return search.CollectAppliances(name); },
                                                 nasdock::ReadPasswordFromTerminal,
                                                 [&] { drives.RestoreConnections(search.CollectAppliances()); }};
         const QStringList rest = arguments.mid(1);
@@ -171,7 +171,7 @@ int main(int argc, char *argv[])
         nasdock::InterruptStop interrupt;
         nasdock::CopyCommandServices services{files,
                                               &shares,
-                                              [&] { return search.CollectAppliances(); },
+                                              [&](const QString &name) { return search.CollectAppliances(name); },
                                               nasdock::TerminalColumns(STDERR_FILENO),
                                               interrupt.token(),
                                               [&interrupt] { return interrupt.signal(); }};

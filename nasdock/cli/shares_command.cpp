@@ -151,7 +151,8 @@ struct Listing {
 } // namespace
 
 std::optional<ApplianceInfo> FindDevice(const QString &device,
-                                        const std::function<std::vector<ApplianceInfo>()> &search, QTextStream &err)
+                                        const std::function<std::vector<ApplianceInfo>(const QString &name)> &search,
+                                        QTextStream &err)
 {
     QHostAddress address;
     if (address.setAddress(device) && address.protocol() == QAbstractSocket::IPv4Protocol) {
@@ -162,7 +163,7 @@ std::optional<ApplianceInfo> FindDevice(const QString &device,
         return record;
     }
     if (search) {
-        for (const ApplianceInfo &record : search()) {
+        for (const ApplianceInfo &record : search(device)) {
             if (record.deviceName.compare(device, Qt::CaseInsensitive) == 0)
                 return record;
         }

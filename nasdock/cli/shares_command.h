@@ -23,7 +23,7 @@ struct SharesCommandServices {
     NetworkShares &shares;
     NetworkDrives &drives;
     Shortcuts &shortcuts;
-    std::function<std::vector<ApplianceInfo>()> search;
+    std::function<std::vector<ApplianceInfo>(const QString &name)> search;
     // Reads a password (without echo on a terminal); nothing when none can be read.
     std::function<std::optional<SecretText>(const QString &prompt)> readPassword;
     // Mounts the remembered letters again ("drives --restore"); may be empty.
@@ -43,7 +43,8 @@ int RunDrivesCommand(const QStringList &arguments, SharesCommandServices &servic
 // The appliance record for DEVICE: an address is taken as it is, a name is searched for (without
 // regard to case). Nothing, with a message on err, when no appliance answers to the name.
 std::optional<ApplianceInfo> FindDevice(const QString &device,
-                                        const std::function<std::vector<ApplianceInfo>()> &search, QTextStream &err);
+                                        const std::function<std::vector<ApplianceInfo>(const QString &name)> &search,
+                                        QTextStream &err);
 
 // A password from the terminal without echo, or one line of standard input when that is not a
 // terminal. The prompt goes to standard error.

@@ -171,7 +171,7 @@ void ApplianceSearch::NameUnnamedRecords(std::vector<ApplianceInfo> &deviceList,
     }
 }
 
-std::vector<ApplianceInfo> ApplianceSearch::CollectAppliances()
+std::vector<ApplianceInfo> ApplianceSearch::CollectAppliances(const QString &named)
 {
     const QByteArray query = BuildDiscoveryQuery();
     std::vector<ApplianceInfo> deviceList;
@@ -188,7 +188,17 @@ std::vector<ApplianceInfo> ApplianceSearch::CollectAppliances()
             }
         }
     }
-    QueryAppliances(addresses, query, deviceList);
+    const auto namedFound = [&] {
+        return !named.isEmpty() && std::any_of(deviceList.begin(), deviceList.end(), [&](const ApplianceInfo &r) {
+            return r.deviceName.compare(named, Qt::CaseInsensitive) == 0;
+        });
+    };
+    Query(addresses, query, deviceList, namedFound);
+    if (namedFound()) {
+        SortByDeviceName(deviceList);
+        RemoveDuplicateRecords(deviceList);
+        return deviceList;
+    }
     // No answer to a broadcast (those asked by unicast aside): the limited broadcast as well.
     if (std::all_of(deviceList.begin(), deviceList.end(),
                     [&](const ApplianceInfo &r) { return unicast.contains(r.ipAddress); }))

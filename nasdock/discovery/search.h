@@ -87,8 +87,10 @@ public:
     std::vector<quint32> LocalBroadcastAddresses();
 
     // Finds the appliances: broadcasts (with the unicast addresses, in the same receive window),
-    // the fallbacks, names, sort and de-duplication.
-    std::vector<ApplianceInfo> CollectAppliances();
+    // the fallbacks, names, sort and de-duplication. With a name (compared without regard to case),
+    // the search looks for that appliance: its receive window ends, and nothing more is asked, as
+    // soon as an appliance of that name has answered.
+    std::vector<ApplianceInfo> CollectAppliances(const QString &named = {});
 
     // Addresses (network byte order) that every search also asks by unicast, beside its
     // broadcasts: the remembered appliances, which may sit where no broadcast reaches (behind a

@@ -283,7 +283,7 @@ TEST(CliShares, FolderNamesAndPathsOnTheTerminalAreEscaped)
     ApplianceInfo office;
     office.deviceName = kTerminalNames[0].first;
     office.ipText = QStringLiteral("192.0.2.20");
-    const auto search = [&office] { return std::vector<ApplianceInfo>{office}; };
+    const auto search = [&office](const QString &) { return std::vector<ApplianceInfo>{office}; };
     SharesCommandServices services{shares, drives, shortcuts, search, {}, {}};
     QString output;
     QString errors;

@@ -116,6 +116,25 @@ TEST_F(SearchFixture, UnicastAddressesShareTheWindowOfTheBroadcasts)
     EXPECT_EQ(udp->exchanges()[1].addresses, std::vector<quint32>{kLimitedBroadcast});
 }
 
+// A search for one appliance by its name ends with its answer: the rest of the window, the
+// limited broadcast and the factory-name look-up are not waited for. Without its answer the search
+// is the whole one.
+TEST_F(SearchFixture, ANamedSearchEndsWhenThatApplianceAnswers)
+{
+    local.addresses = {kSubnet3};
+    resolver.forward.insert("kx-corvantis", Ipv4(192, 0, 2, 21));
+    Network({{Ipv4(198, 51, 100, 7), "Office", Mac(1)}, {Ipv4(198, 51, 100, 8), "Attic", Mac(2)}});
+    EXPECT_EQ(Listed(Search().CollectAppliances(u"office"_qs)), QStringList{"Office@198.51.100.7"});
+    ASSERT_EQ(udp->exchanges().size(), 1u);
+    EXPECT_TRUE(udp->exchanges()[0].endedEarly);
+    EXPECT_TRUE(resolver.forwardLookups.isEmpty());
+
+    Network({{Ipv4(198, 51, 100, 7), "Office", Mac(1)}});
+    EXPECT_EQ(Listed(Search().CollectAppliances(u"Cellar"_qs)), QStringList{"Office@198.51.100.7"});
+    EXPECT_FALSE(udp->exchanges()[0].endedEarly);
+    EXPECT_FALSE(resolver.forwardLookups.isEmpty());
+}
+
 TEST_F(SearchFixture, FactoryNameFallback)
 {
     const quint32 office = Ipv4(192, 0, 2, 20);
@@ -292,7 +311,8 @@ public:
         before = peak = HeapInUse();
         QByteArray datagram;
         for (int i = 0; i < count_; ++i) {
-            const quint32 sender = manySenders_ ? Ipv4(10, quint8(i >> 16), quint8(i >> 8), quint8(i)) : Ipv4(10, 0, 0, 1);
+            const quint32 sender =
+                manySenders_ ? Ipv4(10, quint8(i >> 16), quint8(i >> 8), quint8(i)) : Ipv4(10, 0, 0, 1);
             datagram = NamedReply(sender, QStringLiteral("flood-%1").arg(i), i).bytes;
             onDatagram(sender, datagram);
             if (i % 1000 == 0)
