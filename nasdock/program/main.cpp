@@ -27,6 +27,7 @@
 #include "linux/linux_udp.h"
 #include "linux/profile_files.h"
 #include "linux/server_probe.h"
+#include "linux/status_notifier_host.h"
 #include "presentation/translations.h"
 #include "widgets/main_wizard.h"
 
@@ -69,12 +70,14 @@ struct WindowServices {
     nasdock::ApplianceMemoryFile memory;
     nasdock::PreferencesFile preferences;
     nasdock::LinuxDesktopNotifications notifications;
+    // Asked before the notification icon is made, as Qt asks when it makes it.
+    bool desktopShowsTrayMenu = nasdock::StatusNotifierHostPresent();
 
     nasdock::MainWizardServices Services()
     {
         nasdock::WakeTiming wakeTiming;
         wakeTiming.limit = nasdock::MillisecondsFromEnvironment("NASDOCK_WAKE_LIMIT_MS", wakeTiming.limit);
-        return {udp,
+        return {{udp,
                 resolver,
                 localAddresses,
                 drives,
@@ -90,7 +93,8 @@ struct WindowServices {
                 wakeTiming,
                 [](quint32 address, quint16 port) {
                     return nasdock::AcceptsConnection(nasdock::FormatIpv4(address), port, std::chrono::seconds(2));
-                }};
+                }},
+                desktopShowsTrayMenu};
     }
 };
 
