@@ -131,6 +131,9 @@ gsettings set org.gnome.desktop.session idle-delay 0
 gsettings set org.gnome.desktop.interface enable-hot-corners false
 gsettings set org.gnome.desktop.screensaver lock-enabled false
 gsettings set org.gnome.shell welcome-dialog-last-shown-version '999'
+# No banners over the top of the screen (the shell's "Logged in as a privileged user" stays
+# until the user has been active): notifications still reach the message list.
+gsettings set org.gnome.desktop.notifications show-banners false
 
 # --no-x11: no Xwayland, so nothing in the machine's /tmp/.X11-unix.
 gnome-shell --headless --virtual-monitor "$size" --wayland --no-x11 \
