@@ -138,6 +138,9 @@ int main(int argc, char *argv[])
         startUp.reset();
         app = std::make_unique<QApplication>(argc, argv);
         QApplication::setApplicationName(QStringLiteral("nasdock"));
+        // On Wayland the window's app id: the desktop finds the program's name and icon through
+        // the desktop entry of that name (in the dock, the task bar, the window switcher).
+        QGuiApplication::setDesktopFileName(QStringLiteral("com.corvantis.Quorvale"));
         // Closing or hiding the window leaves the program in the notification area.
         QApplication::setQuitOnLastWindowClosed(false);
 

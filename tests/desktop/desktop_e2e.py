@@ -1,10 +1,12 @@
 #!/usr/bin/python3
-"""nasdock in a GNOME Shell session on Wayland, end to end, as a user meets it: run inside
-gnome_session.sh (in the sandbox, with the default world's two appliances and their Samba).
+"""nasdock in a desktop session on Wayland, end to end, as a user meets it: run inside
+gnome_session.sh or plasma_session.sh (in the sandbox, with the default world's two appliances and
+their Samba).
 
-Usage: gnome_e2e.py NASDOCK NASDOCK_CLI [--shots DIR]
+Usage: desktop_e2e.py gnome|plasma NASDOCK NASDOCK_CLI [--shots DIR]
 
-One nasdock and one Nautilus for all checks, in this order:
+One nasdock (and on GNOME one Nautilus) for all checks, in this order; on Plasma only window,
+tray and exit (no input from outside KWin, no Nautilus):
   window    nasdock is a native Wayland client, its device list (read through AT-SPI) shows both
             appliances, the window is placed below the top bar, centred, not at 0,0
   tray      the icon is registered with the shell's StatusNotifierWatcher; the menu it exports
@@ -18,12 +20,13 @@ One nasdock and one Nautilus for all checks, in this order:
   letter    a drive letter made by nasdock-cli shows in Nautilus's sidebar, and its bookmark's
             address is the mounted share
   exit      the menu's Exit ends nasdock and takes the icon away
---shots DIR: screenshots of the steps into DIR (the tray menu opened with the pointer, the window,
-Nautilus with the mounted share, the progress dialog of a large drop).
+--shots DIR: screenshots of the steps into DIR (on GNOME the tray menu opened with the pointer,
+the window, Nautilus with the mounted share; on Plasma the window with the panel).
 Each check prints "ok NAME" or "FAILED NAME: why"; the status is 1 when any failed.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -42,8 +45,13 @@ import sni  # noqa: E402
 SESSION = os.environ["DESKTOP_SESSION_DIR"]
 HOME = os.environ["HOME"]
 SCREEN = (1280, 800)
-TOP_BAR = 32  # GNOME Shell's top bar at scale 1
 OFFICE = "192.0.2.20"
+# Set by main() for the desktop: the panels at the top and bottom of the screen (scale 1), and
+# the screenshot tool.
+DESKTOP = "gnome"
+TOP_BAR = 32  # GNOME Shell's top bar
+BOTTOM_PANEL = 0
+PANELS = {"gnome": (32, 0), "plasma": (0, 44)}
 
 
 class Failed(Exception):
@@ -66,8 +74,11 @@ def pointer(*steps):
 
 
 def shot(path, with_pointer=False):
-    subprocess.run([os.path.join(HERE, "shot.py"), *(["--pointer"] if with_pointer else []), path],
-                   check=True, stdout=subprocess.DEVNULL)
+    if DESKTOP == "plasma":
+        command = [os.path.join(HERE, "kwin_shot.py"), path]
+    else:
+        command = [os.path.join(HERE, "shot.py"), *(["--pointer"] if with_pointer else []), path]
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
 
 
 def changed_area(before, after):
@@ -135,9 +146,17 @@ class Run:
             print(f"FAILED {name}: {detail}", flush=True)
 
     def prepare(self):
-        # The browser: a desktop entry that writes down the addresses it is given.
+        # The program's desktop entry and icons, as the package installs them: the desktop finds
+        # the window's name and icon through its app id.
+        source = os.path.join(HERE, "../../packaging")
         apps = os.path.join(HOME, ".local/share/applications")
         os.makedirs(apps, exist_ok=True)
+        with open(os.path.join(source, "com.corvantis.Quorvale.desktop")) as f:
+            entry = re.sub(r"^(Try)?Exec=nasdock$", lambda m: f"{m[1] or ''}Exec={self.nasdock}", f.read(), flags=re.M)
+        with open(os.path.join(apps, "com.corvantis.Quorvale.desktop"), "w") as f:
+            f.write(entry)
+        shutil.copytree(os.path.join(source, "icons"), os.path.join(HOME, ".local/share/icons"), dirs_exist_ok=True)
+        # The browser: a desktop entry that writes down the addresses it is given.
         with open(os.path.join(apps, "test-browser.desktop"), "w") as f:
             f.write("[Desktop Entry]\nType=Application\nName=Test Browser\n"
                     f"Exec=sh -c 'echo \"$1\" >> {self.browser_log}' browser %u\n"
@@ -151,8 +170,9 @@ class Run:
         for name, size in (("a-song.mp3", 4096), ("b-notes.txt", 1000)):
             with open(os.path.join(self.drop_dir, name), "wb") as f:
                 f.write(os.urandom(size))
-        for key, value in (("org.gnome.nautilus.preferences default-folder-viewer", "'list-view'"),
-                           ("org.gnome.nautilus.window-state initial-size", "(500, 350)")):
+        nautilus = (("org.gnome.nautilus.preferences default-folder-viewer", "'list-view'"),
+                    ("org.gnome.nautilus.window-state initial-size", "(500, 350)"))
+        for key, value in nautilus if DESKTOP == "gnome" else ():
             schema, k = key.split()
             subprocess.run(["gsettings", "set", schema, k, value], check=True)
 
@@ -178,10 +198,10 @@ class Run:
         shot(shown)
         x, y, w, h = self.window = changed_area(empty, shown)
         if self.shots:
-            shot(os.path.join(self.shots, "30-gnome-window.png"))
+            shot(os.path.join(self.shots, f"30-{DESKTOP}-window.png"))
         print(f"  window at {x},{y} size {w}x{h}")
-        if y < TOP_BAR or x <= 0 or x + w > SCREEN[0] or y + h > SCREEN[1]:
-            raise Failed(f"window at {x},{y} {w}x{h}: over the top bar or off the screen")
+        if y < TOP_BAR or x <= 0 or x + w > SCREEN[0] or y + h > SCREEN[1] - BOTTOM_PANEL:
+            raise Failed(f"window at {x},{y} {w}x{h}: over a panel or off the screen")
         if abs(x + w / 2 - SCREEN[0] / 2) > 30 or w < 400 or h < 300:
             raise Failed(f"window at {x},{y} {w}x{h}: not centred, or too small")
 
@@ -198,7 +218,7 @@ class Run:
                     "  Open", "-", "Show Notifications", "Exit"]
         if lines != expected:
             raise Failed("menu:\n" + "\n".join(lines))
-        if self.shots:
+        if self.shots and DESKTOP == "gnome":
             # Through the shell, as a user opens it: the icon is left of the "screen is being shared"
             # button the pointer's session adds (about 75 px left of the system menu).
             pointer("wait", 1000, "move", 1136, 16, "wait", 300, "click", "left", "wait", 1500, "by", -40, 60,
@@ -305,7 +325,8 @@ class Run:
         if self.proc is None or self.proc.poll() is not None:
             print("FAILED: nasdock did not start; nothing else is checked")
             return 1
-        for name in ("tray", "hotkey", "open", "drop", "letter", "exit"):
+        checks = ("tray", "hotkey", "open", "drop", "letter", "exit") if DESKTOP == "gnome" else ("tray", "exit")
+        for name in checks:
             self.check(name, getattr(self, name + "_check"))
         if self.proc.poll() is None:
             self.proc.kill()
@@ -313,6 +334,7 @@ class Run:
 
 
 def main():
+    global DESKTOP, TOP_BAR, BOTTOM_PANEL
     args = sys.argv[1:]
     shots = None
     if "--shots" in args:
@@ -320,9 +342,11 @@ def main():
         shots = os.path.abspath(args[i + 1])
         del args[i:i + 2]
         os.makedirs(shots, exist_ok=True)
-    if len(args) != 2:
+    if len(args) != 3 or args[0] not in PANELS:
         sys.exit(__doc__)
-    sys.exit(Run(args[0], args[1], shots).run())
+    DESKTOP = args[0]
+    TOP_BAR, BOTTOM_PANEL = PANELS[DESKTOP]
+    sys.exit(Run(args[1], args[2], shots).run())
 
 
 if __name__ == "__main__":
