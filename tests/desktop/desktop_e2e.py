@@ -3,7 +3,7 @@
 gnome_session.sh or plasma_session.sh (in the sandbox, with the default world's two appliances and
 their Samba).
 
-Usage: desktop_e2e.py gnome|plasma NASDOCK NASDOCK_CLI [--shots DIR]
+Usage: desktop_e2e.py gnome|plasma NASDOCK NASDOCK_CLI [--shots DIR [--kwin-input KWIN_INPUT]]
 
 One nasdock (and on GNOME one Nautilus) for all checks, in this order; on Plasma only window,
 tray and exit (no input from outside KWin, no Nautilus):
@@ -21,7 +21,8 @@ tray and exit (no input from outside KWin, no Nautilus):
             address is the mounted share
   exit      the menu's Exit ends nasdock and takes the icon away
 --shots DIR: screenshots of the steps into DIR (on GNOME the tray menu opened with the pointer,
-the window, Nautilus with the mounted share; on Plasma the window with the panel).
+the window, Nautilus with the mounted share; on Plasma the window with the panel, and with
+--kwin-input (the program built from kwin_input.c) the tray menu opened with the pointer).
 Each check prints "ok NAME" or "FAILED NAME: why"; the status is 1 when any failed.
 """
 import os
@@ -127,8 +128,8 @@ def smb_ls(share, path):
 
 
 class Run:
-    def __init__(self, nasdock, cli, shots):
-        self.nasdock, self.cli, self.shots = nasdock, cli, shots
+    def __init__(self, nasdock, cli, shots, kwin_input=None):
+        self.nasdock, self.cli, self.shots, self.kwin_input = nasdock, cli, shots, kwin_input
         self.failures = []
         self.proc = None
         self.nautilus = None
@@ -225,6 +226,11 @@ class Run:
                     "by", -28, 71, "wait", 300, "click", "left", "wait", 1000,
                     "run", f"{HERE}/shot.py --pointer {self.shots}/30-gnome-tray-menu.png",
                     "move", 640, 700, "click", "left", "wait", 500)
+        if self.shots and DESKTOP == "plasma" and self.kwin_input:
+            # The icon is the first in the tray, left of the keyboard layout's.
+            steps = ["move", 1064, 778, "wait", 300, "click", "right", "wait", 2000,
+                     "run", f"{HERE}/kwin_shot.py {self.shots}/30-plasma-tray-menu.png", "move", 640, 700, "click", "left"]
+            subprocess.run([self.kwin_input, *map(str, steps)], check=True)
 
     # hot key ------------------------------------------------------------------------------------
     def hotkey_check(self):
@@ -336,17 +342,22 @@ class Run:
 def main():
     global DESKTOP, TOP_BAR, BOTTOM_PANEL
     args = sys.argv[1:]
-    shots = None
-    if "--shots" in args:
-        i = args.index("--shots")
-        shots = os.path.abspath(args[i + 1])
+    def option(name):
+        if name not in args:
+            return None
+        i = args.index(name)
+        value = os.path.abspath(args[i + 1])
         del args[i:i + 2]
+        return value
+
+    shots, kwin_input = option("--shots"), option("--kwin-input")
+    if shots:
         os.makedirs(shots, exist_ok=True)
     if len(args) != 3 or args[0] not in PANELS:
         sys.exit(__doc__)
     DESKTOP = args[0]
     TOP_BAR, BOTTOM_PANEL = PANELS[DESKTOP]
-    sys.exit(Run(args[1], args[2], shots).run())
+    sys.exit(Run(args[1], args[2], shots, kwin_input).run())
 
 
 if __name__ == "__main__":

@@ -5,9 +5,8 @@
 # gnome_session.sh: every bus and folder it makes is private and goes when COMMAND ends.
 #
 # COMMAND gets what gnome_session.sh gives it (WAYLAND_DISPLAY, the buses, a private home,
-# DESKTOP_SESSION_DIR with the logs in log/). Screenshots: kwin_shot.py. No pointer or keys: KWin
-# takes input from other programs only through the desktop portal's remote desktop (not installed
-# here) or its own Wayland protocol for fake input (NOTES.md).
+# DESKTOP_SESSION_DIR with the logs in log/). Screenshots: kwin_shot.py; the pointer: kwin_input
+# (built from kwin_input.c, KWin's own Wayland protocol for input from other programs).
 # The exit status is COMMAND's, or 125 when the session did not come up.
 #
 # PLASMA_SESSION_SIZE   virtual output, default 1280x800
@@ -26,8 +25,9 @@ SERVICE_DIRS=standard session_buses || exit 125
 # kwin_wayland carries a file capability (cap_sys_resource) that the sandbox's user namespace
 # cannot grant, so running it fails with EPERM; a copy carries none.
 cp /usr/bin/kwin_wayland "$dir/kwin_wayland"
-# The screenshot interface answers any caller: kwin_shot.py has no desktop entry that lists it.
-KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$dir/kwin_wayland" --virtual --width "${size%x*}" --height "${size#*x}" \
+# The screenshot interface and the fake-input protocol answer any caller: kwin_shot.py and
+# kwin_input have no desktop entry that lists them.
+KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$dir/kwin_wayland" --virtual --width "${size%x*}" --height "${size#*x}" \
     --socket wayland-0 --no-lockscreen >"$dir/log/kwin.log" 2>&1 &
 pids+=("$!")
 for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && break; sleep 0.05; done
