@@ -27,7 +27,6 @@ Each check prints "ok NAME" or "FAILED NAME: why"; the status is 1 when any fail
 """
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
@@ -147,16 +146,8 @@ class Run:
             print(f"FAILED {name}: {detail}", flush=True)
 
     def prepare(self):
-        # The program's desktop entry and icons, as the package installs them: the desktop finds
-        # the window's name and icon through its app id.
-        source = os.path.join(HERE, "../../packaging")
         apps = os.path.join(HOME, ".local/share/applications")
         os.makedirs(apps, exist_ok=True)
-        with open(os.path.join(source, "com.corvantis.Quorvale.desktop")) as f:
-            entry = re.sub(r"^(Try)?Exec=nasdock$", lambda m: f"{m[1] or ''}Exec={self.nasdock}", f.read(), flags=re.M)
-        with open(os.path.join(apps, "com.corvantis.Quorvale.desktop"), "w") as f:
-            f.write(entry)
-        shutil.copytree(os.path.join(source, "icons"), os.path.join(HOME, ".local/share/icons"), dirs_exist_ok=True)
         # The browser: a desktop entry that writes down the addresses it is given.
         with open(os.path.join(apps, "test-browser.desktop"), "w") as f:
             f.write("[Desktop Entry]\nType=Application\nName=Test Browser\n"

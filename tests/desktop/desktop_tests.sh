@@ -30,4 +30,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "skipped: not installed: ${missing[*]} (scripts/install-deps installs them)"
     exit 77
 fi
-exec "$here/${desktop}_session.sh" /usr/bin/python3 "$here/desktop_e2e.py" "$@"
+# The program's desktop entry and icons, as its package installs them: the desktop names the
+# window and shows its icon through the entry its app id names.
+data=$(mktemp -d "${TMPDIR:-/tmp}/desktop-data.XXXXXX") || exit 1
+trap 'rm -rf "$data"' EXIT
+mkdir -p "$data/applications"
+program=$(realpath "$2")
+sed -e "s|^Exec=nasdock\$|Exec=$program|" -e "s|^TryExec=nasdock\$|TryExec=$program|" \
+    "$here/../../packaging/com.corvantis.Quorvale.desktop" >"$data/applications/com.corvantis.Quorvale.desktop"
+cp -r "$here/../../packaging/icons" "$data/"
+DESKTOP_SESSION_DATA=$data "$here/${desktop}_session.sh" /usr/bin/python3 "$here/desktop_e2e.py" "$@"

@@ -2,7 +2,8 @@
 # runtime folder, logs), its own system and session buses, and their end.
 #   session_begin NAME "$@"   checks that there is a command and that this runs in the sandbox,
 #                        makes the folder and sets the environment (DESKTOP_SESSION_DIR, HOME,
-#                        XDG_*, the buses' addresses); at the end (EXIT) what was started (the
+#                        XDG_*, the buses' addresses; DESKTOP_SESSION_DATA: a folder copied into
+#                        the session's data folder first); at the end (EXIT) what was started (the
 #                        pids in the array pids) is stopped, the last first, and the folder removed
 #                        unless DESKTOP_SESSION_KEEP (or GNOME_SESSION_KEEP) is set
 #   session_buses        writes the buses' configuration and starts them; the session bus
@@ -29,6 +30,9 @@ session_begin() {
     # in it would otherwise show in Nautilus's sidebar as drives.
     export HOME=$dir/home
     export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+    # Programs installed for the session before the desktop starts (a desktop reads a desktop
+    # entry that appears later only after a while): a folder laid out as the data folder.
+    if [ -n "${DESKTOP_SESSION_DATA:-}" ]; then cp -r "$DESKTOP_SESSION_DATA"/. "$XDG_DATA_HOME"/ || exit 125; fi
     export XDG_SESSION_TYPE=wayland
     unset DISPLAY WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER
 
