@@ -13,6 +13,8 @@ tray and exit (no input from outside KWin, no Nautilus):
             over D-Bus lists the appliances, each with "Manage" and "Open"
   hotkey    GNOME 43's portal offers no global shortcuts; Alt+W in the focused window opens the
             selected appliance's diagnostic page in the browser (the README's fallback)
+  searching Refresh (Alt+R in the window) shows the icon's searching picture until the search ends,
+            as on X11 (the icon's pixmap read over D-Bus)
   open      the menu's Office/Open, clicked over D-Bus as the shell does, opens Office's shared
             folders in Nautilus
   drop      files dragged with the compositor's pointer from a Nautilus window onto the device
@@ -239,6 +241,18 @@ class Run:
         if not pages[0].startswith("http://192.0.2.21"):
             raise Failed(f"the browser was given {pages}, not the selected appliance's page")
 
+    # searching ----------------------------------------------------------------------------------
+    def searching_check(self):
+        item = self.item()
+
+        def picture():
+            return bytes(sni.prop(item[0], item[1], sni.ITEM, "IconPixmap")[0][2])
+
+        resting = picture()
+        pointer("chord", "Alt_L", "r")
+        wait_for("the searching picture", lambda: picture() != resting, 10, 0.05)
+        wait_for("the picture after the search", lambda: picture() == resting, 20, 0.1)
+
     # open ---------------------------------------------------------------------------------------
     def open_check(self):
         sni.click(self.item(), ["Office", "Open"])
@@ -273,7 +287,7 @@ class Run:
             steps += ["move", *start, "press", "left", "wait", 200, "by", 5, 5, "wait", 200, "by", 20, 10, "wait", 200]
             dx, dy = (target[0] - start[0] - 25) // 8, (target[1] - start[1] - 15) // 8
             steps += ["by", dx, dy, "wait", 100] * 8
-            steps += ["wait", 500, "run", f"{HERE}/shot.py --pointer {SESSION}/log/drop-{row}.png",
+            steps += ["wait", 500, "run", f"{HERE}/shot.py --pointer {SESSION}/log/drop-{row}.png >/dev/null",
                       "release", "left", "wait", 2000]
         pointer(*steps)
         wanted = {("Shared Media", "Music", "a-song.mp3"), ("Shared Data", "Document", "b-notes.txt")}
@@ -322,7 +336,8 @@ class Run:
         if self.proc is None or self.proc.poll() is not None:
             print("FAILED: nasdock did not start; nothing else is checked")
             return 1
-        checks = ("tray", "hotkey", "open", "drop", "letter", "exit") if DESKTOP == "gnome" else ("tray", "exit")
+        checks = (("tray", "hotkey", "searching", "open", "drop", "letter", "exit") if DESKTOP == "gnome" else
+                  ("tray", "exit"))
         for name in checks:
             self.check(name, getattr(self, name + "_check"))
         if self.proc.poll() is None:
