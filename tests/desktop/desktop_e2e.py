@@ -5,8 +5,8 @@ their Samba).
 
 Usage: desktop_e2e.py gnome|plasma NASDOCK NASDOCK_CLI [--shots DIR [--kwin-input KWIN_INPUT]]
 
-One nasdock (and on GNOME one Nautilus) for all checks, in this order; on Plasma only window,
-tray and exit (no input from outside KWin, no Nautilus):
+One nasdock (and on GNOME one Nautilus) for all checks, in this order; on Plasma window, tray,
+dialog and exit:
   window    nasdock is a native Wayland client, its device list (read through AT-SPI) shows both
             appliances, the window is placed below the top bar, centred, not at 0,0
   tray      the icon is registered with the shell's StatusNotifierWatcher; the menu it exports
@@ -21,6 +21,8 @@ tray and exit (no input from outside KWin, no Nautilus):
             list, Office selected first, land in Office's shared folders of their kinds
   letter    a drive letter made by nasdock-cli shows in Nautilus's sidebar, and its bookmark's
             address is the mounted share
+  dialog    (Plasma, with --kwin-input) the help window, opened with the pointer, is centred on the
+            main window (on GNOME 43 it cannot be: NOTES.md)
   exit      the menu's Exit ends nasdock and takes the icon away
 --shots DIR: screenshots of the steps into DIR (on GNOME the tray menu opened with the pointer,
 the window, Nautilus with the mounted share; on Plasma the window with the panel, and with
@@ -320,6 +322,23 @@ class Run:
             time.sleep(1.5)
             shot(os.path.join(self.shots, "30-nautilus-mount.png"))
 
+    # dialog -------------------------------------------------------------------------------------
+    def dialog_check(self):
+        if not self.kwin_input:
+            print("  skipped: no kwin_input (KWin's fake-input protocol was not there to build it)")
+            return
+        x, y, w, h = self.window
+        before, after = os.path.join(SESSION, "before-help.png"), os.path.join(SESSION, "help.png")
+        shot(before)
+        # "Help", at the bottom left of the window (its place measured with its shadow).
+        subprocess.run([self.kwin_input, *map(str, ["move", x + 102, y + 409, "click", "left", "wait", 2500])],
+                       check=True)
+        shot(after)
+        hx, hy, hw, hh = changed_area(before, after)
+        print(f"  help window at {hx},{hy} size {hw}x{hh}")
+        if abs(hx + hw / 2 - (x + w / 2)) > 20 or abs(hy + hh / 2 - (y + h / 2)) > 30:
+            raise Failed(f"the help window ({hx},{hy} {hw}x{hh}) is not centred on the window ({x},{y} {w}x{h})")
+
     # exit ---------------------------------------------------------------------------------------
     def exit_check(self):
         item = self.item()
@@ -337,7 +356,7 @@ class Run:
             print("FAILED: nasdock did not start; nothing else is checked")
             return 1
         checks = (("tray", "hotkey", "searching", "open", "drop", "letter", "exit") if DESKTOP == "gnome" else
-                  ("tray", "exit"))
+                  ("tray", "dialog", "exit"))
         for name in checks:
             self.check(name, getattr(self, name + "_check"))
         if self.proc.poll() is None:
