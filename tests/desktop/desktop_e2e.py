@@ -6,13 +6,15 @@ their Samba).
 Usage: desktop_e2e.py gnome|plasma NASDOCK NASDOCK_CLI [--shots DIR [--kwin-input KWIN_INPUT]]
 
 One nasdock (and on GNOME one Nautilus) for all checks, in this order; on Plasma window, tray,
-dialog and exit:
+hotkey, dialog and exit:
   window    nasdock is a native Wayland client, its device list (read through AT-SPI) shows both
             appliances, the window is placed below the top bar, centred, not at 0,0
   tray      the icon is registered with the shell's StatusNotifierWatcher; the menu it exports
             over D-Bus lists the appliances, each with "Manage" and "Open"
-  hotkey    GNOME 43's portal offers no global shortcuts; Alt+W in the focused window opens the
-            selected appliance's diagnostic page in the browser (the README's fallback)
+  hotkey    GNOME 43's portal offers no global shortcuts; Plasma 5.27's asks by opening the
+            Shortcuts page of System Settings (declined at the start); then Alt+W in the focused
+            window opens the selected appliance's diagnostic page in the browser (the README's
+            fallback)
   searching Refresh (Alt+R in the window) shows the icon's searching picture until the search ends,
             as on X11 (the icon's pixmap read over D-Bus)
   open      the menu's Office/Open, clicked over D-Bus as the shell does, opens Office's shared
@@ -123,6 +125,32 @@ def accessible_names(app_name, pid=None):
     return names
 
 
+def decline_shortcut_settings(seconds):
+    """Plasma 5.27's portal answers a program's global shortcuts by opening the Shortcuts page of
+    System Settings; its Cancel (through AT-SPI) declines them. Whether the page came."""
+    def page():
+        for app in pyatspi.Registry.getDesktop(0):
+            for window in app or []:
+                if window is not None and window.name.startswith("Shortcuts"):
+                    return window
+        return None
+
+    end = time.monotonic() + seconds
+    while (window := page()) is None:
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.2)
+    stack = [window]
+    while stack:
+        node = stack.pop()
+        if node.getRoleName() == "push button" and node.name == "Cancel":
+            node.queryAction().doAction(0)
+            wait_for("the Shortcuts page closed", lambda: page() is None, 10)
+            return True
+        stack.extend(child for child in node if child is not None)
+    raise Failed("the Shortcuts page has no Cancel")
+
+
 def smb_ls(share, path):
     """The names smbclient lists in a folder of Office's share."""
     out = subprocess.run(["smbclient", "-N", f"//{OFFICE}/{share}", "-c", f'ls "{path}\\*"'],
@@ -160,6 +188,10 @@ class Run:
         with open(os.path.join(HOME, ".config/mimeapps.list"), "w") as f:
             f.write("[Default Applications]\n" + "".join(
                 f"{t}=test-browser.desktop\n" for t in ("x-scheme-handler/http", "x-scheme-handler/https", "text/html")))
+        if DESKTOP == "plasma":
+            # Plasma's own setting, which xdg-settings reads there.
+            subprocess.run(["kwriteconfig5", "--file", "kdeglobals", "--group", "General", "--key",
+                            "BrowserApplication", "test-browser.desktop"], check=True)
         # Files to drop, of two kinds (music, a document), in a folder Nautilus shows as a list.
         self.drop_dir = os.path.join(HOME, "Drop")
         os.makedirs(self.drop_dir, exist_ok=True)
@@ -184,6 +216,10 @@ class Run:
                          lambda: (lambda n: n if {("table cell", "Office"), ("table cell", "KX-Corvantis")} <= set(n)
                                   else None)(accessible_names("nasdock", self.proc.pid)), 30)
         assert ("tree", "Devices") in names
+        if DESKTOP == "plasma":
+            self.shortcut_page = decline_shortcut_settings(15)
+            print("  the portal opened the Shortcuts page for Alt+W: declined" if self.shortcut_page else
+                  "  no Shortcuts page (no KDE portal)")
         maps = open(f"/proc/{self.proc.pid}/maps").read()
         if "libqwayland-generic" not in maps or "libQt6WaylandClient" not in maps:
             raise Failed("nasdock is no Wayland client (Qt's wayland platform plugin not loaded)")
@@ -233,11 +269,22 @@ class Run:
                                  "/org/freedesktop/portal/desktop"], capture_output=True, text=True).stdout
         if "org.freedesktop.portal.Settings" not in portal:
             raise Failed("the desktop portal does not answer")
-        if "org.freedesktop.portal.GlobalShortcuts" in portal:
-            raise Failed("this portal offers global shortcuts: the README's fallback is not what runs here")
-        # The window has the focus (the last window mapped); Alt+W as a user types it.
         x, y, w, h = self.window
-        pointer("move", x + w // 2, y + 12, "click", "left", "wait", 300, "chord", "Alt_L", "w")
+        if DESKTOP == "gnome":
+            if "org.freedesktop.portal.GlobalShortcuts" in portal:
+                raise Failed("this portal offers global shortcuts: the README's fallback is not what runs here")
+            # The window has the focus (the last window mapped); Alt+W as a user types it.
+            pointer("move", x + w // 2, y + 12, "click", "left", "wait", 300, "chord", "Alt_L", "w")
+        else:
+            # Plasma's portal offers them, and asked (the Shortcuts page, declined at the start).
+            if "org.freedesktop.portal.GlobalShortcuts" in portal and not self.shortcut_page:
+                raise Failed("the portal has global shortcuts but did not ask for Alt+W")
+            if not self.kwin_input:
+                print("  skipped: no kwin_input")
+                return
+            # The title bar (KWin's, below the window's shadow) takes the focus.
+            subprocess.run([self.kwin_input, *map(str, ["move", x + w // 2, y + 33, "click", "left", "wait", 300,
+                                                        "chord", "alt", "w"])], check=True)
         pages = wait_for("the diagnostic page in the browser",
                          lambda: os.path.exists(self.browser_log) and open(self.browser_log).read().split(), 10)
         if not pages[0].startswith("http://192.0.2.21"):
@@ -356,7 +403,7 @@ class Run:
             print("FAILED: nasdock did not start; nothing else is checked")
             return 1
         checks = (("tray", "hotkey", "searching", "open", "drop", "letter", "exit") if DESKTOP == "gnome" else
-                  ("tray", "dialog", "exit"))
+                  ("tray", "hotkey", "dialog", "exit"))
         for name in checks:
             self.check(name, getattr(self, name + "_check"))
         if self.proc.poll() is None:

@@ -19,6 +19,9 @@ size=${PLASMA_SESSION_SIZE:-1280x800}
 source "$here/session_lib.sh"
 session_begin plasma "$@"
 export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
+# Every Qt program of the session in the accessibility tree, the ones the bus starts too (the
+# portal's dialogs), for the tests to read and press.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Plasma's parts find each other by activation (the activity manager, the accessibility bus, ...).
 SERVICE_DIRS=standard session_buses || exit 125
 
