@@ -19,6 +19,7 @@ size=${GNOME_SESSION_SIZE:-1280x800}
 # shellcheck source=tests/desktop/session_lib.sh
 source "$here/session_lib.sh"
 session_begin gnome "$@"
+session_portals gnome gtk gnome-shell gnome-keyring
 export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome
 export GSETTINGS_BACKEND=dconf
 

@@ -18,6 +18,7 @@ size=${PLASMA_SESSION_SIZE:-1280x800}
 # shellcheck source=tests/desktop/session_lib.sh
 source "$here/session_lib.sh"
 session_begin plasma "$@"
+session_portals kde
 export XDG_CURRENT_DESKTOP=KDE XDG_SESSION_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5
 # Every Qt program of the session in the accessibility tree, the ones the bus starts too (the
 # portal's dialogs), for the tests to read and press.

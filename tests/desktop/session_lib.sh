@@ -6,6 +6,7 @@
 #                        the session's data folder first); at the end (EXIT) what was started (the
 #                        pids in the array pids) is stopped, the last first, and the folder removed
 #                        unless DESKTOP_SESSION_KEEP (or GNOME_SESSION_KEEP) is set
+#   session_portals NAME...   the desktop portal's backends the session uses (gnome, gtk, kde)
 #   session_buses        writes the buses' configuration and starts them; the session bus
 #                        activates what the caller linked into $dir/services, or with
 #                        SERVICE_DIRS=standard every service installed. False when one did not start.
@@ -33,6 +34,10 @@ session_begin() {
     # Programs installed for the session before the desktop starts (a desktop reads a desktop
     # entry that appears later only after a while): a folder laid out as the data folder.
     if [ -n "${DESKTOP_SESSION_DATA:-}" ]; then cp -r "$DESKTOP_SESSION_DATA"/. "$XDG_DATA_HOME"/ || exit 125; fi
+    # The desktop portal's backends: only this desktop's (session_portals), not another desktop's
+    # installed beside it, which the portal would otherwise fall back to for what this one lacks.
+    export XDG_DESKTOP_PORTAL_DIR=$dir/portals
+    mkdir -p "$XDG_DESKTOP_PORTAL_DIR"
     export XDG_SESSION_TYPE=wayland
     unset DISPLAY WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER
 
@@ -40,6 +45,15 @@ session_begin() {
     trap session_end EXIT
     trap 'exit 143' TERM
     trap 'exit 130' INT
+}
+
+session_portals() {   # session_portals NAME...: the backends /usr/share/xdg-desktop-portal/portals/NAME.portal
+    local name
+    for name in "$@"; do
+        [ -e "/usr/share/xdg-desktop-portal/portals/$name.portal" ] &&
+            ln -s "/usr/share/xdg-desktop-portal/portals/$name.portal" "$XDG_DESKTOP_PORTAL_DIR/"
+    done
+    return 0
 }
 
 session_end() {
