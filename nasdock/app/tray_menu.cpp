@@ -109,13 +109,41 @@ void TrayMenuController::RightClick()
     ShowMenu();
 }
 
-void TrayMenuController::ShowMenu()
+TrayMenu TrayMenuController::ItemsToShow(std::function<void(const TrayMenu &items)> renewed)
+{
+    if (menuOpen_ || services_.workerSlot.taken() || services_.searchGuard.searching() ||
+        services_.now() - services_.lastSearch.lastSearchTime() <= kMenuSearchAgeSeconds)
+        return CurrentItems();
+    menuOpen_ = true;
+    view_.SetTrayIcon(kTrayIconSearching);
+    if (!services_.startMenuSearch([this, renewed = std::move(renewed)] {
+            menuOpen_ = false;
+            ShowListIcon();
+            renewed(CurrentItems());
+        })) {
+        menuOpen_ = false;
+        ShowListIcon();
+    }
+    return CurrentItems();
+}
+
+TrayMenu TrayMenuController::CurrentItems() const
 {
     const LastSearch::Snapshot result = services_.lastSearch.result();
-    const TrayMenu menu = TrayMenuFor(
-        result->deviceList, services_.awayAppliances ? services_.awayAppliances() : std::vector<RememberedAppliance>{},
-        !services_.showNotifications || services_.showNotifications());
-    view_.SetTrayIcon(result->deviceList.empty() ? kTrayIconNotFound : kTrayIconNormal);
+    return TrayMenuFor(result->deviceList,
+                       services_.awayAppliances ? services_.awayAppliances() : std::vector<RememberedAppliance>{},
+                       !services_.showNotifications || services_.showNotifications());
+}
+
+void TrayMenuController::ShowListIcon()
+{
+    view_.SetTrayIcon(services_.lastSearch.result()->deviceList.empty() ? kTrayIconNotFound : kTrayIconNormal);
+}
+
+void TrayMenuController::ShowMenu()
+{
+    const TrayMenu menu = CurrentItems();
+    ShowListIcon();
     const std::optional<TrayMenuItem> chosen = view_.ShowTrayMenu(menu);
     menuOpen_ = false;
     if (chosen)

@@ -115,6 +115,13 @@ public:
     // Nothing while the menu is open (or its search runs), while a search runs or while the
     // worker slot is taken.
     void RightClick();
+    // A menu the desktop shows itself (a StatusNotifierItem host reads it over D-Bus and asks
+    // for it just before it shows): the items of the last list. A list older than
+    // kMenuSearchAgeSeconds is renewed meanwhile, under the searching picture, unless a search
+    // runs or the worker slot is taken; renewed gets the new items when that search has ended.
+    TrayMenu ItemsToShow(std::function<void(const TrayMenu &items)> renewed);
+    // The items of the last list, no search.
+    TrayMenu CurrentItems() const;
     // An item's act (the menu's choice).
     void Choose(const TrayMenuItem &item);
 
@@ -125,6 +132,8 @@ public:
 
 private:
     void ShowMenu();
+    // The picture of the last list: normal, or "not found" for an empty one.
+    void ShowListIcon();
 
     TrayMenuView &view_;
     TrayMenuServices services_;

@@ -43,6 +43,7 @@ namespace nasdock {
     F(volume_monitor_get_mounts)                                                                                       \
     F(desktop_app_info_new_from_filename)                                                                              \
     F(app_info_launch_uris)                                                                                            \
+    F(app_info_get_default_for_type)                                                                                   \
     F(app_info_get_executable)
 
 struct GioFunctions {

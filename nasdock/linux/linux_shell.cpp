@@ -56,6 +56,25 @@ bool IsProgramRunnable(const QString &program)
 
 void LinuxShell::OpenUrl(const QString &url)
 {
+    // A server's or share's smb:// address goes straight to the file manager (the desktop's
+    // program for folders), which mounts it and shows its folders: xdg-open hands it to the
+    // default handler of the address, and GNOME's (gio open) has none for a location not yet
+    // mounted ("The specified location is not mounted").
+    if (url.startsWith(QLatin1String("smb://"), Qt::CaseInsensitive)) {
+        if (const GioFunctions *gio = Gio()) {
+            if (GAppInfo *folders = gio->app_info_get_default_for_type("inode/directory", FALSE)) {
+                const QByteArray address = url.toUtf8();
+                GList uris{const_cast<char *>(address.constData()), nullptr, nullptr};
+                GError *error = nullptr;
+                const bool launched = gio->app_info_launch_uris(folders, &uris, nullptr, &error);
+                if (error)
+                    g_error_free(error);
+                gio->object_unref(folders);
+                if (launched)
+                    return;
+            }
+        }
+    }
     QProcess::startDetached(QStringLiteral("xdg-open"), {url});
 }
 

@@ -4,7 +4,7 @@
 
 namespace nasdock {
 
-// xdg-open for addresses; the default browser from `xdg-settings get default-web-browser` and its
+// xdg-open for addresses, the file manager for smb:// ones; the default browser from `xdg-settings get default-web-browser` and its
 // desktop entry in the XDG application folders, launched through GIO (GDesktopAppInfo) the way
 // the desktop launches it.
 class LinuxShell final : public Shell {

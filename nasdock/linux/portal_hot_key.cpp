@@ -2,6 +2,8 @@
 
 #include "linux/desktop_portal.h"
 
+#include <algorithm>
+
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMetaType>
@@ -192,6 +194,17 @@ void PortalHotKey::OnResponse(const QDBusMessage &message)
         return;
     }
     if (asked.binding) {
+        // The answer lists the shortcuts the portal bound. Plasma 5.27's answers "done" with none
+        // of them for a program outside a sandbox (it has no application id for it) and opens its
+        // Shortcuts settings instead: the key is not given, and the window's own shortcut stands in.
+        if (results.contains(QStringLiteral("shortcuts"))) {
+            const auto given = qdbus_cast<PortalShortcuts>(results.value(QStringLiteral("shortcuts")));
+            const QString wanted = ShortcutId(asked.id);
+            if (std::none_of(given.begin(), given.end(), [&](const PortalShortcut &s) { return s.id == wanted; })) {
+                Refuse(asked.id);
+                return;
+            }
+        }
         claim->bound = true;
         return;
     }

@@ -28,6 +28,7 @@
 #include "linux/linux_udp.h"
 #include "linux/profile_files.h"
 #include "linux/server_probe.h"
+#include "linux/status_notifier_host.h"
 #include "presentation/translations.h"
 #include "widgets/colour_scheme.h"
 #include "widgets/main_wizard.h"
@@ -71,12 +72,14 @@ struct WindowServices {
     nasdock::ApplianceMemoryFile memory;
     nasdock::PreferencesFile preferences;
     nasdock::LinuxDesktopNotifications notifications;
+    // Asked before the notification icon is made, as Qt asks when it makes it.
+    bool desktopShowsTrayMenu = nasdock::StatusNotifierHostPresent();
 
     nasdock::MainWizardServices Services()
     {
         nasdock::WakeTiming wakeTiming;
         wakeTiming.limit = nasdock::MillisecondsFromEnvironment("NASDOCK_WAKE_LIMIT_MS", wakeTiming.limit);
-        return {udp,
+        return {{udp,
                 resolver,
                 localAddresses,
                 drives,
@@ -92,7 +95,8 @@ struct WindowServices {
                 wakeTiming,
                 [](quint32 address, quint16 port) {
                     return nasdock::AcceptsConnection(nasdock::FormatIpv4(address), port, std::chrono::seconds(2));
-                }};
+                }},
+                desktopShowsTrayMenu};
     }
 };
 
@@ -136,6 +140,9 @@ int main(int argc, char *argv[])
         startUp.reset();
         app = std::make_unique<QApplication>(argc, argv);
         QApplication::setApplicationName(QStringLiteral("nasdock"));
+        // On Wayland the window's app id: the desktop finds the program's name and icon through
+        // the desktop entry of that name (in the dock, the task bar, the window switcher).
+        QGuiApplication::setDesktopFileName(QStringLiteral("com.corvantis.Quorvale"));
         // Closing or hiding the window leaves the program in the notification area.
         QApplication::setQuitOnLastWindowClosed(false);
         // Light or dark: as the user chose for the program, else as the desktop prefers.

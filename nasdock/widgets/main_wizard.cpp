@@ -106,7 +106,8 @@ MainWizard::MainWizard(const MainWizardServices &services, bool showAtStart, con
                                       [this] { return ShowNotifications(); },
                                       [this](bool on) { SetShowNotifications(on); },
                                   },
-                                  [this](CommandId command) { PostCommand(command); }, this);
+                                  [this](CommandId command) { PostCommand(command); },
+                                  services.desktopShowsTrayMenu, this);
     commands_ = new ShareCommands({*this, *pages_->shareTree, controller_, *work_, bridge_, services.drives,
                                    services.shortcuts, languageName_});
     // From the copy's threads: through the bridge, which outlives the window.

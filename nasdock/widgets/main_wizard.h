@@ -39,8 +39,13 @@ class ShareCommands;
 class ShareTreeCtrl;
 class WindowBridge;
 
-// The platform services the window works with.
-using MainWizardServices = BackgroundServices;
+// The platform services the window works with, and what the desktop does for it.
+struct MainWizardServices : BackgroundServices {
+    // The desktop shows the notification icon's menu itself (a StatusNotifierItem host): the
+    // menu is handed over beforehand and kept up to date. Otherwise the icon shows it on a
+    // right click, after renewing a stale list.
+    bool desktopShowsTrayMenu = false;
+};
 
 class MainWizard final : public QDialog, public WizardView, public CopyDropView, private ShareTreeHost {
     Q_OBJECT

@@ -238,6 +238,45 @@ TEST_F(TrayMenuTest, AListOlderThanAMinuteIsSearchedAgainFirst)
     EXPECT_EQ(view.icons.back(), 125);
 }
 
+// A menu the desktop shows itself: the last list's items at once; a stale list is searched again
+// meanwhile, under the searching picture, and the new items follow; never while a search or the
+// worker runs, never two searches at a time.
+TEST_F(TrayMenuTest, TheDesktopsMenuGetsTheListAtOnceAndTheRenewedOneAfter)
+{
+    registry.lastSearch().PublishSearchResult({NamedRecord("Office", "192.0.2.20")});
+    std::vector<TrayMenu> renewed;
+    auto itemsToShow = [&] { return controller.ItemsToShow([&](const TrayMenu &items) { renewed.push_back(items); }); };
+
+    now += 60;
+    EXPECT_EQ(itemsToShow(), TrayMenuFor(registry.lastSearch().result()->deviceList));
+    EXPECT_FALSE(searchEnded);
+    EXPECT_TRUE(view.icons.empty());
+
+    now += 1;
+    EXPECT_EQ(itemsToShow(), TrayMenuFor(registry.lastSearch().result()->deviceList));
+    EXPECT_EQ(view.icons, std::vector<int>{143});
+    EXPECT_EQ(Outline(itemsToShow()).count("{Manage"), 1); // meanwhile: no second search
+    EndSearch({NamedRecord("KX-Corvantis", "192.0.2.21"), NamedRecord("Office", "192.0.2.20")});
+    ASSERT_EQ(renewed.size(), 1u);
+    EXPECT_EQ(Outline(renewed[0]).count("{Manage"), 2);
+    EXPECT_EQ(view.icons, (std::vector<int>{143, 186}));
+    EXPECT_TRUE(view.shown.empty());
+
+    now += 61;
+    const WorkerSlot::Ticket ticket = slot.TryTake();
+    itemsToShow();
+    slot.Release(ticket);
+    ASSERT_TRUE(registry.searchGuard().TryStartSearching());
+    itemsToShow();
+    registry.searchGuard().StopSearching();
+    EXPECT_FALSE(searchEnded);
+    EXPECT_EQ(view.icons.size(), 2u);
+    itemsToShow();
+    EndSearch({});
+    EXPECT_EQ(renewed.back(), TrayMenuFor({}));
+    EXPECT_EQ(view.icons.back(), 125);
+}
+
 TEST_F(TrayMenuTest, TheItemsActOnTheirOwnAppliance)
 {
     registry.lastSearch().PublishSearchResult(Numbered(20));

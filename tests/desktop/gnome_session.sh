@@ -16,84 +16,15 @@ set -u
 
 here=$(cd "$(dirname "$0")" && pwd)
 size=${GNOME_SESSION_SIZE:-1280x800}
-[ $# -gt 0 ] || { echo "usage: $0 COMMAND [ARG...]" >&2; exit 2; }
-[ -n "${SANDBOX_STATE:-}" ] || {
-    echo "gnome_session: run me inside the sandbox: sandbox/run -- $0 COMMAND" >&2; exit 2; }
-
-dir=$(mktemp -d "${TMPDIR:-/tmp}/gnome-session.XXXXXX") || exit 125
-chmod 700 "$dir"
-mkdir -p "$dir"/{runtime,home/.config,home/.local/share,home/.cache,services,log}
-chmod 700 "$dir/runtime"
-export DESKTOP_SESSION_DIR=$dir
-
-# Everything the buses start inherits this: the services they activate
-# (dconf, gvfs, the portals) keep their files in the session's folder, never
-# in the real home.
-export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$dir/system_bus_socket
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$dir/runtime/bus
-export XDG_RUNTIME_DIR=$dir/runtime
-# The runtime folder lies outside the home: the document portal's and gvfs's FUSE mounts
-# in it would otherwise show in Nautilus's sidebar as drives.
-export HOME=$dir/home
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland XDG_SESSION_DESKTOP=gnome
+# shellcheck source=tests/desktop/session_lib.sh
+source "$here/session_lib.sh"
+session_begin gnome "$@"
+session_portals gnome gtk gnome-shell gnome-keyring
+export XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome
 export GSETTINGS_BACKEND=dconf
-unset DISPLAY WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER
-
-pids=()
-cleanup() {
-    local p
-    # The shell first, then the buses (the last started ends first).
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        p=${pids[i]}
-        kill "$p" 2>/dev/null
-        for _ in $(seq 50); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
-        kill -KILL "$p" 2>/dev/null
-    done
-    # The FUSE mounts of the document portal and gvfs, should they not have taken them down.
-    local m
-    awk -v d="$dir/" 'index($5, d) == 1 {print $5}' /proc/self/mountinfo |
-        while read -r m; do umount -l "$m" 2>/dev/null; done
-    [ -n "${GNOME_SESSION_KEEP:-}" ] && { echo "session folder kept: $dir" >&2; return; }
-    rm -rf "$dir"
-}
-trap cleanup EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-
-# The system bus: the shell asks logind, accountsservice, polkit and others on
-# it; none of them runs here, and each of its callers copes with a bus where the
-# name has no owner, but not with a missing bus.
-cat > "$dir/system.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>system</type>
-  <listen>unix:path=$dir/system_bus_socket</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow user="*"/><allow own="*"/>
-    <allow send_destination="*" eavesdrop="true"/><allow receive_sender="*"/>
-  </policy>
-</busconfig>
-CONF
 
 # The session bus activates only what the session needs, not evolution's
 # calendar, online accounts or the file indexer of a full desktop.
-cat > "$dir/session.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <keep_umask/>
-  <listen>unix:path=$dir/runtime/bus</listen>
-  <auth>EXTERNAL</auth>
-  <servicedir>$dir/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/>
-  </policy>
-</busconfig>
-CONF
 for s in ca.desrt.dconf org.a11y.Bus \
          org.freedesktop.portal.Desktop org.freedesktop.portal.Documents \
          org.freedesktop.impl.portal.desktop.gnome org.freedesktop.impl.portal.desktop.gtk \
@@ -105,20 +36,7 @@ for s in ca.desrt.dconf org.a11y.Bus \
     [ -e "$f" ] && ln -s "$f" "$dir/services/"
 done
 
-start_bus() {   # start_bus CONFIG LOG: prints the daemon's pid
-    dbus-daemon --config-file="$1" --nofork --nopidfile >"$2" 2>&1 &
-    echo $!
-}
-wait_socket() {
-    for _ in $(seq 100); do [ -S "$1" ] && return 0; sleep 0.05; done
-    return 1
-}
-
-p=$(start_bus "$dir/system.conf" "$dir/log/system-bus.log"); pids+=("$p")
-p=$(start_bus "$dir/session.conf" "$dir/log/session-bus.log"); pids+=("$p")
-if ! wait_socket "$dir/system_bus_socket" || ! wait_socket "$dir/runtime/bus"; then
-    echo "gnome_session: a bus did not start" >&2; cat "$dir"/log/*-bus.log >&2; exit 125
-fi
+session_buses || exit 125
 
 # The warning that the screen cannot be locked without GDM, said once per user.
 mkdir -p "$XDG_DATA_HOME/gnome-shell" && touch "$XDG_DATA_HOME/gnome-shell/lock-warning-shown"
@@ -131,6 +49,9 @@ gsettings set org.gnome.desktop.session idle-delay 0
 gsettings set org.gnome.desktop.interface enable-hot-corners false
 gsettings set org.gnome.desktop.screensaver lock-enabled false
 gsettings set org.gnome.shell welcome-dialog-last-shown-version '999'
+# No banners over the top of the screen (the shell's "Logged in as a privileged user" stays
+# until the user has been active): notifications still reach the message list.
+gsettings set org.gnome.desktop.notifications show-banners false
 
 # --no-x11: no Xwayland, so nothing in the machine's /tmp/.X11-unix.
 gnome-shell --headless --virtual-monitor "$size" --wayland --no-x11 \

@@ -7,6 +7,7 @@ Usage: pointer.py STEP...   with STEP one of
   by DX DY        pointer by DX, DY from where it is (a drag: no jump to the corner)
   press B | release B | click B    B: left, middle, right
   key KEYSYM...   press and release each (X keysym numbers or names: Return, Escape)
+  chord KEYSYM... press them in order, release them the other way round (chord Alt_L w)
   wait MS
   run COMMAND     a shell command, while the pointer stays where it is (a screenshot)
 The session shows the shell's "screen is being shared" button in the top bar (left of
@@ -22,7 +23,13 @@ import time
 from gi.repository import Gio, GLib
 
 BUTTONS = {"left": 0x110, "right": 0x111, "middle": 0x112}  # BTN_LEFT...
-KEYSYMS = {"Return": 0xff0d, "Escape": 0xff1b, "Down": 0xff54, "Up": 0xff52, "Tab": 0xff09}
+KEYSYMS = {"Return": 0xff0d, "Escape": 0xff1b, "Down": 0xff54, "Up": 0xff52, "Tab": 0xff09,
+           "Alt_L": 0xffe9, "Control_L": 0xffe3, "Shift_L": 0xffe1}
+STEPS = ("move", "by", "press", "release", "click", "key", "chord", "wait", "run")
+
+
+def keysym(name):
+    return KEYSYMS.get(name) or (ord(name) if len(name) == 1 else int(name, 0))
 
 bus = Gio.bus_get_sync(Gio.BusType.SESSION)
 
@@ -61,12 +68,20 @@ def main():
                 if step != "press":
                     time.sleep(0.05)
                     do("NotifyPointerButton", "(ib)", button, False)
-            elif step == "key":
-                while steps and steps[0] not in ("move", "by", "press", "release", "click", "wait", "run"):
-                    name = steps.pop(0)
-                    sym = KEYSYMS.get(name) or (ord(name) if len(name) == 1 else int(name, 0))
-                    do("NotifyKeyboardKeysym", "(ub)", sym, True)
-                    do("NotifyKeyboardKeysym", "(ub)", sym, False)
+            elif step in ("key", "chord"):
+                syms = []
+                while steps and steps[0] not in STEPS:
+                    syms.append(keysym(steps.pop(0)))
+                if step == "key":
+                    for sym in syms:
+                        do("NotifyKeyboardKeysym", "(ub)", sym, True)
+                        do("NotifyKeyboardKeysym", "(ub)", sym, False)
+                else:
+                    for sym in syms:
+                        do("NotifyKeyboardKeysym", "(ub)", sym, True)
+                        time.sleep(0.05)
+                    for sym in reversed(syms):
+                        do("NotifyKeyboardKeysym", "(ub)", sym, False)
             elif step == "run":
                 status = subprocess.call(steps.pop(0), shell=True)
                 if status:

@@ -154,6 +154,42 @@ TEST(LinuxShell, TheBrowserEntryRunsAsTheDesktopRunsIt)
     EXPECT_EQ(ReadAll(record), QByteArray("x|http://192.0.2.20"));
 }
 
+// A server's smb:// address goes to the desktop's program for folders, which mounts it itself:
+// GNOME's handler of addresses (gio open, behind xdg-open) refuses a location not yet mounted.
+TEST(LinuxShell, AnSmbAddressGoesToTheFileManager)
+{
+    QTemporaryDir dir;
+    const QString record = dir.filePath(u"record"_qs);
+    const QString recorder = dir.filePath(u"files"_qs);
+    WriteAll(recorder, "#!/bin/sh\nprintf '%s' \"$*\" > \"" + record.toUtf8() + ".part\" && mv \"" + record.toUtf8() +
+                           ".part\" \"" + record.toUtf8() + "\"\n");
+    QFile(recorder).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(QDir(dir.path()).mkpath(u"data/applications"_qs));
+    WriteAll(dir.filePath(u"data/applications/files.desktop"_qs),
+             "[Desktop Entry]\nType=Application\nName=Files\nMimeType=inode/directory;\nExec=" + recorder.toUtf8() +
+                 " %U\n");
+    WriteAll(dir.filePath(u"mimeapps.list"_qs), "[Default Applications]\ninode/directory=files.desktop\n");
+    // GIO reads the folders' handler from these at its first look-up in the process.
+    const std::vector<std::pair<const char *, QString>> environment{
+        {"XDG_DATA_HOME", dir.filePath(u"data"_qs)}, {"XDG_DATA_DIRS", dir.filePath(u"data"_qs)},
+        {"XDG_CONFIG_HOME", dir.path()}, {"XDG_CONFIG_DIRS", dir.path()}, {"XDG_CURRENT_DESKTOP", u"GNOME"_qs}};
+    std::vector<QByteArray> saved;
+    for (const auto &[name, value] : environment) {
+        saved.push_back(qgetenv(name));
+        qputenv(name, value.toUtf8());
+    }
+    LinuxShell().OpenUrl(u"smb://192.0.2.20/"_qs);
+    for (int i = 0; i < 500 && !QFile::exists(record); ++i)
+        QThread::msleep(10);
+    EXPECT_EQ(ReadAll(record), QByteArray("smb://192.0.2.20/"));
+    for (size_t i = 0; i < environment.size(); ++i) {
+        if (saved[i].isNull())
+            qunsetenv(environment[i].first);
+        else
+            qputenv(environment[i].first, saved[i]);
+    }
+}
+
 TEST(DriveLetterTable, LinuxDrivesReadTheTableInTheConfigFolder)
 {
     QTemporaryDir config;

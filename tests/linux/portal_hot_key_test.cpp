@@ -46,6 +46,7 @@ public:
     explicit FakePortal(QDBusConnection bus) : bus_(std::move(bus)) {}
 
     bool userAgrees = true;
+    bool bindsNothing = false; // answers "done" listing no shortcut bound (Plasma 5.27's portal)
     bool holdSessions = false; // answers CreateSession only on SendHeldAnswers
     QList<PortalShortcut> bound;
     QStringList sessions;
@@ -85,9 +86,11 @@ public slots:
                                   const QString &, const QVariantMap &options, const QDBusMessage &message)
     {
         const QString request = RequestPath(message, options);
-        if (userAgrees)
-            bound += shortcuts;
-        bus_.send(Response(request, userAgrees ? 0 : 1, {}));
+        const QList<PortalShortcut> given = userAgrees && !bindsNothing ? shortcuts : QList<PortalShortcut>{};
+        bound += given;
+        bus_.send(Response(request, userAgrees ? 0 : 1,
+                           userAgrees ? QVariantMap{{QStringLiteral("shortcuts"), QVariant::fromValue(given)}}
+                                      : QVariantMap{}));
         return QDBusObjectPath(request);
     }
 
@@ -252,14 +255,18 @@ private slots:
     void turnedDownClaimsAreRefusedOnce_data()
     {
         QTest::addColumn<bool>("withGlobalShortcuts");
-        QTest::newRow("the user says no") << true;
-        QTest::newRow("a portal without global shortcuts") << false;
+        QTest::addColumn<bool>("bindsNothing");
+        QTest::newRow("the user says no") << true << false;
+        QTest::newRow("a portal without global shortcuts") << false << false;
+        QTest::newRow("done, but none bound (Plasma 5.27)") << true << true;
     }
     void turnedDownClaimsAreRefusedOnce()
     {
         QFETCH(bool, withGlobalShortcuts);
+        QFETCH(bool, bindsNothing);
         auto portal = StartPortal(withGlobalShortcuts);
-        portal->userAgrees = false;
+        portal->userAgrees = bindsNothing;
+        portal->bindsNothing = bindsNothing;
         PortalHotKey hotKey(Connect());
         Calls altW;
         QVERIFY(hotKey.Register(8888, Qt::Key_W, Qt::AltModifier, altW.Pressed(), altW.Refused()));

@@ -401,6 +401,24 @@ class MainWizardViewTest : public QObject {
         return item ? QStringList{item->text(0), item->text(1), item->text(2)} : QStringList{};
     }
 
+    // A menu's items, one a line: text, "[icon]" when it has a picture, a submenu's items in braces.
+    static QStringList DescribeMenu(const QMenu &menu)
+    {
+        QStringList texts;
+        for (const QAction *action : menu.actions()) {
+            if (action->isSeparator())
+                continue;
+            texts << action->text() + (action->icon().isNull() ? "" : "[icon]");
+            if (const QMenu *submenu = action->menu()) {
+                QStringList items;
+                for (const QAction *item : submenu->actions())
+                    items << item->text() + (item->icon().isNull() ? "" : "[icon]");
+                texts.last() += u'{' + items.join(u',') + u'}';
+            }
+        }
+        return texts;
+    }
+
     // A menu runs its own event loop: act runs from within it on each menu that shows (polled by
     // poll), and is to close it.
     static void OnEveryMenu(QTimer &poll, std::function<void(QMenu &)> act)
@@ -830,26 +848,11 @@ private slots:
         MainWizard wizard({udp, resolver_, local_, drives_, shell, shares_, shortcuts_, http_, files_}, false,
                           QStringLiteral("en"));
         WaitForDevices(wizard);
-        auto describe = [](const QMenu &menu) {
-            QStringList texts;
-            for (const QAction *action : menu.actions()) {
-                if (action->isSeparator())
-                    continue;
-                texts << action->text() + (action->icon().isNull() ? "" : "[icon]");
-                if (const QMenu *submenu = action->menu()) {
-                    QStringList items;
-                    for (const QAction *item : submenu->actions())
-                        items << item->text() + (item->icon().isNull() ? "" : "[icon]");
-                    texts.last() += u'{' + items.join(u',') + u'}';
-                }
-            }
-            return texts;
-        };
         // Once the menu shows: read it, then choose Office's "Open" with the keys.
         QStringList texts;
         QTimer poll;
         OnEveryMenu(poll, [&](QMenu &menu) {
-            texts = describe(menu);
+            texts = DescribeMenu(menu);
             for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return})
                 QTest::keyClick(QApplication::activePopupWidget(), key);
         });
@@ -859,6 +862,36 @@ private slots:
                                      "R&&D Lab[icon]{Manage[icon],Open[icon]}", "Show Notifications", "Exit"}));
         QCOMPARE(shell.opened, QStringList{"smb://192.0.2.20/"});
         QCOMPARE(wizard.TrayIconId(), 186);
+    }
+
+    // Where the desktop shows the icon's menu itself (a StatusNotifierItem host reads it over
+    // D-Bus): the menu is handed over at once and rebuilt from the newest list each time the
+    // desktop is about to show it, with "_" doubled for the desktop's access keys; its items act
+    // as the icon's own menu's; a right click shows no menu of the program's.
+    void desktopShownTrayMenu()
+    {
+        FakeUdp udp(
+            NetworkOf({{Ipv4(192, 0, 2, 20), "Office", Mac(0xAB)}, {Ipv4(192, 0, 2, 22), "R&D_Lab", Mac(0xEF)}}));
+        FakeShell shell;
+        MainWizardServices services{{udp, resolver_, local_, drives_, shell, shares_, shortcuts_, http_, files_}};
+        services.desktopShowsTrayMenu = true;
+        MainWizard wizard(services, false, QStringLiteral("en"));
+        QMenu *menu = wizard.TrayIcon()->contextMenu();
+        QVERIFY(menu);
+        QCOMPARE(DescribeMenu(*menu),
+                 (QStringList{"About Corvantis Quorvale", "Corvantis not found.[icon]", "Show Notifications", "Exit"}));
+        WaitForDevices(wizard);
+        emit menu->aboutToShow();
+        const QStringList texts = DescribeMenu(*menu);
+        QCOMPARE(texts, (QStringList{"About Corvantis Quorvale", "Office[icon]{Manage[icon],Open[icon]}",
+                                     "R&&D__Lab[icon]{Manage[icon],Open[icon]}", "Show Notifications", "Exit"}));
+        menu->actions().at(2)->menu()->actions().at(1)->trigger();
+        QTRY_COMPARE(shell.opened, QStringList{"smb://192.0.2.20/"});
+
+        emit wizard.TrayIcon()->activated(QSystemTrayIcon::Context);
+        QTest::qWait(200);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        QVERIFY(!wizard.trayMenu().menuOpen());
     }
 
     // The window's own menu holds the about item: on a right click on the banner and on Alt+Space.
