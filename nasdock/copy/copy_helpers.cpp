@@ -138,8 +138,9 @@ bool CopyHelpers::TakeAhead(const QString &source, const QString &target, bool l
         current_->totalBytes_ += file.written;
         if (file.tasks > 0)
             return true; // its answers come to this copy now
-        if (file.stopped || file.lost) {
-            // Stopped with the helpers, or its helper ended: it is copied afresh.
+        if (file.stopped || file.lost || file.failed || file.refused) {
+            // Stopped with the helpers, its helper ended, or it failed ahead of its turn (the disk
+            // full while the item before it filled it): it is copied afresh.
             if (file.lost && !file.part.isEmpty())
                 current_->RemoveAbandonedPart(file.part);
             current_->totalBytes_ -= file.written;

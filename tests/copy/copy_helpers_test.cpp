@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include <condition_variable>
 #include <deque>
@@ -257,6 +258,35 @@ TEST_F(CopyHelpersTest, FilesCopiedAheadTakeTheirNamesInTheirTurn)
     // The third item never comes (the job was cancelled before it): its part goes with the helpers.
     copy.Close();
     EXPECT_EQ(Tree(Path(u"to"_qs)), (QStringList{u"one.txt"_qs, u"two.txt"_qs}));
+}
+
+// A file that fails while it is copied ahead (the disk full while the item before it filled it) is
+// copied afresh in its turn, when the space may be back.
+TEST_F(CopyHelpersTest, AFileThatFailedAheadIsCopiedAfreshInItsTurn)
+{
+    for (const char *name : {"one.txt", "two.txt"})
+        WriteFile(Path(u"src/"_qs + QString::fromLatin1(name)), name);
+    QDir().mkpath(Path(u"to"_qs));
+    CopyHelpers copy(files, std::make_unique<ThreadHelpers>(files, 2));
+    bool aheadAsked = false;
+    copy.SetAhead([&]() -> std::optional<std::pair<QString, QString>> {
+        if (std::exchange(aheadAsked, true))
+            return std::nullopt;
+        return std::pair(Path(u"src/two.txt"_qs), Path(u"to/two.txt"_qs));
+    });
+    std::atomic<int> twoOpened = 0;
+    files.open = [&](const QString &path) {
+        return path.endsWith(u"/two.txt") && twoOpened++ == 0 ? int(win_error::kDiskFull) : 0;
+    };
+    FileOperation operation(files);
+    operation.SetHelpers(&copy);
+
+    ASSERT_EQ(operation.Copy(Path(u"src/one.txt"_qs), Path(u"to"_qs)), kCopied);
+    for (int tries = 0; tries < 100 && twoOpened == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(operation.Copy(Path(u"src/two.txt"_qs), Path(u"to"_qs)), kCopied) << operation.lastError().toStdString();
+    EXPECT_EQ(twoOpened, 2);
+    EXPECT_EQ(ReadFile(Path(u"to/two.txt"_qs)), "two.txt");
 }
 
 TEST_F(CopyHelpersTest, AStopEndsEveryHelpersFileAndLeavesNoPart)
