@@ -7,13 +7,13 @@
 
 namespace nasdock {
 
-std::unique_ptr<GlobalHotKey> MakeDesktopHotKey()
+std::unique_ptr<GlobalHotKey> MakeDesktopHotKey(Preferences *preferences)
 {
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb"))
         return std::make_unique<X11HotKey>();
     if (platform.startsWith(QLatin1String("wayland")))
-        return std::make_unique<PortalHotKey>();
+        return std::make_unique<PortalHotKey>(QDBusConnection::sessionBus(), preferences);
     return nullptr;
 }
 

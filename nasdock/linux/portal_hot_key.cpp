@@ -50,6 +50,11 @@ const QDBusArgument &operator>>(const QDBusArgument &argument, PortalShortcut &s
     return argument;
 }
 
+static QString CurrentDesktop()
+{
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+}
+
 void RegisterPortalShortcutTypes()
 {
     qDBusRegisterMetaType<PortalShortcut>();
@@ -77,7 +82,9 @@ QString PortalTrigger(Qt::Key key, Qt::KeyboardModifiers modifiers)
     return trigger + name;
 }
 
-PortalHotKey::PortalHotKey(QDBusConnection bus) : bus_(std::move(bus))
+PortalHotKey::PortalHotKey(QDBusConnection bus, Preferences *preferences)
+    : bus_(std::move(bus)),
+      preferences_(preferences)
 {
     RegisterPortalShortcutTypes();
 }
@@ -93,6 +100,8 @@ bool PortalHotKey::Register(int id, Qt::Key key, Qt::KeyboardModifiers modifiers
 {
     const QString trigger = PortalTrigger(key, modifiers);
     if (trigger.isEmpty() || claims_.count(id) || !bus_.isConnected() || bus_.interface() == nullptr)
+        return false;
+    if (preferences_ && !CurrentDesktop().isEmpty() && preferences_->ShortcutlessDesktop() == CurrentDesktop())
         return false;
     // Asked of the bus itself, which answers at once; the portal may not have started yet.
     QDBusConnectionInterface *busInterface = bus_.interface();
@@ -201,6 +210,8 @@ void PortalHotKey::OnResponse(const QDBusMessage &message)
             const auto given = qdbus_cast<PortalShortcuts>(results.value(QStringLiteral("shortcuts")));
             const QString wanted = ShortcutId(asked.id);
             if (std::none_of(given.begin(), given.end(), [&](const PortalShortcut &s) { return s.id == wanted; })) {
+                if (preferences_ && !CurrentDesktop().isEmpty())
+                    preferences_->SetShortcutlessDesktop(CurrentDesktop());
                 Refuse(asked.id);
                 return;
             }

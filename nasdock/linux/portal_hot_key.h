@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/global_hot_key.h"
+#include "platform/preferences.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -41,7 +42,9 @@ QString PortalTrigger(Qt::Key key, Qt::KeyboardModifiers modifiers);
 class PortalHotKey final : public QObject, public GlobalHotKey {
     Q_OBJECT
 public:
-    explicit PortalHotKey(QDBusConnection bus = QDBusConnection::sessionBus());
+    // preferences: where a desktop whose portal binds no shortcut is remembered, so that its portal
+    // (which may open a settings page each time it is asked) is not asked again; may be null.
+    explicit PortalHotKey(QDBusConnection bus = QDBusConnection::sessionBus(), Preferences *preferences = nullptr);
     ~PortalHotKey() override;
     Q_DISABLE_COPY_MOVE(PortalHotKey)
 
@@ -78,6 +81,7 @@ private:
     QString NextToken();
 
     QDBusConnection bus_;
+    Preferences *preferences_ = nullptr;
     std::map<int, Claim> claims_;
     struct Request {
         int id = 0;

@@ -14,6 +14,7 @@ namespace {
 constexpr qint64 kMaxProfileFileBytes = 256 * 1024;
 
 constexpr QLatin1StringView kNotificationsKey("show-notifications");
+constexpr QLatin1StringView kShortcutlessDesktopKey("portal-binds-no-shortcuts");
 
 QString ConfigFile(const char *name)
 {
@@ -77,18 +78,42 @@ QString PreferencesFile::DefaultPath()
 
 bool PreferencesFile::ShowNotifications()
 {
+    return Value(kNotificationsKey) != QLatin1StringView("false");
+}
+
+bool PreferencesFile::SetShowNotifications(bool on)
+{
+    return SetValue(kNotificationsKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QString PreferencesFile::ShortcutlessDesktop()
+{
+    return Value(kShortcutlessDesktopKey);
+}
+
+bool PreferencesFile::SetShortcutlessDesktop(const QString &desktop)
+{
+    // One line: a name from the environment holds no line end of its own.
+    QString value = desktop;
+    value.remove(u'\n');
+    value.remove(u'\r');
+    return SetValue(kShortcutlessDesktopKey, value);
+}
+
+QString PreferencesFile::Value(const QString &key)
+{
     std::lock_guard lock(mutex_);
     bool whole = true;
     const QString text = QString::fromUtf8(ReadSmallFile(path_, &whole));
     for (QStringView line : QStringView(text).split(u'\n')) {
         const qsizetype equals = line.indexOf(u'=');
-        if (equals > 0 && line.left(equals).trimmed() == kNotificationsKey)
-            return line.mid(equals + 1).trimmed() != QLatin1StringView("false");
+        if (equals > 0 && line.left(equals).trimmed() == key)
+            return line.mid(equals + 1).trimmed().toString();
     }
-    return true;
+    return {};
 }
 
-bool PreferencesFile::SetShowNotifications(bool on)
+bool PreferencesFile::SetValue(const QString &key, const QString &value)
 {
     std::lock_guard lock(mutex_);
     bool whole = true;
@@ -98,10 +123,10 @@ bool PreferencesFile::SetShowNotifications(bool on)
     QStringList lines;
     for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
         const qsizetype equals = line.indexOf(u'=');
-        if (equals <= 0 || line.left(equals).trimmed() != kNotificationsKey)
+        if (equals <= 0 || QStringView(line).left(equals).trimmed() != key)
             lines << line;
     }
-    lines << kNotificationsKey + u'=' + (on ? QStringLiteral("true") : QStringLiteral("false"));
+    lines << key + u'=' + value;
     return WriteFileAtomically(path_, (lines.join(u'\n') + u'\n').toUtf8());
 }
 

@@ -37,8 +37,15 @@ public:
 
     bool ShowNotifications() override;
     bool SetShowNotifications(bool on) override;
+    QString ShortcutlessDesktop() override;
+    bool SetShortcutlessDesktop(const QString &desktop) override;
 
 private:
+    // A key's value; null when the file has none.
+    QString Value(const QString &key);
+    // Writes the file whole with key's value replaced: false when it could not.
+    bool SetValue(const QString &key, const QString &value);
+
     QString path_;
     std::mutex mutex_;
 };

@@ -68,9 +68,9 @@ struct WindowServices {
     nasdock::LinuxShortcuts shortcuts;
     nasdock::LinuxHttpClient http;
     nasdock::LinuxFileSystem files;
-    std::unique_ptr<nasdock::GlobalHotKey> hotKey = nasdock::MakeDesktopHotKey();
-    nasdock::ApplianceMemoryFile memory;
     nasdock::PreferencesFile preferences;
+    std::unique_ptr<nasdock::GlobalHotKey> hotKey = nasdock::MakeDesktopHotKey(&preferences);
+    nasdock::ApplianceMemoryFile memory;
     nasdock::LinuxDesktopNotifications notifications;
     // Asked before the notification icon is made, as Qt asks when it makes it.
     bool desktopShowsTrayMenu = nasdock::StatusNotifierHostPresent();

@@ -127,6 +127,19 @@ struct Calls {
     }
 };
 
+// Preferences held in memory.
+struct MemoryPreferences final : Preferences {
+    QString shortcutless;
+    bool ShowNotifications() override { return true; }
+    bool SetShowNotifications(bool) override { return true; }
+    QString ShortcutlessDesktop() override { return shortcutless; }
+    bool SetShortcutlessDesktop(const QString &desktop) override
+    {
+        shortcutless = desktop;
+        return true;
+    }
+};
+
 } // namespace
 
 // The portal's settings with the desktop's colour scheme (1 dark, 2 light), which Read answers
@@ -279,6 +292,32 @@ private slots:
         QTRY_COMPARE(altW.refused, 2);
     }
 
+    // A portal that binds nothing (and may open a settings page each time) is asked once on its
+    // desktop: the desktop is remembered, and later claims there take the window's own shortcut.
+    void aPortalThatBindsNothingIsAskedOncePerDesktop()
+    {
+        qputenv("XDG_CURRENT_DESKTOP", "KDE");
+        auto portal = StartPortal();
+        portal->bindsNothing = true;
+        MemoryPreferences preferences;
+        Calls altW;
+        {
+            PortalHotKey hotKey(Connect(), &preferences);
+            QVERIFY(hotKey.Register(8888, Qt::Key_W, Qt::AltModifier, altW.Pressed(), altW.Refused()));
+            QTRY_COMPARE(altW.refused, 1);
+        }
+        QCOMPARE(preferences.shortcutless, QStringLiteral("KDE"));
+        const qsizetype asked = portal->sessions.size();
+        PortalHotKey again(Connect(), &preferences);
+        QVERIFY(!again.Register(8888, Qt::Key_W, Qt::AltModifier, altW.Pressed(), altW.Refused()));
+        QCOMPARE(portal->sessions.size(), asked);
+        // Another desktop's portal is asked.
+        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+        QVERIFY(again.Register(8888, Qt::Key_W, Qt::AltModifier, altW.Pressed(), altW.Refused()));
+        QTRY_COMPARE(portal->sessions.size(), asked + 1);
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    }
+
     void noPortalNoClaim()
     {
         PortalHotKey hotKey(Connect());
@@ -321,7 +360,8 @@ private slots:
         portalBus.registerService(kService);
         QObject following;
         QList<bool> dark;
-        FollowDesktopColourScheme(&following, [&](bool isDark) { dark.append(isDark); }, Connect());
+        FollowDesktopColourScheme(
+            &following, [&](bool isDark) { dark.append(isDark); }, Connect());
         QTRY_COMPARE(dark, QList<bool>{true});
         settings.Change(QStringLiteral("org.gnome.desktop.interface"), 1);
         settings.Change(QStringLiteral("org.freedesktop.appearance"), 2);
@@ -335,7 +375,8 @@ private slots:
     {
         QObject following;
         bool called = false;
-        FollowDesktopColourScheme(&following, [&](bool) { called = true; }, Connect());
+        FollowDesktopColourScheme(
+            &following, [&](bool) { called = true; }, Connect());
         QTest::qWait(300);
         QVERIFY(!called);
     }

@@ -94,6 +94,12 @@ TEST(PreferencesFile, NotificationsAreOnUntilTurnedOffAndOtherLinesStay)
     EXPECT_EQ(ReadAll(path), QByteArray("later-setting=1\nshow-notifications=false\n"));
     ASSERT_TRUE(preferences.SetShowNotifications(true));
     EXPECT_TRUE(PreferencesFile(path).ShowNotifications());
+
+    // The desktop whose portal binds no shortcut: one line, whatever the environment held.
+    EXPECT_EQ(preferences.ShortcutlessDesktop(), QString());
+    ASSERT_TRUE(preferences.SetShortcutlessDesktop(QStringLiteral("KDE\nshow-notifications=false")));
+    EXPECT_EQ(PreferencesFile(path).ShortcutlessDesktop(), QStringLiteral("KDEshow-notifications=false"));
+    EXPECT_TRUE(PreferencesFile(path).ShowNotifications());
 }
 
 } // namespace
