@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <thread>
 
 namespace nasdock {
 
@@ -39,6 +40,11 @@ constexpr qsizetype kPairDigits = 16;
 // part was last written: within this much of it (by the clock of the folder's system), and more
 // only if the appliance's clock jumped.
 constexpr std::chrono::minutes kPlaceholderSpan{10};
+
+// How long a file that a helper left cut short is asked to go, and how often: the server may keep
+// the ended helper's handle on it until it sees that connection end.
+constexpr std::chrono::seconds kAbandonedRemoval{5};
+constexpr std::chrono::milliseconds kRemovalStep{100};
 
 bool IsHexDigits(QStringView digits)
 {
@@ -253,6 +259,7 @@ FileOperation::Result FileOperation::Copy(const QString &source, const QString &
     root_.clear();
     folderPart_.clear();
     folderTarget_.clear();
+    cutLeft_.clear();
     stop_ = std::move(stop);
     // The folders are walked here, the files copied by the helpers.
     if (helpers_)
@@ -516,6 +523,20 @@ void FileOperation::RemoveTree(const QString &folder)
     files_.RemoveFolder(folder);
 }
 
+int FileOperation::RemoveWithin(const QString &path, std::chrono::milliseconds within)
+{
+    const auto until = std::chrono::steady_clock::now() + within;
+    for (;;) {
+        const int removed = files_.RemoveFile(path);
+        if (removed == win_error::kSuccess || removed == win_error::kFileNotFound ||
+            removed == win_error::kPathNotFound)
+            return win_error::kSuccess;
+        if (std::chrono::steady_clock::now() >= until)
+            return removed;
+        std::this_thread::sleep_for(kRemovalStep);
+    }
+}
+
 int FileOperation::NameFolderPart()
 {
     if (folderPart_.isEmpty())
@@ -523,6 +544,13 @@ int FileOperation::NameFolderPart()
     const QString part = folderPart_.chopped(1);
     QString target = folderTarget_.chopped(1);
     folderPart_.clear();
+    // A file cut short that is still there keeps the folder hidden.
+    for (const QString &cut : std::exchange(cutLeft_, {})) {
+        if (const int removed = RemoveWithin(cut, std::chrono::milliseconds(0))) {
+            folderTarget_.clear();
+            return removed;
+        }
+    }
     for (int tries = 0;; ++tries) {
         const int renamed = files_.RenameNew(part, target);
         if (renamed == win_error::kSuccess) {
@@ -723,7 +751,8 @@ void FileOperation::RemoveAbandonedPart(const QString &part)
     const QString name = LastPathPart(part);
     // A file written straight under its name in a hidden folder of the copy.
     if (!IsPartName(name)) {
-        files_.RemoveFile(part);
+        if (RemoveWithin(part, kAbandonedRemoval) != win_error::kSuccess)
+            cutLeft_.push_back(part);
         return;
     }
     std::vector<FileSystem::Entry> entries;

@@ -136,6 +136,9 @@ private:
     // (ownPart, its name), once they are older than kStalePartAge, with all they hold.
     void RemoveStaleFolders(const QString &parent, const QString &ownPart);
     void RemoveTree(const QString &folder);
+    // Removes a file, asking again for up to within while it cannot be (the connection of a helper
+    // that ended may hold it open a moment longer): the last error, kSuccess once it is gone.
+    int RemoveWithin(const QString &path, std::chrono::milliseconds within);
     friend class CopyHelpers;
 
     // The file at source to target: handed to a helper, or copied here. sweep: the folder has not
@@ -188,6 +191,8 @@ private:
     // The folder this Copy made under a hidden name (with its separator) and the name it is to take.
     QString folderPart_;
     QString folderTarget_;
+    // Files cut short in that folder that could not be removed yet: it takes its name only without them.
+    std::vector<QString> cutLeft_;
     std::function<void(const QString &part)> partMade_;
 };
 

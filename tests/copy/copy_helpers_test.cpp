@@ -200,6 +200,11 @@ TEST_F(CopyHelpersTest, AHelperThatEndsLosesItsFileOnlyTheRestIsCopiedInOrder)
         // unreadable file is refused.
         const std::thread::id copying = std::this_thread::get_id();
         files.keep = [&](const QString &) { return std::this_thread::get_id() != copying; };
+        // The ended helper's connection holds its file a moment longer: the first removals fail.
+        int refusedRemovals = 0;
+        files.removeFails = [&](const QString &path) {
+            return path.endsWith(u"/c.txt") && refusedRemovals++ < 2 ? int(win_error::kNetworkBusy) : 0;
+        };
         helpers.lose = [](const FileTask &task) { return task.source.endsWith(u"/c.txt"); };
         helpers.connectTime = std::chrono::milliseconds(20);
         files.open = [](const QString &path) { return path.endsWith(u"/e.txt") ? int(win_error::kAccessDenied) : 0; };
@@ -226,6 +231,27 @@ TEST_F(CopyHelpersTest, AHelperThatEndsLosesItsFileOnlyTheRestIsCopiedInOrder)
         // The helpers connect one after the other.
         EXPECT_EQ(helpers.connectingTogether, 0);
     }
+}
+
+// The file an ended helper left cut short in a new folder cannot be removed at all: the folder stays
+// hidden rather than show it under its name, and the copy fails.
+TEST_F(CopyHelpersTest, ANewFolderWithAFileCutShortThatStaysIsNotNamed)
+{
+    for (const char *name : {"a.txt", "b.txt"})
+        WriteFile(Path(u"src/"_qs + QString::fromLatin1(name)), name);
+    auto owned = std::make_unique<ThreadHelpers>(files, 2);
+    owned->lose = [](const FileTask &task) { return task.source.endsWith(u"/b.txt"); };
+    CopyHelpers copy(files, std::move(owned));
+    files.removeFails = [](const QString &path) { return path.endsWith(u"/b.txt") ? int(win_error::kNetworkBusy) : 0; };
+    FileOperation operation(files);
+    operation.SetHelpers(&copy);
+
+    EXPECT_EQ(operation.Copy(Path(u"src"_qs), Path(u"to"_qs)), kFailed);
+    EXPECT_EQ(operation.lastErrorCode(), quint32(win_error::kNetworkBusy));
+    EXPECT_TRUE(operation.madeFolderName().isEmpty());
+    const QStringList left = Tree(Path(u"to"_qs));
+    ASSERT_FALSE(left.isEmpty());
+    EXPECT_TRUE(IsPartName(left[0].chopped(1))) << left.join(u", "_qs).toStdString();
 }
 
 TEST_F(CopyHelpersTest, FilesCopiedAheadTakeTheirNamesInTheirTurn)

@@ -77,14 +77,15 @@ inline QByteArray Contents(qsizetype n, char seed = 'a')
 // The real files, with hooks a test sets to change one answer.
 class HookedFiles final : public FileSystem {
 public:
-    std::function<int(const QString &)> kind;                         // an error instead of the answer
-    std::function<int(const QString &, std::vector<Entry> &)> listed; // changes a listing, or an error
-    std::function<int(const QString &)> open;                         // an error instead of a reader
-    std::function<void(const QString &to)> beforeRename;              // runs before a file takes its name
+    std::function<int(const QString &)> kind;                             // an error instead of the answer
+    std::function<int(const QString &, std::vector<Entry> &)> listed;     // changes a listing, or an error
+    std::function<int(const QString &)> open;                             // an error instead of a reader
+    std::function<void(const QString &to)> beforeRename;                  // runs before a file takes its name
     std::function<void(const QString &from, const QString &to)> renaming; // sees each rename
-    std::function<int(qint64 written, qint64 size)> write;            // an error for a block
-    std::function<void(QDateTime &)> modifiedTime;                    // changes a time of last writing
-    std::function<bool(const QString &)> keep;                        // a removal that leaves the file
+    std::function<int(qint64 written, qint64 size)> write;                // an error for a block
+    std::function<void(QDateTime &)> modifiedTime;                        // changes a time of last writing
+    std::function<bool(const QString &)> keep;                            // a removal that leaves the file
+    std::function<int(const QString &)> removeFails;                      // an error instead of a removal
 
     int Kind(const QString &path, FileKind *k, qint64 *size) override
     {
@@ -122,6 +123,9 @@ public:
     {
         if (keep && keep(path))
             return win_error::kSuccess;
+        if (removeFails)
+            if (const int error = removeFails(path))
+                return error;
         return real.RemoveFile(path);
     }
     int RemoveFolder(const QString &path) override { return real.RemoveFolder(path); }
