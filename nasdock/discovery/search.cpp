@@ -189,9 +189,8 @@ std::vector<ApplianceInfo> ApplianceSearch::CollectAppliances(const QString &nam
         }
     }
     const auto namedFound = [&] {
-        return !named.isEmpty() && std::any_of(deviceList.begin(), deviceList.end(), [&](const ApplianceInfo &r) {
-            return r.deviceName.compare(named, Qt::CaseInsensitive) == 0;
-        });
+        return !named.isEmpty() && std::any_of(deviceList.begin(), deviceList.end(),
+                                               [&](const ApplianceInfo &r) { return SameText(r.deviceName, named); });
     };
     Query(addresses, query, deviceList, namedFound);
     if (namedFound()) {

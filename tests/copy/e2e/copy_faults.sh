@@ -53,23 +53,20 @@ largest_in_hidden() {
     hidden=$(hidden_folder "$@")
     [ -n "$hidden" ] && files "$1" "$2" "$3/$hidden" | awk '{ print $NF }' | sort -n | tail -1
 }
+# wait_for_size SIZE ADDRESS SHARE FOLDER BYTES: until the size SIZE gives for that folder reaches
+# BYTES (30 s at most)
+wait_for_size() {
+    for _ in $(seq 300); do
+        [ "$("$1" "$2" "$3" "$4")" -ge "$5" ] 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# wait_for_part ADDRESS SHARE FOLDER BYTES: until the part being written holds that much
+wait_for_part() { wait_for_size part_size "$@"; }
 # wait_for_file ADDRESS SHARE FOLDER BYTES: until a file being written in the hidden folder there
-# holds that much (30 s at most)
-wait_for_file() {
-    for _ in $(seq 300); do
-        [ "$(largest_in_hidden "$1" "$2" "$3")" -ge "$4" ] 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-# wait_for_part ADDRESS SHARE FOLDER BYTES: until the part being written holds that much (30 s at most)
-wait_for_part() {
-    for _ in $(seq 300); do
-        [ "$(part_size "$1" "$2" "$3")" -ge "$4" ] 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# holds that much
+wait_for_file() { wait_for_size largest_in_hidden "$@"; }
 answers() { smbclient "//$1/Shared Data" -N -c ls >/dev/null 2>&1; }
 # descendants PID: every process below PID
 descendants() {
